@@ -1,0 +1,48 @@
+// Where resources and the writable folder are: lookup of resource names, whole-file reads, deletion.
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+ public:
+  static FileUtils& instance();
+
+  // Folders searched for a relative resource name, in order: an operator's own folder first, then the default pack.
+  void SetSearchPaths(std::vector<std::string> folders);
+  std::vector<std::string> SearchPaths() const;
+
+  // The full path of a resource: an absolute name as it stands when the file exists, a relative one from the first
+  // search folder that holds it. Empty when no file has that name; the name is then noted as missing.
+  std::string FullPath(std::string_view name) const;
+  bool Exists(std::string_view name) const;
+  // The whole file, or nothing when it cannot be found or read.
+  std::optional<std::string> ReadAll(std::string_view name) const;
+
+  // The writable folder, always ending in '/'; created when it is set.
+  void SetWritablePath(std::string folder);
+  std::string WritablePath() const;
+  // Deletes a file given by its full path; true when it is gone.
+  static bool Remove(const std::string& path);
+
+  // A name relative to another file's folder: ("a/b/c.xml", "d.png") gives "a/b/d.png".
+  static std::string RelativeTo(std::string_view file, std::string_view name);
+
+  // Resource names that were asked for and not found, for tests and for logging each one once.
+  std::vector<std::string> MissingNames() const;
+  void ClearMissingNames();
+
+ private:
+  mutable std::mutex lock_;
+  std::vector<std::string> folders_;
+  std::string writable_;
+  mutable std::set<std::string, std::less<>> missing_;
+};
+
+}  // namespace engine
