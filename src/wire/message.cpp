@@ -1,0 +1,145 @@
+#include "wire/message.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace trivem {
+namespace {
+
+// Fields usually arrive in table order: try the entry after the one matched last, then that one, then search.
+const FieldEntry* FindField(Metadata table, int number, std::size_t& last) {
+  const std::size_t next = last + 1;
+  if (next < table.size() && table[next].number == number) {
+    last = next;
+    return &table[next];
+  }
+  if (last < table.size() && table[last].number == number) {
+    return &table[last];
+  }
+  const auto found = std::lower_bound(table.begin(), table.end(), number,
+                                      [](const FieldEntry& entry, int n) { return entry.number < n; });
+  if (found == table.end() || found->number != number) {
+    return nullptr;
+  }
+  last = static_cast<std::size_t>(found - table.begin());
+  return &*found;
+}
+
+}  // namespace
+
+void Message::Clear() {
+  for (const auto& entry : GetMetadata()) {
+    FieldAt(entry).Clear();
+  }
+  cachedSize_ = 0;
+}
+
+bool Message::IsEmpty() const {
+  const Metadata table = GetMetadata();
+  return std::all_of(table.begin(), table.end(), [this](const FieldEntry& entry) { return FieldAt(entry).IsEmpty(); });
+}
+
+int Message::SizeOfFields() const {
+  int size = 0;
+  for (const auto& entry : GetMetadata()) {
+    const MessageField& field = FieldAt(entry);
+    if (!field.IsEmpty()) {
+      size += field.GetSerializedSizeWithTag(entry.number);
+    }
+  }
+  cachedSize_ = size;
+  return size;
+}
+
+unsigned char* Message::SerializeFields(unsigned char* out) const {
+  for (const auto& entry : GetMetadata()) {
+    const MessageField& field = FieldAt(entry);
+    if (!field.IsEmpty()) {
+      out = field.SerializeWithTag(out, entry.number);
+    }
+  }
+  return out;
+}
+
+bool Message::Unserialize(Cursor& cursor, Cursor end, WireType wire) {
+  return Accepts(kWireLengthDelimited, wire) && UnserializeFields(cursor, end);
+}
+
+bool Message::UnserializeFields(Cursor& cursor, Cursor end) {
+  const Metadata table = GetMetadata();
+  std::size_t last = table.size();
+  while (cursor < end) {
+    unsigned int tag = 0;
+    if (!Coding_ReadVarint32(tag, cursor, end)) {
+      return false;
+    }
+    const auto wire = static_cast<WireType>(tag & 7);
+    const FieldEntry* entry = FindField(table, static_cast<int>(tag >> 3), last);
+    if (entry != nullptr) {
+      if (!entry->access(*this).Unserialize(cursor, end, wire)) {
+        return false;
+      }
+    } else if (!Coding_SkipField(cursor, end, wire)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+unsigned char* MessageWithOpcode::Serialize(unsigned char* out) const {
+  return SerializeFields(Coding_WriteFixed32(GetOpcode(), out));
+}
+
+bool MessageWithOpcode::Unserialize(Cursor& cursor, Cursor end, WireType wire) {
+  unsigned int opcode = 0;
+  return Accepts(kWireLengthDelimited, wire) && Coding_ReadFixed32(opcode, cursor, end) &&
+         UnserializeFields(cursor, end);
+}
+
+int SizeOfLengthPrefixed(const Message& record) {
+  const int size = record.SizeOfFields();
+  return Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
+}
+
+unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out) {
+  int size = record.CachedSize();
+  if (size == 0) {
+    size = record.SizeOfFields();
+  }
+  unsigned char* fields = Coding_WriteVarint32(static_cast<unsigned int>(size), out);
+  unsigned char* end = record.SerializeFields(fields);
+  const int actual = static_cast<int>(end - fields);
+  if (actual == size) {
+    return end;
+  }
+  // The size was stale: write the prefix again with the actual length and move the fields behind it.
+  unsigned char prefix[5];
+  const int prefixSize = static_cast<int>(Coding_WriteVarint32(static_cast<unsigned int>(actual), prefix) - prefix);
+  std::memmove(out + prefixSize, fields, static_cast<size_t>(actual));
+  std::memcpy(out, prefix, static_cast<size_t>(prefixSize));
+  return out + prefixSize + actual;
+}
+
+bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire) {
+  int length = 0;
+  Cursor p = cursor;
+  if (!Accepts(kWireLengthDelimited, wire) || !Coding_ReadLength(length, p, end)) {
+    return false;
+  }
+  const Cursor recordEnd = p + length;
+  if (!record.UnserializeFields(p, recordEnd)) {
+    return false;
+  }
+  cursor = recordEnd;
+  return true;
+}
+
+bool Decode(MessageWithOpcode& message, const void* body, int length) {
+  if (body == nullptr || length < 0) {
+    return false;
+  }
+  Cursor cursor = static_cast<Cursor>(body);
+  return message.Unserialize(cursor, cursor + length, kWireUnchecked);
+}
+
+}  // namespace trivem

@@ -1,0 +1,129 @@
+// Records: a class whose members are fields, described by a table of field numbers, and messages with an opcode.
+//
+// A record lists its fields once, in a table sorted by field number:
+//
+//   struct QVM_VIP final : trivem::Message {
+//     trivem::VariantIntT<int> level;
+//     trivem::FixedNumberT<unsigned int> expiry;
+//     trivem::Metadata GetMetadata() const override {
+//       static constexpr trivem::FieldEntry kFields[] = {
+//           trivem::Field<1, &QVM_VIP::level>,
+//           trivem::Field<2, &QVM_VIP::expiry>,
+//       };
+//       return trivem::SortedFields(kFields);
+//     }
+//   };
+#pragma once
+
+#include <cstddef>
+#include <span>
+
+#include "wire/number_fields.h"
+#include "wire/serializable_object.h"
+#include "wire/string_field.h"
+
+namespace trivem {
+
+class Message;
+
+// One row of a record's table: a field number and how to reach the member of that number.
+struct FieldEntry {
+  int number;
+  MessageField& (*access)(Message&);
+};
+
+using Metadata = std::span<const FieldEntry>;
+
+namespace detail {
+
+template <auto Member>
+struct MemberOf;
+
+template <class R, class F, F R::*Member>
+struct MemberOf<Member> {
+  static MessageField& Get(Message& record) { return static_cast<R&>(record).*Member; }
+};
+
+}  // namespace detail
+
+// The table row for the member at a field number: trivem::Field<3, &QVM_ROOM::name>.
+template <int Number, auto Member>
+inline constexpr FieldEntry Field{Number, &detail::MemberOf<Member>::Get};
+
+// A table must list ascending field numbers; one out of order does not compile.
+template <std::size_t N>
+consteval Metadata SortedFields(const FieldEntry (&table)[N]) {
+  for (std::size_t i = 1; i < N; ++i) {
+    if (table[i - 1].number >= table[i].number) {
+      throw "record fields must be listed once each, by ascending field number";
+    }
+  }
+  return Metadata(table, N);
+}
+
+// A data record: fields only, carried inside another record or as encoded bytes.
+class Message : public SerializableObject {
+ public:
+  ~Message() override = default;
+
+  // The record's fields by ascending number; a table that lives for the whole run.
+  virtual Metadata GetMetadata() const = 0;
+
+  void Clear() override;
+  WireType GetWireType() const override { return kWireLengthDelimited; }
+  bool IsEmpty() const override;
+  bool IsPrimitive() const override { return false; }
+  int GetSerializedSize() const override { return SizeOfFields(); }
+  unsigned char* Serialize(unsigned char* out) const override { return SerializeFields(out); }
+  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
+
+  // The fields alone: sized (and the size kept for the writing pass), written and read.
+  int SizeOfFields() const;
+  int CachedSize() const { return cachedSize_; }
+  unsigned char* SerializeFields(unsigned char* out) const;
+  // Fields absent from the input keep their values; repeated fields append and map entries are set.
+  bool UnserializeFields(Cursor& cursor, Cursor end);
+
+ protected:
+  Message() = default;
+  Message(const Message&) = default;
+  Message(Message&&) = default;
+  Message& operator=(const Message&) = default;
+  Message& operator=(Message&&) = default;
+
+ private:
+  MessageField& FieldAt(const FieldEntry& entry) const { return entry.access(const_cast<Message&>(*this)); }
+
+  mutable int cachedSize_ = 0;
+};
+
+// A message body: its 32-bit opcode, little-endian, then its fields.
+class MessageWithOpcode : public Message {
+ public:
+  virtual unsigned int GetOpcode() const = 0;
+
+  int GetSerializedSize() const override { return 4 + SizeOfFields(); }
+  unsigned char* Serialize(unsigned char* out) const override;
+  // The opcode is read but not compared with the record's own.
+  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
+};
+
+// A message whose opcode is known at compile time, so that listeners can be typed by the record.
+template <unsigned int Opcode>
+class OpcodeMessage : public MessageWithOpcode {
+ public:
+  static constexpr unsigned int kOpcode = Opcode;
+  unsigned int GetOpcode() const final { return Opcode; }
+};
+
+// A record written inside another: its length as a varint, then its fields. The length comes from the sizing pass
+// and is mended when the record was not sized first.
+int SizeOfLengthPrefixed(const Message& record);
+unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out);
+// Reads a length-prefixed record; a record that comes twice merges.
+bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire);
+
+// Decodes a received message body; the record is usable only when this returns true.
+bool Decode(MessageWithOpcode& message, const void* body, int length);
+
+}  // namespace trivem

@@ -1,0 +1,46 @@
+// A singular nested record; left out when every field of the record is empty.
+#pragma once
+
+#include <utility>
+
+#include "wire/message.h"
+
+namespace trivem {
+
+template <class R>
+class ObjectFieldT final : public MessageField {
+ public:
+  ObjectFieldT() = default;
+  ObjectFieldT(const R& record) : record_(record) {}        // NOLINT(google-explicit-constructor)
+  ObjectFieldT(R&& record) : record_(std::move(record)) {}  // NOLINT(google-explicit-constructor)
+  ObjectFieldT& operator=(const R& record) {
+    record_ = record;
+    return *this;
+  }
+  ObjectFieldT& operator=(R&& record) {
+    record_ = std::move(record);
+    return *this;
+  }
+
+  R& get() { return record_; }
+  const R& get() const { return record_; }
+  R* operator->() { return &record_; }
+  const R* operator->() const { return &record_; }
+  R& operator*() { return record_; }
+  const R& operator*() const { return record_; }
+
+  void Clear() override { record_.Clear(); }
+  WireType GetWireType() const override { return kWireLengthDelimited; }
+  bool IsEmpty() const override { return record_.IsEmpty(); }
+  bool IsPrimitive() const override { return false; }
+  int GetSerializedSize() const override { return SizeOfLengthPrefixed(record_); }
+  unsigned char* Serialize(unsigned char* out) const override { return WriteLengthPrefixed(record_, out); }
+  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
+    return ReadLengthPrefixed(record_, cursor, end, wire);
+  }
+
+ private:
+  R record_;
+};
+
+}  // namespace trivem

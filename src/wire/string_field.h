@@ -1,0 +1,60 @@
+// A length-delimited byte string: text, cards, tiles, audio or an encoded record, never checked as UTF-8.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "util/serializer.h"
+#include "wire/serializable_object.h"
+
+namespace trivem {
+
+class StringField final : public MessageField {
+ public:
+  StringField() = default;
+  StringField(const std::string& text) : text_(text) {}        // NOLINT(google-explicit-constructor)
+  StringField(std::string&& text) : text_(std::move(text)) {}  // NOLINT(google-explicit-constructor)
+  StringField(const char* text) { *this = text; }              // NOLINT(google-explicit-constructor)
+  StringField(std::string_view text) : text_(text) {}          // NOLINT(google-explicit-constructor)
+  StringField(const StringField& other);
+  StringField(StringField&& other) noexcept = default;
+  ~StringField() override;
+
+  // Every assignment discards the raw buffer; an empty source clears the field.
+  StringField& operator=(const std::string& text);
+  StringField& operator=(std::string&& text);
+  StringField& operator=(const char* text);
+  StringField& operator=(std::string_view text);
+  StringField& operator=(const StringField& other);
+  StringField& operator=(StringField&& other) noexcept;
+
+  // The text as it was read or assigned.
+  const std::string& str() const { return text_; }
+  const char* c_str() const { return text_.c_str(); }
+  std::string& GetImpl() { return text_; }
+  // The bytes the field writes: the raw buffer when it holds any, else the text.
+  std::string_view bytes() const;
+  int size() const { return static_cast<int>(bytes().size()); }
+  bool empty() const { return IsEmpty(); }
+  bool operator==(std::string_view other) const { return bytes() == other; }
+
+  // A buffer in which a caller builds byte content directly; created empty on first use.
+  Tavik::Serializer& FetchWriteBuffer();
+
+  void Clear() override;
+  WireType GetWireType() const override { return kWireLengthDelimited; }
+  bool IsEmpty() const override { return text_.empty() && !HasRaw(); }
+  bool IsPrimitive() const override { return false; }
+  int GetSerializedSize() const override;
+  unsigned char* Serialize(unsigned char* out) const override;
+  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
+
+ private:
+  bool HasRaw() const { return raw_ && raw_->offset() > 0; }
+
+  std::string text_;
+  std::unique_ptr<Tavik::Serializer> raw_;
+};
+
+}  // namespace trivem
