@@ -1,7 +1,7 @@
 #include "util/serializer.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 namespace Tavik {
@@ -12,7 +12,9 @@ Serializer::Serializer(const void* data, int size)
       capacity_(size > 0 ? size : 0),
       borrowed_(true) {}
 
-Serializer::~Serializer() { Clear(); }
+Serializer::~Serializer() {
+  Clear();
+}
 
 Serializer::Serializer(Serializer&& other) noexcept
     : begin_(std::exchange(other.begin_, nullptr)),
