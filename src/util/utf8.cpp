@@ -71,6 +71,23 @@ int sequence_length(const unsigned char* text) {
   return length;
 }
 
+// Calls visit(first byte, length its leader gives, bytes the text holds of it) for each character, skipping stray
+// continuation bytes.
+template <class Visit>
+void for_each_char(const char* text, Visit&& visit) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (*p != '\0') {
+    const int n = utf8_bytes_from_leader(*p);
+    if (n == 0) {
+      ++p;
+      continue;
+    }
+    const int length = sequence_length(p);
+    visit(p, n, length);
+    p += length;
+  }
+}
+
 }  // namespace
 
 int utf8_bytes_from_leader(unsigned int byte) {
@@ -125,17 +142,8 @@ int utf8_compute_chars(const char* text) {
   if (text == nullptr) {
     return 0;
   }
-  const auto* p = reinterpret_cast<const unsigned char*>(text);
   int chars = 0;
-  while (*p != '\0') {
-    const int n = utf8_bytes_from_leader(*p);
-    if (n == 0) {
-      ++p;
-      continue;
-    }
-    ++chars;
-    p += sequence_length(p);
-  }
+  for_each_char(text, [&chars](const unsigned char*, int, int) { ++chars; });
   return chars;
 }
 
@@ -143,26 +151,18 @@ int utf8_to_unicode(const char* text, wchar_t* out) {
   if (text == nullptr) {
     return 0;
   }
-  const auto* p = reinterpret_cast<const unsigned char*>(text);
   int written = 0;
-  while (*p != '\0') {
-    const int n = utf8_bytes_from_leader(*p);
-    if (n == 0) {
-      ++p;
-      continue;
-    }
+  for_each_char(text, [&](const unsigned char* p, int n, int length) {
     if (n == 1) {
-      out[written++] = static_cast<wchar_t>(*p++);
-      continue;
+      out[written++] = static_cast<wchar_t>(*p);
+      return;
     }
-    const int length = sequence_length(p);
     unsigned int value = *p & ((1u << (7 - n)) - 1u);
     for (int i = 1; i < length; ++i) {
       value = (value << 6) | (p[i] & 0x3Fu);
     }
     out[written++] = static_cast<wchar_t>(value);
-    p += length;
-  }
+  });
   return written;
 }
 
