@@ -1,5 +1,7 @@
 #include "util/utf8.h"
 
+#include <bit>
+#include <cstdint>
 #include <cwchar>
 
 namespace Tavik {
@@ -9,7 +11,7 @@ static_assert(sizeof(wchar_t) == 4, "wide texts hold 32-bit code points");
 namespace {
 
 int bytes_for_code_point(wchar_t c) {
-  const auto value = static_cast<unsigned int>(c);
+  const auto value = std::bit_cast<std::uint32_t>(c);
   if (value < 0x80) {
     return 1;
   }
@@ -31,7 +33,7 @@ int bytes_for_code_point(wchar_t c) {
 int encode(const wchar_t* begin, const wchar_t* end, char* out) {
   int written = 0;
   for (const wchar_t* p = begin; p != end; ++p) {
-    const auto value = static_cast<unsigned int>(*p);
+    const auto value = std::bit_cast<std::uint32_t>(*p);
     const int n = bytes_for_code_point(*p);
     if (n == 1) {
       out[written++] = static_cast<char>(value);

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "util/listener_id.h"
@@ -24,7 +26,7 @@ class Dispatch : public ::testing::Test {
  protected:
   // A listener that records its name and then does whatever `then` says.
   EventDispatcher::Listener Named(std::string name, std::function<void()> then = {}) {
-    return [this, name, then](int, int, long long, long long) {
+    return [this, name = std::move(name), then = std::move(then)](int, int, long long, long long) {
       calls.push_back(name);
       if (then) {
         then();

@@ -44,7 +44,8 @@ TEST(Utf8, EncodesEveryLengthAndDecodesItBack) {
   };
   for (const auto& c : cases) {
     const wchar_t text[2] = {c.code, 0};
-    EXPECT_EQ(Tavik::utf8_compute_bytes(text), static_cast<int>(c.bytes.size())) << std::hex << static_cast<unsigned>(c.code);
+    EXPECT_EQ(Tavik::utf8_compute_bytes(text), static_cast<int>(c.bytes.size()))
+        << std::hex << static_cast<unsigned>(c.code);
     char out[8] = {};
     ASSERT_EQ(Tavik::utf8_from_unicode(text, out), static_cast<int>(c.bytes.size()));
     EXPECT_EQ(std::string(out, c.bytes.size()), c.bytes) << std::hex << static_cast<unsigned>(c.code);
