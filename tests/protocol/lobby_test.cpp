@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "record_bytes.h"
 
 namespace {
@@ -11,6 +13,11 @@ using protocol_test::Bytes;
 using protocol_test::Decode;
 using protocol_test::DecodeValue;
 using protocol_test::Encode;
+
+// The room catalogue and the lottery wheel keep copies; the wheel keeps moved replies.
+static_assert(std::is_copy_assignable_v<plovex::QVM_ROOM>);
+static_assert(std::is_copy_assignable_v<plovex::QVM_GOODS_ITEM>);
+static_assert(std::is_move_assignable_v<plovex::MSG_LOBBY_ROULETTE_DETAIL_REPLY>);
 
 TEST(LobbyRecords, RequestsWithoutFieldsAreTheOpcodeAlone) {
   EXPECT_EQ(Encode(plovex::MSG_LOBBY_LOGOUT_REQUEST()), (Bytes{0xb3, 0x0b, 0x99, 0x00}));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include "record_bytes.h"
 
 namespace {
@@ -10,6 +12,10 @@ using protocol_test::Body;
 using protocol_test::Bytes;
 using protocol_test::Decode;
 using protocol_test::Encode;
+
+// The room catalogue keeps copies of each game's setting and the table the last final scores.
+static_assert(std::is_copy_assignable_v<plovex::QMV_ARENA_SETTING>);
+static_assert(std::is_copy_assignable_v<plovex::MSG_ARENA_ROUND_ENDED_NOTIFY>);
 
 TEST(PrivateRoomRecords, SettingReplyFromKnownBytes) {
   const Bytes body = Body(10170106, {
