@@ -1,4 +1,4 @@
-// Helpers of the record tests: a record's bytes, and decoding a body or the encoded value of a map entry.
+// What the record tests share: a record's bytes, and decoding a body or the encoded value of a map entry.
 #pragma once
 
 #include <gtest/gtest.h>
