@@ -5,14 +5,8 @@
 #include "protocol/record_bytes.h"
 #include "protocol/table.h"
 
+namespace protocol_test {
 namespace {
-
-using protocol_test::Bytes;
-using protocol_test::DecodeBody;
-using protocol_test::Encode;
-using protocol_test::Join;
-using protocol_test::Nested;
-using protocol_test::Text;
 
 TEST(TableRecords, RecordsWithoutFieldsAreTheirOpcodeAlone) {
   EXPECT_EQ(Encode(plovex::MSG_TABLE_GAME_BEGIN_NOTIFY()), (Bytes{0xf7, 0xa7, 0x99, 0x00}));
@@ -137,7 +131,7 @@ TEST(TableRecords, FilledEnterAndReplaceNoticesRoundTrip) {
   enter.player->level = 9;
   enter.player->gold = -1;
   enter.player->vipLevel = 1;
-  const plovex::MSG_TABLE_PLAYER_ENTER_NOTIFY back = protocol_test::RoundTrip(enter);
+  const plovex::MSG_TABLE_PLAYER_ENTER_NOTIFY back = RoundTrip(enter);
   EXPECT_EQ(back.player->userId, 0xfffffff0u);
   EXPECT_EQ(back.player->gold, -1);
   EXPECT_EQ(back.player->nickname, "玩家");
@@ -151,3 +145,4 @@ TEST(TableRecords, FilledEnterAndReplaceNoticesRoundTrip) {
 }
 
 }  // namespace
+}  // namespace protocol_test
