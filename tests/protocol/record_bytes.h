@@ -1,4 +1,4 @@
-// Byte helpers of the record tests: a record's encoding, hand-built length-delimited fields and decoding.
+// What the record tests share: a record's encoding, hand-built length-delimited fields and decoding.
 #pragma once
 
 #include <gtest/gtest.h>
