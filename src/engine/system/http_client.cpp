@@ -40,8 +40,7 @@ void Deliver(HttpClient::Callback callback, HttpResponse response) {
   if (!callback) {
     return;
   }
-  MainQueue::instance().Post(
-      [callback = std::move(callback), response = std::move(response)] { callback(response); });
+  MainQueue::instance().Post([callback = std::move(callback), response = std::move(response)] { callback(response); });
 }
 
 HttpResponse Failure(std::string error) {
