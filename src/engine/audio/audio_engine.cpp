@@ -27,10 +27,42 @@ struct ChunkFree {
 };
 using Chunk = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
-struct MusicFree {
-  void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
+// The music streams from its file, which stays open until the music is freed.
+struct MusicTrack {
+  Mix_Music* music = nullptr;
+  SDL_RWops* file = nullptr;
+
+  ~MusicTrack() {
+    if (music != nullptr) {
+      Mix_FreeMusic(music);
+    }
+    if (file != nullptr) {
+      SDL_RWclose(file);
+    }
+  }
 };
-using Music = std::unique_ptr<Mix_Music, MusicFree>;
+using Music = std::unique_ptr<MusicTrack>;
+
+// The device library leaks the stream of a file whose format it does not know when it is asked to close it, so
+// streams are always closed here.
+Chunk ChunkFrom(SDL_RWops* stream) {
+  if (stream == nullptr) {
+    return nullptr;
+  }
+  Chunk chunk(Mix_LoadWAV_RW(stream, 0));
+  SDL_RWclose(stream);
+  return chunk;
+}
+
+Music MusicFrom(const std::string& path) {
+  auto track = std::make_unique<MusicTrack>();
+  track->file = SDL_RWFromFile(path.c_str(), "rb");
+  if (track->file == nullptr) {
+    return nullptr;
+  }
+  track->music = Mix_LoadMUS_RW(track->file, 0);
+  return track->music == nullptr ? nullptr : std::move(track);
+}
 
 float ClampVolume(float volume) {
   return volume >= 0.0f ? std::min(volume, 1.0f) : 0.0f;
@@ -161,7 +193,7 @@ struct AudioEngine::Device {
     Chunk chunk;
     const auto decoder = decoders.find(LowerExtension(path));
     if (decoder == decoders.end()) {
-      chunk.reset(Mix_LoadWAV(path.c_str()));
+      chunk = ChunkFrom(SDL_RWFromFile(path.c_str(), "rb"));
     } else {
       const auto bytes = FileUtils::instance().ReadAll(path);
       const auto sound = bytes ? decoder->second(*bytes) : std::nullopt;
@@ -170,7 +202,7 @@ struct AudioEngine::Device {
         return nullptr;
       }
       const std::string wave = WaveFile(*sound);
-      chunk.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1));
+      chunk = ChunkFrom(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())));
     }
     if (!chunk) {
       ReportOnce(name, Mix_GetError());
@@ -252,8 +284,8 @@ void AudioEngine::PlayMusic(std::string_view name) {
   if (path.empty()) {
     return;
   }
-  Music music(Mix_LoadMUS(path.c_str()));
-  if (!music || Mix_PlayMusic(music.get(), -1) != 0) {
+  Music music = MusicFrom(path);
+  if (!music || Mix_PlayMusic(music->music, -1) != 0) {
     device_->ReportOnce(name, Mix_GetError());
     return;
   }
