@@ -10,9 +10,13 @@ namespace engine {
 // Values are read from the file on first use and written back only by Flush(), which replaces the file atomically.
 // A missing or damaged file reads as empty, so every getter gives its default; the file is left as it is until the
 // next Flush() that has something to write. Main thread only.
+//
+// The file: an XML declaration and a root "settings" holding one empty element a key, in key order:
+//   <entry key="BGMusicMute" value="true"/>
+// Booleans are "true" or "false", integers decimal, texts as they are.
 class UserDefault {
  public:
-  // The store of the writable folder, file "settings.xml" (FileUtils::WritablePath() at first use).
+  // The store of the writable folder, file "settings.xml"; the writable folder is set before its first use.
   static UserDefault& instance();
 
   // A store kept in the file at the given full path.
