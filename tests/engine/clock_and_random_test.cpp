@@ -48,6 +48,7 @@ TEST(Clock, TheSystemZoneComesFromTheCLibrary) {
 TEST(Random, FollowsTheCLibrarySequenceAndCanBeReplaced) {
   engine::Random::Seed(1234);
   std::vector<long> drawn;
+  drawn.reserve(5);
   for (int i = 0; i < 5; ++i) {
     drawn.push_back(engine::Random::Next());
   }

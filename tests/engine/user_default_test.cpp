@@ -24,7 +24,11 @@ TEST(FileUtils, WriteAtomicallyReplacesTheWholeFileOrNothing) {
   const engine_test::ScratchFolder folder("teahouse_atomic_write");
   const std::string path = folder.File("a.txt");
   ASSERT_TRUE(engine::FileUtils::WriteAtomically(path, "first version, longer"));
+  // A reader that opened the old file goes on reading the old file whole: it is replaced, never rewritten in place.
+  std::ifstream reader(path, std::ios::binary);
   ASSERT_TRUE(engine::FileUtils::WriteAtomically(path, "second"));
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(reader), std::istreambuf_iterator<char>()),
+            "first version, longer");
   EXPECT_EQ(Contents(path), "second");
   EXPECT_EQ(FilesIn(folder.path()), 1) << "no temporary file is left behind";
 

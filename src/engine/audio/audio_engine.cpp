@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <set>
 #include <utility>
@@ -61,7 +62,10 @@ Music MusicFrom(const std::string& path) {
     return nullptr;
   }
   track->music = Mix_LoadMUS_RW(track->file, 0);
-  return track->music == nullptr ? nullptr : std::move(track);
+  if (track->music == nullptr) {
+    return nullptr;
+  }
+  return track;
 }
 
 float ClampVolume(float volume) {
@@ -69,7 +73,7 @@ float ClampVolume(float volume) {
 }
 
 int MixVolume(float volume) {
-  return static_cast<int>(ClampVolume(volume) * MIX_MAX_VOLUME + 0.5f);
+  return static_cast<int>(std::lround(ClampVolume(volume) * MIX_MAX_VOLUME));
 }
 
 std::string LowerExtension(std::string_view name) {
