@@ -8,38 +8,23 @@
 #include "session/frame_writer.h"
 #include "session/session_manager.h"
 
+#include "link_key.h"
+#include "plain_frame.h"
+
 namespace {
 
 using netmsg::PROCPATH;
+using session_test::CachedPath;
+using session_test::FirstPath;
+using session_test::PlainFrame;
 
-const std::string kKey = "abcdefghijklmnopqrstuvw";
-
-Tavik::EncryptRC4State Keyed() {
-  Tavik::EncryptRC4State state;
-  state.SetKey(kKey.data(), static_cast<int>(kKey.size()));
-  return state;
-}
+Tavik::EncryptRC4State Keyed() { return session_test::LinkKeyState(); }
 
 struct Delivered {
   PROCPATH path;
   std::string body;
   friend bool operator==(const Delivered&, const Delivered&) = default;
 };
-
-// A plain frame as a peer lays it out: header, the paths the header announces, body.
-std::string PlainFrame(std::uint32_t slotsAndFlags, const std::vector<PROCPATH>& paths, const std::string& body) {
-  std::string frame(4, '\0');
-  for (const PROCPATH& path : paths) {
-    char bytes[12];
-    netmsg::WriteProcPath(bytes, path);
-    frame.append(bytes, 12);
-  }
-  frame += body;
-  netmsg::StoreLE32(frame.data(), slotsAndFlags | static_cast<std::uint32_t>(frame.size() - 4));
-  return frame;
-}
-
-std::uint32_t FirstPath(int slot) { return static_cast<std::uint32_t>(slot) << 24 | netmsg::kFirstPathFollows; }
 
 TEST(FrameWriter, CachesPathsInSlotsFromSevenDown) {
   netmsg::FrameWriter writer(Keyed());
@@ -133,10 +118,10 @@ TEST(FrameReader, ParsesLimitsAndPaths) {
       {"path announced, 11 bytes", header(FirstPath(2) | 11) + std::string(11, 'x'), netmsg::kErrorFrameTooShort,
        15, {}},
       {"path and empty body", PlainFrame(FirstPath(2), {p}, ""), 0, 0, {{p, ""}}},
-      {"unset slot gives the zero path", PlainFrame(3u << 24, {}, "abcd"), 0, 0, {{{0, 0, 0}, "abcd"}}},
+      {"unset slot gives the zero path", PlainFrame(CachedPath(3), {}, "abcd"), 0, 0, {{{0, 0, 0}, "abcd"}}},
       {"second path stored but not delivered",
        PlainFrame(FirstPath(1) | 4u << 28 | netmsg::kSecondPathFollows, {p, q}, "body") +
-           PlainFrame(4u << 24, {}, "next") + PlainFrame(1u << 24, {}, "again"),
+           PlainFrame(CachedPath(4), {}, "next") + PlainFrame(CachedPath(1), {}, "again"),
        0,
        0,
        {{p, "body"}, {q, "next"}, {p, "again"}}},
@@ -146,8 +131,8 @@ TEST(FrameReader, ParsesLimitsAndPaths) {
        27,
        {}},
       {"two frames and half a third",
-       PlainFrame(FirstPath(5), {p}, "one") + PlainFrame(5u << 24, {}, "two") +
-           PlainFrame(5u << 24, {}, "three").substr(0, 6),
+       PlainFrame(FirstPath(5), {p}, "one") + PlainFrame(CachedPath(5), {}, "two") +
+           PlainFrame(CachedPath(5), {}, "three").substr(0, 6),
        0,
        6,
        {{p, "one"}, {p, "two"}}},
@@ -191,8 +176,8 @@ std::string Encipher(Tavik::EncryptRC4& cipher, std::string bytes) {
 
 TEST(FrameReader, DeliversTheSameMessagesHoweverTheStreamIsSplit) {
   const PROCPATH p{1, 0, 0}, q{2, 0, 0};
-  const std::string plain = PlainFrame(FirstPath(7), {p}, "first message") + PlainFrame(7u << 24, {}, "2") +
-                            PlainFrame(FirstPath(6), {q}, "") + PlainFrame(6u << 24, {}, std::string(40, 'z'));
+  const std::string plain = PlainFrame(FirstPath(7), {p}, "first message") + PlainFrame(CachedPath(7), {}, "2") +
+                            PlainFrame(FirstPath(6), {q}, "") + PlainFrame(CachedPath(6), {}, std::string(40, 'z'));
   const std::vector<Delivered> expected = {{p, "first message"}, {p, "2"}, {q, ""}, {q, std::string(40, 'z')}};
   Tavik::EncryptRC4 sender(Keyed());
   const std::string stream = Encipher(sender, plain);
