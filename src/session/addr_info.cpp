@@ -56,6 +56,8 @@ std::string ADDR_INFO::toString() const {
   return std::string(host) + ":" + std::to_string(port);
 }
 
-bool operator<(const ADDR_INFO& a, const ADDR_INFO& b) { return RecordOf(a) < RecordOf(b); }
+bool operator<(const ADDR_INFO& a, const ADDR_INFO& b) {
+  return RecordOf(a) < RecordOf(b);
+}
 
 }  // namespace netmsg

@@ -12,9 +12,9 @@ namespace netmsg {
 struct ADDR_INFO {
   static constexpr int kMaxAddressBytes = 38;
 
-  std::int32_t family = 0;    // AF_INET or AF_INET6; 0 for none
-  std::int32_t protocol = 0;  // as name resolution reports it
-  std::int32_t length = 0;    // bytes of address in use, at most kMaxAddressBytes
+  std::int32_t family = 0;                               // AF_INET or AF_INET6; 0 for none
+  std::int32_t protocol = 0;                             // as name resolution reports it
+  std::int32_t length = 0;                               // bytes of address in use, at most kMaxAddressBytes
   std::array<std::uint8_t, kMaxAddressBytes> address{};  // the socket address, zero after length
 
   // An address of a kept family and size, or one with family 0.

@@ -29,7 +29,7 @@ bool FrameWriter::Write(SocketBuffer& buffer) {
   const int head = kFrameHeaderBytes + pathBytes;
   cipher_.Encode(frame, frame, head);
   cipher_.Encode(frame + head, frame + kFrameReserve, body);
-  buffer.data.resize(static_cast<std::size_t>(head + body));
+  buffer.data.resize(static_cast<std::size_t>(head) + static_cast<std::size_t>(body));
   buffer.pos = 0;
   return true;
 }

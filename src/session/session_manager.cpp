@@ -9,15 +9,21 @@
 
 namespace netmsg {
 
-ISessionManager* ISessionManager_CreateObject(std::string_view key) { return new SessionManager(key); }
+ISessionManager* ISessionManager_CreateObject(std::string_view key) {
+  return new SessionManager(key);
+}
 
 SessionManager::SessionManager(std::string_view key, AddressResolver resolver) : resolver_(std::move(resolver)) {
   key_.SetKey(key.data(), static_cast<int>(key.size()));
 }
 
-SessionManager::~SessionManager() { Clear(); }
+SessionManager::~SessionManager() {
+  Clear();
+}
 
-void SessionManager::Release() { delete this; }
+void SessionManager::Release() {
+  delete this;
+}
 
 int SessionManager::Init() {
   Clear();

@@ -13,8 +13,7 @@ struct SocketBuffer {
   int pos = 0;
 
   SocketBuffer() = default;
-  SocketBuffer(SocketBuffer&& other) noexcept
-      : data(std::exchange(other.data, {})), pos(std::exchange(other.pos, 0)) {}
+  SocketBuffer(SocketBuffer&& other) noexcept : data(std::exchange(other.data, {})), pos(std::exchange(other.pos, 0)) {}
   SocketBuffer& operator=(SocketBuffer&& other) noexcept {
     data = std::exchange(other.data, {});
     pos = std::exchange(other.pos, 0);

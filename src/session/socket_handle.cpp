@@ -27,6 +27,8 @@ int SocketHandle::LastError() {
   return error > 0 ? -error : error;
 }
 
-bool SocketHandle::IsPendingError(int error) { return error == -EAGAIN || error == -EINTR || error == -EINPROGRESS; }
+bool SocketHandle::IsPendingError(int error) {
+  return error == -EAGAIN || error == -EINTR || error == -EINPROGRESS;
+}
 
 }  // namespace netmsg

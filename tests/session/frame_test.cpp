@@ -18,7 +18,9 @@ using session_test::CachedPath;
 using session_test::FirstPath;
 using session_test::PlainFrame;
 
-Tavik::EncryptRC4State Keyed() { return session_test::LinkKeyState(); }
+Tavik::EncryptRC4State Keyed() {
+  return session_test::LinkKeyState();
+}
 
 struct Delivered {
   PROCPATH path;
@@ -37,17 +39,10 @@ TEST(FrameWriter, CachesPathsInSlotsFromSevenDown) {
   };
   const std::vector<Case> cases = {
       {{0, 0, 0}, 0, false},  // every slot starts with the zero path
-      {a, 7, true},
-      {b, 6, true},
-      {a, 7, false},
-      {{10, 0, 0}, 5, true},
-      {{11, 0, 0}, 4, true},
-      {{12, 0, 0}, 3, true},
-      {{13, 0, 0}, 2, true},
-      {{14, 0, 0}, 1, true},
-      {{15, 0, 0}, 0, true},
-      {i, 6, true},  // b is now the least recently used
-      {b, 7, true},  // and then a
+      {a, 7, true},          {b, 6, true},          {a, 7, false},         {{10, 0, 0}, 5, true},
+      {{11, 0, 0}, 4, true}, {{12, 0, 0}, 3, true}, {{13, 0, 0}, 2, true}, {{14, 0, 0}, 1, true},
+      {{15, 0, 0}, 0, true}, {i, 6, true},  // b is now the least recently used
+      {b, 7, true},                         // and then a
   };
   for (std::size_t n = 0; n < cases.size(); ++n) {
     const Case& c = cases[n];
@@ -115,8 +110,11 @@ TEST(FrameReader, ParsesLimitsAndPaths) {
   const std::vector<Case> cases = {
       {"longest frame waits for its bytes", header(9999996), 0, 4, {}},
       {"one byte more is refused", header(9999997), netmsg::kErrorFrameTooLong, 4, {}},
-      {"path announced, 11 bytes", header(FirstPath(2) | 11) + std::string(11, 'x'), netmsg::kErrorFrameTooShort,
-       15, {}},
+      {"path announced, 11 bytes",
+       header(FirstPath(2) | 11) + std::string(11, 'x'),
+       netmsg::kErrorFrameTooShort,
+       15,
+       {}},
       {"path and empty body", PlainFrame(FirstPath(2), {p}, ""), 0, 0, {{p, ""}}},
       {"unset slot gives the zero path", PlainFrame(CachedPath(3), {}, "abcd"), 0, 0, {{{0, 0, 0}, "abcd"}}},
       {"second path stored but not delivered",
@@ -153,11 +151,11 @@ class StreamFeeder {
 
   void Feed(const std::string& piece) {
     buffer_ += piece;
-    const int keep = reader_.Receive(buffer_.data(), static_cast<int>(buffer_.size()),
-                                     [this](const PROCPATH& p, char* b, int n) {
-                                       delivered.push_back({p, std::string(b, static_cast<std::size_t>(n))});
-                                       return true;
-                                     });
+    const int keep =
+        reader_.Receive(buffer_.data(), static_cast<int>(buffer_.size()), [this](const PROCPATH& p, char* b, int n) {
+          delivered.push_back({p, std::string(b, static_cast<std::size_t>(n))});
+          return true;
+        });
     buffer_ = keep <= 0 ? std::string() : buffer_.substr(buffer_.size() - static_cast<std::size_t>(keep));
     EXPECT_EQ(reader_.pending(), std::max(keep, 0));
   }

@@ -36,7 +36,9 @@ PeerConnection::PeerConnection(int fd) : fd_(fd), send_(LinkKeyState()), receive
   ::setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
 }
 
-PeerConnection::~PeerConnection() { Close(); }
+PeerConnection::~PeerConnection() {
+  Close();
+}
 
 void PeerConnection::Close() {
   if (fd_ >= 0) {
@@ -136,7 +138,9 @@ LoopbackListener::LoopbackListener() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_
   port_ = ntohs(address.sin_port);
 }
 
-LoopbackListener::~LoopbackListener() { ::close(fd_); }
+LoopbackListener::~LoopbackListener() {
+  ::close(fd_);
+}
 
 netmsg::ADDR_INFO LoopbackListener::address() const {
   const sockaddr_in address = Loopback(port_);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "link_key.h"
 #include "session/addr_info.h"
 #include "session/path_cache.h"
-#include "link_key.h"
 #include "util/rc4.h"
 
 namespace session_test {

@@ -30,7 +30,9 @@ inline std::uint32_t FirstPath(int slot) {
 }
 
 // Header bits for a frame that names slot without a path.
-inline std::uint32_t CachedPath(int slot) { return static_cast<std::uint32_t>(slot) << netmsg::kFirstSlotShift; }
+inline std::uint32_t CachedPath(int slot) {
+  return static_cast<std::uint32_t>(slot) << netmsg::kFirstSlotShift;
+}
 
 inline std::string Opcode(std::uint32_t opcode) {
   std::string bytes(4, '\0');

@@ -161,9 +161,9 @@ TEST_F(SessionManagerTest, ExchangesMessagesAndKeepsShortBodiesAndEchoRepliesToI
   EXPECT_EQ(frame->body, request);
 
   const std::string echoLike = EchoReply(now_.load()) + "!";
-  ASSERT_TRUE(peer->SendMessage(0, kTable, "abc"));              // under 4 bytes: dropped
-  ASSERT_TRUE(peer->SendMessage(0, kTable, Opcode(10030011)));   // 4 bytes: queued
-  ASSERT_TRUE(peer->SendMessage(1, {0, 0, 1032}, echoLike));     // 13 bytes: an ordinary message
+  ASSERT_TRUE(peer->SendMessage(0, kTable, "abc"));               // under 4 bytes: dropped
+  ASSERT_TRUE(peer->SendMessage(0, kTable, Opcode(10030011)));    // 4 bytes: queued
+  ASSERT_TRUE(peer->SendMessage(1, {0, 0, 1032}, echoLike));      // 13 bytes: an ordinary message
   ASSERT_TRUE(peer->SendMessage(1, {0, 0, 1032}, EchoReply(0)));  // consumed
   ASSERT_TRUE(peer->SendPlain(PlainFrame(CachedPath(0), {}, "last")));
   const std::vector<std::pair<PROCPATH, std::string>> expected = {
@@ -199,8 +199,8 @@ TEST_F(SessionManagerTest, ReusesSlotsAndCopesWithFramesSplitAtEveryByte) {
   auto peer = Connect(listener);  // the echo took slot 7
   ASSERT_NE(peer, nullptr);
   // Client to server: new paths take slots 6, 5, ...; a repeated path travels no more.
-  const std::vector<std::pair<PROCPATH, int>> sends = {{{1, 0, 0}, 6}, {{2, 0, 0}, 5}, {{1, 0, 0}, 6},
-                                                       {{3, 0, 0}, 4}, {{0, 0, 1032}, 7}};
+  const std::vector<std::pair<PROCPATH, int>> sends = {
+      {{1, 0, 0}, 6}, {{2, 0, 0}, 5}, {{1, 0, 0}, 6}, {{3, 0, 0}, 4}, {{0, 0, 1032}, 7}};
   for (const auto& [path, slot] : sends) {
     ASSERT_EQ(manager_->Send(path, "body", 4), 0);
     const auto frame = peer->ReadFrame();
@@ -216,10 +216,10 @@ TEST_F(SessionManagerTest, ReusesSlotsAndCopesWithFramesSplitAtEveryByte) {
       PlainFrame(CachedPath(3), {}, Opcode(4)) + PlainFrame(CachedPath(2), {}, Opcode(5) + std::string(300, 'x'));
   ASSERT_TRUE(peer->SendPlain(stream, true));
   const std::vector<std::pair<PROCPATH, std::string>> expected = {{scene, Opcode(1) + "a"},
-                                                                   {scene, Opcode(2)},
-                                                                   {table, Opcode(3)},
-                                                                   {other, Opcode(4)},
-                                                                   {table, Opcode(5) + std::string(300, 'x')}};
+                                                                  {scene, Opcode(2)},
+                                                                  {table, Opcode(3)},
+                                                                  {other, Opcode(4)},
+                                                                  {table, Opcode(5) + std::string(300, 'x')}};
   for (const auto& [path, body] : expected) {
     const netmsg::SessionEventBuffer event = NextEvent();
     ASSERT_EQ(event.type, SessionEventType::kMessage);

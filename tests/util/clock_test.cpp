@@ -9,9 +9,9 @@
 namespace {
 
 TEST(Clock, SystemSourceIsWallClockMilliseconds) {
-  const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+  const auto wall =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+          .count();
   EXPECT_NEAR(static_cast<double>(Tavik::time_milliseconds()), static_cast<double>(wall), 1000.0);
 }
 
