@@ -174,7 +174,8 @@ TEST_F(SessionManagerTest, ExchangesMessagesAndKeepsShortBodiesAndEchoRepliesToI
     EXPECT_EQ(event.path, path);
     EXPECT_EQ(std::string(event.data.begin(), event.data.end()), body);
   }
-  EXPECT_FALSE(manager_->Receive(*std::make_unique<netmsg::SessionEventBuffer>()));
+  netmsg::SessionEventBuffer none;
+  EXPECT_FALSE(manager_->Receive(none));
 }
 
 TEST_F(SessionManagerTest, RefusesBodiesThatDoNotFitAFrame) {
@@ -351,6 +352,7 @@ TEST_F(SessionManagerTest, FirstOfTwoAddressesWinsAndTheOtherIsClosed) {
     ExpectEcho(*second, now_.load());
   }
   EXPECT_EQ(NextEvent(50ms).type, SessionEventType::kNone);
+  manager_->Clear();  // before the listeners its resolver names go
 }
 
 TEST_F(SessionManagerTest, ResolutionOutrunByANewStartIsDropped) {
@@ -390,6 +392,7 @@ TEST_F(SessionManagerTest, ResolutionOutrunByANewStartIsDropped) {
   EXPECT_EQ(NextEvent().type, SessionEventType::kConnected);
   EXPECT_EQ(old.Accept(50ms), nullptr);
   EXPECT_EQ(NextEvent(50ms).type, SessionEventType::kNone);
+  manager_->Clear();  // before the resolver's state goes
 }
 
 TEST_F(SessionManagerTest, StartAndStopWhileMessagesPourIn) {
