@@ -43,7 +43,9 @@ inline Bytes Nested(unsigned char tag, const Bytes& content) {
   return Join({{tag, static_cast<unsigned char>(content.size())}, content});
 }
 
-inline Bytes Text(std::string_view text) { return {text.begin(), text.end()}; }
+inline Bytes Text(std::string_view text) {
+  return {text.begin(), text.end()};
+}
 
 // Decodes a message body; the record is only meaningful when this returns true.
 inline bool Decode(trivem::MessageWithOpcode& message, const Bytes& body) {
