@@ -1,0 +1,111 @@
+// The pack painter: turns the resource sources into the pictures, sheets and sounds of the default pack,
+// and draws contact sheets of any folder.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "contact_sheet.h"
+#include "pack_painter.h"
+#include "source_line.h"
+#include "styles.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: teahouse-paint --resources DIR --out DIR [--source FILE]... [--stamp FILE]\n"
+    "       teahouse-paint --contact DIR --out FILE.png [--columns N]\n"
+    "Paints every *.paint source of the resources (or only the given ones) into the pack folder;\n"
+    "the palette is DIR/palette.txt. --stamp records what was painted. --contact draws a contact sheet.\n";
+
+int Usage(const std::string& problem) {
+  std::cerr << "teahouse-paint: " << problem << "\n" << kUsage;
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string resources;
+  std::string out;
+  std::string stamp;
+  std::string contact;
+  int columns = 8;
+  std::vector<std::string> sources;
+  for (int i = 1; i < argc; ++i) {
+    std::string option = argv[i];
+    if (option == "--help") {
+      std::cout << kUsage << "styles:";
+      for (const auto& style : paint::StyleNames()) {
+        std::cout << " " << style;
+      }
+      std::cout << "\n";
+      return 0;
+    }
+    if (i + 1 >= argc) {
+      return Usage(option + " needs a value");
+    }
+    std::string value = argv[++i];
+    if (option == "--resources") {
+      resources = value;
+    } else if (option == "--out") {
+      out = value;
+    } else if (option == "--source") {
+      sources.push_back(value);
+    } else if (option == "--stamp") {
+      stamp = value;
+    } else if (option == "--contact") {
+      contact = value;
+    } else if (option == "--columns") {
+      columns = std::atoi(value.c_str());
+      if (columns < 1 || columns > 64) {
+        return Usage("--columns must be 1 to 64");
+      }
+    } else {
+      return Usage("unknown option " + option);
+    }
+  }
+  if (out.empty()) {
+    return Usage("--out is missing");
+  }
+  try {
+    if (!contact.empty()) {
+      int count = paint::WriteContactSheet(contact, out, columns);
+      std::cout << out << ": " << count << " pictures\n";
+      return 0;
+    }
+    if (resources.empty()) {
+      return Usage("--resources is missing");
+    }
+    std::string palette_file = (std::filesystem::path(resources) / "palette.txt").string();
+    paint::Palette palette = paint::Palette::Read(palette_file, palette_file);
+    if (sources.empty()) {
+      sources = paint::FindSources(resources);
+    }
+    std::vector<std::string> painted;
+    for (const std::string& source : sources) {
+      std::vector<std::string> names = paint::PaintSource(source, resources, palette, out);
+      painted.insert(painted.end(), names.begin(), names.end());
+    }
+    if (!stamp.empty()) {
+      std::filesystem::create_directories(std::filesystem::path(stamp).parent_path());
+      std::ofstream record(stamp);
+      for (const std::string& name : painted) {
+        record << name << "\n";
+      }
+      if (!record.flush()) {
+        throw std::runtime_error("cannot write " + stamp);
+      }
+    }
+  } catch (const paint::SourceError& error) {
+    std::cerr << error.what() << "\n";
+    return 1;
+  } catch (const std::exception& error) {
+    std::cerr << "teahouse-paint: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
