@@ -76,7 +76,7 @@ std::vector<Output> PaintEmoji(const SourceLine& line, const Palette& palette) {
 }
 
 std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette) {
-  line.Only({"art", "glyph", "name", "tone", "body"});
+  line.Only({"art", "glyph", "piece", "name", "tone", "body"});
   auto canvas = NewCanvas(line);
   cairo_t* cr = canvas->cr();
   double w = canvas->width();
@@ -103,23 +103,39 @@ std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette
   double art = std::min(bw, bh) * 0.72;
   std::string glyph = line.Text("glyph");
   if (!glyph.empty()) {
-    // A carved piece: an ivory disc with the character cut in red.
     double r = art * 0.45;
-    canvas->Shadow(
-        [&](cairo_t* c) {
-          cairo_arc(c, cx, cy, r, 0, 2 * M_PI);
-          cairo_fill(c);
-        },
-        0, r * 0.1, r * 0.12, palette["shade"]);
-    canvas->Circle(cx, cy, r);
-    canvas->FillRadial(palette["ivory"], palette["ivory_dark"], cx - r * 0.3, cy - r * 0.3, r * 1.3);
-    canvas->Stroke(palette["wood_light"], r * 0.08);
-    canvas->Circle(cx, cy, r * 0.8);
-    canvas->Stroke(palette["lacquer"], r * 0.04);
-    cairo_new_path(cr);
     TextLook look;
     look.fill = palette["lacquer"];
     look.size = r * 1.05;
+    std::string piece = line.Text("piece", "stone");
+    if (piece == "stone") {
+      // A carved stone: an ivory disc with the character cut in red.
+      canvas->Shadow(
+          [&](cairo_t* c) {
+            cairo_arc(c, cx, cy, r, 0, 2 * M_PI);
+            cairo_fill(c);
+          },
+          0, r * 0.1, r * 0.12, palette["shade"]);
+      canvas->Circle(cx, cy, r);
+      canvas->FillRadial(palette["ivory"], palette["ivory_dark"], cx - r * 0.3, cy - r * 0.3, r * 1.3);
+      canvas->Stroke(palette["wood_light"], r * 0.08);
+      canvas->Circle(cx, cy, r * 0.8);
+      canvas->Stroke(palette["lacquer"], r * 0.04);
+      cairo_new_path(cr);
+    } else if (piece == "tile") {
+      // A standing mahjong tile: ivory face on a jade back, the character in green or red.
+      double tw = r * 1.45;
+      double th = r * 1.95;
+      Plaque(*canvas, cx - tw / 2, cy - th / 2, tw, th + r * 0.25, r * 0.2, palette["jade"], palette, false, 0);
+      canvas->RoundedRect(cx - tw / 2, cy - th / 2, tw, th * 0.92, r * 0.2);
+      canvas->FillVertical(palette["mist"], palette["ivory_dark"], cy - th / 2, cy + th / 2);
+      cairo_new_path(cr);
+      look.size = r * 1.2;
+      look.fill = ToneColor(line.Text("tone", "primary"), palette, line).Darker(0.2);
+      cy -= th * 0.04;
+    } else {
+      line.Fail("piece must be stone or tile");
+    }
     canvas->Text(glyph, cx, cy, r * 1.3, look);
   }
   std::string emoji = line.Text("art");

@@ -56,9 +56,11 @@ void Plaque(Canvas& canvas, double x, double y, double w, double h, double radiu
   }
 }
 
-void Grain(Canvas& canvas, double x, double y, double w, double h, int period, double strength, unsigned seed) {
-  // Value noise on a lattice that wraps at `period`, so the texture tiles.
-  int cells = std::max(1, period / 4);
+namespace {
+
+// One octave of value noise on a lattice of `cells` that wraps at `period` pixels, so the texture tiles.
+void NoiseOctave(Canvas& canvas, double x, double y, double w, double h, int period, int cells, double strength,
+                 unsigned seed) {
   std::vector<double> lattice(static_cast<size_t>(cells) * cells);
   unsigned state = seed * 2654435761u + 1;
   for (double& v : lattice) {
@@ -99,6 +101,17 @@ void Grain(Canvas& canvas, double x, double y, double w, double h, int period, d
     }
   }
   cairo_surface_mark_dirty(surface);
+}
+
+}  // namespace
+
+void Grain(Canvas& canvas, double x, double y, double w, double h, int period, double strength, unsigned seed) {
+  // A fine fibre over a slow cloud, like felt or grained wood.
+  // A small tile repeats too often for a cloud to pass unseen: it keeps the fibre alone.
+  NoiseOctave(canvas, x, y, w, h, period, std::max(1, period / 2), strength * 0.45, seed);
+  if (period >= 128) {
+    NoiseOctave(canvas, x, y, w, h, period, std::max(1, period / 16), strength * 0.8, seed + 1);
+  }
 }
 
 TextLook CaptionLook(const Palette& palette, double size) {

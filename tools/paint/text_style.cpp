@@ -64,7 +64,7 @@ std::vector<Output> PaintTitle(const SourceLine& line, const Palette& palette) {
   if (banner) {
     Ribbon(*canvas, palette, palette.Get(ribbon, line), w, h);
   }
-  TextLook look = TitleLook(palette, line.Number("size", h * (banner ? 0.5 : 0.72)));
+  TextLook look = TitleLook(palette, line.Number("size", h * (banner ? 0.56 : 0.72)));
   if (line.Has("font")) {
     look.font = line.Text("font");
   }
