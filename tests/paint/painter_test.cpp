@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A resources folder of its own for each test, with the pack's real palette.
+class Painter : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() /
+            ("paint_" + std::to_string(getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "resources/common");
+    fs::copy_file(fs::path(TEAHOUSE_RESOURCES_DIR) / "palette.txt", root_ / "resources/palette.txt");
+  }
+  void TearDown() override { fs::remove_all(root_); }
+
+  void Write(const std::string& name, const std::string& text) { std::ofstream(root_ / "resources" / name) << text; }
+
+  // Runs the painter over the resources; returns its exit status and what it printed.
+  std::pair<int, std::string> Run() {
+    std::string command = std::string(TEAHOUSE_PAINT_BIN) + " --resources " + (root_ / "resources").string() +
+                          " --out " + (root_ / "pack").string() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+      output += buffer;
+    }
+    int status = pclose(pipe);
+    return {WEXITSTATUS(status), output};
+  }
+
+  // The width and height in a PNG file's header, or (0, 0).
+  std::pair<int, int> PngSize(const std::string& name) {
+    std::ifstream in(root_ / "pack" / name, std::ios::binary);
+    unsigned char header[24] = {};
+    in.read(reinterpret_cast<char*>(header), sizeof header);
+    if (!in || header[1] != 'P' || header[2] != 'N' || header[3] != 'G') {
+      return {0, 0};
+    }
+    auto word = [&](int at) {
+      return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+    };
+    return {word(16), word(20)};
+  }
+
+  std::string Read(const std::string& name) {
+    std::ifstream in(root_ / "pack" / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  fs::path root_;
+};
+
+TEST_F(Painter, PicturesComeOutAtTheirSizeUnderTheSourcesFolder) {
+  Write("common/shop.paint",
+        "ok.png 180x70 button text=确定 tone=primary state=pressed\n"
+        "PokerCard_305.png 110x150 card suit=3 face=5\n"
+        "head.png 150x150 emoji emoji=👩 disc=jade\n"
+        "tip/*.png - frame9 corner=16 tile=8\n"
+        "num.png 230x31 digits\n"
+        "spin/spin.png 20x24 coinsheet frames=3 animations=2 prefix=spin\n"
+        "click.mp3 - sound kind=click\n");
+  auto [status, output] = Run();
+  ASSERT_EQ(status, 0) << output;
+  const std::tuple<const char*, int, int> sizes[] = {
+      {"common/ok.png", 180, 70},         {"common/PokerCard_305.png", 110, 150}, {"common/head.png", 150, 150},
+      {"common/tip/topLeft.png", 16, 16}, {"common/tip/topMid.png", 8, 16},       {"common/tip/midRight.png", 16, 8},
+      {"common/tip/mid.png", 8, 8},       {"common/tip/bottomRight.png", 16, 16}, {"common/num.png", 230, 31},
+      {"common/spin/spin.png", 60, 48},
+  };
+  for (const auto& [name, width, height] : sizes) {
+    EXPECT_EQ(PngSize(name), std::make_pair(width, height)) << name;
+  }
+  std::string mp3 = Read("common/click.mp3");
+  ASSERT_GT(mp3.size(), 200u);
+  EXPECT_TRUE(mp3.starts_with("ID3") || (static_cast<unsigned char>(mp3[0]) == 0xFF && (mp3[1] & 0xE0) == 0xE0));
+}
+
+TEST_F(Painter, CoinSheetDescribesEveryFrameInsideItsTexture) {
+  Write("common/sheet.paint", "coinAni/coinAni.png 64x64 coinsheet frames=2 animations=3 prefix=coinAni delay=0.05\n");
+  auto [status, output] = Run();
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(PngSize("common/coinAni/coinAni.png"), std::make_pair(128, 192));
+  std::string sheet = Read("common/coinAni/coinAni.plist");
+  EXPECT_TRUE(sheet.starts_with("<sheet texture=\"common/coinAni/coinAni.png\">\n")) << sheet;
+  EXPECT_NE(sheet.find("<frame name=\"coinAni0_00.png\" x=\"0\" y=\"0\" w=\"64\" h=\"64\"/>"), std::string::npos);
+  EXPECT_NE(sheet.find("<frame name=\"coinAni2_01.png\" x=\"64\" y=\"128\" w=\"64\" h=\"64\"/>"), std::string::npos);
+  std::string animations = Read("common/coinAni/coinAni.xml");
+  EXPECT_NE(animations.find("<plist>coinAni.plist</plist>"), std::string::npos) << animations;
+  EXPECT_NE(animations.find("<name>coinAni2</name>"), std::string::npos);
+  EXPECT_NE(animations.find("<delay>0.05</delay>"), std::string::npos);
+  EXPECT_NE(animations.find("<spriteFrame>coinAni1_01.png</spriteFrame>"), std::string::npos);
+  EXPECT_EQ(animations.find("coinAni3"), std::string::npos);
+}
+
+TEST_F(Painter, MalformedSourceFailsTheRunWithFileAndLineAndWritesNothing) {
+  Write("common/shop.paint", "fine.png 10x10 solid\n\nbroken.png 10x10 button tone=\"lacquer\n");
+  auto [status, output] = Run();
+  EXPECT_NE(status, 0);
+  std::string where = (root_ / "resources/common/shop.paint").string() + ":3: ";
+  EXPECT_NE(output.find(where + "unclosed quote"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(root_ / "pack/common/fine.png"));
+}
+
+}  // namespace
