@@ -33,13 +33,18 @@ void Coin(Canvas& sheet, const Palette& palette, const std::string& emoji, doubl
   double cx = x + size / 2;
   double cy = y + size / 2;
   double r = size * 0.44;
-  cairo_save(cr);
-  cairo_translate(cr, cx + (c >= 0 ? -edge / 2 : edge / 2), cy);
-  cairo_scale(cr, squeeze, 1);
-  cairo_arc(cr, edge / squeeze * (c >= 0 ? 1 : -1), 0, r, 0, 2 * M_PI);
-  cairo_restore(cr);
-  sheet.Fill(palette["gold_dark"]);
-  cairo_new_path(cr);
+  if (edge >= 1) {
+    // The coin's thickness: its rim seen beside the face, stacked one pixel at a time.
+    for (double step = 0; step <= edge; step += 1) {
+      cairo_save(cr);
+      cairo_translate(cr, cx + (c >= 0 ? -edge / 2 + step : edge / 2 - step), cy);
+      cairo_scale(cr, squeeze, 1);
+      cairo_arc(cr, 0, 0, r * 0.93, 0, 2 * M_PI);
+      cairo_restore(cr);
+      sheet.Fill(step == edge ? palette["gold"] : palette["gold_dark"]);
+      cairo_new_path(cr);
+    }
+  }
   cairo_save(cr);
   cairo_translate(cr, cx + (c >= 0 ? -edge / 2 : edge / 2), cy);
   cairo_scale(cr, c >= 0 ? squeeze : -squeeze, 1);
