@@ -70,7 +70,9 @@ TEST_F(Painter, PicturesComeOutAtTheirSizeUnderTheSourcesFolder) {
         "tip/*.png - frame9 corner=16 tile=8\n"
         "num.png 230x31 digits\n"
         "spin/spin.png 20x24 coinsheet frames=3 animations=2 prefix=spin\n"
-        "click.mp3 - sound kind=click\n");
+        "each kind=click,deal,chips,coins,win,lose,alert,melody : {kind}.mp3 - sound kind={kind}\n"
+        "cue.mp3 - sound kind=cue notes=E5,A4\n"
+        "music.mp3 - sound kind=music length=2\n");
   auto [status, output] = Run();
   ASSERT_EQ(status, 0) << output;
   const std::tuple<const char*, int, int> sizes[] = {
@@ -82,9 +84,12 @@ TEST_F(Painter, PicturesComeOutAtTheirSizeUnderTheSourcesFolder) {
   for (const auto& [name, width, height] : sizes) {
     EXPECT_EQ(PngSize(name), std::make_pair(width, height)) << name;
   }
-  std::string mp3 = Read("common/click.mp3");
-  ASSERT_GT(mp3.size(), 200u);
-  EXPECT_TRUE(mp3.starts_with("ID3") || (static_cast<unsigned char>(mp3[0]) == 0xFF && (mp3[1] & 0xE0) == 0xE0));
+  for (const char* kind : {"click", "deal", "chips", "coins", "win", "lose", "alert", "melody", "cue", "music"}) {
+    std::string mp3 = Read(std::string("common/") + kind + ".mp3");
+    ASSERT_GT(mp3.size(), 200u) << kind;
+    EXPECT_TRUE(mp3.starts_with("ID3") || (static_cast<unsigned char>(mp3[0]) == 0xFF && (mp3[1] & 0xE0) == 0xE0))
+        << kind;
+  }
 }
 
 TEST_F(Painter, CoinSheetDescribesEveryFrameInsideItsTexture) {

@@ -123,7 +123,8 @@ int WriteContactSheet(const std::string& folder, const std::string& out, int col
     if (picture) {
       int w = cairo_image_surface_get_width(picture.get());
       int h = cairo_image_surface_get_height(picture.get());
-      double scale = std::min(1.0, static_cast<double>(kThumb) / std::max(w, h));
+      // Small pictures are enlarged (up to four times) so that their detail can be judged.
+      double scale = std::min(4.0, static_cast<double>(kThumb) / std::max(w, h));
       cairo_save(cr);
       cairo_translate(cr, x + (kThumb - w * scale) / 2, y + (kThumb - h * scale) / 2);
       cairo_scale(cr, scale, scale);

@@ -54,6 +54,15 @@ Samples Pluck(double frequency, double seconds, std::mt19937& random, double bri
   for (double& v : ring) {
     v = noise(random);
   }
+  // A softer pluck starts from smoother noise: fewer high partials, no click at the attack.
+  for (int pass = 0; pass < static_cast<int>((1 - brightness) * 8); ++pass) {
+    double previous = ring.back();
+    for (double& v : ring) {
+      double current = v;
+      v = (previous + current) / 2;
+      previous = current;
+    }
+  }
   Samples out(static_cast<size_t>(seconds * kRate));
   double damping = 0.996 - (1 - brightness) * 0.004;
   for (size_t i = 0; i < out.size(); ++i) {
@@ -212,7 +221,7 @@ Samples Synthesize(const SourceLine& line) {
     for (double t = 0; t + beat <= total; t += beat) {
       if (chance(random) < 0.75) {
         index = std::clamp(index + walk(random), 0, static_cast<int>(scale.size()) - 1);
-        Mix(out, Pluck(scale[index], std::min(2.0, total - t), random, 0.5), t, 0.28);
+        Mix(out, Pluck(scale[index], std::min(2.0, total - t), random, 0.35), t, 0.28);
       }
     }
     Samples drone(static_cast<size_t>(total * kRate));
