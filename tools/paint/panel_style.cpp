@@ -42,6 +42,13 @@ void Board(Canvas& canvas, const SourceLine& line, const Palette& palette, doubl
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   cairo_new_path(cr);
   Grain(canvas, x + band, y + band, w - band * 2, h - band * 2, period, body.a > 0.9 ? 0.06 : 0.02, 3);
+  if (band > 0) {
+    // The frame's shadow falls on the top of the body: the board sits below the frame.
+    double depth = std::min(8.0, band * 0.6);
+    cairo_rectangle(cr, x + band, y + band, w - band * 2, depth);
+    canvas.FillVertical(Color{0, 0, 0, 0.22}, Color{0, 0, 0, 0}, y + band, y + band + depth);
+    cairo_new_path(cr);
+  }
   if (!IsNone(rim_name)) {
     Color rim = palette.Get(rim_name, line);
     double rim_w = std::max(1.5, band * 0.12);
