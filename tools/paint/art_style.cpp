@@ -7,10 +7,6 @@
 namespace paint {
 namespace {
 
-bool IsNone(const std::string& value) {
-  return value == "none";
-}
-
 void Disc(Canvas& canvas, const Palette& palette, double cx, double cy, double r, const Color& body,
           const std::string& ring, const SourceLine& line) {
   canvas.Shadow(
@@ -53,20 +49,10 @@ std::vector<Output> PaintEmoji(const SourceLine& line, const Palette& palette) {
   }
   double cy = h / 2 + (IsNone(disc) ? 0 : side * 0.02);
   if (line.Text("shadow", "yes") == "yes") {
-    // The emoji's own shape, darkened and blurred below it.
-    Canvas shape(canvas->width(), canvas->height());
-    shape.Emoji(emoji, w / 2, cy, side * scale);
-    cairo_t* cr = canvas->cr();
-    cairo_save(cr);
-    Canvas blurred(canvas->width(), canvas->height());
-    cairo_set_source_rgba(blurred.cr(), 0, 0, 0, 0.45);
-    cairo_mask_surface(blurred.cr(), shape.surface(), 0, side * 0.03);
-    blurred.Blur(std::max(1.5, side * 0.03));
-    cairo_set_source_surface(cr, blurred.surface(), 0, 0);
-    cairo_paint(cr);
-    cairo_restore(cr);
+    canvas->EmojiWithShadow(emoji, w / 2, cy, side * scale, 0.45);
+  } else {
+    canvas->Emoji(emoji, w / 2, cy, side * scale);
   }
-  canvas->Emoji(emoji, w / 2, cy, side * scale);
   std::string text = line.Text("text");
   if (!text.empty()) {
     TextLook look = CaptionLook(palette, line.Number("size", side * 0.2));
@@ -143,15 +129,7 @@ std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette
     double size = glyph.empty() ? art : art * 0.42;
     double ex = glyph.empty() ? cx : cx + art * 0.32;
     double ey = glyph.empty() ? cy : cy + art * 0.3;
-    Canvas shape(canvas->width(), canvas->height());
-    shape.Emoji(emoji, ex, ey, size);
-    Canvas blurred(canvas->width(), canvas->height());
-    cairo_set_source_rgba(blurred.cr(), 0, 0, 0, 0.5);
-    cairo_mask_surface(blurred.cr(), shape.surface(), 0, size * 0.05);
-    blurred.Blur(size * 0.05);
-    cairo_set_source_surface(cr, blurred.surface(), 0, 0);
-    cairo_paint(cr);
-    canvas->Emoji(emoji, ex, ey, size);
+    canvas->EmojiWithShadow(emoji, ex, ey, size, 0.5);
   }
   // The name plate.
   double py = by + bh + h * 0.025;

@@ -105,12 +105,7 @@ std::vector<Output> PaintGlow(const SourceLine& line, const Palette& palette) {
   // A light that runs round the rim and a sheen across the face, drawn to lie exactly over the button.
   canvas->Shadow(
       [&](cairo_t* cr) {
-        Canvas& c = *canvas;
-        c.RoundedRect(margin + 1, margin + 1, w - margin * 2 - 2, h - margin * 2 - 4, radius);
-        cairo_path_t* path = cairo_copy_path(c.cr());
-        cairo_new_path(c.cr());
-        cairo_append_path(cr, path);
-        cairo_path_destroy(path);
+        RoundedRectPath(cr, margin + 1, margin + 1, w - margin * 2 - 2, h - margin * 2 - 4, radius);
         cairo_set_line_width(cr, spread);
         cairo_stroke(cr);
       },

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "characters.h"
+
 namespace paint {
 namespace {
 
@@ -27,9 +29,9 @@ void BoxPass(unsigned char* data, int count, int length, int step, int stride, i
     int window = radius * 2 + 1;
     for (int c = 0; c < 4; ++c) {
       int sum = 0;
-      for (int k = -radius; k <= radius; ++k) {
-        int j = std::clamp(k, 0, length - 1);
-        sum += (k >= 0 && k < length) ? line[j * 4 + c] : 0;
+      // Outside the picture counts as transparent.
+      for (int k = 0; k <= radius && k < length; ++k) {
+        sum += line[k * 4 + c];
       }
       for (int j = 0; j < length; ++j) {
         base[static_cast<ptrdiff_t>(j) * step + c] = static_cast<unsigned char>(sum / window);
@@ -53,15 +55,11 @@ PangoLayout* MakeLayout(cairo_t* cr, const std::string& text, const TextLook& lo
   std::string shown = text;
   if (look.vertical) {
     shown.clear();
-    for (size_t i = 0; i < text.size();) {
-      size_t n = 1;
-      auto lead = static_cast<unsigned char>(text[i]);
-      n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    for (const std::string& character : SplitCharacters(text)) {
       if (!shown.empty()) {
         shown += '\n';
       }
-      shown += text.substr(i, n);
-      i += n;
+      shown += character;
     }
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
     pango_layout_set_spacing(layout, static_cast<int>(-size * 0.12 * PANGO_SCALE));
@@ -88,9 +86,8 @@ Canvas::Canvas(int width, int height)
   }
 }
 
-void Canvas::RoundedRect(double x, double y, double w, double h, double radius) {
-  cairo_t* cr = cr_.get();
-  radius = std::min({radius, w / 2, h / 2});
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius) {
+  radius = std::max(0.0, std::min({radius, w / 2, h / 2}));
   cairo_new_path(cr);
   cairo_new_sub_path(cr);
   cairo_arc(cr, x + w - radius, y + radius, radius, -M_PI / 2, 0);
@@ -98,6 +95,24 @@ void Canvas::RoundedRect(double x, double y, double w, double h, double radius) 
   cairo_arc(cr, x + radius, y + h - radius, radius, M_PI / 2, M_PI);
   cairo_arc(cr, x + radius, y + radius, radius, M_PI, 3 * M_PI / 2);
   cairo_close_path(cr);
+}
+
+void Canvas::RoundedRect(double x, double y, double w, double h, double radius) {
+  RoundedRectPath(cr_.get(), x, y, w, h, radius);
+}
+
+void Canvas::EmojiWithShadow(const std::string& emoji, double cx, double cy, double size, double strength) {
+  Canvas shape(width_, height_);
+  shape.Emoji(emoji, cx, cy, size);
+  Canvas blurred(width_, height_);
+  cairo_set_source_rgba(blurred.cr(), 0, 0, 0, strength);
+  cairo_mask_surface(blurred.cr(), shape.surface(), 0, size * 0.04);
+  blurred.Blur(std::max(1.5, size * 0.04));
+  cairo_save(cr_.get());
+  cairo_set_source_surface(cr_.get(), blurred.surface(), 0, 0);
+  cairo_paint(cr_.get());
+  cairo_restore(cr_.get());
+  Emoji(emoji, cx, cy, size);
 }
 
 void Canvas::Circle(double cx, double cy, double radius) {

@@ -26,6 +26,9 @@ struct TextLook {
   bool vertical = false;      // one character a line
 };
 
+// A rounded rectangle as the current path of any cairo context (the radius is clamped to fit).
+void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
+
 class Canvas {
  public:
   Canvas(int width, int height);
@@ -54,6 +57,8 @@ class Canvas {
   std::pair<double, double> Measure(const std::string& text, const TextLook& look) const;
   // A colour emoji centred on (cx, cy), `size` pixels tall.
   void Emoji(const std::string& emoji, double cx, double cy, double size);
+  // The same over its own soft shadow, `strength` the shadow's opacity.
+  void EmojiWithShadow(const std::string& emoji, double cx, double cy, double size, double strength);
 
   // Blur the whole picture in place (box blur, three passes).
   void Blur(double radius);

@@ -26,13 +26,7 @@ void Plaque(Canvas& canvas, double x, double y, double w, double h, double radiu
   double top = y + (pressed ? drop : 0);
   canvas.Shadow(
       [&](cairo_t* mask) {
-        double r = std::min({radius, w / 2, body_h / 2});
-        cairo_new_sub_path(mask);
-        cairo_arc(mask, x + w - r, top + r, r, -M_PI / 2, 0);
-        cairo_arc(mask, x + w - r, top + body_h - r, r, 0, M_PI / 2);
-        cairo_arc(mask, x + r, top + body_h - r, r, M_PI / 2, M_PI);
-        cairo_arc(mask, x + r, top + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(mask);
+        RoundedRectPath(mask, x, top, w, body_h, radius);
         cairo_fill(mask);
       },
       0, drop, drop * 1.2, palette["shade"]);

@@ -9,6 +9,11 @@
 
 namespace paint {
 
+// A setting of "none" leaves that part of a picture out.
+inline bool IsNone(const std::string& value) {
+  return value == "none";
+}
+
 // The body colour of a tone name: primary (lacquer), secondary (jade), gold, wood, sky, muted.
 Color ToneColor(const std::string& tone, const Palette& palette, const SourceLine& where);
 

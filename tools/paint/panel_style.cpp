@@ -8,10 +8,6 @@
 namespace paint {
 namespace {
 
-bool IsNone(const std::string& value) {
-  return value == "none";
-}
-
 // A wood band round a body, with a gold line on its inner edge: the frame of every board in the pack.
 // The band and body are flat across their length so that cut pieces tile.
 void Board(Canvas& canvas, const SourceLine& line, const Palette& palette, double x, double y, double w, double h,
@@ -76,11 +72,7 @@ std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette) {
   if (shadow > 0) {
     canvas->Shadow(
         [&](cairo_t* cr) {
-          canvas->RoundedRect(x, y, bw, bh, radius);
-          cairo_path_t* path = cairo_copy_path(canvas->cr());
-          cairo_new_path(canvas->cr());
-          cairo_append_path(cr, path);
-          cairo_path_destroy(path);
+          RoundedRectPath(cr, x, y, bw, bh, radius);
           cairo_fill(cr);
         },
         0, shadow * 0.5, shadow, palette["shade"]);

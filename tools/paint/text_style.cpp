@@ -1,23 +1,12 @@
 // Lettered pictures: titles, badges, digit strips and the red seal.
 #include <cmath>
 
+#include "characters.h"
 #include "look.h"
 #include "styles.h"
 
 namespace paint {
 namespace {
-
-// The characters of a UTF-8 text, one string each.
-std::vector<std::string> Characters(const std::string& text) {
-  std::vector<std::string> out;
-  for (size_t i = 0; i < text.size();) {
-    auto lead = static_cast<unsigned char>(text[i]);
-    size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    out.push_back(text.substr(i, n));
-    i += n;
-  }
-  return out;
-}
 
 void Ribbon(Canvas& canvas, const Palette& palette, const Color& base, double w, double h) {
   cairo_t* cr = canvas.cr();
@@ -119,7 +108,7 @@ std::vector<Output> PaintBadge(const SourceLine& line, const Palette& palette) {
 std::vector<Output> PaintDigits(const SourceLine& line, const Palette& palette) {
   line.Only({"chars", "color", "size", "font", "outline"});
   auto canvas = NewCanvas(line);
-  std::vector<std::string> chars = Characters(line.Text("chars", "0123456789"));
+  std::vector<std::string> chars = SplitCharacters(line.Text("chars", "0123456789"));
   if (chars.empty() || canvas->width() % static_cast<int>(chars.size()) != 0) {
     line.Fail("the width must be the number of chars times the cell width");
   }
@@ -158,7 +147,7 @@ std::vector<Output> PaintSeal(const SourceLine& line, const Palette& palette) {
   canvas->RoundedRect(m + w * 0.07, m + w * 0.07, w - m * 2 - w * 0.14, h - m * 2 - w * 0.14, w * 0.04);
   canvas->Stroke(red, w * 0.018);
   cairo_new_path(cr);
-  std::vector<std::string> chars = Characters(line.Text("text"));
+  std::vector<std::string> chars = SplitCharacters(line.Text("text"));
   if (chars.size() != 4 && chars.size() != 2) {
     line.Fail("a seal holds two or four characters");
   }
