@@ -25,9 +25,9 @@ class Painter : public ::testing::Test {
   void Write(const std::string& name, const std::string& text) { std::ofstream(root_ / "resources" / name) << text; }
 
   // Runs the painter over the resources; returns its exit status and what it printed.
-  std::pair<int, std::string> Run() {
+  std::pair<int, std::string> Run(const std::string& extra = "") {
     std::string command = std::string(TEAHOUSE_PAINT_BIN) + " --resources " + (root_ / "resources").string() +
-                          " --out " + (root_ / "pack").string() + " 2>&1";
+                          " --out " + (root_ / "pack").string() + " " + extra + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[512];
@@ -116,6 +116,19 @@ TEST_F(Painter, MalformedSourceFailsTheRunWithFileAndLineAndWritesNothing) {
   std::string where = (root_ / "resources/common/shop.paint").string() + ":3: ";
   EXPECT_NE(output.find(where + "unclosed quote"), std::string::npos) << output;
   EXPECT_FALSE(fs::exists(root_ / "pack/common/fine.png"));
+}
+
+TEST_F(Painter, RepaintingTakesOutWhatASourceNoLongerNames) {
+  std::string stamp = "--stamp " + (root_ / "stamp.list").string();
+  Write("common/shop.paint", "old.png 4x4 solid\nkept.png 4x4 solid\n");
+  ASSERT_EQ(Run(stamp).first, 0);
+  ASSERT_TRUE(fs::exists(root_ / "pack/common/old.png"));
+  Write("common/shop.paint", "new.png 4x4 solid\nkept.png 4x4 solid\n");
+  auto [status, output] = Run(stamp);
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_FALSE(fs::exists(root_ / "pack/common/old.png"));
+  EXPECT_TRUE(fs::exists(root_ / "pack/common/new.png"));
+  EXPECT_TRUE(fs::exists(root_ / "pack/common/kept.png"));
 }
 
 }  // namespace

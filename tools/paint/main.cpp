@@ -1,5 +1,6 @@
 // The pack painter: turns the resource sources into the pictures, sheets and sounds of the default pack,
 // and draws contact sheets of any folder.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +97,15 @@ int main(int argc, char** argv) {
       painted.insert(painted.end(), names.begin(), names.end());
     }
     if (!stamp.empty()) {
+      // What the previous painting of these sources wrote and this one did not (a line renamed or
+      // removed) is taken out of the pack, so that a stale picture never stands in for a missing one.
+      std::ifstream previous(stamp);
+      std::string old_name;
+      while (std::getline(previous, old_name)) {
+        if (!old_name.empty() && std::find(painted.begin(), painted.end(), old_name) == painted.end()) {
+          std::filesystem::remove(std::filesystem::path(out) / old_name);
+        }
+      }
       std::filesystem::create_directories(std::filesystem::path(stamp).parent_path());
       std::ofstream record(stamp);
       for (const std::string& name : painted) {
