@@ -222,7 +222,7 @@ std::vector<Output> PaintSparkle(const SourceLine& line, const Palette& palette)
     cairo_restore(cr);
   };
   star(r * 0.95, r * 0.5, 0);
-  canvas->Fill(Color{1, 1, 0.95, 0.95});
+  canvas->Fill(palette["mist"].WithAlpha(0.95));
   cairo_new_path(cr);
   star(r * 0.5, r * 0.3, M_PI / 4);
   canvas->Fill(color.WithAlpha(0.8));

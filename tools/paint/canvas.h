@@ -1,4 +1,4 @@
-// A cairo picture with the drawing helpers the styles share: rounded shapes, gradients, soft shadows and text.
+// A cairo picture with the drawing operations the styles share: rounded shapes, gradients, soft shadows and text.
 #pragma once
 
 #include <cairo.h>

@@ -192,12 +192,12 @@ void ExpandEach(const std::string& text, const SourceLine& where, const std::str
     if (cursor.at >= colon) {
       break;
     }
-    std::string spec = NextWord(cursor, where);
-    size_t equals = spec.find('=');
+    std::string variable = NextWord(cursor, where);
+    size_t equals = variable.find('=');
     if (equals == std::string::npos || equals == 0) {
-      where.Fail("each: '" + spec + "' is not name=values");
+      where.Fail("each: '" + variable + "' is not name=values");
     }
-    vars.emplace_back(spec.substr(0, equals), ExpandValues(spec.substr(equals + 1), where));
+    vars.emplace_back(variable.substr(0, equals), ExpandValues(variable.substr(equals + 1), where));
   }
   if (vars.empty()) {
     where.Fail("each: no variables");

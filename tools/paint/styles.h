@@ -19,7 +19,7 @@ std::vector<Output> PaintLine(const SourceLine& line, const Palette& palette);
 // The names of all styles, for the painter's help.
 std::vector<std::string> StyleNames();
 
-// Helpers for the styles: a picture of the line's size (a fault when it has none), and its output.
+// For the styles: a picture of the line's size (a fault when it has none), and its output.
 std::shared_ptr<Canvas> NewCanvas(const SourceLine& line);
 Output PictureOutput(const std::string& name, std::shared_ptr<Canvas> picture);
 // Tiled pictures must have sides that are powers of two, or the texture cannot repeat on every device.
