@@ -26,8 +26,12 @@ class Painter : public ::testing::Test {
 
   // Runs the painter over the resources; returns its exit status and what it printed.
   std::pair<int, std::string> Run(const std::string& extra = "") {
-    std::string command = std::string(TEAHOUSE_PAINT_BIN) + " --resources " + (root_ / "resources").string() +
-                          " --out " + (root_ / "pack").string() + " " + extra + " 2>&1";
+    return Painter::Shell("--resources " + (root_ / "resources").string() + " --out " + (root_ / "pack").string() +
+                          " " + extra);
+  }
+
+  static std::pair<int, std::string> Shell(const std::string& arguments) {
+    std::string command = std::string(TEAHOUSE_PAINT_BIN) + " " + arguments + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[512];
@@ -129,6 +133,30 @@ TEST_F(Painter, RepaintingTakesOutWhatASourceNoLongerNames) {
   EXPECT_FALSE(fs::exists(root_ / "pack/common/old.png"));
   EXPECT_TRUE(fs::exists(root_ / "pack/common/new.png"));
   EXPECT_TRUE(fs::exists(root_ / "pack/common/kept.png"));
+}
+
+TEST_F(Painter, TwoSourcesPaintingOneNameAreRefused) {
+  fs::create_directories(root_ / "resources/common/tip");
+  Write("common/a.paint", "tip/ok.png 4x4 solid\n");
+  Write("common/tip/b.paint", "ok.png 4x4 solid\n");
+  for (const char* source : {"common/a.paint", "common/tip/b.paint"}) {
+    std::string stamp = (root_ / "stamps" / (std::string(source).substr(7, 1) + ".list")).string();
+    std::string only = "--source " + (root_ / "resources" / source).string() + " --stamp " + stamp;
+    ASSERT_EQ(Run(only).first, 0);
+  }
+  std::string command = std::string(TEAHOUSE_PAINT_BIN) + " --check-stamps " + (root_ / "stamps").string() + " --out " +
+                        (root_ / "checked").string() + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  char buffer[512] = {};
+  std::string output;
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+    output += buffer;
+  }
+  EXPECT_NE(WEXITSTATUS(pclose(pipe)), 0);
+  EXPECT_NE(output.find("common/tip/ok.png is painted by"), std::string::npos) << output;
+  EXPECT_NE(output.find("a.paint"), std::string::npos) << output;
+  EXPECT_NE(output.find("b.paint"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(root_ / "checked"));
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
 // The pack painter: turns the resource sources into the pictures, sheets and sounds of the default pack,
 // and draws contact sheets of any folder.
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "contact_sheet.h"
 #include "pack_painter.h"
 #include "source_line.h"
+#include "stamp_file.h"
 #include "styles.h"
 
 // fontconfig keeps its font caches until the process ends; the leak checker is told not to count them.
@@ -24,8 +23,10 @@ namespace {
 constexpr const char* kUsage =
     "usage: teahouse-paint --resources DIR --out DIR [--source FILE]... [--stamp FILE]\n"
     "       teahouse-paint --contact DIR --out FILE.png [--columns N]\n"
+    "       teahouse-paint --check-stamps DIR --out FILE\n"
     "Paints every *.paint source of the resources (or only the given ones) into the pack folder;\n"
-    "the palette is DIR/palette.txt. --stamp records what was painted. --contact draws a contact sheet.\n";
+    "the palette is DIR/palette.txt. --stamp records what was painted. --contact draws a contact sheet.\n"
+    "--check-stamps fails when two sources of the stamps in DIR paint the same name.\n";
 
 int Usage(const std::string& problem) {
   std::cerr << "teahouse-paint: " << problem << "\n" << kUsage;
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   std::string out;
   std::string stamp;
   std::string contact;
+  std::string check;
   int columns = 8;
   std::vector<std::string> sources;
   for (int i = 1; i < argc; ++i) {
@@ -63,6 +65,8 @@ int main(int argc, char** argv) {
       sources.push_back(value);
     } else if (option == "--stamp") {
       stamp = value;
+    } else if (option == "--check-stamps") {
+      check = value;
     } else if (option == "--contact") {
       contact = value;
     } else if (option == "--columns") {
@@ -78,6 +82,14 @@ int main(int argc, char** argv) {
     return Usage("--out is missing");
   }
   try {
+    if (!check.empty()) {
+      if (auto twice = paint::FindNamePaintedTwice(check)) {
+        std::cerr << *twice << "\n";
+        return 1;
+      }
+      paint::WriteStamp(out, {});
+      return 0;
+    }
     if (!contact.empty()) {
       int count = paint::WriteContactSheet(contact, out, columns);
       std::cout << out << ": " << count << " pictures\n";
@@ -99,21 +111,10 @@ int main(int argc, char** argv) {
     if (!stamp.empty()) {
       // What the previous painting of these sources wrote and this one did not (a line renamed or
       // removed) is taken out of the pack, so that a stale picture never stands in for a missing one.
-      std::ifstream previous(stamp);
-      std::string old_name;
-      while (std::getline(previous, old_name)) {
-        if (!old_name.empty() && std::find(painted.begin(), painted.end(), old_name) == painted.end()) {
-          std::filesystem::remove(std::filesystem::path(out) / old_name);
-        }
+      for (const std::string& name : paint::StaleNames(paint::ReadStamp(stamp), painted)) {
+        std::filesystem::remove(std::filesystem::path(out) / name);
       }
-      std::filesystem::create_directories(std::filesystem::path(stamp).parent_path());
-      std::ofstream record(stamp);
-      for (const std::string& name : painted) {
-        record << name << "\n";
-      }
-      if (!record.flush()) {
-        throw std::runtime_error("cannot write " + stamp);
-      }
+      paint::WriteStamp(stamp, {sources, painted});
     }
   } catch (const paint::SourceError& error) {
     std::cerr << error.what() << "\n";
