@@ -56,6 +56,18 @@ class Painter : public ::testing::Test {
     return {word(16), word(20)};
   }
 
+  // The width and height in a baseline JPEG's frame header, or (0, 0).
+  std::pair<int, int> JpegSize(const std::string& name) {
+    std::string data = Read(name);
+    for (size_t at = 2; at + 9 < data.size(); ++at) {
+      if (static_cast<unsigned char>(data[at]) == 0xFF && static_cast<unsigned char>(data[at + 1]) == 0xC0) {
+        auto byte = [&](size_t i) { return static_cast<unsigned char>(data[i]); };
+        return {(byte(at + 7) << 8) | byte(at + 8), (byte(at + 5) << 8) | byte(at + 6)};
+      }
+    }
+    return {0, 0};
+  }
+
   std::string Read(const std::string& name) {
     std::ifstream in(root_ / "pack" / name, std::ios::binary);
     std::stringstream text;
@@ -71,6 +83,7 @@ TEST_F(Painter, PicturesComeOutAtTheirSizeUnderTheSourcesFolder) {
         "ok.png 180x70 button text=确定 tone=primary state=pressed\n"
         "PokerCard_305.png 110x150 card suit=3 face=5\n"
         "head.png 150x150 emoji emoji=👩 disc=jade\n"
+        "bk.jpg 64x64 pattern\n"
         "tip/*.png - frame9 corner=16 tile=8\n"
         "num.png 230x31 digits\n"
         "spin/spin.png 20x24 coinsheet frames=3 animations=2 prefix=spin\n"
@@ -88,6 +101,7 @@ TEST_F(Painter, PicturesComeOutAtTheirSizeUnderTheSourcesFolder) {
   for (const auto& [name, width, height] : sizes) {
     EXPECT_EQ(PngSize(name), std::make_pair(width, height)) << name;
   }
+  EXPECT_EQ(JpegSize("common/bk.jpg"), std::make_pair(64, 64));
   for (const char* kind : {"click", "deal", "chips", "coins", "win", "lose", "alert", "melody", "cue", "music"}) {
     std::string mp3 = Read(std::string("common/") + kind + ".mp3");
     ASSERT_GT(mp3.size(), 200u) << kind;

@@ -68,6 +68,7 @@ TEST(Source, StyleFaultsFailAtTheLine) {
       {"a.mp3 10x10 solid", "NAME.png"},
       {"a.png - sound kind=click", "NAME.mp3"},
       {"bk.png 200x200 pattern", "powers of two"},
+      {"bk.png 256x128 pattern", "square"},
       {"c.png 110x150 card suit=2 face=14", "joker"},
       {"d.png 105x20 digits", "cell width"},
       {"e.png 10x10 spinner dots=two", "not a number"},

@@ -234,6 +234,9 @@ std::vector<Output> PaintPattern(const SourceLine& line, const Palette& palette)
   line.Only({"body", "motif"});
   auto canvas = NewCanvas(line);
   RequirePowerOfTwo(line, line.width, line.height);
+  if (line.width != line.height) {
+    line.Fail("a pattern is square, so that its lattice and grain meet across every edge");
+  }
   cairo_t* cr = canvas->cr();
   double w = canvas->width();
   double h = canvas->height();

@@ -14,7 +14,7 @@ inline bool IsNone(const std::string& value) {
   return value == "none";
 }
 
-// The body colour of a tone name: primary (lacquer), secondary (jade), gold, wood, sky, muted.
+// The body colour of a tone: primary (lacquer), secondary (jade), muted, or any palette colour.
 Color ToneColor(const std::string& tone, const Palette& palette, const SourceLine& where);
 
 // A raised rounded body in `base`: soft shadow, gradient, a glossy top and a gold rim.

@@ -122,6 +122,13 @@ std::vector<Output> PaintDigits(const SourceLine& line, const Palette& palette) 
   look.fill_bottom = color;
   look.outline = palette.Setting(line, "outline", "wood_dark");
   look.outline_width = std::max(1.0, h * 0.06);
+  if (!line.Has("size")) {
+    // Digits fill their cell's height, whatever the font's own proportions.
+    double ink = canvas->Measure("0", look).second;
+    if (ink > 0) {
+      look.size *= h * 0.84 / (ink + look.outline_width * 2);
+    }
+  }
   // Glyphs are centred in their cells; the client lays cells edge to edge.
   for (size_t i = 0; i < chars.size(); ++i) {
     canvas->Text(chars[i], cell * i + cell / 2, h / 2, cell - 1, look);
