@@ -1,6 +1,7 @@
 // Buttons: the pill button with its words, the round icon button and the glow laid over a button.
 #include <cmath>
 
+#include "characters.h"
 #include "look.h"
 #include "styles.h"
 
@@ -33,7 +34,7 @@ void Face(Canvas& canvas, const SourceLine& line, const Palette& palette, State 
   if (line.Has("font")) {
     look.font = line.Text("font");
   }
-  look.letter_spacing = text.size() <= 6 ? size * 0.12 : 0;
+  look.letter_spacing = SplitCharacters(text).size() <= 3 ? size * 0.12 : 0;
   if (state == State::kDisabled) {
     look.fill = palette["ivory_dark"];
     look.fill_bottom = palette["muted"].Lighter(0.3);
@@ -80,7 +81,8 @@ std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& pale
   double x = (canvas->width() - side) / 2 + margin;
   double y = (canvas->height() - side) / 2 + margin;
   double d = side - margin * 2;
-  Plaque(*canvas, x, y, d, d, d / 2, base, palette, state == State::kPressed, std::max(1.5, d * 0.05));
+  Plaque(*canvas, x, y, d, d, d / 2, base, palette, state == State::kPressed,
+         state == State::kDisabled ? 0 : std::max(1.5, d * 0.05));
   double drop = state == State::kPressed ? 1 : std::max(2.0, d * 0.06);
   SourceLine face = line;
   if (!face.Has("font")) {
