@@ -149,6 +149,20 @@ TEST_F(Painter, RepaintingTakesOutWhatASourceNoLongerNames) {
   EXPECT_TRUE(fs::exists(root_ / "pack/common/kept.png"));
 }
 
+TEST_F(Painter, ContactSheetShowsEveryPictureBelowAFolder) {
+  fs::create_directories(root_ / "resources/common/deep");
+  Write("common/a.paint", "a.png 8x8 solid\nb.jpg 8x8 solid\nc.mp3 - sound kind=click\n");
+  Write("common/deep/d.paint", "d.png 300x20 solid\n");
+  ASSERT_EQ(Run().first, 0);
+  auto [status, output] = Shell("--contact " + (root_ / "pack").string() + " --out " +
+                                (root_ / "pack/sheet.png").string() + " --columns 2");
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_NE(output.find(": 3 pictures"), std::string::npos) << output;
+  auto [width, height] = PngSize("sheet.png");
+  EXPECT_GT(width, 300);
+  EXPECT_GT(height, width);  // two columns, two rows and the heading
+}
+
 TEST_F(Painter, TwoSourcesPaintingOneNameAreRefused) {
   fs::create_directories(root_ / "resources/common/tip");
   Write("common/a.paint", "tip/ok.png 4x4 solid\n");
