@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "source_file.h"
+#include "styles.h"
+
+namespace {
+
+paint::Palette PackPalette() {
+  return paint::Palette::Read(std::string(TEAHOUSE_RESOURCES_DIR) + "/palette.txt", "palette.txt");
+}
+
+// The pixels of the one picture a line paints.
+std::vector<uint32_t> Pixels(const std::string& text, const paint::Palette& palette) {
+  auto lines = paint::ParseSource(text, "t.paint", "");
+  auto outputs = paint::PaintLine(lines.at(0), palette);
+  cairo_surface_t* surface = outputs.at(0).picture->surface();
+  cairo_surface_flush(surface);
+  const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+  return {data, data + cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface)};
+}
+
+TEST(Style, ButtonToneAndStateEachChangeTheLook) {
+  paint::Palette palette = PackPalette();
+  auto normal = Pixels("b.png 180x70 button text=确定 tone=primary", palette);
+  EXPECT_NE(normal, Pixels("b.png 180x70 button text=确定 tone=secondary", palette));
+  EXPECT_NE(normal, Pixels("b.png 180x70 button text=确定 tone=primary state=pressed", palette));
+  EXPECT_NE(normal, Pixels("b.png 180x70 button text=确定 tone=primary state=disabled", palette));
+  EXPECT_NE(normal, Pixels("b.png 180x70 button text=取消 tone=primary", palette));
+}
+
+TEST(Style, NinePartFrameEdgesRepeatWithoutSeam) {
+  // The client repeats an edge along its length: its first and last rows (or columns) must match,
+  // within the faint grain, so that the tiles meet unseen.
+  paint::Palette palette = PackPalette();
+  auto lines = paint::ParseSource("f/*.png - frame9 corner=16 tile=16 body=ivory", "t.paint", "");
+  auto pieces = paint::PaintLine(lines.at(0), palette);
+  ASSERT_EQ(pieces.size(), 9u);
+  auto channel_gap = [](uint32_t a, uint32_t b) {
+    int worst = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    }
+    return worst;
+  };
+  for (int index : {1, 7}) {  // top and bottom middle: columns 0 and 15 meet
+    cairo_surface_t* s = pieces[index].picture->surface();
+    const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+    for (int y = 0; y < 16; ++y) {
+      EXPECT_LE(channel_gap(data[y * 16], data[y * 16 + 15]), 6) << pieces[index].name << " row " << y;
+    }
+  }
+  for (int index : {3, 5}) {  // middle left and right: rows 0 and 15 meet
+    cairo_surface_t* s = pieces[index].picture->surface();
+    const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(s));
+    for (int x = 0; x < 16; ++x) {
+      EXPECT_LE(channel_gap(data[x], data[15 * 16 + x]), 6) << pieces[index].name << " column " << x;
+    }
+  }
+  EXPECT_EQ(pieces[0].name, "f/topLeft.png");
+  EXPECT_EQ(pieces[8].name, "f/bottomRight.png");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Buttons: the pill button with its words, the round icon button and the glow laid over a button.
+#include <cmath>
+
+#include "characters.h"
+#include "look.h"
+#include "styles.h"
+
+namespace paint {
+namespace {
+
+enum class State { kNormal, kPressed, kDisabled };
+
+State ReadState(const SourceLine& line) {
+  std::string state = line.Text("state", "normal");
+  if (state == "normal") {
+    return State::kNormal;
+  }
+  if (state == "pressed") {
+    return State::kPressed;
+  }
+  if (state == "disabled") {
+    return State::kDisabled;
+  }
+  line.Fail("state must be normal, pressed or disabled, not " + state);
+}
+
+// The words and an optional emoji on a button face, centred in (x, y, w, h).
+void Face(Canvas& canvas, const SourceLine& line, const Palette& palette, State state, double x, double y, double w,
+          double h) {
+  std::string text = line.Text("text");
+  std::string icon = line.Text("icon");
+  double size = line.Number("size", h * 0.5);
+  TextLook look = CaptionLook(palette, size);
+  if (line.Has("font")) {
+    look.font = line.Text("font");
+  }
+  look.letter_spacing = SplitCharacters(text).size() <= 3 ? size * 0.12 : 0;
+  if (state == State::kDisabled) {
+    look.fill = palette["ivory_dark"];
+    look.fill_bottom = palette["muted"].Lighter(0.3);
+    look.outline = palette["muted_dark"];
+  }
+  double icon_size = icon.empty() ? 0 : h * 0.7;
+  double gap = icon.empty() || text.empty() ? 0 : h * 0.12;
+  double text_w = text.empty() ? 0 : std::min(canvas.Measure(text, look).first, w * 0.86 - icon_size - gap);
+  double start = x + (w - icon_size - gap - text_w) / 2;
+  if (!icon.empty()) {
+    canvas.Emoji(icon, start + icon_size / 2, y + h / 2, icon_size);
+  }
+  if (!text.empty()) {
+    canvas.Text(text, start + icon_size + gap + text_w / 2, y + h / 2, text_w + 1, look);
+  }
+}
+
+}  // namespace
+
+std::vector<Output> PaintButton(const SourceLine& line, const Palette& palette) {
+  line.Only({"text", "icon", "tone", "state", "size", "radius", "font"});
+  auto canvas = NewCanvas(line);
+  State state = ReadState(line);
+  Color base = state == State::kDisabled ? palette["muted"] : ToneColor(line.Text("tone", "primary"), palette, line);
+  double w = canvas->width();
+  double h = canvas->height();
+  double margin = std::max(2.0, h * 0.05);
+  double radius = line.Number("radius", (h - margin * 2) * 0.42);
+  Plaque(*canvas, margin, margin, w - margin * 2, h - margin * 2, radius, base, palette, state == State::kPressed,
+         state == State::kDisabled ? 0 : std::max(1.5, h * 0.035));
+  double drop = state == State::kPressed ? 1 : std::max(2.0, (h - margin * 2) * 0.06);
+  double top = margin + (state == State::kPressed ? drop : 0);
+  Face(*canvas, line, palette, state, margin, top, w - margin * 2, h - margin * 2 - drop * 1.5);
+  return {PictureOutput(line.name, canvas)};
+}
+
+std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& palette) {
+  line.Only({"text", "icon", "tone", "state", "size", "font"});
+  auto canvas = NewCanvas(line);
+  State state = ReadState(line);
+  Color base = state == State::kDisabled ? palette["muted"] : ToneColor(line.Text("tone", "primary"), palette, line);
+  double side = std::min(canvas->width(), canvas->height());
+  double margin = std::max(2.0, side * 0.05);
+  double x = (canvas->width() - side) / 2 + margin;
+  double y = (canvas->height() - side) / 2 + margin;
+  double d = side - margin * 2;
+  Plaque(*canvas, x, y, d, d, d / 2, base, palette, state == State::kPressed,
+         state == State::kDisabled ? 0 : std::max(1.5, d * 0.05));
+  double drop = state == State::kPressed ? 1 : std::max(2.0, d * 0.06);
+  SourceLine face = line;
+  if (!face.Has("font")) {
+    face.settings["font"] = "Noto Sans Symbols2";
+  }
+  if (!face.Has("size")) {
+    face.settings["size"] = std::to_string(d * 0.5);
+  }
+  Face(*canvas, face, palette, state, x, y + (state == State::kPressed ? drop : 0), d, d - drop * 1.5);
+  return {PictureOutput(line.name, canvas)};
+}
+
+std::vector<Output> PaintGlow(const SourceLine& line, const Palette& palette) {
+  line.Only({"color", "radius"});
+  auto canvas = NewCanvas(line);
+  Color glow = palette.Setting(line, "color", "gold_light");
+  double w = canvas->width();
+  double h = canvas->height();
+  double margin = std::max(2.0, h * 0.05);
+  double radius = line.Number("radius", (h - margin * 2) * 0.42);
+  double spread = std::max(3.0, h * 0.08);
+  // A light that runs round the rim and a sheen across the face, drawn to lie exactly over the button.
+  canvas->Shadow(
+      [&](cairo_t* cr) {
+        RoundedRectPath(cr, margin + 1, margin + 1, w - margin * 2 - 2, h - margin * 2 - 4, radius);
+        cairo_set_line_width(cr, spread);
+        cairo_stroke(cr);
+      },
+      0, 0, spread, glow);
+  canvas->RoundedRect(margin + 1, margin + 1, w - margin * 2 - 2, h - margin * 2 - 4, radius);
+  canvas->Stroke(glow.Lighter(0.5), std::max(1.5, h * 0.03));
+  cairo_new_path(canvas->cr());
+  cairo_t* cr = canvas->cr();
+  canvas->RoundedRect(margin, margin, w - margin * 2, h - margin * 2, radius);
+  cairo_clip(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, w * 0.18, margin);
+  cairo_line_to(cr, w * 0.30, margin);
+  cairo_line_to(cr, w * 0.18, h - margin);
+  cairo_line_to(cr, w * 0.06, h - margin);
+  cairo_close_path(cr);
+  canvas->Fill(Color{1, 1, 1, 0.35});
+  cairo_new_path(cr);
+  cairo_reset_clip(cr);
+  return {PictureOutput(line.name, canvas)};
+}
+
+}  // namespace paint

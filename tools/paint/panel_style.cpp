@@ -1,0 +1,164 @@
+// Panels: a framed board, the nine-part frame that the client tiles to any size, and strips that it widens.
+#include <array>
+#include <cmath>
+
+#include "look.h"
+#include "styles.h"
+
+namespace paint {
+namespace {
+
+// A wood band round a body, with a gold line on its inner edge: the frame of every board in the pack.
+// The band and body are flat across their length so that cut pieces tile.
+void Board(Canvas& canvas, const SourceLine& line, const Palette& palette, double x, double y, double w, double h,
+           double radius, double band, int period) {
+  cairo_t* cr = canvas.cr();
+  Color body = palette.Setting(line, "body", "felt");
+  std::string frame_name = line.Text("frame", "wood");
+  std::string rim_name = line.Text("rim", "gold");
+  if (!IsNone(frame_name)) {
+    Color frame = palette.Get(frame_name, line);
+    canvas.RoundedRect(x, y, w, h, radius);
+    canvas.Fill(frame);
+    cairo_new_path(cr);
+    Grain(canvas, x, y, w, h, period, 0.10, 7);
+    canvas.RoundedRect(x + 0.75, y + 0.75, w - 1.5, h - 1.5, radius);
+    canvas.Stroke(frame.Darker(0.5), 1.5);
+    cairo_new_path(cr);
+    canvas.RoundedRect(x + 2.5, y + 2.5, w - 5, h - 5, radius - 2);
+    canvas.Stroke(frame.Lighter(0.28), 1.2);
+    cairo_new_path(cr);
+  } else {
+    band = 0;
+  }
+  double inner = std::max(1.0, radius - band);
+  canvas.RoundedRect(x + band, y + band, w - band * 2, h - band * 2, inner);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  canvas.Fill(body);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_new_path(cr);
+  Grain(canvas, x + band, y + band, w - band * 2, h - band * 2, period, body.a > 0.9 ? 0.06 : 0.02, 3);
+  if (band > 0) {
+    // The frame's shadow falls on the top of the body: the board sits below the frame.
+    double depth = std::min(8.0, band * 0.6);
+    cairo_rectangle(cr, x + band, y + band, w - band * 2, depth);
+    canvas.FillVertical(Color{0, 0, 0, 0.22}, Color{0, 0, 0, 0}, y + band, y + band + depth);
+    cairo_new_path(cr);
+  }
+  if (!IsNone(rim_name)) {
+    Color rim = palette.Get(rim_name, line);
+    double rim_w = std::max(1.5, band * 0.12);
+    double at = band == 0 ? rim_w * 2 : band - rim_w / 2;
+    canvas.RoundedRect(x + at, y + at, w - at * 2, h - at * 2, std::max(1.0, radius - at));
+    canvas.Stroke(rim, rim_w);
+    cairo_new_path(cr);
+  }
+}
+
+}  // namespace
+
+std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette) {
+  line.Only({"body", "frame", "rim", "border", "radius", "text", "size", "color", "shadow"});
+  auto canvas = NewCanvas(line);
+  double w = canvas->width();
+  double h = canvas->height();
+  double shadow = line.Number("shadow", std::min(w, h) > 60 ? 6 : 0);
+  double radius = line.Number("radius", std::min(w, h) * 0.12);
+  double band = line.Number("border", std::max(3.0, std::min(w, h) * 0.06));
+  double x = shadow;
+  double y = shadow * 0.6;
+  double bw = w - shadow * 2;
+  double bh = h - shadow * 2;
+  if (shadow > 0) {
+    canvas->Shadow(
+        [&](cairo_t* cr) {
+          RoundedRectPath(cr, x, y, bw, bh, radius);
+          cairo_fill(cr);
+        },
+        0, shadow * 0.5, shadow, palette["shade"]);
+  }
+  Board(*canvas, line, palette, x, y, bw, bh, radius, band, 32);
+  std::string text = line.Text("text");
+  if (!text.empty()) {
+    TextLook look = CaptionLook(palette, line.Number("size", bh * 0.3));
+    if (line.Has("color")) {
+      look.fill = palette.Get(line.Text("color"), line);
+      look.fill_bottom = look.fill.Darker(0.15);
+      look.outline = Color{0, 0, 0, 0};
+      look.shadow = Color{0, 0, 0, 0};
+    }
+    canvas->Text(text, w / 2, y + bh / 2, bw - band * 2 - 16, look);
+  }
+  return {PictureOutput(line.name, canvas)};
+}
+
+std::vector<Output> PaintFrame9(const SourceLine& line, const Palette& palette) {
+  line.Only({"pieces", "corner", "tile", "body", "frame", "rim", "border", "radius"});
+  std::vector<std::string> pieces = line.List("pieces");
+  if (pieces.empty()) {
+    pieces = {"topLeft", "topMid", "topRight", "midLeft", "mid", "midRight", "bottomLeft", "bottomMid", "bottomRight"};
+  }
+  if (pieces.size() != 9) {
+    line.Fail("pieces needs nine names: top left, top middle, top right, ..., bottom right");
+  }
+  size_t star = line.name.find('*');
+  if (star == std::string::npos) {
+    line.Fail("a nine-part frame is named with a * for the piece, as in tip/*.png");
+  }
+  int a = line.Integer("corner", 32);
+  int t = line.Integer("tile", 32);
+  RequirePowerOfTwo(line, a, t);
+  int side = a * 2 + t;
+  Canvas whole(side, side);
+  double radius = line.Number("radius", a * 0.75);
+  double band = line.Number("border", a * 0.55);
+  if (radius > a || band > a) {
+    line.Fail("radius and border must fit in the corner");
+  }
+  Board(whole, line, palette, 0, 0, side, side, radius, band, t);
+  // Pieces in the client's order; corners a x a, edges one tile long, the centre a tile square.
+  const std::array<int, 3> starts = {0, a, a + t};
+  const std::array<int, 3> lengths = {a, t, a};
+  std::vector<Output> outputs;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      auto piece = std::make_shared<Canvas>(lengths[column], lengths[row]);
+      cairo_set_source_surface(piece->cr(), whole.surface(), -starts[column], -starts[row]);
+      cairo_paint(piece->cr());
+      std::string name = line.name;
+      name.replace(star, 1, pieces[row * 3 + column]);
+      outputs.push_back(PictureOutput(name, piece));
+    }
+  }
+  return outputs;
+}
+
+std::vector<Output> PaintStrip(const SourceLine& line, const Palette& palette) {
+  line.Only({"part", "body", "rim", "tiled"});
+  auto canvas = NewCanvas(line);
+  std::string part = line.Text("part", "middle");
+  if (part != "start" && part != "middle" && part != "end") {
+    line.Fail("part must be start, middle or end");
+  }
+  if (line.Text("tiled", "no") == "yes") {
+    RequirePowerOfTwo(line, line.width, line.height);
+  }
+  double w = canvas->width();
+  double h = canvas->height();
+  double r = h / 2;
+  // The pill is drawn long enough that the cut keeps only this part: a round end or a straight run.
+  double from = part == "start" ? 0 : -h * 2;
+  double to = part == "end" ? w : w + h * 2;
+  Color body = palette.Setting(line, "body", "ink_soft");
+  Color rim = palette.Setting(line, "rim", "gold");
+  canvas->RoundedRect(from + 1, 1, to - from - 2, h - 2, r - 1);
+  canvas->FillVertical(body.Lighter(0.12), body.Darker(0.2), 0, h);
+  canvas->Stroke(rim, 1.6);
+  cairo_new_path(canvas->cr());
+  canvas->RoundedRect(from + 3, 3, to - from - 6, h * 0.42, r - 3);
+  canvas->FillVertical(Color{1, 1, 1, 0.16}, Color{1, 1, 1, 0.0}, 3, h * 0.45);
+  cairo_new_path(canvas->cr());
+  return {PictureOutput(line.name, canvas)};
+}
+
+}  // namespace paint

@@ -1,0 +1,76 @@
+#include "styles.h"
+
+#include <map>
+
+namespace paint {
+namespace {
+
+const std::map<std::string, Style>& Registry() {
+  static const std::map<std::string, Style> styles = {
+      {"button", PaintButton},   {"roundbutton", PaintRoundButton},
+      {"glow", PaintGlow},       {"panel", PaintPanel},
+      {"frame9", PaintFrame9},   {"strip", PaintStrip},
+      {"title", PaintTitle},     {"badge", PaintBadge},
+      {"digits", PaintDigits},   {"seal", PaintSeal},
+      {"emoji", PaintEmoji},     {"gameicon", PaintGameIcon},
+      {"card", PaintCard},       {"cardback", PaintCardBack},
+      {"spinner", PaintSpinner}, {"ring", PaintRing},
+      {"sparkle", PaintSparkle}, {"pattern", PaintPattern},
+      {"solid", PaintSolid},     {"coinsheet", PaintCoinSheet},
+      {"sound", PaintSound},
+  };
+  return styles;
+}
+
+bool HasExtension(const std::string& name, const std::string& extension) {
+  return name.ends_with(extension);
+}
+
+}  // namespace
+
+std::vector<Output> PaintLine(const SourceLine& line, const Palette& palette) {
+  auto it = Registry().find(line.style);
+  if (it == Registry().end()) {
+    line.Fail("no style named " + line.style);
+  }
+  if (line.name.find('*') != std::string::npos && line.style != "frame9") {
+    line.Fail("only a nine-part frame has a * in its name");
+  }
+  bool sound = line.style == "sound";
+  if (sound != HasExtension(line.name, ".mp3")) {
+    line.Fail(sound ? "a sound is named NAME.mp3" : "a picture is named NAME.png or NAME.jpg");
+  }
+  if (!sound && !HasExtension(line.name, ".png") && !HasExtension(line.name, ".jpg")) {
+    line.Fail("a picture is named NAME.png or NAME.jpg");
+  }
+  return it->second(line, palette);
+}
+
+std::vector<std::string> StyleNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : Registry()) {
+    names.push_back(entry.first);
+  }
+  return names;
+}
+
+std::shared_ptr<Canvas> NewCanvas(const SourceLine& line) {
+  if (line.width == 0) {
+    line.Fail("style " + line.style + " needs a size WIDTHxHEIGHT");
+  }
+  return std::make_shared<Canvas>(line.width, line.height);
+}
+
+Output PictureOutput(const std::string& name, std::shared_ptr<Canvas> picture) {
+  return Output{name, std::move(picture), {}};
+}
+
+void RequirePowerOfTwo(const SourceLine& line, int width, int height) {
+  auto pot = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+  if (!pot(width) || !pot(height)) {
+    line.Fail("a tiled picture needs sides that are powers of two, not " + std::to_string(width) + "x" +
+              std::to_string(height));
+  }
+}
+
+}  // namespace paint
