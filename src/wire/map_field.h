@@ -38,7 +38,8 @@ class MapT final : public MessageField {
   void clear() { entries_.clear(); }
 
   void Clear() override { entries_.clear(); }
-  WireType GetWireType() const override { return kWireLengthDelimited; }
+  static constexpr WireType kWireType = kWireLengthDelimited;
+  WireType GetWireType() const override { return kWireType; }
   bool IsEmpty() const override { return entries_.empty(); }
   bool IsPrimitive() const override { return false; }
   // A map is written only with its tag.

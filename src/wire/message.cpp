@@ -6,7 +6,8 @@
 namespace trivem {
 namespace {
 
-// Fields usually arrive in table order: try the entry after the one matched last, then that one, then search.
+// Fields usually arrive in table order: try the entry after the one matched last, then that one; a number further on,
+// as when empty fields were left out between, is looked for forward from there, and any other by a binary search.
 const FieldEntry* FindField(Metadata table, int number, std::size_t& last) {
   const std::size_t next = last + 1;
   if (next < table.size() && table[next].number == number) {
@@ -16,13 +17,21 @@ const FieldEntry* FindField(Metadata table, int number, std::size_t& last) {
   if (last < table.size() && table[last].number == number) {
     return &table[last];
   }
-  const auto found = std::lower_bound(table.begin(), table.end(), number,
-                                      [](const FieldEntry& entry, int n) { return entry.number < n; });
-  if (found == table.end() || found->number != number) {
+  auto from = table.begin();
+  if (next < table.size() && table[next].number < number) {
+    from += static_cast<std::ptrdiff_t>(next + 1);
+    while (from != table.end() && from->number < number) {
+      ++from;
+    }
+  } else {
+    from = std::lower_bound(table.begin(), table.end(), number,
+                            [](const FieldEntry& entry, int n) { return entry.number < n; });
+  }
+  if (from == table.end() || from->number != number) {
     return nullptr;
   }
-  last = static_cast<std::size_t>(found - table.begin());
-  return &*found;
+  last = static_cast<std::size_t>(from - table.begin());
+  return &*from;
 }
 
 }  // namespace
@@ -42,10 +51,7 @@ bool Message::IsEmpty() const {
 int Message::SizeOfFields() const {
   int size = 0;
   for (const auto& entry : GetMetadata()) {
-    const MessageField& field = FieldAt(entry);
-    if (!field.IsEmpty()) {
-      size += field.GetSerializedSizeWithTag(entry.number);
-    }
+    size += entry.sizeWithTag(*this);
   }
   cachedSize_ = size;
   return size;
@@ -53,10 +59,7 @@ int Message::SizeOfFields() const {
 
 unsigned char* Message::SerializeFields(unsigned char* out) const {
   for (const auto& entry : GetMetadata()) {
-    const MessageField& field = FieldAt(entry);
-    if (!field.IsEmpty()) {
-      out = field.SerializeWithTag(out, entry.number);
-    }
+    out = entry.writeWithTag(*this, out);
   }
   return out;
 }
@@ -76,7 +79,7 @@ bool Message::UnserializeFields(Cursor& cursor, Cursor end) {
     const auto wire = static_cast<WireType>(tag & 7);
     const FieldEntry* entry = FindField(table, static_cast<int>(tag >> 3), last);
     if (entry != nullptr) {
-      if (!entry->access(*this).Unserialize(cursor, end, wire)) {
+      if (!entry->read(*this, cursor, end, wire)) {
         return false;
       }
     } else if (!Coding_SkipField(cursor, end, wire)) {

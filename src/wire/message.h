@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <span>
+#include <type_traits>
 
 #include "wire/number_fields.h"
 #include "wire/serializable_object.h"
@@ -26,29 +27,71 @@ namespace trivem {
 
 class Message;
 
-// One row of a record's table: a field number and how to reach the member of that number.
+// One row of a record's table: a field number, how to reach the member of that number, and the member's own
+// operations. These are bound to the member's class at compile time, so that sizing, writing and reading a field
+// need one indirect call and no virtual one.
 struct FieldEntry {
   int number;
   MessageField& (*access)(Message&);
+  // The member's bytes with its tag; 0 and nothing written when it is empty.
+  int (*sizeWithTag)(const Message&);
+  unsigned char* (*writeWithTag)(const Message&, unsigned char*);
+  bool (*read)(Message&, Cursor&, Cursor, WireType);
 };
 
 using Metadata = std::span<const FieldEntry>;
 
 namespace detail {
 
-template <auto Member>
-struct MemberOf;
+// Lists and maps write a tag an element or entry; the other classes write one tag before their value.
+template <class F>
+constexpr bool kWritesOwnTags =
+    !std::is_same_v<decltype(&F::GetSerializedSizeWithTag), int (MessageField::*)(int) const>;
 
-template <class R, class F, F R::*Member>
-struct MemberOf<Member> {
+template <int Number, auto Member>
+struct FieldOf;
+
+// A member's dynamic type is its declared class, so the calls below name that class and are not dispatched.
+template <int Number, class R, class F, F R::*Member>
+struct FieldOf<Number, Member> {
   static MessageField& Get(Message& record) { return static_cast<R&>(record).*Member; }
+
+  static int SizeWithTag(const Message& record) {
+    const F& field = static_cast<const R&>(record).*Member;
+    if (field.F::IsEmpty()) {
+      return 0;
+    }
+    if constexpr (kWritesOwnTags<F>) {
+      return field.F::GetSerializedSizeWithTag(Number);
+    } else {
+      return Coding_CalcSizeOfVarint32(MakeTag(Number, F::kWireType)) + field.F::GetSerializedSize();
+    }
+  }
+
+  static unsigned char* WriteWithTag(const Message& record, unsigned char* out) {
+    const F& field = static_cast<const R&>(record).*Member;
+    if (field.F::IsEmpty()) {
+      return out;
+    }
+    if constexpr (kWritesOwnTags<F>) {
+      return field.F::SerializeWithTag(out, Number);
+    } else {
+      return field.F::Serialize(Coding_WriteVarint32(MakeTag(Number, F::kWireType), out));
+    }
+  }
+
+  static bool Read(Message& record, Cursor& cursor, Cursor end, WireType wire) {
+    return (static_cast<R&>(record).*Member).F::Unserialize(cursor, end, wire);
+  }
 };
 
 }  // namespace detail
 
 // The table row for the member at a field number: trivem::Field<3, &QVM_ROOM::name>.
 template <int Number, auto Member>
-inline constexpr FieldEntry Field{Number, &detail::MemberOf<Member>::Get};
+inline constexpr FieldEntry Field{
+    Number, &detail::FieldOf<Number, Member>::Get, &detail::FieldOf<Number, Member>::SizeWithTag,
+    &detail::FieldOf<Number, Member>::WriteWithTag, &detail::FieldOf<Number, Member>::Read};
 
 // A table must list ascending field numbers; one out of order does not compile.
 template <std::size_t N>

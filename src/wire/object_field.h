@@ -30,7 +30,8 @@ class ObjectFieldT final : public MessageField {
   const R& operator*() const { return record_; }
 
   void Clear() override { record_.Clear(); }
-  WireType GetWireType() const override { return kWireLengthDelimited; }
+  static constexpr WireType kWireType = kWireLengthDelimited;
+  WireType GetWireType() const override { return kWireType; }
   bool IsEmpty() const override { return record_.IsEmpty(); }
   bool IsPrimitive() const override { return false; }
   int GetSerializedSize() const override { return SizeOfLengthPrefixed(record_); }

@@ -4,8 +4,6 @@ namespace trivem {
 
 StringField::StringField(const StringField& other) : MessageField(other), text_(other.bytes()) {}
 
-StringField::~StringField() = default;
-
 StringField& StringField::operator=(const std::string& text) {
   raw_.reset();
   text_ = text;

@@ -19,7 +19,7 @@ class StringField final : public MessageField {
   StringField(std::string_view text) : text_(text) {}          // NOLINT(google-explicit-constructor)
   StringField(const StringField& other);
   StringField(StringField&& other) noexcept = default;
-  ~StringField() override;
+  ~StringField() override = default;
 
   // Every assignment discards the raw buffer; an empty source clears the field.
   StringField& operator=(const std::string& text);
@@ -43,7 +43,8 @@ class StringField final : public MessageField {
   Tavik::Serializer& FetchWriteBuffer();
 
   void Clear() override;
-  WireType GetWireType() const override { return kWireLengthDelimited; }
+  static constexpr WireType kWireType = kWireLengthDelimited;
+  WireType GetWireType() const override { return kWireType; }
   bool IsEmpty() const override { return text_.empty() && !HasRaw(); }
   bool IsPrimitive() const override { return false; }
   int GetSerializedSize() const override;

@@ -63,7 +63,8 @@ class VectorT final : public MessageField {
     items_.clear();
     cachedSize_ = 0;
   }
-  WireType GetWireType() const override { return kWireLengthDelimited; }
+  static constexpr WireType kWireType = kWireLengthDelimited;
+  WireType GetWireType() const override { return kWireType; }
   bool IsEmpty() const override { return items_.empty(); }
   bool IsPrimitive() const override { return false; }
 
@@ -109,7 +110,7 @@ class VectorT final : public MessageField {
 
   int GetSerializedSizeWithTag(int fieldNumber) const override {
     if constexpr (Packed) {
-      return MessageField::GetSerializedSizeWithTag(fieldNumber);
+      return Coding_CalcSizeOfVarint32(MakeTag(fieldNumber, kWireLengthDelimited)) + GetSerializedSize();
     } else {
       const int tagSize = Coding_CalcSizeOfVarint32(MakeTag(fieldNumber, kWireLengthDelimited));
       return static_cast<int>(items_.size()) * tagSize + GetSerializedSize();
@@ -118,7 +119,7 @@ class VectorT final : public MessageField {
 
   unsigned char* SerializeWithTag(unsigned char* out, int fieldNumber) const override {
     if constexpr (Packed) {
-      return MessageField::SerializeWithTag(out, fieldNumber);
+      return Serialize(Coding_WriteVarint32(MakeTag(fieldNumber, kWireLengthDelimited), out));
     } else {
       const unsigned int tag = MakeTag(fieldNumber, kWireLengthDelimited);
       for (const E& item : items_) {
