@@ -18,7 +18,7 @@ namespace trivem {
 
 using Cursor = const unsigned char*;
 
-inline int Coding_CalcSizeOfVarint32(unsigned int v);
+constexpr int Coding_CalcSizeOfVarint32(unsigned int v);
 inline int Coding_CalcSizeOfVarint32WithSignExtended(int v);
 int Coding_CalcSizeOfVarint64(unsigned long long v);
 
@@ -49,7 +49,7 @@ bool Coding_SkipField(Cursor& cursor, Cursor end, WireType wire);
 
 // The primitives that every field uses are defined here, so that the field code inlines them.
 
-inline int Coding_CalcSizeOfVarint32(unsigned int v) {
+constexpr int Coding_CalcSizeOfVarint32(unsigned int v) {
   if (v < (1u << 7)) {
     return 1;
   }

@@ -34,6 +34,40 @@ const FieldEntry* FindField(Metadata table, int number, std::size_t& last) {
   return &*from;
 }
 
+// The members of the common kinds, sized, written and read here so that the field class's code is inlined. The kinds
+// are told apart by a chain of tests, most frequent first, which branch prediction follows better than a jump table.
+template <class F>
+int SizeOf(const Message& record, const FieldEntry& entry, F Message::*member) {
+  const F& field = record.*member;
+  return field.IsEmpty() ? 0 : entry.tagSize + field.GetSerializedSize();
+}
+
+template <class F>
+unsigned char* WriteOf(const Message& record, const FieldEntry& entry, F Message::*member, unsigned char* out) {
+  const F& field = record.*member;
+  return field.IsEmpty() ? out : field.Serialize(Coding_WriteVarint32(entry.tag, out));
+}
+
+bool Read(Message& record, const FieldEntry& entry, Cursor& cursor, Cursor end, WireType wire) {
+  const FieldKind kind = entry.kind;
+  if (kind == FieldKind::kVarint) {
+    return (record.*entry.member.varint).Unserialize(cursor, end, wire);
+  }
+  if (kind == FieldKind::kString) {
+    return (record.*entry.member.text).Unserialize(cursor, end, wire);
+  }
+  if (kind == FieldKind::kOther) {
+    return entry.read(record, cursor, end, wire);
+  }
+  if (kind == FieldKind::kFixed) {
+    return (record.*entry.member.fixed).Unserialize(cursor, end, wire);
+  }
+  if (kind == FieldKind::kBool) {
+    return (record.*entry.member.boolean).Unserialize(cursor, end, wire);
+  }
+  return (record.*entry.member.zigzag).Unserialize(cursor, end, wire);
+}
+
 }  // namespace
 
 void Message::Clear() {
@@ -51,7 +85,20 @@ bool Message::IsEmpty() const {
 int Message::SizeOfFields() const {
   int size = 0;
   for (const auto& entry : GetMetadata()) {
-    size += entry.sizeWithTag(*this);
+    const FieldKind kind = entry.kind;
+    if (kind == FieldKind::kVarint) {
+      size += SizeOf(*this, entry, entry.member.varint);
+    } else if (kind == FieldKind::kString) {
+      size += SizeOf(*this, entry, entry.member.text);
+    } else if (kind == FieldKind::kOther) {
+      size += entry.sizeWithTag(*this);
+    } else if (kind == FieldKind::kFixed) {
+      size += SizeOf(*this, entry, entry.member.fixed);
+    } else if (kind == FieldKind::kBool) {
+      size += SizeOf(*this, entry, entry.member.boolean);
+    } else {
+      size += SizeOf(*this, entry, entry.member.zigzag);
+    }
   }
   cachedSize_ = size;
   return size;
@@ -59,7 +106,20 @@ int Message::SizeOfFields() const {
 
 unsigned char* Message::SerializeFields(unsigned char* out) const {
   for (const auto& entry : GetMetadata()) {
-    out = entry.writeWithTag(*this, out);
+    const FieldKind kind = entry.kind;
+    if (kind == FieldKind::kVarint) {
+      out = WriteOf(*this, entry, entry.member.varint, out);
+    } else if (kind == FieldKind::kString) {
+      out = WriteOf(*this, entry, entry.member.text, out);
+    } else if (kind == FieldKind::kOther) {
+      out = entry.writeWithTag(*this, out);
+    } else if (kind == FieldKind::kFixed) {
+      out = WriteOf(*this, entry, entry.member.fixed, out);
+    } else if (kind == FieldKind::kBool) {
+      out = WriteOf(*this, entry, entry.member.boolean, out);
+    } else {
+      out = WriteOf(*this, entry, entry.member.zigzag, out);
+    }
   }
   return out;
 }
@@ -79,7 +139,7 @@ bool Message::UnserializeFields(Cursor& cursor, Cursor end) {
     const auto wire = static_cast<WireType>(tag & 7);
     const FieldEntry* entry = FindField(table, static_cast<int>(tag >> 3), last);
     if (entry != nullptr) {
-      if (!entry->read(*this, cursor, end, wire)) {
+      if (!Read(*this, *entry, cursor, end, wire)) {
         return false;
       }
     } else if (!Coding_SkipField(cursor, end, wire)) {

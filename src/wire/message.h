@@ -27,9 +27,30 @@ namespace trivem {
 
 class Message;
 
+// The field classes that most members are of: a record sizes, writes and reads them in its own loop. Members of
+// the other classes (nested records, lists, maps) go through the operations of their table row.
+enum class FieldKind : unsigned char { kOther, kVarint, kBool, kZigZag, kFixed, kString };
+
+// The member of a row whose kind is not kOther, as a pointer to a member of the record base.
+union FieldMember {
+  char none;
+  VariantIntT<int> Message::*varint;
+  VariantIntT<bool> Message::*boolean;
+  ZigZagVariantIntT<int> Message::*zigzag;
+  FixedNumberT<unsigned int> Message::*fixed;
+  StringField Message::*text;
+
+  constexpr FieldMember() : none(0) {}
+  constexpr FieldMember(VariantIntT<int> Message::*member) : varint(member) {}
+  constexpr FieldMember(VariantIntT<bool> Message::*member) : boolean(member) {}
+  constexpr FieldMember(ZigZagVariantIntT<int> Message::*member) : zigzag(member) {}
+  constexpr FieldMember(FixedNumberT<unsigned int> Message::*member) : fixed(member) {}
+  constexpr FieldMember(StringField Message::*member) : text(member) {}
+};
+
 // One row of a record's table: a field number, how to reach the member of that number, and the member's own
 // operations. These are bound to the member's class at compile time, so that sizing, writing and reading a field
-// need one indirect call and no virtual one.
+// need no virtual call.
 struct FieldEntry {
   int number;
   MessageField& (*access)(Message&);
@@ -37,6 +58,11 @@ struct FieldEntry {
   int (*sizeWithTag)(const Message&);
   unsigned char* (*writeWithTag)(const Message&, unsigned char*);
   bool (*read)(Message&, Cursor&, Cursor, WireType);
+  FieldKind kind;
+  FieldMember member;
+  // The tag of a member of the other kinds, and its size.
+  unsigned int tag;
+  int tagSize;
 };
 
 using Metadata = std::span<const FieldEntry>;
@@ -85,13 +111,56 @@ struct FieldOf<Number, Member> {
   }
 };
 
+template <class F>
+constexpr FieldKind KindOf() {
+  if constexpr (std::is_same_v<F, VariantIntT<int>>) {
+    return FieldKind::kVarint;
+  } else if constexpr (std::is_same_v<F, VariantIntT<bool>>) {
+    return FieldKind::kBool;
+  } else if constexpr (std::is_same_v<F, ZigZagVariantIntT<int>>) {
+    return FieldKind::kZigZag;
+  } else if constexpr (std::is_same_v<F, FixedNumberT<unsigned int>>) {
+    return FieldKind::kFixed;
+  } else if constexpr (std::is_same_v<F, StringField>) {
+    return FieldKind::kString;
+  } else {
+    return FieldKind::kOther;
+  }
+}
+
+template <auto Member>
+struct MemberTraits;
+
+template <class R, class F, F R::*Member>
+struct MemberTraits<Member> {
+  using Field = F;
+};
+
+template <int Number, auto Member>
+consteval FieldEntry MakeField() {
+  using Of = FieldOf<Number, Member>;
+  using F = typename MemberTraits<Member>::Field;
+  FieldMember base;
+  if constexpr (KindOf<F>() != FieldKind::kOther) {
+    base = FieldMember(static_cast<F Message::*>(Member));
+  }
+  const unsigned int tag = MakeTag(Number, F::kWireType);
+  return FieldEntry{Number,
+                    &Of::Get,
+                    &Of::SizeWithTag,
+                    &Of::WriteWithTag,
+                    &Of::Read,
+                    KindOf<F>(),
+                    base,
+                    tag,
+                    Coding_CalcSizeOfVarint32(tag)};
+}
+
 }  // namespace detail
 
 // The table row for the member at a field number: trivem::Field<3, &QVM_ROOM::name>.
 template <int Number, auto Member>
-inline constexpr FieldEntry Field{
-    Number, &detail::FieldOf<Number, Member>::Get, &detail::FieldOf<Number, Member>::SizeWithTag,
-    &detail::FieldOf<Number, Member>::WriteWithTag, &detail::FieldOf<Number, Member>::Read};
+inline constexpr FieldEntry Field = detail::MakeField<Number, Member>();
 
 // A table must list ascending field numbers; one out of order does not compile.
 template <std::size_t N>
