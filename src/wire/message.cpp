@@ -78,8 +78,27 @@ void Message::Clear() {
 }
 
 bool Message::IsEmpty() const {
-  const Metadata table = GetMetadata();
-  return std::all_of(table.begin(), table.end(), [this](const FieldEntry& entry) { return FieldAt(entry).IsEmpty(); });
+  for (const auto& entry : GetMetadata()) {
+    const FieldKind kind = entry.kind;
+    bool empty = false;
+    if (kind == FieldKind::kVarint) {
+      empty = (this->*entry.member.varint).IsEmpty();
+    } else if (kind == FieldKind::kString) {
+      empty = (this->*entry.member.text).IsEmpty();
+    } else if (kind == FieldKind::kOther) {
+      empty = FieldAt(entry).IsEmpty();
+    } else if (kind == FieldKind::kFixed) {
+      empty = (this->*entry.member.fixed).IsEmpty();
+    } else if (kind == FieldKind::kBool) {
+      empty = (this->*entry.member.boolean).IsEmpty();
+    } else {
+      empty = (this->*entry.member.zigzag).IsEmpty();
+    }
+    if (!empty) {
+      return false;
+    }
+  }
+  return true;
 }
 
 int Message::SizeOfFields() const {
@@ -159,29 +178,18 @@ bool MessageWithOpcode::Unserialize(Cursor& cursor, Cursor end, WireType wire) {
          UnserializeFields(cursor, end);
 }
 
-int SizeOfLengthPrefixed(const Message& record) {
-  const int size = record.SizeOfFields();
-  return Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
-}
+namespace detail {
 
-unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out) {
-  int size = record.CachedSize();
-  if (size == 0) {
-    size = record.SizeOfFields();
-  }
-  unsigned char* fields = Coding_WriteVarint32(static_cast<unsigned int>(size), out);
-  unsigned char* end = record.SerializeFields(fields);
+unsigned char* MendLengthPrefix(unsigned char* out, unsigned char* fields, unsigned char* end) {
   const int actual = static_cast<int>(end - fields);
-  if (actual == size) {
-    return end;
-  }
-  // The size was stale: write the prefix again with the actual length and move the fields behind it.
   unsigned char prefix[5];
   const int prefixSize = static_cast<int>(Coding_WriteVarint32(static_cast<unsigned int>(actual), prefix) - prefix);
   std::memmove(out + prefixSize, fields, static_cast<size_t>(actual));
   std::memcpy(out, prefix, static_cast<size_t>(prefixSize));
   return out + prefixSize + actual;
 }
+
+}  // namespace detail
 
 bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire) {
   int length = 0;

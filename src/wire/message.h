@@ -230,8 +230,30 @@ class OpcodeMessage : public MessageWithOpcode {
 
 // A record written inside another: its length as a varint, then its fields. The length comes from the sizing pass
 // and is mended when the record was not sized first.
-int SizeOfLengthPrefixed(const Message& record);
-unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out);
+inline int SizeOfLengthPrefixed(const Message& record) {
+  const int size = record.SizeOfFields();
+  return Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
+}
+
+namespace detail {
+
+// Writes the prefix of fields written after a stale one again, with their actual length, and moves them behind it.
+unsigned char* MendLengthPrefix(unsigned char* out, unsigned char* fields, unsigned char* end);
+
+}  // namespace detail
+
+inline unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out) {
+  int size = record.CachedSize();
+  if (size == 0) {
+    size = record.SizeOfFields();
+  }
+  unsigned char* fields = Coding_WriteVarint32(static_cast<unsigned int>(size), out);
+  unsigned char* end = record.SerializeFields(fields);
+  if (end - fields == size) {
+    return end;
+  }
+  return detail::MendLengthPrefix(out, fields, end);
+}
 // Reads a length-prefixed record; a record that comes twice merges.
 bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire);
 
