@@ -66,7 +66,7 @@ class MapT final : public MessageField {
       out = keyField.Serialize(out);
       out = Coding_WriteVarint32(MakeTag(2, value.GetWireType()), out);
       if constexpr (Records) {
-        out = WriteLengthPrefixed(value, out);
+        out = WriteLengthPrefixed(value, TableOf(value), out);
       } else {
         out = value.Serialize(out);
       }
@@ -98,7 +98,7 @@ class MapT final : public MessageField {
           break;
         case 2:
           if constexpr (Records) {
-            ok = ReadLengthPrefixed(value, p, entryEnd, type);
+            ok = ReadLengthPrefixed(value, TableOf(value), p, entryEnd, type);
           } else {
             ok = value.Unserialize(p, entryEnd, type);
           }
@@ -124,7 +124,7 @@ class MapT final : public MessageField {
   static int EntrySize(key_type key, const V& value, bool sizing) {
     int valueSize = 0;
     if constexpr (Records) {
-      const int fields = sizing ? value.SizeOfFields() : value.CachedSize();
+      const int fields = sizing ? value.SizeOfFields(TableOf(value)) : value.CachedSize();
       valueSize = Coding_CalcSizeOfVarint32(static_cast<unsigned int>(fields)) + fields;
     } else {
       valueSize = value.GetSerializedSize();

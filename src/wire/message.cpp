@@ -101,9 +101,9 @@ bool Message::IsEmpty() const {
   return true;
 }
 
-int Message::SizeOfFields() const {
+int Message::SizeOfFields(Metadata table) const {
   int size = 0;
-  for (const auto& entry : GetMetadata()) {
+  for (const auto& entry : table) {
     const FieldKind kind = entry.kind;
     if (kind == FieldKind::kVarint) {
       size += SizeOf(*this, entry, entry.member.varint);
@@ -123,8 +123,8 @@ int Message::SizeOfFields() const {
   return size;
 }
 
-unsigned char* Message::SerializeFields(unsigned char* out) const {
-  for (const auto& entry : GetMetadata()) {
+unsigned char* Message::SerializeFields(Metadata table, unsigned char* out) const {
+  for (const auto& entry : table) {
     const FieldKind kind = entry.kind;
     if (kind == FieldKind::kVarint) {
       out = WriteOf(*this, entry, entry.member.varint, out);
@@ -147,8 +147,7 @@ bool Message::Unserialize(Cursor& cursor, Cursor end, WireType wire) {
   return Accepts(kWireLengthDelimited, wire) && UnserializeFields(cursor, end);
 }
 
-bool Message::UnserializeFields(Cursor& cursor, Cursor end) {
-  const Metadata table = GetMetadata();
+bool Message::UnserializeFields(Metadata table, Cursor& cursor, Cursor end) {
   std::size_t last = table.size();
   while (cursor < end) {
     unsigned int tag = 0;
@@ -191,14 +190,14 @@ unsigned char* MendLengthPrefix(unsigned char* out, unsigned char* fields, unsig
 
 }  // namespace detail
 
-bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire) {
+bool ReadLengthPrefixed(Message& record, Metadata table, Cursor& cursor, Cursor end, WireType wire) {
   int length = 0;
   Cursor p = cursor;
   if (!Accepts(kWireLengthDelimited, wire) || !Coding_ReadLength(length, p, end)) {
     return false;
   }
   const Cursor recordEnd = p + length;
-  if (!record.UnserializeFields(p, recordEnd)) {
+  if (!record.UnserializeFields(table, p, recordEnd)) {
     return false;
   }
   cursor = recordEnd;

@@ -190,11 +190,16 @@ class Message : public SerializableObject {
   bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
 
   // The fields alone: sized (and the size kept for the writing pass), written and read.
-  int SizeOfFields() const;
+  int SizeOfFields() const { return SizeOfFields(GetMetadata()); }
   int CachedSize() const { return cachedSize_; }
-  unsigned char* SerializeFields(unsigned char* out) const;
+  unsigned char* SerializeFields(unsigned char* out) const { return SerializeFields(GetMetadata(), out); }
   // Fields absent from the input keep their values; repeated fields append and map entries are set.
-  bool UnserializeFields(Cursor& cursor, Cursor end);
+  bool UnserializeFields(Cursor& cursor, Cursor end) { return UnserializeFields(GetMetadata(), cursor, end); }
+
+  // The same with the record's own table, which a caller that knows the record's class passes without a virtual call.
+  int SizeOfFields(Metadata table) const;
+  unsigned char* SerializeFields(Metadata table, unsigned char* out) const;
+  bool UnserializeFields(Metadata table, Cursor& cursor, Cursor end);
 
  protected:
   Message() = default;
@@ -230,9 +235,19 @@ class OpcodeMessage : public MessageWithOpcode {
 
 // A record written inside another: its length as a varint, then its fields. The length comes from the sizing pass
 // and is mended when the record was not sized first.
-inline int SizeOfLengthPrefixed(const Message& record) {
-  const int size = record.SizeOfFields();
+// The table of a record whose class is known here.
+template <class R>
+Metadata TableOf(const R& record) {
+  return record.R::GetMetadata();
+}
+
+inline int SizeOfLengthPrefixed(const Message& record, Metadata table) {
+  const int size = record.SizeOfFields(table);
   return Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
+}
+
+inline int SizeOfLengthPrefixed(const Message& record) {
+  return SizeOfLengthPrefixed(record, record.GetMetadata());
 }
 
 namespace detail {
@@ -242,20 +257,29 @@ unsigned char* MendLengthPrefix(unsigned char* out, unsigned char* fields, unsig
 
 }  // namespace detail
 
-inline unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out) {
+inline unsigned char* WriteLengthPrefixed(const Message& record, Metadata table, unsigned char* out) {
   int size = record.CachedSize();
   if (size == 0) {
-    size = record.SizeOfFields();
+    size = record.SizeOfFields(table);
   }
   unsigned char* fields = Coding_WriteVarint32(static_cast<unsigned int>(size), out);
-  unsigned char* end = record.SerializeFields(fields);
+  unsigned char* end = record.SerializeFields(table, fields);
   if (end - fields == size) {
     return end;
   }
   return detail::MendLengthPrefix(out, fields, end);
 }
+
+inline unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out) {
+  return WriteLengthPrefixed(record, record.GetMetadata(), out);
+}
+
 // Reads a length-prefixed record; a record that comes twice merges.
-bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire);
+bool ReadLengthPrefixed(Message& record, Metadata table, Cursor& cursor, Cursor end, WireType wire);
+
+inline bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire) {
+  return ReadLengthPrefixed(record, record.GetMetadata(), cursor, end, wire);
+}
 
 // Decodes a received message body; the record is usable only when this returns true.
 bool Decode(MessageWithOpcode& message, const void* body, int length);

@@ -78,7 +78,7 @@ class VectorT final : public MessageField {
       return Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
     } else {
       for (const E& item : items_) {
-        size += SizeOfLengthPrefixed(item);
+        size += SizeOfLengthPrefixed(item, TableOf(item));
       }
       return size;
     }
@@ -102,7 +102,7 @@ class VectorT final : public MessageField {
       return Serialize(out);
     } else {
       for (const E& item : items_) {
-        out = WriteLengthPrefixed(item, out);
+        out = WriteLengthPrefixed(item, TableOf(item), out);
       }
       return out;
     }
@@ -123,7 +123,7 @@ class VectorT final : public MessageField {
     } else {
       const unsigned int tag = MakeTag(fieldNumber, kWireLengthDelimited);
       for (const E& item : items_) {
-        out = WriteLengthPrefixed(item, Coding_WriteVarint32(tag, out));
+        out = WriteLengthPrefixed(item, TableOf(item), Coding_WriteVarint32(tag, out));
       }
       return out;
     }
@@ -157,7 +157,7 @@ class VectorT final : public MessageField {
       return true;
     } else {
       E& item = items_.emplace_back();
-      if (!ReadLengthPrefixed(item, cursor, end, wire)) {
+      if (!ReadLengthPrefixed(item, TableOf(item), cursor, end, wire)) {
         items_.pop_back();
         return false;
       }
