@@ -233,13 +233,14 @@ class OpcodeMessage : public MessageWithOpcode {
   unsigned int GetOpcode() const final { return Opcode; }
 };
 
-// A record written inside another: its length as a varint, then its fields. The length comes from the sizing pass
-// and is mended when the record was not sized first.
 // The table of a record whose class is known here.
 template <class R>
 Metadata TableOf(const R& record) {
   return record.R::GetMetadata();
 }
+
+// A record written inside another: its length as a varint, then its fields. The length comes from the sizing pass
+// and is mended when the record was not sized first.
 
 inline int SizeOfLengthPrefixed(const Message& record, Metadata table) {
   const int size = record.SizeOfFields(table);
