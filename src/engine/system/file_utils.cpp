@@ -1,5 +1,10 @@
 #include "engine/system/file_utils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +18,31 @@ namespace {
 bool IsRegularFile(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// The rename is only durable once the folder's entry is on disk too.
+void SyncFolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
 }
 
 }  // namespace
@@ -101,6 +131,35 @@ bool FileUtils::Remove(const std::string& path) {
   std::error_code error;
   std::filesystem::remove(path, error);
   return !error && !std::filesystem::exists(path, error);
+}
+
+bool FileUtils::WriteAtomically(const std::string& path, std::string_view bytes) {
+  if (path.empty() || path.back() == '/') {
+    return false;
+  }
+  std::string temporary = path + ".tmp.XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) {
+    LogWrite(LogPriority::kError, "engine", "cannot create a file beside %s: %s", path.c_str(), std::strerror(errno));
+    return false;
+  }
+  bool done = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  int error = done ? 0 : errno;
+  if (::close(fd) != 0 && done) {
+    done = false;
+    error = errno;
+  }
+  if (done && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    done = false;
+    error = errno;
+  }
+  if (!done) {
+    LogWrite(LogPriority::kError, "engine", "cannot write %s: %s", path.c_str(), std::strerror(error));
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolderOf(path);
+  return true;
 }
 
 std::string FileUtils::RelativeTo(std::string_view file, std::string_view name) {

@@ -1,4 +1,4 @@
-// Where resources and the writable folder are: lookup of resource names, whole-file reads, deletion.
+// Where resources and the writable folder are: lookup of resource names, whole-file reads, atomic writes, deletion.
 #pragma once
 
 #include <mutex>
@@ -30,6 +30,10 @@ class FileUtils {
   std::string WritablePath() const;
   // Deletes a file given by its full path; true when it is gone.
   static bool Remove(const std::string& path);
+  // Replaces a file given by its full path with the bytes, so that a reader sees either the old file or the whole new
+  // one, also after a crash: a temporary file beside it is written and synced, then renamed over it. False, with the
+  // old file untouched, when any step fails.
+  static bool WriteAtomically(const std::string& path, std::string_view bytes);
 
   // A name relative to another file's folder: ("a/b/c.xml", "d.png") gives "a/b/d.png".
   static std::string RelativeTo(std::string_view file, std::string_view name);
