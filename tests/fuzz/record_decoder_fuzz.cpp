@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "protocol/data_records.h"
+#include "protocol/knockout_match.h"
+#include "protocol/lobby.h"
+#include "protocol/table.h"
 #include "util/serializer.h"
 #include "wire/crosscheck_records.h"
 #include "wire/trivem.h"
@@ -62,5 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MessageRoundTrip<crosscheck::Sample>(data, size);
   RecordRoundTrip<crosscheck::Inner>(data, size);
   RecordRoundTrip<crosscheck::Leaf>(data, size);
+  // Common records with every field class: nested records, lists of records and numbers, maps of each kind.
+  MessageRoundTrip<plovex::MSG_LOBBY_LOGIN_REPLY>(data, size);
+  MessageRoundTrip<plovex::MSG_LOBBY_ROLE_DATA_NOTIFY>(data, size);
+  MessageRoundTrip<plovex::MSG_TABLE_WELCOME_NOTIFY>(data, size);
+  MessageRoundTrip<plovex::MSG_KMATCH_PROFILE_LIST_NOTIFY>(data, size);
+  MessageRoundTrip<plovex::MSG_KMATCH_NOTIFY_STAGE_BEGIN>(data, size);
+  RecordRoundTrip<plovex::QVM_TASK_LIST>(data, size);
   return 0;
 }
