@@ -69,33 +69,13 @@ inline int Coding_CalcSizeOfVarint32WithSignExtended(int v) {
   return v < 0 ? 10 : Coding_CalcSizeOfVarint32(static_cast<unsigned int>(v));
 }
 
-// Unrolled: each byte is stored at a fixed offset and the value ends at the first byte below 128.
 inline unsigned char* Coding_WriteVarint32(unsigned int v, unsigned char* out) {
-  if (v < 0x80) {
-    out[0] = static_cast<unsigned char>(v);
-    return out + 1;
+  while (v >= 0x80) {
+    *out++ = static_cast<unsigned char>(v | 0x80);
+    v >>= 7;
   }
-  out[0] = static_cast<unsigned char>(v | 0x80);
-  v >>= 7;
-  if (v < 0x80) {
-    out[1] = static_cast<unsigned char>(v);
-    return out + 2;
-  }
-  out[1] = static_cast<unsigned char>(v | 0x80);
-  v >>= 7;
-  if (v < 0x80) {
-    out[2] = static_cast<unsigned char>(v);
-    return out + 3;
-  }
-  out[2] = static_cast<unsigned char>(v | 0x80);
-  v >>= 7;
-  if (v < 0x80) {
-    out[3] = static_cast<unsigned char>(v);
-    return out + 4;
-  }
-  out[3] = static_cast<unsigned char>(v | 0x80);
-  out[4] = static_cast<unsigned char>(v >> 7);
-  return out + 5;
+  *out++ = static_cast<unsigned char>(v);
+  return out;
 }
 
 inline unsigned char* Coding_WriteVarint64(unsigned long long v, unsigned char* out) {
