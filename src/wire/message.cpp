@@ -34,38 +34,28 @@ const FieldEntry* FindField(Metadata table, int number, std::size_t& last) {
   return &*from;
 }
 
-// The members of the common kinds, sized, written and read here so that the field class's code is inlined. The kinds
-// are told apart by a chain of tests, most frequent first, which branch prediction follows better than a jump table.
-template <class F>
-int SizeOf(const Message& record, const FieldEntry& entry, F Message::*member) {
-  const F& field = record.*member;
-  return field.IsEmpty() ? 0 : entry.tagSize + field.GetSerializedSize();
-}
-
-template <class F>
-unsigned char* WriteOf(const Message& record, const FieldEntry& entry, F Message::*member, unsigned char* out) {
-  const F& field = record.*member;
-  return field.IsEmpty() ? out : field.Serialize(Coding_WriteVarint32(entry.tag, out));
-}
-
-bool Read(Message& record, const FieldEntry& entry, Cursor& cursor, Cursor end, WireType wire) {
+// Calls field with a member of the common kinds as its own class, so that the class's code is inlined, and returns
+// other() for a member of the other kinds. The kinds are told apart by a chain of tests, most frequent first, which
+// branch prediction follows better than a jump table.
+template <class Record, class Field, class Other>
+auto WithMember(Record& record, const FieldEntry& entry, Field field, Other other) {
   const FieldKind kind = entry.kind;
   if (kind == FieldKind::kVarint) {
-    return (record.*entry.member.varint).Unserialize(cursor, end, wire);
+    return field(record.*entry.member.varint);
   }
   if (kind == FieldKind::kString) {
-    return (record.*entry.member.text).Unserialize(cursor, end, wire);
+    return field(record.*entry.member.text);
   }
   if (kind == FieldKind::kOther) {
-    return entry.read(record, cursor, end, wire);
+    return other();
   }
   if (kind == FieldKind::kFixed) {
-    return (record.*entry.member.fixed).Unserialize(cursor, end, wire);
+    return field(record.*entry.member.fixed);
   }
   if (kind == FieldKind::kBool) {
-    return (record.*entry.member.boolean).Unserialize(cursor, end, wire);
+    return field(record.*entry.member.boolean);
   }
-  return (record.*entry.member.zigzag).Unserialize(cursor, end, wire);
+  return field(record.*entry.member.zigzag);
 }
 
 }  // namespace
@@ -79,21 +69,8 @@ void Message::Clear() {
 
 bool Message::IsEmpty() const {
   for (const auto& entry : GetMetadata()) {
-    const FieldKind kind = entry.kind;
-    bool empty = false;
-    if (kind == FieldKind::kVarint) {
-      empty = (this->*entry.member.varint).IsEmpty();
-    } else if (kind == FieldKind::kString) {
-      empty = (this->*entry.member.text).IsEmpty();
-    } else if (kind == FieldKind::kOther) {
-      empty = FieldAt(entry).IsEmpty();
-    } else if (kind == FieldKind::kFixed) {
-      empty = (this->*entry.member.fixed).IsEmpty();
-    } else if (kind == FieldKind::kBool) {
-      empty = (this->*entry.member.boolean).IsEmpty();
-    } else {
-      empty = (this->*entry.member.zigzag).IsEmpty();
-    }
+    const bool empty = WithMember(
+        *this, entry, [](const auto& field) { return field.IsEmpty(); }, [&] { return FieldAt(entry).IsEmpty(); });
     if (!empty) {
       return false;
     }
@@ -104,20 +81,10 @@ bool Message::IsEmpty() const {
 int Message::SizeOfFields(Metadata table) const {
   int size = 0;
   for (const auto& entry : table) {
-    const FieldKind kind = entry.kind;
-    if (kind == FieldKind::kVarint) {
-      size += SizeOf(*this, entry, entry.member.varint);
-    } else if (kind == FieldKind::kString) {
-      size += SizeOf(*this, entry, entry.member.text);
-    } else if (kind == FieldKind::kOther) {
-      size += entry.sizeWithTag(*this);
-    } else if (kind == FieldKind::kFixed) {
-      size += SizeOf(*this, entry, entry.member.fixed);
-    } else if (kind == FieldKind::kBool) {
-      size += SizeOf(*this, entry, entry.member.boolean);
-    } else {
-      size += SizeOf(*this, entry, entry.member.zigzag);
-    }
+    size += WithMember(
+        *this, entry,
+        [&](const auto& field) { return field.IsEmpty() ? 0 : entry.tagSize + field.GetSerializedSize(); },
+        [&] { return entry.sizeWithTag(*this); });
   }
   cachedSize_ = size;
   return size;
@@ -125,20 +92,12 @@ int Message::SizeOfFields(Metadata table) const {
 
 unsigned char* Message::SerializeFields(Metadata table, unsigned char* out) const {
   for (const auto& entry : table) {
-    const FieldKind kind = entry.kind;
-    if (kind == FieldKind::kVarint) {
-      out = WriteOf(*this, entry, entry.member.varint, out);
-    } else if (kind == FieldKind::kString) {
-      out = WriteOf(*this, entry, entry.member.text, out);
-    } else if (kind == FieldKind::kOther) {
-      out = entry.writeWithTag(*this, out);
-    } else if (kind == FieldKind::kFixed) {
-      out = WriteOf(*this, entry, entry.member.fixed, out);
-    } else if (kind == FieldKind::kBool) {
-      out = WriteOf(*this, entry, entry.member.boolean, out);
-    } else {
-      out = WriteOf(*this, entry, entry.member.zigzag, out);
-    }
+    out = WithMember(
+        *this, entry,
+        [&](const auto& field) {
+          return field.IsEmpty() ? out : field.Serialize(Coding_WriteVarint32(entry.tag, out));
+        },
+        [&] { return entry.writeWithTag(*this, out); });
   }
   return out;
 }
@@ -157,7 +116,10 @@ bool Message::UnserializeFields(Metadata table, Cursor& cursor, Cursor end) {
     const auto wire = static_cast<WireType>(tag & 7);
     const FieldEntry* entry = FindField(table, static_cast<int>(tag >> 3), last);
     if (entry != nullptr) {
-      if (!Read(*this, *entry, cursor, end, wire)) {
+      const bool read = WithMember(
+          *this, *entry, [&](auto& field) { return field.Unserialize(cursor, end, wire); },
+          [&] { return entry->read(*this, cursor, end, wire); });
+      if (!read) {
         return false;
       }
     } else if (!Coding_SkipField(cursor, end, wire)) {

@@ -60,7 +60,7 @@ struct FieldEntry {
   bool (*read)(Message&, Cursor&, Cursor, WireType);
   FieldKind kind;
   FieldMember member;
-  // The tag of a member of the other kinds, and its size.
+  // The member's tag and the tag's size, for the record's own loop.
   unsigned int tag;
   int tagSize;
 };
@@ -241,7 +241,6 @@ Metadata TableOf(const R& record) {
 
 // A record written inside another: its length as a varint, then its fields. The length comes from the sizing pass
 // and is mended when the record was not sized first.
-
 inline int SizeOfLengthPrefixed(const Message& record, Metadata table) {
   const int size = record.SizeOfFields(table);
   return Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
