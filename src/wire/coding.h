@@ -5,6 +5,7 @@
 // truncated input.
 #pragma once
 
+#include <cstring>
 #include <string>
 
 #include "wire/wire_type.h"
@@ -17,33 +18,157 @@ namespace trivem {
 
 using Cursor = const unsigned char*;
 
-int Coding_CalcSizeOfVarint32(unsigned int v);
-int Coding_CalcSizeOfVarint32WithSignExtended(int v);
+constexpr int Coding_CalcSizeOfVarint32(unsigned int v);
+inline int Coding_CalcSizeOfVarint32WithSignExtended(int v);
 int Coding_CalcSizeOfVarint64(unsigned long long v);
 
-unsigned char* Coding_WriteVarint32(unsigned int v, unsigned char* out);
-unsigned char* Coding_WriteVarint64(unsigned long long v, unsigned char* out);
-unsigned char* Coding_WriteVarint32WithSignExtended(int v, unsigned char* out);
-unsigned char* Coding_WriteFixed32(unsigned int v, unsigned char* out);
+inline unsigned char* Coding_WriteVarint32(unsigned int v, unsigned char* out);
+inline unsigned char* Coding_WriteVarint64(unsigned long long v, unsigned char* out);
+inline unsigned char* Coding_WriteVarint32WithSignExtended(int v, unsigned char* out);
+inline unsigned char* Coding_WriteFixed32(unsigned int v, unsigned char* out);
 unsigned char* Coding_WriteFixed64(unsigned long long v, unsigned char* out);
-unsigned char* Coding_WriteRawWithoutSize(const void* data, int length, unsigned char* out);
-unsigned char* Coding_WriteString(const std::string& s, unsigned char* out);
+inline unsigned char* Coding_WriteRawWithoutSize(const void* data, int length, unsigned char* out);
+inline unsigned char* Coding_WriteString(const std::string& s, unsigned char* out);
 // The serializer's written bytes, with their count in front.
 unsigned char* Coding_WriteString(const Tavik::Serializer& s, unsigned char* out);
-unsigned char* Coding_WriteStringWithoutSize(const std::string& s, unsigned char* out);
+inline unsigned char* Coding_WriteStringWithoutSize(const std::string& s, unsigned char* out);
 
 // At most 10 bytes; the low 32 bits are kept, so a negative value written sign-extended reads back.
-bool Coding_ReadVarint32(unsigned int& v, Cursor& cursor, Cursor end);
-bool Coding_ReadVarint64(unsigned long long& v, Cursor& cursor, Cursor end);
-bool Coding_ReadFixed32(unsigned int& v, Cursor& cursor, Cursor end);
+inline bool Coding_ReadVarint32(unsigned int& v, Cursor& cursor, Cursor end);
+inline bool Coding_ReadVarint64(unsigned long long& v, Cursor& cursor, Cursor end);
+inline bool Coding_ReadFixed32(unsigned int& v, Cursor& cursor, Cursor end);
 bool Coding_ReadFixed64(unsigned long long& v, Cursor& cursor, Cursor end);
 // A varint length, then that many bytes, which must lie before end; s is replaced only on success.
 bool Coding_ReadString(std::string& s, Cursor& cursor, Cursor end);
 // A varint length whose bytes must lie before end; on success the cursor stands at the first of them.
-bool Coding_ReadLength(int& length, Cursor& cursor, Cursor end);
+inline bool Coding_ReadLength(int& length, Cursor& cursor, Cursor end);
 
 // Steps over one value: the bytes stepped over, -1 on malformed input, 0 for an unsupported type (groups, 6, 7).
 int Coding_PopField(Cursor& cursor, Cursor end, WireType wire);
 bool Coding_SkipField(Cursor& cursor, Cursor end, WireType wire);
+
+// The primitives that every field uses are defined here, so that the field code inlines them.
+
+constexpr int Coding_CalcSizeOfVarint32(unsigned int v) {
+  if (v < (1u << 7)) {
+    return 1;
+  }
+  if (v < (1u << 14)) {
+    return 2;
+  }
+  if (v < (1u << 21)) {
+    return 3;
+  }
+  if (v < (1u << 28)) {
+    return 4;
+  }
+  return 5;
+}
+
+inline int Coding_CalcSizeOfVarint32WithSignExtended(int v) {
+  return v < 0 ? 10 : Coding_CalcSizeOfVarint32(static_cast<unsigned int>(v));
+}
+
+inline unsigned char* Coding_WriteVarint32(unsigned int v, unsigned char* out) {
+  while (v >= 0x80) {
+    *out++ = static_cast<unsigned char>(v | 0x80);
+    v >>= 7;
+  }
+  *out++ = static_cast<unsigned char>(v);
+  return out;
+}
+
+inline unsigned char* Coding_WriteVarint64(unsigned long long v, unsigned char* out) {
+  while (v >= 0x80) {
+    *out++ = static_cast<unsigned char>(v | 0x80);
+    v >>= 7;
+  }
+  *out++ = static_cast<unsigned char>(v);
+  return out;
+}
+
+inline unsigned char* Coding_WriteVarint32WithSignExtended(int v, unsigned char* out) {
+  if (v < 0) {
+    return Coding_WriteVarint64(static_cast<unsigned long long>(static_cast<long long>(v)), out);
+  }
+  return Coding_WriteVarint32(static_cast<unsigned int>(v), out);
+}
+
+inline unsigned char* Coding_WriteFixed32(unsigned int v, unsigned char* out) {
+  for (int i = 0; i < 4; ++i) {
+    *out++ = static_cast<unsigned char>(v >> (8 * i));
+  }
+  return out;
+}
+
+namespace detail {
+
+// The varint readers' path for values of more than one byte, or at the end of the range.
+bool ReadVarintSlow(unsigned long long& v, Cursor& cursor, Cursor end);
+
+}  // namespace detail
+
+// Most values are below 128: one byte, one check.
+inline bool Coding_ReadVarint32(unsigned int& v, Cursor& cursor, Cursor end) {
+  if (cursor < end && *cursor < 0x80) {
+    v = *cursor++;
+    return true;
+  }
+  unsigned long long wide = 0;
+  if (!detail::ReadVarintSlow(wide, cursor, end)) {
+    return false;
+  }
+  v = static_cast<unsigned int>(wide);
+  return true;
+}
+
+inline bool Coding_ReadVarint64(unsigned long long& v, Cursor& cursor, Cursor end) {
+  if (cursor < end && *cursor < 0x80) {
+    v = *cursor++;
+    return true;
+  }
+  return detail::ReadVarintSlow(v, cursor, end);
+}
+
+inline bool Coding_ReadFixed32(unsigned int& v, Cursor& cursor, Cursor end) {
+  if (end - cursor < 4) {
+    return false;
+  }
+  v = 0;
+  for (int i = 0; i < 4; ++i) {
+    v |= static_cast<unsigned int>(cursor[i]) << (8 * i);
+  }
+  cursor += 4;
+  return true;
+}
+
+inline bool Coding_ReadLength(int& length, Cursor& cursor, Cursor end) {
+  Cursor p = cursor;
+  unsigned long long l = 0;
+  // The length is compared with the bytes that remain, so a huge one cannot wrap the cursor.
+  if (!Coding_ReadVarint64(l, p, end) || l > static_cast<unsigned long long>(end - p)) {
+    return false;
+  }
+  length = static_cast<int>(l);
+  cursor = p;
+  return true;
+}
+
+inline unsigned char* Coding_WriteRawWithoutSize(const void* data, int length, unsigned char* out) {
+  if (length > 0) {
+    std::memcpy(out, data, static_cast<size_t>(length));
+    out += length;
+  }
+  return out;
+}
+
+inline unsigned char* Coding_WriteStringWithoutSize(const std::string& s, unsigned char* out) {
+  return Coding_WriteRawWithoutSize(s.data(), static_cast<int>(s.size()), out);
+}
+
+inline unsigned char* Coding_WriteString(const std::string& s, unsigned char* out) {
+  out = Coding_WriteVarint32(static_cast<unsigned int>(s.size()), out);
+  return Coding_WriteStringWithoutSize(s, out);
+}
 
 }  // namespace trivem

@@ -38,7 +38,8 @@ class MapT final : public MessageField {
   void clear() { entries_.clear(); }
 
   void Clear() override { entries_.clear(); }
-  WireType GetWireType() const override { return kWireLengthDelimited; }
+  static constexpr WireType kWireType = kWireLengthDelimited;
+  WireType GetWireType() const override { return kWireType; }
   bool IsEmpty() const override { return entries_.empty(); }
   bool IsPrimitive() const override { return false; }
   // A map is written only with its tag.
@@ -65,7 +66,7 @@ class MapT final : public MessageField {
       out = keyField.Serialize(out);
       out = Coding_WriteVarint32(MakeTag(2, value.GetWireType()), out);
       if constexpr (Records) {
-        out = WriteLengthPrefixed(value, out);
+        out = WriteLengthPrefixed(value, TableOf(value), out);
       } else {
         out = value.Serialize(out);
       }
@@ -97,7 +98,7 @@ class MapT final : public MessageField {
           break;
         case 2:
           if constexpr (Records) {
-            ok = ReadLengthPrefixed(value, p, entryEnd, type);
+            ok = ReadLengthPrefixed(value, TableOf(value), p, entryEnd, type);
           } else {
             ok = value.Unserialize(p, entryEnd, type);
           }
@@ -123,7 +124,7 @@ class MapT final : public MessageField {
   static int EntrySize(key_type key, const V& value, bool sizing) {
     int valueSize = 0;
     if constexpr (Records) {
-      const int fields = sizing ? value.SizeOfFields() : value.CachedSize();
+      const int fields = sizing ? value.SizeOfFields(TableOf(value)) : value.CachedSize();
       valueSize = Coding_CalcSizeOfVarint32(static_cast<unsigned int>(fields)) + fields;
     } else {
       valueSize = value.GetSerializedSize();

@@ -6,7 +6,8 @@
 namespace trivem {
 namespace {
 
-// Fields usually arrive in table order: try the entry after the one matched last, then that one, then search.
+// Fields usually arrive in table order: try the entry after the one matched last, then that one; a number further on,
+// as when empty fields were left out between, is looked for forward from there, and any other by a binary search.
 const FieldEntry* FindField(Metadata table, int number, std::size_t& last) {
   const std::size_t next = last + 1;
   if (next < table.size() && table[next].number == number) {
@@ -16,13 +17,45 @@ const FieldEntry* FindField(Metadata table, int number, std::size_t& last) {
   if (last < table.size() && table[last].number == number) {
     return &table[last];
   }
-  const auto found = std::lower_bound(table.begin(), table.end(), number,
-                                      [](const FieldEntry& entry, int n) { return entry.number < n; });
-  if (found == table.end() || found->number != number) {
+  auto from = table.begin();
+  if (next < table.size() && table[next].number < number) {
+    from += static_cast<std::ptrdiff_t>(next + 1);
+    while (from != table.end() && from->number < number) {
+      ++from;
+    }
+  } else {
+    from = std::lower_bound(table.begin(), table.end(), number,
+                            [](const FieldEntry& entry, int n) { return entry.number < n; });
+  }
+  if (from == table.end() || from->number != number) {
     return nullptr;
   }
-  last = static_cast<std::size_t>(found - table.begin());
-  return &*found;
+  last = static_cast<std::size_t>(from - table.begin());
+  return &*from;
+}
+
+// Calls field with a member of the common kinds as its own class, so that the class's code is inlined, and returns
+// other() for a member of the other kinds. The kinds are told apart by a chain of tests, most frequent first, which
+// branch prediction follows better than a jump table.
+template <class Record, class Field, class Other>
+auto WithMember(Record& record, const FieldEntry& entry, Field field, Other other) {
+  const FieldKind kind = entry.kind;
+  if (kind == FieldKind::kVarint) {
+    return field(record.*entry.member.varint);
+  }
+  if (kind == FieldKind::kString) {
+    return field(record.*entry.member.text);
+  }
+  if (kind == FieldKind::kOther) {
+    return other();
+  }
+  if (kind == FieldKind::kFixed) {
+    return field(record.*entry.member.fixed);
+  }
+  if (kind == FieldKind::kBool) {
+    return field(record.*entry.member.boolean);
+  }
+  return field(record.*entry.member.zigzag);
 }
 
 }  // namespace
@@ -35,28 +68,36 @@ void Message::Clear() {
 }
 
 bool Message::IsEmpty() const {
-  const Metadata table = GetMetadata();
-  return std::all_of(table.begin(), table.end(), [this](const FieldEntry& entry) { return FieldAt(entry).IsEmpty(); });
+  for (const auto& entry : GetMetadata()) {
+    const bool empty = WithMember(
+        *this, entry, [](const auto& field) { return field.IsEmpty(); }, [&] { return FieldAt(entry).IsEmpty(); });
+    if (!empty) {
+      return false;
+    }
+  }
+  return true;
 }
 
-int Message::SizeOfFields() const {
+int Message::SizeOfFields(Metadata table) const {
   int size = 0;
-  for (const auto& entry : GetMetadata()) {
-    const MessageField& field = FieldAt(entry);
-    if (!field.IsEmpty()) {
-      size += field.GetSerializedSizeWithTag(entry.number);
-    }
+  for (const auto& entry : table) {
+    size += WithMember(
+        *this, entry,
+        [&](const auto& field) { return field.IsEmpty() ? 0 : entry.tagSize + field.GetSerializedSize(); },
+        [&] { return entry.sizeWithTag(*this); });
   }
   cachedSize_ = size;
   return size;
 }
 
-unsigned char* Message::SerializeFields(unsigned char* out) const {
-  for (const auto& entry : GetMetadata()) {
-    const MessageField& field = FieldAt(entry);
-    if (!field.IsEmpty()) {
-      out = field.SerializeWithTag(out, entry.number);
-    }
+unsigned char* Message::SerializeFields(Metadata table, unsigned char* out) const {
+  for (const auto& entry : table) {
+    out = WithMember(
+        *this, entry,
+        [&](const auto& field) {
+          return field.IsEmpty() ? out : field.Serialize(Coding_WriteVarint32(entry.tag, out));
+        },
+        [&] { return entry.writeWithTag(*this, out); });
   }
   return out;
 }
@@ -65,8 +106,7 @@ bool Message::Unserialize(Cursor& cursor, Cursor end, WireType wire) {
   return Accepts(kWireLengthDelimited, wire) && UnserializeFields(cursor, end);
 }
 
-bool Message::UnserializeFields(Cursor& cursor, Cursor end) {
-  const Metadata table = GetMetadata();
+bool Message::UnserializeFields(Metadata table, Cursor& cursor, Cursor end) {
   std::size_t last = table.size();
   while (cursor < end) {
     unsigned int tag = 0;
@@ -76,7 +116,10 @@ bool Message::UnserializeFields(Cursor& cursor, Cursor end) {
     const auto wire = static_cast<WireType>(tag & 7);
     const FieldEntry* entry = FindField(table, static_cast<int>(tag >> 3), last);
     if (entry != nullptr) {
-      if (!entry->access(*this).Unserialize(cursor, end, wire)) {
+      const bool read = WithMember(
+          *this, *entry, [&](auto& field) { return field.Unserialize(cursor, end, wire); },
+          [&] { return entry->read(*this, cursor, end, wire); });
+      if (!read) {
         return false;
       }
     } else if (!Coding_SkipField(cursor, end, wire)) {
@@ -96,23 +139,10 @@ bool MessageWithOpcode::Unserialize(Cursor& cursor, Cursor end, WireType wire) {
          UnserializeFields(cursor, end);
 }
 
-int SizeOfLengthPrefixed(const Message& record) {
-  const int size = record.SizeOfFields();
-  return Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
-}
+namespace detail {
 
-unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out) {
-  int size = record.CachedSize();
-  if (size == 0) {
-    size = record.SizeOfFields();
-  }
-  unsigned char* fields = Coding_WriteVarint32(static_cast<unsigned int>(size), out);
-  unsigned char* end = record.SerializeFields(fields);
+unsigned char* MendLengthPrefix(unsigned char* out, unsigned char* fields, unsigned char* end) {
   const int actual = static_cast<int>(end - fields);
-  if (actual == size) {
-    return end;
-  }
-  // The size was stale: write the prefix again with the actual length and move the fields behind it.
   unsigned char prefix[5];
   const int prefixSize = static_cast<int>(Coding_WriteVarint32(static_cast<unsigned int>(actual), prefix) - prefix);
   std::memmove(out + prefixSize, fields, static_cast<size_t>(actual));
@@ -120,14 +150,16 @@ unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out) {
   return out + prefixSize + actual;
 }
 
-bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire) {
+}  // namespace detail
+
+bool ReadLengthPrefixed(Message& record, Metadata table, Cursor& cursor, Cursor end, WireType wire) {
   int length = 0;
   Cursor p = cursor;
   if (!Accepts(kWireLengthDelimited, wire) || !Coding_ReadLength(length, p, end)) {
     return false;
   }
   const Cursor recordEnd = p + length;
-  if (!record.UnserializeFields(p, recordEnd)) {
+  if (!record.UnserializeFields(table, p, recordEnd)) {
     return false;
   }
   cursor = recordEnd;

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <span>
+#include <type_traits>
 
 #include "wire/number_fields.h"
 #include "wire/serializable_object.h"
@@ -26,29 +27,140 @@ namespace trivem {
 
 class Message;
 
-// One row of a record's table: a field number and how to reach the member of that number.
+// The field classes that most members are of: a record sizes, writes and reads them in its own loop. Members of
+// the other classes (nested records, lists, maps) go through the operations of their table row.
+enum class FieldKind : unsigned char { kOther, kVarint, kBool, kZigZag, kFixed, kString };
+
+// The member of a row whose kind is not kOther, as a pointer to a member of the record base.
+union FieldMember {
+  char none;
+  VariantIntT<int> Message::*varint;
+  VariantIntT<bool> Message::*boolean;
+  ZigZagVariantIntT<int> Message::*zigzag;
+  FixedNumberT<unsigned int> Message::*fixed;
+  StringField Message::*text;
+
+  constexpr FieldMember() : none(0) {}
+  constexpr FieldMember(VariantIntT<int> Message::*member) : varint(member) {}
+  constexpr FieldMember(VariantIntT<bool> Message::*member) : boolean(member) {}
+  constexpr FieldMember(ZigZagVariantIntT<int> Message::*member) : zigzag(member) {}
+  constexpr FieldMember(FixedNumberT<unsigned int> Message::*member) : fixed(member) {}
+  constexpr FieldMember(StringField Message::*member) : text(member) {}
+};
+
+// One row of a record's table: a field number, how to reach the member of that number, and the member's own
+// operations. These are bound to the member's class at compile time, so that sizing, writing and reading a field
+// need no virtual call.
 struct FieldEntry {
   int number;
   MessageField& (*access)(Message&);
+  // The member's bytes with its tag; 0 and nothing written when it is empty.
+  int (*sizeWithTag)(const Message&);
+  unsigned char* (*writeWithTag)(const Message&, unsigned char*);
+  bool (*read)(Message&, Cursor&, Cursor, WireType);
+  FieldKind kind;
+  FieldMember member;
+  // The member's tag and the tag's size, for the record's own loop.
+  unsigned int tag;
+  int tagSize;
 };
 
 using Metadata = std::span<const FieldEntry>;
 
 namespace detail {
 
+// Lists and maps write a tag an element or entry; the other classes write one tag before their value.
+template <class F>
+constexpr bool kWritesOwnTags =
+    !std::is_same_v<decltype(&F::GetSerializedSizeWithTag), int (MessageField::*)(int) const>;
+
+template <int Number, auto Member>
+struct FieldOf;
+
+// A member's dynamic type is its declared class, so the calls below name that class and are not dispatched.
+template <int Number, class R, class F, F R::*Member>
+struct FieldOf<Number, Member> {
+  static MessageField& Get(Message& record) { return static_cast<R&>(record).*Member; }
+
+  static int SizeWithTag(const Message& record) {
+    const F& field = static_cast<const R&>(record).*Member;
+    if (field.F::IsEmpty()) {
+      return 0;
+    }
+    if constexpr (kWritesOwnTags<F>) {
+      return field.F::GetSerializedSizeWithTag(Number);
+    } else {
+      return Coding_CalcSizeOfVarint32(MakeTag(Number, F::kWireType)) + field.F::GetSerializedSize();
+    }
+  }
+
+  static unsigned char* WriteWithTag(const Message& record, unsigned char* out) {
+    const F& field = static_cast<const R&>(record).*Member;
+    if (field.F::IsEmpty()) {
+      return out;
+    }
+    if constexpr (kWritesOwnTags<F>) {
+      return field.F::SerializeWithTag(out, Number);
+    } else {
+      return field.F::Serialize(Coding_WriteVarint32(MakeTag(Number, F::kWireType), out));
+    }
+  }
+
+  static bool Read(Message& record, Cursor& cursor, Cursor end, WireType wire) {
+    return (static_cast<R&>(record).*Member).F::Unserialize(cursor, end, wire);
+  }
+};
+
+template <class F>
+constexpr FieldKind KindOf() {
+  if constexpr (std::is_same_v<F, VariantIntT<int>>) {
+    return FieldKind::kVarint;
+  } else if constexpr (std::is_same_v<F, VariantIntT<bool>>) {
+    return FieldKind::kBool;
+  } else if constexpr (std::is_same_v<F, ZigZagVariantIntT<int>>) {
+    return FieldKind::kZigZag;
+  } else if constexpr (std::is_same_v<F, FixedNumberT<unsigned int>>) {
+    return FieldKind::kFixed;
+  } else if constexpr (std::is_same_v<F, StringField>) {
+    return FieldKind::kString;
+  } else {
+    return FieldKind::kOther;
+  }
+}
+
 template <auto Member>
-struct MemberOf;
+struct MemberTraits;
 
 template <class R, class F, F R::*Member>
-struct MemberOf<Member> {
-  static MessageField& Get(Message& record) { return static_cast<R&>(record).*Member; }
+struct MemberTraits<Member> {
+  using Field = F;
 };
+
+template <int Number, auto Member>
+consteval FieldEntry MakeField() {
+  using Of = FieldOf<Number, Member>;
+  using F = typename MemberTraits<Member>::Field;
+  FieldMember base;
+  if constexpr (KindOf<F>() != FieldKind::kOther) {
+    base = FieldMember(static_cast<F Message::*>(Member));
+  }
+  const unsigned int tag = MakeTag(Number, F::kWireType);
+  return FieldEntry{Number,
+                    &Of::Get,
+                    &Of::SizeWithTag,
+                    &Of::WriteWithTag,
+                    &Of::Read,
+                    KindOf<F>(),
+                    base,
+                    tag,
+                    Coding_CalcSizeOfVarint32(tag)};
+}
 
 }  // namespace detail
 
 // The table row for the member at a field number: trivem::Field<3, &QVM_ROOM::name>.
 template <int Number, auto Member>
-inline constexpr FieldEntry Field{Number, &detail::MemberOf<Member>::Get};
+inline constexpr FieldEntry Field = detail::MakeField<Number, Member>();
 
 // A table must list ascending field numbers; one out of order does not compile.
 template <std::size_t N>
@@ -78,11 +190,16 @@ class Message : public SerializableObject {
   bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
 
   // The fields alone: sized (and the size kept for the writing pass), written and read.
-  int SizeOfFields() const;
+  int SizeOfFields() const { return SizeOfFields(GetMetadata()); }
   int CachedSize() const { return cachedSize_; }
-  unsigned char* SerializeFields(unsigned char* out) const;
+  unsigned char* SerializeFields(unsigned char* out) const { return SerializeFields(GetMetadata(), out); }
   // Fields absent from the input keep their values; repeated fields append and map entries are set.
-  bool UnserializeFields(Cursor& cursor, Cursor end);
+  bool UnserializeFields(Cursor& cursor, Cursor end) { return UnserializeFields(GetMetadata(), cursor, end); }
+
+  // The same with the record's own table, which a caller that knows the record's class passes without a virtual call.
+  int SizeOfFields(Metadata table) const;
+  unsigned char* SerializeFields(Metadata table, unsigned char* out) const;
+  bool UnserializeFields(Metadata table, Cursor& cursor, Cursor end);
 
  protected:
   Message() = default;
@@ -116,12 +233,53 @@ class OpcodeMessage : public MessageWithOpcode {
   unsigned int GetOpcode() const final { return Opcode; }
 };
 
+// The table of a record whose class is known here.
+template <class R>
+Metadata TableOf(const R& record) {
+  return record.R::GetMetadata();
+}
+
 // A record written inside another: its length as a varint, then its fields. The length comes from the sizing pass
 // and is mended when the record was not sized first.
-int SizeOfLengthPrefixed(const Message& record);
-unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out);
+inline int SizeOfLengthPrefixed(const Message& record, Metadata table) {
+  const int size = record.SizeOfFields(table);
+  return Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
+}
+
+inline int SizeOfLengthPrefixed(const Message& record) {
+  return SizeOfLengthPrefixed(record, record.GetMetadata());
+}
+
+namespace detail {
+
+// Writes the prefix of fields written after a stale one again, with their actual length, and moves them behind it.
+unsigned char* MendLengthPrefix(unsigned char* out, unsigned char* fields, unsigned char* end);
+
+}  // namespace detail
+
+inline unsigned char* WriteLengthPrefixed(const Message& record, Metadata table, unsigned char* out) {
+  int size = record.CachedSize();
+  if (size == 0) {
+    size = record.SizeOfFields(table);
+  }
+  unsigned char* fields = Coding_WriteVarint32(static_cast<unsigned int>(size), out);
+  unsigned char* end = record.SerializeFields(table, fields);
+  if (end - fields == size) {
+    return end;
+  }
+  return detail::MendLengthPrefix(out, fields, end);
+}
+
+inline unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* out) {
+  return WriteLengthPrefixed(record, record.GetMetadata(), out);
+}
+
 // Reads a length-prefixed record; a record that comes twice merges.
-bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire);
+bool ReadLengthPrefixed(Message& record, Metadata table, Cursor& cursor, Cursor end, WireType wire);
+
+inline bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire) {
+  return ReadLengthPrefixed(record, record.GetMetadata(), cursor, end, wire);
+}
 
 // Decodes a received message body; the record is usable only when this returns true.
 bool Decode(MessageWithOpcode& message, const void* body, int length);

@@ -36,12 +36,20 @@ class VariantIntT<int> final : public NumberT<int> {
  public:
   using NumberT::NumberT;
   using NumberT::operator=;
-  WireType GetWireType() const override { return kWireVarint; }
+  static constexpr WireType kWireType = kWireVarint;
+  WireType GetWireType() const override { return kWireType; }
   int GetSerializedSize() const override { return Coding_CalcSizeOfVarint32WithSignExtended(value_); }
   unsigned char* Serialize(unsigned char* out) const override {
     return Coding_WriteVarint32WithSignExtended(value_, out);
   }
-  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
+  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
+    unsigned int v = 0;
+    if (!Accepts(kWireVarint, wire) || !Coding_ReadVarint32(v, cursor, end)) {
+      return false;
+    }
+    value_ = static_cast<int>(v);
+    return true;
+  }
 };
 
 // A boolean written as one byte; of a longer varint only the low byte counts.
@@ -50,13 +58,21 @@ class VariantIntT<bool> final : public NumberT<bool> {
  public:
   using NumberT::NumberT;
   using NumberT::operator=;
-  WireType GetWireType() const override { return kWireVarint; }
+  static constexpr WireType kWireType = kWireVarint;
+  WireType GetWireType() const override { return kWireType; }
   int GetSerializedSize() const override { return 1; }
   unsigned char* Serialize(unsigned char* out) const override {
     *out = value_ ? 1 : 0;
     return out + 1;
   }
-  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
+  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
+    unsigned int v = 0;
+    if (!Accepts(kWireVarint, wire) || !Coding_ReadVarint32(v, cursor, end)) {
+      return false;
+    }
+    value_ = (v & 0xff) != 0;
+    return true;
+  }
 };
 
 template <class T>
@@ -68,10 +84,18 @@ class ZigZagVariantIntT<int> final : public NumberT<int> {
  public:
   using NumberT::NumberT;
   using NumberT::operator=;
-  WireType GetWireType() const override { return kWireVarint; }
+  static constexpr WireType kWireType = kWireVarint;
+  WireType GetWireType() const override { return kWireType; }
   int GetSerializedSize() const override { return Coding_CalcSizeOfVarint32(Encode(value_)); }
   unsigned char* Serialize(unsigned char* out) const override { return Coding_WriteVarint32(Encode(value_), out); }
-  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
+  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
+    unsigned int v = 0;
+    if (!Accepts(kWireVarint, wire) || !Coding_ReadVarint32(v, cursor, end)) {
+      return false;
+    }
+    value_ = Decode(v);
+    return true;
+  }
 
   static unsigned int Encode(int v) { return (static_cast<unsigned int>(v) << 1) ^ static_cast<unsigned int>(v >> 31); }
   static int Decode(unsigned int u) { return static_cast<int>((u >> 1) ^ (0u - (u & 1))); }
@@ -86,10 +110,13 @@ class FixedNumberT<unsigned int> final : public NumberT<unsigned int> {
  public:
   using NumberT::NumberT;
   using NumberT::operator=;
-  WireType GetWireType() const override { return kWireFixed32; }
+  static constexpr WireType kWireType = kWireFixed32;
+  WireType GetWireType() const override { return kWireType; }
   int GetSerializedSize() const override { return 4; }
   unsigned char* Serialize(unsigned char* out) const override { return Coding_WriteFixed32(value_, out); }
-  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
+  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
+    return Accepts(kWireFixed32, wire) && Coding_ReadFixed32(value_, cursor, end);
+  }
 
   // The value as a signed result code: negative means refused.
   int AsSigned() const { return static_cast<int>(value_); }

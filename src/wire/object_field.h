@@ -30,13 +30,16 @@ class ObjectFieldT final : public MessageField {
   const R& operator*() const { return record_; }
 
   void Clear() override { record_.Clear(); }
-  WireType GetWireType() const override { return kWireLengthDelimited; }
+  static constexpr WireType kWireType = kWireLengthDelimited;
+  WireType GetWireType() const override { return kWireType; }
   bool IsEmpty() const override { return record_.IsEmpty(); }
   bool IsPrimitive() const override { return false; }
-  int GetSerializedSize() const override { return SizeOfLengthPrefixed(record_); }
-  unsigned char* Serialize(unsigned char* out) const override { return WriteLengthPrefixed(record_, out); }
+  int GetSerializedSize() const override { return SizeOfLengthPrefixed(record_, TableOf(record_)); }
+  unsigned char* Serialize(unsigned char* out) const override {
+    return WriteLengthPrefixed(record_, TableOf(record_), out);
+  }
   bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
-    return ReadLengthPrefixed(record_, cursor, end, wire);
+    return ReadLengthPrefixed(record_, TableOf(record_), cursor, end, wire);
   }
 
  private:

@@ -4,8 +4,6 @@ namespace trivem {
 
 StringField::StringField(const StringField& other) : MessageField(other), text_(other.bytes()) {}
 
-StringField::~StringField() = default;
-
 StringField& StringField::operator=(const std::string& text) {
   raw_.reset();
   text_ = text;
@@ -47,13 +45,6 @@ StringField& StringField::operator=(StringField&& other) noexcept {
   return *this;
 }
 
-std::string_view StringField::bytes() const {
-  if (HasRaw()) {
-    return {reinterpret_cast<const char*>(raw_->begin()), static_cast<size_t>(raw_->offset())};
-  }
-  return text_;
-}
-
 Tavik::Serializer& StringField::FetchWriteBuffer() {
   if (!raw_) {
     raw_ = std::make_unique<Tavik::Serializer>();
@@ -66,26 +57,6 @@ void StringField::Clear() {
   if (raw_) {
     raw_->Clear();
   }
-}
-
-int StringField::GetSerializedSize() const {
-  const auto n = static_cast<unsigned int>(bytes().size());
-  return Coding_CalcSizeOfVarint32(n) + static_cast<int>(n);
-}
-
-unsigned char* StringField::Serialize(unsigned char* out) const {
-  if (HasRaw()) {
-    return Coding_WriteString(*raw_, out);
-  }
-  return Coding_WriteString(text_, out);
-}
-
-bool StringField::Unserialize(Cursor& cursor, Cursor end, WireType wire) {
-  if (!Accepts(kWireLengthDelimited, wire) || !Coding_ReadString(text_, cursor, end)) {
-    return false;
-  }
-  raw_.reset();
-  return true;
 }
 
 }  // namespace trivem

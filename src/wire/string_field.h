@@ -19,7 +19,7 @@ class StringField final : public MessageField {
   StringField(std::string_view text) : text_(text) {}          // NOLINT(google-explicit-constructor)
   StringField(const StringField& other);
   StringField(StringField&& other) noexcept = default;
-  ~StringField() override;
+  ~StringField() override = default;
 
   // Every assignment discards the raw buffer; an empty source clears the field.
   StringField& operator=(const std::string& text);
@@ -34,7 +34,12 @@ class StringField final : public MessageField {
   const char* c_str() const { return text_.c_str(); }
   std::string& GetImpl() { return text_; }
   // The bytes the field writes: the raw buffer when it holds any, else the text.
-  std::string_view bytes() const;
+  std::string_view bytes() const {
+    if (HasRaw()) {
+      return {reinterpret_cast<const char*>(raw_->begin()), static_cast<size_t>(raw_->offset())};
+    }
+    return text_;
+  }
   int size() const { return static_cast<int>(bytes().size()); }
   bool empty() const { return IsEmpty(); }
   bool operator==(std::string_view other) const { return bytes() == other; }
@@ -43,12 +48,27 @@ class StringField final : public MessageField {
   Tavik::Serializer& FetchWriteBuffer();
 
   void Clear() override;
-  WireType GetWireType() const override { return kWireLengthDelimited; }
+  static constexpr WireType kWireType = kWireLengthDelimited;
+  WireType GetWireType() const override { return kWireType; }
   bool IsEmpty() const override { return text_.empty() && !HasRaw(); }
   bool IsPrimitive() const override { return false; }
-  int GetSerializedSize() const override;
-  unsigned char* Serialize(unsigned char* out) const override;
-  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override;
+  int GetSerializedSize() const override {
+    const auto n = static_cast<unsigned int>(bytes().size());
+    return Coding_CalcSizeOfVarint32(n) + static_cast<int>(n);
+  }
+  unsigned char* Serialize(unsigned char* out) const override {
+    if (HasRaw()) {
+      return Coding_WriteString(*raw_, out);
+    }
+    return Coding_WriteString(text_, out);
+  }
+  bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
+    if (!Accepts(kWireLengthDelimited, wire) || !Coding_ReadString(text_, cursor, end)) {
+      return false;
+    }
+    raw_.reset();
+    return true;
+  }
 
  private:
   bool HasRaw() const { return raw_ && raw_->offset() > 0; }

@@ -63,7 +63,8 @@ class VectorT final : public MessageField {
     items_.clear();
     cachedSize_ = 0;
   }
-  WireType GetWireType() const override { return kWireLengthDelimited; }
+  static constexpr WireType kWireType = kWireLengthDelimited;
+  WireType GetWireType() const override { return kWireType; }
   bool IsEmpty() const override { return items_.empty(); }
   bool IsPrimitive() const override { return false; }
 
@@ -77,7 +78,7 @@ class VectorT final : public MessageField {
       return Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
     } else {
       for (const E& item : items_) {
-        size += SizeOfLengthPrefixed(item);
+        size += SizeOfLengthPrefixed(item, TableOf(item));
       }
       return size;
     }
@@ -101,7 +102,7 @@ class VectorT final : public MessageField {
       return Serialize(out);
     } else {
       for (const E& item : items_) {
-        out = WriteLengthPrefixed(item, out);
+        out = WriteLengthPrefixed(item, TableOf(item), out);
       }
       return out;
     }
@@ -109,7 +110,7 @@ class VectorT final : public MessageField {
 
   int GetSerializedSizeWithTag(int fieldNumber) const override {
     if constexpr (Packed) {
-      return MessageField::GetSerializedSizeWithTag(fieldNumber);
+      return Coding_CalcSizeOfVarint32(MakeTag(fieldNumber, kWireLengthDelimited)) + GetSerializedSize();
     } else {
       const int tagSize = Coding_CalcSizeOfVarint32(MakeTag(fieldNumber, kWireLengthDelimited));
       return static_cast<int>(items_.size()) * tagSize + GetSerializedSize();
@@ -118,11 +119,11 @@ class VectorT final : public MessageField {
 
   unsigned char* SerializeWithTag(unsigned char* out, int fieldNumber) const override {
     if constexpr (Packed) {
-      return MessageField::SerializeWithTag(out, fieldNumber);
+      return Serialize(Coding_WriteVarint32(MakeTag(fieldNumber, kWireLengthDelimited), out));
     } else {
       const unsigned int tag = MakeTag(fieldNumber, kWireLengthDelimited);
       for (const E& item : items_) {
-        out = WriteLengthPrefixed(item, Coding_WriteVarint32(tag, out));
+        out = WriteLengthPrefixed(item, TableOf(item), Coding_WriteVarint32(tag, out));
       }
       return out;
     }
@@ -156,7 +157,7 @@ class VectorT final : public MessageField {
       return true;
     } else {
       E& item = items_.emplace_back();
-      if (!ReadLengthPrefixed(item, cursor, end, wire)) {
+      if (!ReadLengthPrefixed(item, TableOf(item), cursor, end, wire)) {
         items_.pop_back();
         return false;
       }
