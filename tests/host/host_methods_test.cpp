@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "host/jni/utf16_text.h"
 #include "host_fixture.h"
 
 namespace host_test {
@@ -72,7 +73,7 @@ TEST_F(HostJvmTest, EachMethodReachesTheHostWithItsArguments) {
       {[] { return host::jni::ChangedActivityOrientation(false); }, u"changedActivityOrientation 0"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.seen.begin(), c.seen.begin() + 12));
+    SCOPED_TRACE(host::jni::Utf8FromUtf16(c.seen));
     EXPECT_EQ(c.call(), HostCallStatus::kDone);
     EXPECT_EQ(JavaHost::TakeCalls(), Calls{c.seen});
   }

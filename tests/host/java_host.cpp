@@ -17,8 +17,12 @@ constexpr char kRenderer[] = "com/qz/api/GameRenderer";
 JavaVM* CreateVm() {
   std::string classPath = "-Djava.class.path=" TEAHOUSE_JAVA_HOST_JAR;
   std::string checks = "-Xcheck:jni";
+  // No signal handlers of the JVM's own for the process, and no attach listener: tests neither dump threads nor
+  // take tools.
   std::string signals = "-Xrs";
-  JavaVMOption options[] = {{classPath.data(), nullptr}, {checks.data(), nullptr}, {signals.data(), nullptr}};
+  std::string noAttach = "-XX:+DisableAttachMechanism";
+  JavaVMOption options[] = {
+      {classPath.data(), nullptr}, {checks.data(), nullptr}, {signals.data(), nullptr}, {noAttach.data(), nullptr}};
   JavaVMInitArgs args{};
   args.version = JNI_VERSION_1_8;
   args.nOptions = static_cast<jint>(std::size(options));

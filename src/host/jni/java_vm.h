@@ -5,9 +5,8 @@
 
 namespace host::jni {
 
-// JNI_OnLoad keeps the VM here; null until then.
+// JNI_OnLoad keeps the VM here; until then no call reaches Java.
 void SetJavaVm(JavaVM* vm);
-JavaVM* GetJavaVm();
 
 // The calling thread's JNIEnv, attaching the thread to the VM when it is not yet attached. A thread attached here
 // is detached again when it ends; threads that Java started, or attached by others, are left as they are.
