@@ -37,6 +37,15 @@ JavaVM* CreateVm() {
   return vm;
 }
 
+// The test's thread never returns to Java, so each helper frees its local references itself.
+class LocalFrame {
+ public:
+  LocalFrame() { Env()->PushLocalFrame(16); }
+  LocalFrame(const LocalFrame&) = delete;
+  LocalFrame& operator=(const LocalFrame&) = delete;
+  ~LocalFrame() { Env()->PopLocalFrame(nullptr); }
+};
+
 // Fails the test on a pending exception, showing it, and clears it.
 void CheckNoException(JNIEnv* env, const char* what) {
   if (env->ExceptionCheck()) {
@@ -128,26 +137,19 @@ void JavaHost::Reset() {
 }
 
 void JavaHost::SetText(const char* method, std::u16string_view value) {
-  JNIEnv* env = Env();
-  const jstring name = env->NewStringUTF(method);
-  const jstring text = NewString(env, value);
-  CallStatic(kHost, "setText", "(Ljava/lang/String;Ljava/lang/String;)V", {Object(name), Object(text)});
-  env->DeleteLocalRef(text);
-  env->DeleteLocalRef(name);
+  const LocalFrame frame;
+  CallStatic(kHost, "setText", "(Ljava/lang/String;Ljava/lang/String;)V",
+             {Object(Env()->NewStringUTF(method)), Object(NewString(Env(), value))});
 }
 
 void JavaHost::SetNumber(const char* method, int value) {
-  JNIEnv* env = Env();
-  const jstring name = env->NewStringUTF(method);
-  CallStatic(kHost, "setNumber", "(Ljava/lang/String;I)V", {Object(name), Int(value)});
-  env->DeleteLocalRef(name);
+  const LocalFrame frame;
+  CallStatic(kHost, "setNumber", "(Ljava/lang/String;I)V", {Object(Env()->NewStringUTF(method)), Int(value)});
 }
 
 void JavaHost::FailOn(const char* method) {
-  JNIEnv* env = Env();
-  const jstring name = env->NewStringUTF(method);
-  CallStatic(kHost, "failOn", "(Ljava/lang/String;)V", {Object(name)});
-  env->DeleteLocalRef(name);
+  const LocalFrame frame;
+  CallStatic(kHost, "failOn", "(Ljava/lang/String;)V", {Object(Env()->NewStringUTF(method))});
 }
 
 void JavaHost::SetInstanceMode(InstanceMode mode) {
@@ -155,18 +157,13 @@ void JavaHost::SetInstanceMode(InstanceMode mode) {
 }
 
 std::vector<std::u16string> JavaHost::TakeCalls() {
+  const LocalFrame frame;
   JNIEnv* env = Env();
   const auto lines = static_cast<jobjectArray>(CallStatic(kHost, "takeCalls", "()[Ljava/lang/String;", {}).l);
   std::vector<std::u16string> calls;
-  if (lines == nullptr) {
-    return calls;
+  for (jsize i = 0; lines != nullptr && i < env->GetArrayLength(lines); ++i) {
+    calls.push_back(ReadString(env, static_cast<jstring>(env->GetObjectArrayElement(lines, i))));
   }
-  for (jsize i = 0; i < env->GetArrayLength(lines); ++i) {
-    const auto line = static_cast<jstring>(env->GetObjectArrayElement(lines, i));
-    calls.push_back(ReadString(env, line));
-    env->DeleteLocalRef(line);
-  }
-  env->DeleteLocalRef(lines);
   return calls;
 }
 
@@ -175,19 +172,14 @@ bool JavaHost::LastCallerAlive() {
 }
 
 void JavaHost::CallBackFromThread(int headId, const std::u16string* path) {
-  JNIEnv* env = Env();
-  const jstring text = path != nullptr ? NewString(env, *path) : nullptr;
+  const LocalFrame frame;
+  const jstring text = path != nullptr ? NewString(Env(), *path) : nullptr;
   CallStatic(kHost, "callBackFromThread", "(ILjava/lang/String;)V", {Int(headId), Object(text)});
-  if (text != nullptr) {
-    env->DeleteLocalRef(text);
-  }
 }
 
 void JavaHost::CallThroughLibrary(const char* library) {
-  JNIEnv* env = Env();
-  const jstring path = env->NewStringUTF(library);
-  CallStatic(kHost, "callThroughLibrary", "(Ljava/lang/String;)V", {Object(path)});
-  env->DeleteLocalRef(path);
+  const LocalFrame frame;
+  CallStatic(kHost, "callThroughLibrary", "(Ljava/lang/String;)V", {Object(Env()->NewStringUTF(library))});
 }
 
 void JavaHost::NativeInit(int width, int height) {

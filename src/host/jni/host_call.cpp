@@ -67,7 +67,7 @@ class ClassCache {
     return Load(env, name);
   }
 
-  // Looks the class up again, replacing what was kept.
+  // Looks the class up; a class already kept stays, since other threads may be using it.
   jclass Load(JNIEnv* env, const char* name) {
     const jclass local = env->FindClass(name);
     if (local == nullptr) {
@@ -81,12 +81,11 @@ class ClassCache {
       return nullptr;
     }
     const std::lock_guard guard(lock_);
-    jclass& slot = classes_[name];
-    if (slot != nullptr) {
-      env->DeleteGlobalRef(slot);
+    const auto [kept, added] = classes_.try_emplace(name, global);
+    if (!added) {
+      env->DeleteGlobalRef(global);
     }
-    slot = global;
-    return global;
+    return kept->second;
   }
 
  private:
