@@ -37,7 +37,7 @@ JavaVM* CreateVm() {
   return vm;
 }
 
-// The test's thread never returns to Java, so each helper frees its local references itself.
+// The test's thread never returns to Java, so each of these functions frees its local references itself.
 class LocalFrame {
  public:
   LocalFrame() { Env()->PushLocalFrame(16); }

@@ -16,7 +16,7 @@ namespace host::jni {
 inline constexpr char kHostClass[] = "com/qz/api/HXGameBase";
 inline constexpr char kHostInstanceMethod[] = "getInstance";
 inline constexpr char kHostInstanceSignature[] = "()Ljava/lang/Object;";
-// The host's helper class with static methods.
+// The host's class of static utilities.
 inline constexpr char kHostUtilsClass[] = "com/qz/api/utils";
 
 enum class HostCallStatus {
