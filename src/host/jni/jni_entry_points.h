@@ -1,0 +1,20 @@
+// The functions that the Java side calls: the library's load hook, the renderer's native init and the host's
+// callbacks. They are the library's only exported symbols.
+#pragma once
+
+#include <jni.h>
+
+extern "C" {
+
+// Keeps the VM for every later call into Java and finds the host classes; returns JNI version 1.4.
+JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
+
+// The renderer's drawing surface exists (static native void nativeInit(int width, int height) of the renderer).
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeInit(JNIEnv* env, jclass renderer, jint width, jint height);
+
+// The host's callbacks: native methods of the host class.
+JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaLoginSuccess(JNIEnv* env, jobject host);
+JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaShareSucc(JNIEnv* env, jobject host);
+JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaExit(JNIEnv* env, jobject host);
+JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaUserHeadSucc(JNIEnv* env, jobject host, jint id, jstring path);
+}
