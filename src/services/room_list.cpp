@@ -7,10 +7,15 @@
 #include "services/listen.h"
 
 RoomList::RoomList() {
-  services::Listen<plovex::MSG_KMATCH_NOTIFY_SIGNED>(
+  signedListener_ = services::Listen<plovex::MSG_KMATCH_NOTIFY_SIGNED>(
       nullptr, [this](plovex::MSG_KMATCH_NOTIFY_SIGNED& notice) { OnKMatchNotifySigned(&notice); });
-  INetManage::shareNetMgr()->AddListener(
+  disconnectListener_ = INetManage::shareNetMgr()->AddListener(
       services::kEventDisconnected, [this](int, int, long long, long long) { signedMatches_.clear(); }, nullptr, 0);
+}
+
+RoomList::~RoomList() {
+  INetManage::shareNetMgr()->RemoveListener(signedListener_);
+  INetManage::shareNetMgr()->RemoveListener(disconnectListener_);
 }
 
 void RoomList::Reset(plovex::QVM_ROOM_LIST& rooms) {

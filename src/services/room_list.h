@@ -33,6 +33,7 @@ class RoomList {
 
   // Listens to the signed-up notice and to the lost link.
   RoomList();
+  ~RoomList();
   RoomList(const RoomList&) = delete;
   RoomList& operator=(const RoomList&) = delete;
 
@@ -70,4 +71,6 @@ class RoomList {
   std::list<MatchItem> matches_;
   std::set<int> signedMatches_;
   std::map<int, plovex::QMV_ARENA_SETTING> arenaSettings_;
+  int signedListener_ = 0;
+  int disconnectListener_ = 0;
 };

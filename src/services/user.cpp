@@ -16,7 +16,7 @@ IUser* IUser::shareLocalUser() {
 }
 
 CUser::CUser() {
-  IAgent::sharedAgent()->AddListener(
+  headListener_ = IAgent::sharedAgent()->AddListener(
       services::kEventHeadFetched,
       [this](int, int, long long a, long long) {
         const auto* head = reinterpret_cast<const services::HeadPictureFetched*>(a);
@@ -27,7 +27,9 @@ CUser::CUser() {
       nullptr, 0);
 }
 
-CUser::~CUser() = default;
+CUser::~CUser() {
+  IAgent::sharedAgent()->RemoveListener(headListener_);
+}
 
 std::string CUser::getVipExpireText() {
   int year = 0;

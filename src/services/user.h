@@ -111,4 +111,5 @@ class CUser final : public IUser {
   int reliefDoubledAmount_ = 0;
   plovex::QVM_FLAGS tipFlags_;
   bool goldLocked_ = false;
+  int headListener_ = 0;
 };

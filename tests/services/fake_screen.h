@@ -17,7 +17,9 @@ class FakeScreen;
 
 class FakeWaitingLayer final : public services::IWaitingLayer {
  public:
-  explicit FakeWaitingLayer(FakeScreen& screen, std::string text) : screen_(screen) { texts.push_back(std::move(text)); }
+  explicit FakeWaitingLayer(FakeScreen& screen, std::string text) : screen_(screen) {
+    texts.push_back(std::move(text));
+  }
   void SetText(const std::string& text) override { texts.push_back(text); }
   void RemoveFromParent() override;
   const std::string& text() const { return texts.back(); }
@@ -105,6 +107,8 @@ class FakeScreen final : public services::IScreen {
   std::set<std::string> images;  // paths that load as pictures
 };
 
-inline void FakeWaitingLayer::RemoveFromParent() { screen_.Drop(this); }
+inline void FakeWaitingLayer::RemoveFromParent() {
+  screen_.Drop(this);
+}
 
 }  // namespace services_test

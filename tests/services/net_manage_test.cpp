@@ -9,9 +9,9 @@
 #include "protocol/role.h"
 #include "protocol/table.h"
 #include "scripted_server.h"
-#include "services/listen.h"
 #include "services/event_ids.h"
 #include "services/global_data_interface.h"
+#include "services/listen.h"
 #include "services/result_codes.h"
 #include "services/room_list.h"
 #include "services/user_interface.h"
@@ -24,8 +24,12 @@ constexpr const char* kConnecting = "正在连接服务器...";
 constexpr const char* kLoggingIn = "正在登录...";
 constexpr const char* kReconnecting = "网络连接已断开，正在重连...";
 
-RoomList& Rooms() { return Tavik::SingletonObjectT<RoomList>::instance(); }
-IUser& User() { return *IUser::shareLocalUser(); }
+RoomList& Rooms() {
+  return Tavik::SingletonObjectT<RoomList>::instance();
+}
+IUser& User() {
+  return *IUser::shareLocalUser();
+}
 
 class NetManageTest : public testing::Test {
  protected:
@@ -47,7 +51,8 @@ class NetManageTest : public testing::Test {
   int& Count(int event) {
     int& count = counts_[event];
     count = 0;
-    Net().AddListener(event, [&count](int, int, long long, long long) { ++count; }, &host_, 0);
+    Net().AddListener(
+        event, [&count](int, int, long long, long long) { ++count; }, &host_, 0);
     return count;
   }
 
@@ -245,8 +250,8 @@ TEST_F(NetManageTest, LogoutByTheServerShowsItsDialogAndDoesNotReconnect) {
     const char* text;
     bool platformLogin;
   };
-  for (const Case& c : {Case{0x83031802u, "您的账号在别处上线，您被迫下线！", true},
-                        Case{5u, "您已登出，CODE=00000005", false}}) {
+  for (const Case& c :
+       {Case{0x83031802u, "您的账号在别处上线，您被迫下线！", true}, Case{5u, "您已登出，CODE=00000005", false}}) {
     SCOPED_TRACE(c.text);
     Screen().Reset();
     Agent().SetSupportPlatformLogin(c.platformLogin);

@@ -16,9 +16,13 @@ namespace services_test {
 
 using namespace std::chrono_literals;
 
-inline INetManage& Net() { return *INetManage::shareNetMgr(); }
+inline INetManage& Net() {
+  return *INetManage::shareNetMgr();
+}
 
-inline CDataStorage& Store() { return *static_cast<CDataStorage*>(IDataStorage::shareDataStorage()); }
+inline CDataStorage& Store() {
+  return *static_cast<CDataStorage*>(IDataStorage::shareDataStorage());
+}
 
 // The writable "config.xml" names these servers on 127.0.0.1, and the store has read it.
 inline void UseServers(const std::vector<unsigned short>& ports, int version = 3) {

@@ -31,7 +31,8 @@ class ScriptedServer {
   std::optional<M> Expect(netmsg::PROCPATH* path = nullptr, std::chrono::milliseconds timeout = 5s) {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
     while (connection_ != nullptr && std::chrono::steady_clock::now() < deadline) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
       auto frame = connection_->ReadFrame(left);
       if (!frame) {
         return std::nullopt;

@@ -46,10 +46,18 @@ const testing::Environment* const kEnvironment = testing::AddGlobalTestEnvironme
 
 }  // namespace
 
-TestAgent& Agent() { return *agent; }
-FakeScreen& Screen() { return *screen; }
-std::string WritableFolder() { return (Root() / "data").string() + "/"; }
-std::string ResourceFolder() { return (Root() / "resources").string() + "/"; }
+TestAgent& Agent() {
+  return *agent;
+}
+FakeScreen& Screen() {
+  return *screen;
+}
+std::string WritableFolder() {
+  return (Root() / "data").string() + "/";
+}
+std::string ResourceFolder() {
+  return (Root() / "resources").string() + "/";
+}
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
