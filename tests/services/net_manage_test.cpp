@@ -397,7 +397,11 @@ TEST_F(NetManageTest, RoleRepliesKeepSignInReliefAndTasks) {
   finished.taskId = 7;
   finished.task->id = 9;  // not the task asked about: task 7 is gone
   server_.Send(finished);
-  ASSERT_TRUE(PumpUntil([] { return !User().getTaskList().tasks.contains(7); }));
+  finished.taskId = 5;
+  finished.task->id = 5;
+  server_.Send(finished);
+  ASSERT_TRUE(PumpUntil([] { return User().getTaskList().tasks.contains(5); }));
+  EXPECT_FALSE(User().getTaskList().tasks.contains(7));
   EXPECT_FALSE(User().getCanSign());
   EXPECT_EQ(User().getSuccourLeftCnt(), 1);
   ASSERT_TRUE(User().getTaskList().tasks.contains(8));
