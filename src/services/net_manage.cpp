@@ -409,40 +409,29 @@ void CNetManage::OnRoleDataNotify(plovex::MSG_LOBBY_ROLE_DATA_NOTIFY& notice) {
     return;
   }
   IUser* user = IUser::shareLocalUser();
+  // Decodes one value as its kind's record, stores it in the local user and raises the kind's event.
+  const auto apply = [this, user]<class R>(const trivem::StringField& bytes, void (IUser::*store)(const R&),
+                                           int event) {
+    R record;
+    if (DecodeRecord(bytes, record)) {
+      (user->*store)(record);
+      dispatcher_.DispatchEvent(event, 0, 0);
+    }
+  };
   for (const auto& [kind, bytes] : notice.dataByKind) {
     switch (kind) {
-      case plovex::kRoleDataBaseInfo: {
-        plovex::QVM_ROLE_BASEINFO record;
-        if (DecodeRecord(bytes, record)) {
-          user->setBaseinfo(record);
-          dispatcher_.DispatchEvent(services::kEventUserBaseInfoChanged, 0, 0);
-        }
+      case plovex::kRoleDataBaseInfo:
+        apply(bytes, &IUser::setBaseinfo, services::kEventUserBaseInfoChanged);
         break;
-      }
-      case plovex::kRoleDataCoins: {
-        plovex::QVM_COIN_COLLECTION record;
-        if (DecodeRecord(bytes, record)) {
-          user->setCoinCollection(record);
-          dispatcher_.DispatchEvent(services::kEventUserCoinsChanged, 0, 0);
-        }
+      case plovex::kRoleDataCoins:
+        apply(bytes, &IUser::setCoinCollection, services::kEventUserCoinsChanged);
         break;
-      }
-      case plovex::kRoleDataVip: {
-        plovex::QVM_VIP record;
-        if (DecodeRecord(bytes, record)) {
-          user->setVipInfo(record);
-          dispatcher_.DispatchEvent(services::kEventUserVipChanged, 0, 0);
-        }
+      case plovex::kRoleDataVip:
+        apply(bytes, &IUser::setVipInfo, services::kEventUserVipChanged);
         break;
-      }
-      case plovex::kRoleDataFlags: {
-        plovex::QVM_FLAGS record;
-        if (DecodeRecord(bytes, record)) {
-          user->setTipFlags(record);
-          dispatcher_.DispatchEvent(services::kEventUserTipFlagsChanged, 0, 0);
-        }
+      case plovex::kRoleDataFlags:
+        apply(bytes, &IUser::setTipFlags, services::kEventUserTipFlagsChanged);
         break;
-      }
       default:
         break;
     }
