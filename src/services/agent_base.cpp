@@ -58,10 +58,12 @@ IAgent* IAgent::sharedAgent() {
   return agent;
 }
 
-void IAgent::InstallSharedAgent(IAgent* agent) {
-  if (Installed() == nullptr) {
-    Installed() = agent;
+bool IAgent::InstallSharedAgent(IAgent* agent) {
+  if (Installed() != nullptr) {
+    return false;
   }
+  Installed() = agent;
+  return true;
 }
 
 CAgentBase::CAgentBase() = default;

@@ -17,7 +17,8 @@ class IAgent {
   // The one bridge: the one installed before the first call, or else a bridge without a host.
   static IAgent* sharedAgent();
   // The host's bridge, installed once before the first sharedAgent() call; owned from then on and never freed.
-  static void InstallSharedAgent(IAgent* agent);
+  // False, leaving the agent to the caller, when a bridge is already in use.
+  static bool InstallSharedAgent(IAgent* agent);
 
   virtual bool Init() = 0;
   virtual int AddListener(int event, const Listener& fn, Tavik::EventDispatcher::WeakHost* host, int priority) = 0;
@@ -26,7 +27,8 @@ class IAgent {
   virtual void GoLogin() {}
   virtual void ResetLogin() = 0;
   virtual void GoPay() {}
-  virtual void GoPay(int amount, int count, int price) {}
+  // The shop passes an offer's two numbers as a and c; b is not passed on.
+  virtual void GoPay(int a, int b, int c) {}
   virtual void GoPayVip() {}
   virtual void Share(const char* picture, const char* text) {}
   virtual void OnShareComplete() = 0;
