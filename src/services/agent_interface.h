@@ -33,7 +33,7 @@ class IAgent {
   virtual void Share(const char* picture, const char* text) {}
   virtual void OnShareComplete() = 0;
   virtual void GoChangeHead() {}
-  virtual void AsynRequestHead(std::string head) {}
+  virtual void AsynRequestHead(const std::string& head) {}
   virtual void OnHeadSuccess(std::string id, std::string path) = 0;
   virtual void AsynRequestQRCode() {}
   virtual void OnQrCodeSuccess(std::string path) = 0;

@@ -29,7 +29,7 @@ std::string CDataStorage::WritableCopy() {
   return engine::FileUtils::instance().WritablePath() + kFileName;
 }
 
-bool CDataStorage::LoadConfig(std::string path) {
+bool CDataStorage::LoadConfig(const std::string& path) {
   const auto text = engine::FileUtils::instance().ReadAll(path);
   if (!text) {
     return false;

@@ -26,7 +26,7 @@ class CDataStorage final : public IDataStorage {
   int getJiuJiLimit() const override { return reliefLimit_; }
 
   // Loads one file, a full path or a resource name; true when it was read and had its "servers" element.
-  bool LoadConfig(std::string path);
+  bool LoadConfig(const std::string& path);
   // The writable copy, else the resource copy.
   void initConfig();
   void init() { initConfig(); }

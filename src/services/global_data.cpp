@@ -40,8 +40,6 @@ CGlobalData::CGlobalData() {
       engine::UserDefault::instance().GetInt(kQuickGameKey, IAgent::sharedAgent()->GetDefaultPID()));
 }
 
-CGlobalData::~CGlobalData() = default;
-
 void CGlobalData::SetQuickStartRoom(plovex::PID game) {
   quickStartGame_ = game;
   auto& store = engine::UserDefault::instance();
@@ -79,6 +77,7 @@ std::string CGlobalData::GetDefaultHead(plovex::UserSex sex) {
   return sex == plovex::kUserSexFemale ? kFemaleHead : kMaleHead;
 }
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 std::string CGlobalData::_GetDefaultHead(bool male) {
   return male ? kMaleHead : kFemaleHead;
 }

@@ -8,7 +8,7 @@ class CGlobalData final : public IGlobalData {
   static constexpr int kQuickStartSort = 9999999;
 
   CGlobalData();
-  ~CGlobalData();
+  ~CGlobalData() = default;
   CGlobalData(const CGlobalData&) = delete;
   CGlobalData& operator=(const CGlobalData&) = delete;
 
@@ -29,7 +29,7 @@ class CGlobalData final : public IGlobalData {
   long ChangeServerToLocalTime(long time) override { return time - serverTimeOffset_; }
   std::string GetDefaultHead() override;
   std::string GetDefaultHead(plovex::UserSex sex) override;
-  std::string _GetDefaultHead(bool male) override;
+  std::string _GetDefaultHead(bool male) override;  // NOLINT(bugprone-reserved-identifier): the callers' name
   bool IsPumpShowchongToday() override { return true; }
   bool IsPumpSigninToday() override;
 

@@ -43,6 +43,7 @@ class IGlobalData {
   virtual long ChangeServerToLocalTime(long time) = 0;
   virtual std::string GetDefaultHead() = 0;
   virtual std::string GetDefaultHead(plovex::UserSex sex) = 0;
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): the name its callers use
   virtual std::string _GetDefaultHead(bool male) = 0;
   virtual bool IsPumpShowchongToday() = 0;
   // True when the sign-in pop-up was already shown today; the first call of a day marks it shown and answers false.
