@@ -1,4 +1,4 @@
-// Helpers of the network manager's tests: the configured servers, a frame pump and a login reply to send.
+// What the network manager's tests share: the configured servers, a frame pump and a login reply to send.
 #pragma once
 
 #include <chrono>
