@@ -1,0 +1,34 @@
+#include "engine/scene/ref.h"
+
+namespace engine {
+
+Object::~Object() {
+  if (control_) {
+    control_->object = nullptr;
+  }
+}
+
+const std::shared_ptr<WeakControl>& Object::Control() {
+  if (!control_) {
+    control_ = std::make_shared<WeakControl>();
+    control_->object = this;
+  }
+  return control_;
+}
+
+AutoreleasePool& AutoreleasePool::instance() {
+  static AutoreleasePool pool;
+  return pool;
+}
+
+void AutoreleasePool::Add(Object* object) { objects_.push_back(object); }
+
+void AutoreleasePool::Drain() {
+  draining_.swap(objects_);
+  for (Object* object : draining_) {
+    object->Release();
+  }
+  draining_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+#include "engine/testing/test_host.h"
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "engine/render/renderer.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/window.h"
+#include "engine/system/file_utils.h"
+
+namespace engine::testing {
+namespace {
+
+Window* SharedWindow(Size size) {
+  static std::unique_ptr<Window> window = Window::Open("tests", size, false);
+  return window.get();
+}
+
+Node* Find(Node* node, const std::function<bool(const Node&)>& match) {
+  if (node == nullptr || !node->IsVisible()) {
+    return nullptr;
+  }
+  if (match(*node)) {
+    return node;
+  }
+  for (const auto& child : node->Children()) {
+    if (Node* found = Find(child.get(), match)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TestHost::TestHost(Size design, bool draw) {
+  Director& director = Director::instance();
+  director.Reset();
+  director.SetWindow(nullptr);
+  director.SetRenderer(nullptr);
+  director.SetFrameSize(design);
+  director.SetDesignResolutionSize(design);
+  director.SetClock([this] { return now_; });
+  if (draw) {
+    if (Window* window = SharedWindow(design)) {
+      window->Resize(design);
+      auto renderer = std::make_unique<Renderer>();
+      if (renderer->Init()) {
+        director.SetRenderer(std::move(renderer));
+        director.SetWindow(window);
+        director.SetFrameSize(design);
+      }
+    }
+  }
+  // Frames are stepped without drawing; Capture draws.
+  director.StopAnimation();
+  FileUtils::instance().ClearMissingNames();
+}
+
+TestHost::~TestHost() {
+  Director& director = Director::instance();
+  director.Reset();
+  director.SetRenderer(nullptr);
+  director.SetWindow(nullptr);
+  director.SetClock(nullptr);
+}
+
+Scene* TestHost::RunScene() {
+  auto scene = Scene::Create();
+  Director::instance().RunWithScene(scene);
+  return scene.get();
+}
+
+void TestHost::Step(int frames, float dt) {
+  for (int i = 0; i < frames; ++i) {
+    now_ += dt;
+    Director::instance().StepFrame(dt);
+  }
+}
+
+void TestHost::StepSeconds(float seconds, float dt) { Step(static_cast<int>(std::ceil(seconds / dt - 1e-4f)), dt); }
+
+void TestHost::TouchDown(Vec2 world) {
+  Director& d = Director::instance();
+  d.Touches().Began(d.WorldToScreen(world), world);
+}
+
+void TestHost::TouchMove(Vec2 world) {
+  Director& d = Director::instance();
+  d.Touches().Moved(d.WorldToScreen(world), world);
+}
+
+void TestHost::TouchUp(Vec2 world) {
+  Director& d = Director::instance();
+  d.Touches().Ended(d.WorldToScreen(world), world);
+}
+
+void TestHost::Tap(Vec2 world) {
+  TouchDown(world);
+  TouchUp(world);
+}
+
+void TestHost::Back() { Director::instance().Keypad().BackClicked(); }
+
+Node* TestHost::FindByPicture(std::string_view name) const {
+  return Find(Director::instance().RunningScene(), [name](const Node& n) { return n.PictureName() == name; });
+}
+
+Node* TestHost::FindByText(std::string_view text) const {
+  return Find(Director::instance().RunningScene(), [text](const Node& n) { return n.Text() == text; });
+}
+
+std::vector<std::string> TestHost::MissingResources() const { return FileUtils::instance().MissingNames(); }
+
+bool TestHost::CanDraw() const { return Director::instance().GetRenderer() != nullptr; }
+
+Image TestHost::Capture() { return CaptureScreen(); }
+
+Color4B TestHost::PixelAt(Vec2 world) {
+  const Image image = Capture();
+  const Vec2 screen = Director::instance().WorldToScreen(world);
+  const int x = static_cast<int>(screen.x);
+  const int y = static_cast<int>(screen.y);
+  if (x < 0 || y < 0 || x >= image.width || y >= image.height) {
+    return {0, 0, 0, 0};
+  }
+  const std::uint8_t* p = image.rgba.data() + (static_cast<std::size_t>(y) * image.width + x) * 4;
+  return {p[0], p[1], p[2], p[3]};
+}
+
+bool TestHost::Screenshot(const std::string& path) { return SaveScreenshot(path); }
+
+}  // namespace engine::testing

@@ -1,0 +1,56 @@
+#include "engine/widget/label_atlas.h"
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+
+Ref<LabelAtlas> LabelAtlas::Create(std::string_view text, std::string_view charMap, int itemWidth, int itemHeight,
+                                   char startChar) {
+  Texture* texture = TextureCache::instance().Add(charMap);
+  if (texture == nullptr || itemWidth <= 0 || itemHeight <= 0) {
+    return nullptr;
+  }
+  auto label = MakeRef<LabelAtlas>(texture, itemWidth, itemHeight, startChar);
+  label->SetString(text);
+  return label;
+}
+
+LabelAtlas::LabelAtlas(Texture* texture, int itemWidth, int itemHeight, char startChar)
+    : texture_(texture), itemWidth_(itemWidth), itemHeight_(itemHeight), start_(startChar) {}
+
+void LabelAtlas::SetString(std::string_view text) {
+  text_ = text;
+  SetContentSize({static_cast<float>(itemWidth_ * static_cast<int>(text_.size())), static_cast<float>(itemHeight_)});
+}
+
+void LabelAtlas::Draw(Renderer& renderer, const DrawContext& self) {
+  const int columns = std::max(1, texture_->Width() / itemWidth_);
+  const int cells = columns * std::max(1, texture_->Height() / itemHeight_);
+  const float tw = static_cast<float>(texture_->Width());
+  const float th = static_cast<float>(texture_->Height());
+  const Color4B c{self.color.r, self.color.g, self.color.b, self.opacity};
+  const float w = static_cast<float>(itemWidth_);
+  const float h = static_cast<float>(itemHeight_);
+  for (std::size_t i = 0; i < text_.size(); ++i) {
+    const int index = static_cast<unsigned char>(text_[i]) - static_cast<unsigned char>(start_);
+    // A character outside the picture leaves its cell empty.
+    if (index < 0 || index >= cells) {
+      continue;
+    }
+    const float u0 = static_cast<float>((index % columns) * itemWidth_) / tw;
+    const float v0 = static_cast<float>((index / columns) * itemHeight_) / th;
+    const float u1 = u0 + w / tw;
+    const float v1 = v0 + h / th;
+    const float x = w * static_cast<float>(i);
+    const Vec2 p[4] = {self.transform.Apply({x, 0}), self.transform.Apply({x + w, 0}),
+                       self.transform.Apply({x, h}), self.transform.Apply({x + w, h})};
+    const Vertex quad[4] = {{p[0].x, p[0].y, c.r, c.g, c.b, c.a, u0, v1},
+                            {p[1].x, p[1].y, c.r, c.g, c.b, c.a, u1, v1},
+                            {p[2].x, p[2].y, c.r, c.g, c.b, c.a, u0, v0},
+                            {p[3].x, p[3].y, c.r, c.g, c.b, c.a, u1, v0}};
+    renderer.DrawQuad(texture_.get(), quad);
+  }
+}
+
+}  // namespace engine
