@@ -1,0 +1,118 @@
+// The GL ES 2 renderer: quads and triangles batched by texture and shader, stencil and scissor clipping, targets.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/texture.h"
+#include "engine/scene/geometry.h"
+
+namespace engine {
+
+class Director;
+
+struct Vertex {
+  float x, y;
+  std::uint8_t r, g, b, a;
+  float u, v;
+};
+
+class Renderer {
+ public:
+  enum class Shader { kNormal, kGrey };
+
+  Renderer();
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  // Compiles the shaders; needs a current GL context. False (logged) when GL is not usable.
+  bool Init();
+
+  void BeginFrame(const Director& director);
+  void EndFrame();
+  void SetClearColor(Color4B color) { clear_ = color; }
+
+  // Four vertices: lower-left, lower-right, upper-left, upper-right. Null texture draws flat colour.
+  void DrawQuad(Texture* texture, const Vertex (&quad)[4], Shader shader = Shader::kNormal);
+  void DrawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, const std::uint16_t* indices,
+                     std::size_t indexCount, Shader shader = Shader::kNormal);
+  // A flat rectangle in a node's space.
+  void DrawRect(const AffineTransform& transform, const Rect& rect, Color4B color);
+  // A rectangle in a node's space showing a part of a texture: (u0, v0) at its lower-left corner, (u1, v1) at its
+  // upper-right one.
+  void DrawTexturedRect(Texture* texture, const AffineTransform& transform, const Rect& rect, float u0, float v0,
+                        float u1, float v1, Color4B color, Shader shader = Shader::kNormal);
+  void Flush();
+
+  // Stencil clipping, nested up to eight deep: draw the shape between BeginStencilShape and EndStencilShape;
+  // what is drawn then until PopStencil shows only where a shape pixel's alpha exceeded the threshold.
+  void BeginStencilShape(float alphaThreshold);
+  void EndStencilShape(bool inverted = false);
+  void PopStencil();
+  int StencilDepth() const { return static_cast<int>(stencils_.size()); }
+
+  // Rectangular clipping, given in world points; nested rectangles intersect.
+  void PushScissor(const Rect& world);
+  void PopScissor();
+
+  // Draws into a framebuffer of the given size in pixels, with world points mapped one to one.
+  void PushTarget(unsigned framebuffer, int width, int height, bool clear, Color4B clearColor);
+  void PopTarget();
+
+  // RGBA rows of the current target, top row first.
+  std::vector<std::uint8_t> ReadPixels(int x, int y, int width, int height);
+  Size TargetSize() const;
+
+  int DrawCalls() const { return lastDrawCalls_; }
+  // CPU time of this thread spent handing batches to the GL driver since the renderer was made, in seconds.
+  double SubmitSeconds() const { return submitSeconds_; }
+  // CPU time used by the calling thread so far, in seconds.
+  static double ThreadCpuSeconds();
+  int DrawCallsThisFrame() const { return drawCalls_; }
+
+ private:
+  struct Target {
+    unsigned framebuffer;
+    int width;
+    int height;
+    Rect viewport;
+    float scale;
+    float worldWidth;
+    float worldHeight;
+  };
+  struct StencilLevel {
+    bool inverted;
+  };
+  unsigned Program(Shader shader, bool alphaTest);
+  void ApplyTarget(const Target& target);
+  void ApplyStencil();
+  void ApplyScissor();
+  void Use(unsigned texture, Shader shader);
+
+  bool ready_ = false;
+  unsigned programs_[3] = {0, 0, 0};
+  int mvpLocation_[3] = {-1, -1, -1};
+  int thresholdLocation_ = -1;
+  unsigned vertexBuffer_ = 0;
+  unsigned indexBuffer_ = 0;
+  unsigned white_ = 0;
+
+  std::vector<Vertex> vertices_;
+  std::vector<std::uint16_t> indices_;
+  unsigned batchTexture_ = 0;
+  Shader batchShader_ = Shader::kNormal;
+  bool writingStencil_ = false;
+  float threshold_ = 1;
+
+  std::vector<Target> targets_;
+  std::vector<StencilLevel> stencils_;
+  std::vector<Rect> scissors_;
+  std::vector<std::vector<StencilLevel>> savedStencils_;
+  std::vector<std::vector<Rect>> savedScissors_;
+  Color4B clear_{0, 0, 0, 255};
+  int drawCalls_ = 0;
+  int lastDrawCalls_ = 0;
+  double submitSeconds_ = 0;
+};
+
+}  // namespace engine

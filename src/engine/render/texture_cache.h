@@ -1,0 +1,32 @@
+// Textures by resource name: loaded once, shared, purged when nothing else uses them, listed in the log.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class TextureCache {
+ public:
+  static TextureCache& instance();
+
+  // A resource name (searched) or an absolute path; null when it is missing or does not decode, logged once.
+  Texture* Add(std::string_view name);
+  Texture* Find(std::string_view name) const;
+  void Add(std::string name, Texture* texture);
+  void Remove(std::string_view name);
+  // Drops every texture that only the cache holds.
+  void RemoveUnused();
+  void RemoveAll();
+  std::size_t Count() const { return textures_.size(); }
+  // One log line a texture (name, size, users) and a total.
+  void DumpToLog() const;
+
+ private:
+  std::map<std::string, Ref<Texture>, std::less<>> textures_;
+};
+
+}  // namespace engine
