@@ -124,8 +124,8 @@ TEST(Ease, CurvesStartAndEndInPlace) {
   const struct {
     Curve curve;
     float parameter;
-  } cases[] = {{Curve::kIn, 4},        {Curve::kOut, 2},     {Curve::kInOut, 2},     {Curve::kExponentialOut, 0},
-               {Curve::kBackIn, 0},    {Curve::kBackOut, 0}, {Curve::kBackInOut, 0}, {Curve::kElasticOut, 0.3f}};
+  } cases[] = {{Curve::kIn, 4},     {Curve::kOut, 2},     {Curve::kInOut, 2},     {Curve::kExponentialOut, 0},
+               {Curve::kBackIn, 0}, {Curve::kBackOut, 0}, {Curve::kBackInOut, 0}, {Curve::kElasticOut, 0.3f}};
   for (const auto& c : cases) {
     EXPECT_NEAR(Ease::Apply(c.curve, c.parameter, 0), 0, 1e-3) << static_cast<int>(c.curve);
     EXPECT_NEAR(Ease::Apply(c.curve, c.parameter, 1), 1, 1e-3) << static_cast<int>(c.curve);

@@ -14,9 +14,12 @@ TEST(Scheduler, TimersWaitForTheStageRepeatAndStopWithCleanup) {
   int ticks = 0;
   int once = 0;
   std::vector<float> elapsed;
-  node->Schedule("tick", [&](float dt) { ++ticks; }, 0.1f);
-  node->ScheduleOnce("once", [&](float) { ++once; }, 0.25f);
-  node->Schedule("short", [&](float dt) { elapsed.push_back(dt); }, 0.001f, 2);
+  node->Schedule(
+      "tick", [&](float dt) { ++ticks; }, 0.1f);
+  node->ScheduleOnce(
+      "once", [&](float) { ++once; }, 0.25f);
+  node->Schedule(
+      "short", [&](float dt) { elapsed.push_back(dt); }, 0.001f, 2);
   host.StepSeconds(1);
   EXPECT_EQ(ticks, 0);
   scene->AddChild(node);

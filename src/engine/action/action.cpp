@@ -4,9 +4,13 @@
 
 namespace engine {
 
-void Action::StartWithTarget(Node* target) { target_ = target; }
+void Action::StartWithTarget(Node* target) {
+  target_ = target;
+}
 
-void Action::Stop() { target_ = nullptr; }
+void Action::Stop() {
+  target_ = nullptr;
+}
 
 void ActionInterval::StartWithTarget(Node* target) {
   Action::StartWithTarget(target);

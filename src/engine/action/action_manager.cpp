@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() { Clear(); }
+ActionManager::~ActionManager() {
+  Clear();
+}
 
 ActionManager::Entry* ActionManager::Find(const Node* target) const {
   const auto found = byTarget_.find(target);

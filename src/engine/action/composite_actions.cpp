@@ -80,7 +80,9 @@ void Sequence::Stop() {
   ActionInterval::Stop();
 }
 
-Ref<FiniteTimeAction> Sequence::CloneFinite() const { return MakeRef<Sequence>(Clones(actions_)); }
+Ref<FiniteTimeAction> Sequence::CloneFinite() const {
+  return MakeRef<Sequence>(Clones(actions_));
+}
 
 Ref<FiniteTimeAction> Sequence::Reverse() const {
   std::vector<Ref<FiniteTimeAction>> reversed;
@@ -135,7 +137,9 @@ void Spawn::Stop() {
   ActionInterval::Stop();
 }
 
-Ref<FiniteTimeAction> Spawn::CloneFinite() const { return MakeRef<Spawn>(Clones(actions_)); }
+Ref<FiniteTimeAction> Spawn::CloneFinite() const {
+  return MakeRef<Spawn>(Clones(actions_));
+}
 
 Ref<FiniteTimeAction> Spawn::Reverse() const {
   std::vector<Ref<FiniteTimeAction>> reversed;
@@ -187,7 +191,9 @@ void Repeat::Stop() {
   ActionInterval::Stop();
 }
 
-Ref<FiniteTimeAction> Repeat::CloneFinite() const { return MakeRef<Repeat>(inner_->CloneFinite().get(), times_); }
+Ref<FiniteTimeAction> Repeat::CloneFinite() const {
+  return MakeRef<Repeat>(inner_->CloneFinite().get(), times_);
+}
 
 Ref<RepeatForever> RepeatForever::Create(ActionInterval* action) {
   return action == nullptr ? nullptr : MakeRef<RepeatForever>(action);
@@ -234,13 +240,17 @@ void Speed::StartWithTarget(Node* target) {
   inner_->StartWithTarget(target);
 }
 
-void Speed::Step(float dt) { inner_->Step(dt * speed_); }
+void Speed::Step(float dt) {
+  inner_->Step(dt * speed_);
+}
 
 void Speed::Stop() {
   inner_->Stop();
   Action::Stop();
 }
 
-Ref<Action> Speed::Clone() const { return MakeRef<Speed>(inner_->Clone().get(), speed_); }
+Ref<Action> Speed::Clone() const {
+  return MakeRef<Speed>(inner_->Clone().get(), speed_);
+}
 
 }  // namespace engine

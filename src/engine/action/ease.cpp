@@ -14,14 +14,30 @@ constexpr float kBackOvershoot = 1.70158f;
 
 }  // namespace
 
-Ref<Ease> Ease::In(ActionInterval* action, float rate) { return Make(action, Curve::kIn, rate); }
-Ref<Ease> Ease::Out(ActionInterval* action, float rate) { return Make(action, Curve::kOut, rate); }
-Ref<Ease> Ease::InOut(ActionInterval* action, float rate) { return Make(action, Curve::kInOut, rate); }
-Ref<Ease> Ease::ExponentialOut(ActionInterval* action) { return Make(action, Curve::kExponentialOut, 0); }
-Ref<Ease> Ease::BackIn(ActionInterval* action) { return Make(action, Curve::kBackIn, 0); }
-Ref<Ease> Ease::BackOut(ActionInterval* action) { return Make(action, Curve::kBackOut, 0); }
-Ref<Ease> Ease::BackInOut(ActionInterval* action) { return Make(action, Curve::kBackInOut, 0); }
-Ref<Ease> Ease::ElasticOut(ActionInterval* action, float period) { return Make(action, Curve::kElasticOut, period); }
+Ref<Ease> Ease::In(ActionInterval* action, float rate) {
+  return Make(action, Curve::kIn, rate);
+}
+Ref<Ease> Ease::Out(ActionInterval* action, float rate) {
+  return Make(action, Curve::kOut, rate);
+}
+Ref<Ease> Ease::InOut(ActionInterval* action, float rate) {
+  return Make(action, Curve::kInOut, rate);
+}
+Ref<Ease> Ease::ExponentialOut(ActionInterval* action) {
+  return Make(action, Curve::kExponentialOut, 0);
+}
+Ref<Ease> Ease::BackIn(ActionInterval* action) {
+  return Make(action, Curve::kBackIn, 0);
+}
+Ref<Ease> Ease::BackOut(ActionInterval* action) {
+  return Make(action, Curve::kBackOut, 0);
+}
+Ref<Ease> Ease::BackInOut(ActionInterval* action) {
+  return Make(action, Curve::kBackInOut, 0);
+}
+Ref<Ease> Ease::ElasticOut(ActionInterval* action, float period) {
+  return Make(action, Curve::kElasticOut, period);
+}
 
 Ease::Ease(ActionInterval* action, Curve curve, float parameter)
     : ActionInterval(action->Duration()), inner_(action), curve_(curve), parameter_(parameter) {}

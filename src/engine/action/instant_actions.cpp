@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ref<Show> Show::Create() { return MakeRef<Show>(); }
+Ref<Show> Show::Create() {
+  return MakeRef<Show>();
+}
 
 void Show::Update(float t) {
   if (target_ != nullptr) {
@@ -12,7 +14,9 @@ void Show::Update(float t) {
   }
 }
 
-Ref<Hide> Hide::Create() { return MakeRef<Hide>(); }
+Ref<Hide> Hide::Create() {
+  return MakeRef<Hide>();
+}
 
 void Hide::Update(float t) {
   if (target_ != nullptr) {
@@ -20,7 +24,9 @@ void Hide::Update(float t) {
   }
 }
 
-Ref<Place> Place::Create(Vec2 position) { return MakeRef<Place>(position); }
+Ref<Place> Place::Create(Vec2 position) {
+  return MakeRef<Place>(position);
+}
 
 void Place::Update(float t) {
   if (target_ != nullptr) {
@@ -28,8 +34,12 @@ void Place::Update(float t) {
   }
 }
 
-Ref<Flip> Flip::X(bool flipped) { return MakeRef<Flip>(true, flipped); }
-Ref<Flip> Flip::Y(bool flipped) { return MakeRef<Flip>(false, flipped); }
+Ref<Flip> Flip::X(bool flipped) {
+  return MakeRef<Flip>(true, flipped);
+}
+Ref<Flip> Flip::Y(bool flipped) {
+  return MakeRef<Flip>(false, flipped);
+}
 
 void Flip::Update(float t) {
   if (auto* sprite = dynamic_cast<Sprite*>(target_)) {
@@ -49,7 +59,9 @@ Ref<CallFunc> CallFunc::Create(std::function<void()> callback) {
   });
 }
 
-Ref<CallFunc> CallFunc::Create(std::function<void(Node*)> callback) { return MakeRef<CallFunc>(std::move(callback)); }
+Ref<CallFunc> CallFunc::Create(std::function<void(Node*)> callback) {
+  return MakeRef<CallFunc>(std::move(callback));
+}
 
 void CallFunc::Update(float t) {
   if (target_ == nullptr || !callback_) {
@@ -62,7 +74,9 @@ void CallFunc::Update(float t) {
   callback(target_);
 }
 
-Ref<RemoveSelf> RemoveSelf::Create(bool cleanup) { return MakeRef<RemoveSelf>(cleanup); }
+Ref<RemoveSelf> RemoveSelf::Create(bool cleanup) {
+  return MakeRef<RemoveSelf>(cleanup);
+}
 
 void RemoveSelf::Update(float t) {
   if (target_ != nullptr) {

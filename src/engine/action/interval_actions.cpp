@@ -15,7 +15,9 @@ std::uint8_t Mix(std::uint8_t from, std::uint8_t to, float t) {
 
 }  // namespace
 
-Ref<MoveBy> MoveBy::Create(float duration, Vec2 delta) { return MakeRef<MoveBy>(duration, delta); }
+Ref<MoveBy> MoveBy::Create(float duration, Vec2 delta) {
+  return MakeRef<MoveBy>(duration, delta);
+}
 
 void MoveBy::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
@@ -34,10 +36,16 @@ void MoveBy::Update(float t) {
   previous_ = next;
 }
 
-Ref<FiniteTimeAction> MoveBy::CloneFinite() const { return MakeRef<MoveBy>(duration_, delta_); }
-Ref<FiniteTimeAction> MoveBy::Reverse() const { return MakeRef<MoveBy>(duration_, -delta_); }
+Ref<FiniteTimeAction> MoveBy::CloneFinite() const {
+  return MakeRef<MoveBy>(duration_, delta_);
+}
+Ref<FiniteTimeAction> MoveBy::Reverse() const {
+  return MakeRef<MoveBy>(duration_, -delta_);
+}
 
-Ref<MoveTo> MoveTo::Create(float duration, Vec2 end) { return MakeRef<MoveTo>(duration, end); }
+Ref<MoveTo> MoveTo::Create(float duration, Vec2 end) {
+  return MakeRef<MoveTo>(duration, end);
+}
 
 void MoveTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
@@ -50,7 +58,9 @@ void MoveTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> MoveTo::CloneFinite() const { return MakeRef<MoveTo>(duration_, end_); }
+Ref<FiniteTimeAction> MoveTo::CloneFinite() const {
+  return MakeRef<MoveTo>(duration_, end_);
+}
 
 Ref<JumpBy> JumpBy::Create(float duration, Vec2 delta, float height, int jumps) {
   return MakeRef<JumpBy>(duration, delta, height, jumps);
@@ -74,7 +84,9 @@ void JumpBy::Update(float t) {
   previous_ = next;
 }
 
-Ref<FiniteTimeAction> JumpBy::CloneFinite() const { return MakeRef<JumpBy>(duration_, delta_, height_, jumps_); }
+Ref<FiniteTimeAction> JumpBy::CloneFinite() const {
+  return MakeRef<JumpBy>(duration_, delta_, height_, jumps_);
+}
 
 Ref<BezierTo> BezierTo::Create(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
   return MakeRef<BezierTo>(duration, control1, control2, end);
@@ -98,7 +110,9 @@ Ref<FiniteTimeAction> BezierTo::CloneFinite() const {
   return MakeRef<BezierTo>(duration_, control1_, control2_, end_);
 }
 
-Ref<RotateTo> RotateTo::Create(float duration, float degrees) { return MakeRef<RotateTo>(duration, degrees); }
+Ref<RotateTo> RotateTo::Create(float duration, float degrees) {
+  return MakeRef<RotateTo>(duration, degrees);
+}
 
 void RotateTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
@@ -119,9 +133,13 @@ void RotateTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> RotateTo::CloneFinite() const { return MakeRef<RotateTo>(duration_, end_); }
+Ref<FiniteTimeAction> RotateTo::CloneFinite() const {
+  return MakeRef<RotateTo>(duration_, end_);
+}
 
-Ref<RotateBy> RotateBy::Create(float duration, float degrees) { return MakeRef<RotateBy>(duration, degrees); }
+Ref<RotateBy> RotateBy::Create(float duration, float degrees) {
+  return MakeRef<RotateBy>(duration, degrees);
+}
 
 void RotateBy::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
@@ -134,10 +152,16 @@ void RotateBy::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> RotateBy::CloneFinite() const { return MakeRef<RotateBy>(duration_, delta_); }
-Ref<FiniteTimeAction> RotateBy::Reverse() const { return MakeRef<RotateBy>(duration_, -delta_); }
+Ref<FiniteTimeAction> RotateBy::CloneFinite() const {
+  return MakeRef<RotateBy>(duration_, delta_);
+}
+Ref<FiniteTimeAction> RotateBy::Reverse() const {
+  return MakeRef<RotateBy>(duration_, -delta_);
+}
 
-Ref<ScaleTo> ScaleTo::Create(float duration, float x, float y) { return MakeRef<ScaleTo>(duration, x, y); }
+Ref<ScaleTo> ScaleTo::Create(float duration, float x, float y) {
+  return MakeRef<ScaleTo>(duration, x, y);
+}
 
 void ScaleTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
@@ -151,9 +175,13 @@ void ScaleTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> ScaleTo::CloneFinite() const { return MakeRef<ScaleTo>(duration_, endX_, endY_); }
+Ref<FiniteTimeAction> ScaleTo::CloneFinite() const {
+  return MakeRef<ScaleTo>(duration_, endX_, endY_);
+}
 
-Ref<ScaleBy> ScaleBy::Create(float duration, float x, float y) { return MakeRef<ScaleBy>(duration, x, y); }
+Ref<ScaleBy> ScaleBy::Create(float duration, float x, float y) {
+  return MakeRef<ScaleBy>(duration, x, y);
+}
 
 void ScaleBy::StartWithTarget(Node* target) {
   ScaleTo::StartWithTarget(target);
@@ -161,12 +189,16 @@ void ScaleBy::StartWithTarget(Node* target) {
   endY_ = startY_ * byY_;
 }
 
-Ref<FiniteTimeAction> ScaleBy::CloneFinite() const { return MakeRef<ScaleBy>(duration_, byX_, byY_); }
+Ref<FiniteTimeAction> ScaleBy::CloneFinite() const {
+  return MakeRef<ScaleBy>(duration_, byX_, byY_);
+}
 Ref<FiniteTimeAction> ScaleBy::Reverse() const {
   return MakeRef<ScaleBy>(duration_, byX_ == 0 ? 0 : 1 / byX_, byY_ == 0 ? 0 : 1 / byY_);
 }
 
-Ref<FadeTo> FadeTo::Create(float duration, std::uint8_t opacity) { return MakeRef<FadeTo>(duration, opacity); }
+Ref<FadeTo> FadeTo::Create(float duration, std::uint8_t opacity) {
+  return MakeRef<FadeTo>(duration, opacity);
+}
 
 void FadeTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
@@ -179,9 +211,13 @@ void FadeTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> FadeTo::CloneFinite() const { return MakeRef<FadeTo>(duration_, end_); }
+Ref<FiniteTimeAction> FadeTo::CloneFinite() const {
+  return MakeRef<FadeTo>(duration_, end_);
+}
 
-Ref<FadeIn> FadeIn::Create(float duration) { return MakeRef<FadeIn>(duration); }
+Ref<FadeIn> FadeIn::Create(float duration) {
+  return MakeRef<FadeIn>(duration);
+}
 
 void FadeIn::StartWithTarget(Node* target) {
   FadeTo::StartWithTarget(target);
@@ -189,14 +225,26 @@ void FadeIn::StartWithTarget(Node* target) {
   target->SetOpacity(0);
 }
 
-Ref<FiniteTimeAction> FadeIn::CloneFinite() const { return MakeRef<FadeIn>(duration_); }
-Ref<FiniteTimeAction> FadeIn::Reverse() const { return MakeRef<FadeOut>(duration_); }
+Ref<FiniteTimeAction> FadeIn::CloneFinite() const {
+  return MakeRef<FadeIn>(duration_);
+}
+Ref<FiniteTimeAction> FadeIn::Reverse() const {
+  return MakeRef<FadeOut>(duration_);
+}
 
-Ref<FadeOut> FadeOut::Create(float duration) { return MakeRef<FadeOut>(duration); }
-Ref<FiniteTimeAction> FadeOut::CloneFinite() const { return MakeRef<FadeOut>(duration_); }
-Ref<FiniteTimeAction> FadeOut::Reverse() const { return MakeRef<FadeIn>(duration_); }
+Ref<FadeOut> FadeOut::Create(float duration) {
+  return MakeRef<FadeOut>(duration);
+}
+Ref<FiniteTimeAction> FadeOut::CloneFinite() const {
+  return MakeRef<FadeOut>(duration_);
+}
+Ref<FiniteTimeAction> FadeOut::Reverse() const {
+  return MakeRef<FadeIn>(duration_);
+}
 
-Ref<TintTo> TintTo::Create(float duration, Color3B color) { return MakeRef<TintTo>(duration, color); }
+Ref<TintTo> TintTo::Create(float duration, Color3B color) {
+  return MakeRef<TintTo>(duration, color);
+}
 
 void TintTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
@@ -209,9 +257,13 @@ void TintTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> TintTo::CloneFinite() const { return MakeRef<TintTo>(duration_, end_); }
+Ref<FiniteTimeAction> TintTo::CloneFinite() const {
+  return MakeRef<TintTo>(duration_, end_);
+}
 
-Ref<Blink> Blink::Create(float duration, int times) { return MakeRef<Blink>(duration, times); }
+Ref<Blink> Blink::Create(float duration, int times) {
+  return MakeRef<Blink>(duration, times);
+}
 
 void Blink::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
@@ -237,11 +289,19 @@ void Blink::Stop() {
   ActionInterval::Stop();
 }
 
-Ref<FiniteTimeAction> Blink::CloneFinite() const { return MakeRef<Blink>(duration_, times_); }
+Ref<FiniteTimeAction> Blink::CloneFinite() const {
+  return MakeRef<Blink>(duration_, times_);
+}
 
-Ref<DelayTime> DelayTime::Create(float duration) { return MakeRef<DelayTime>(duration); }
-Ref<FiniteTimeAction> DelayTime::CloneFinite() const { return MakeRef<DelayTime>(duration_); }
-Ref<FiniteTimeAction> DelayTime::Reverse() const { return MakeRef<DelayTime>(duration_); }
+Ref<DelayTime> DelayTime::Create(float duration) {
+  return MakeRef<DelayTime>(duration);
+}
+Ref<FiniteTimeAction> DelayTime::CloneFinite() const {
+  return MakeRef<DelayTime>(duration_);
+}
+Ref<FiniteTimeAction> DelayTime::Reverse() const {
+  return MakeRef<DelayTime>(duration_);
+}
 
 Ref<OrbitCamera> OrbitCamera::Create(float duration, float startAngle, float deltaAngle) {
   return MakeRef<OrbitCamera>(duration, startAngle, deltaAngle);
@@ -267,10 +327,16 @@ void ProgressFromTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> ProgressFromTo::CloneFinite() const { return MakeRef<ProgressFromTo>(duration_, from_, to_); }
-Ref<FiniteTimeAction> ProgressFromTo::Reverse() const { return MakeRef<ProgressFromTo>(duration_, to_, from_); }
+Ref<FiniteTimeAction> ProgressFromTo::CloneFinite() const {
+  return MakeRef<ProgressFromTo>(duration_, from_, to_);
+}
+Ref<FiniteTimeAction> ProgressFromTo::Reverse() const {
+  return MakeRef<ProgressFromTo>(duration_, to_, from_);
+}
 
-Ref<ProgressTo> ProgressTo::Create(float duration, float to) { return MakeRef<ProgressTo>(duration, to); }
+Ref<ProgressTo> ProgressTo::Create(float duration, float to) {
+  return MakeRef<ProgressTo>(duration, to);
+}
 
 void ProgressTo::StartWithTarget(Node* target) {
   ActionInterval::StartWithTarget(target);
@@ -285,6 +351,8 @@ void ProgressTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> ProgressTo::CloneFinite() const { return MakeRef<ProgressTo>(duration_, to_); }
+Ref<FiniteTimeAction> ProgressTo::CloneFinite() const {
+  return MakeRef<ProgressTo>(duration_, to_);
+}
 
 }  // namespace engine

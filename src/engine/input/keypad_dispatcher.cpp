@@ -10,7 +10,9 @@ void KeypadDispatcher::Add(Node* node) {
   }
 }
 
-void KeypadDispatcher::Remove(Node* node) { std::erase(nodes_, node); }
+void KeypadDispatcher::Remove(Node* node) {
+  std::erase(nodes_, node);
+}
 
 void KeypadDispatcher::BackClicked() {
   std::vector<Ref<Node>> offered(nodes_.begin(), nodes_.end());

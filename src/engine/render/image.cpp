@@ -45,7 +45,9 @@ Image Image::Load(const std::string& path) {
   return image;
 }
 
-bool Image::CanLoad(const std::string& path) { return Load(path).width > 0; }
+bool Image::CanLoad(const std::string& path) {
+  return Load(path).width > 0;
+}
 
 bool Image::Save(const std::string& path) const {
   if (width <= 0 || height <= 0 || rgba.size() < static_cast<std::size_t>(width) * height * 4) {

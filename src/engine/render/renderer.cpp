@@ -218,14 +218,17 @@ void Renderer::DrawQuad(Texture* texture, const Vertex (&quad)[4], Shader shader
   }
   const auto base = static_cast<std::uint16_t>(vertices_.size());
   vertices_.insert(vertices_.end(), quad, quad + 4);
-  const std::uint16_t order[6] = {base, static_cast<std::uint16_t>(base + 1), static_cast<std::uint16_t>(base + 2),
-                                  static_cast<std::uint16_t>(base + 2), static_cast<std::uint16_t>(base + 1),
+  const std::uint16_t order[6] = {base,
+                                  static_cast<std::uint16_t>(base + 1),
+                                  static_cast<std::uint16_t>(base + 2),
+                                  static_cast<std::uint16_t>(base + 2),
+                                  static_cast<std::uint16_t>(base + 1),
                                   static_cast<std::uint16_t>(base + 3)};
   indices_.insert(indices_.end(), order, order + 6);
 }
 
-void Renderer::DrawTriangles(Texture* texture, const Vertex* vertices, std::size_t count,
-                             const std::uint16_t* indices, std::size_t indexCount, Shader shader) {
+void Renderer::DrawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, const std::uint16_t* indices,
+                             std::size_t indexCount, Shader shader) {
   if (!ready_ || count == 0 || count > kMaxVertices) {
     return;
   }

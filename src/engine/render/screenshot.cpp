@@ -24,6 +24,8 @@ Image CaptureScreen() {
   return image;
 }
 
-bool SaveScreenshot(const std::string& path) { return CaptureScreen().Save(path); }
+bool SaveScreenshot(const std::string& path) {
+  return CaptureScreen().Save(path);
+}
 
 }  // namespace engine

@@ -10,8 +10,7 @@ namespace engine {
 class SpriteFrame : public Object {
  public:
   static Ref<SpriteFrame> Create(Texture* texture, Rect rect, std::string name = {});
-  SpriteFrame(Texture* texture, Rect rect, std::string name)
-      : texture_(texture), rect_(rect), name_(std::move(name)) {}
+  SpriteFrame(Texture* texture, Rect rect, std::string name) : texture_(texture), rect_(rect), name_(std::move(name)) {}
 
   Texture* GetTexture() const { return texture_.get(); }
   const Rect& TextureRect() const { return rect_; }

@@ -77,7 +77,9 @@ void SpriteFrameCache::RemoveSheet(std::string_view sheet) {
   sheets_.erase(found);
 }
 
-bool SpriteFrameCache::IsSheetLoaded(std::string_view sheet) const { return sheets_.find(sheet) != sheets_.end(); }
+bool SpriteFrameCache::IsSheetLoaded(std::string_view sheet) const {
+  return sheets_.find(sheet) != sheets_.end();
+}
 
 void SpriteFrameCache::Add(std::string name, SpriteFrame* frame) {
   if (frame != nullptr) {

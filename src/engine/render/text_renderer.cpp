@@ -156,7 +156,9 @@ TextRenderer::~TextRenderer() {
   }
 }
 
-std::size_t TextRenderer::OpenFonts() const { return fonts_->open.size(); }
+std::size_t TextRenderer::OpenFonts() const {
+  return fonts_->open.size();
+}
 
 const std::string& TextRenderer::SystemFontPath() {
   if (searched_) {

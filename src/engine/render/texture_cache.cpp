@@ -53,7 +53,9 @@ void TextureCache::RemoveUnused() {
   std::erase_if(textures_, [](const auto& entry) { return entry.second->RefCount() == 1; });
 }
 
-void TextureCache::RemoveAll() { textures_.clear(); }
+void TextureCache::RemoveAll() {
+  textures_.clear();
+}
 
 void TextureCache::DumpToLog() const {
   std::size_t bytes = 0;

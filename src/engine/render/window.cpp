@@ -42,9 +42,8 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Size size, bool v
   result->handles_ = std::make_unique<Handles>();
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   flags |= visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-  result->handles_->window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       static_cast<int>(fitted.width), static_cast<int>(fitted.height), flags);
+  result->handles_->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                              static_cast<int>(fitted.width), static_cast<int>(fitted.height), flags);
   if (result->handles_->window == nullptr) {
     Log("no window: %s", SDL_GetError());
     return nullptr;
@@ -84,6 +83,8 @@ Size Window::DrawableSize() const {
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(handles_->window);
+}
 
 }  // namespace engine

@@ -25,9 +25,13 @@ Director& Director::instance() {
   return director;
 }
 
-Director* Director::Live() { return g_live; }
+Director* Director::Live() {
+  return g_live;
+}
 
-Director::Director() : clock_(SteadySeconds) { g_live = this; }
+Director::Director() : clock_(SteadySeconds) {
+  g_live = this;
+}
 
 Director::~Director() {
   Reset();
@@ -87,7 +91,9 @@ void Director::SetClock(std::function<double()> clock) {
   last_ = -1;
 }
 
-double Director::Now() const { return clock_(); }
+double Director::Now() const {
+  return clock_();
+}
 
 void Director::StepFrame(float dt) {
   MainQueue::instance().RunPending();
@@ -138,7 +144,9 @@ void Director::SetFrameSize(Size size) {
   }
 }
 
-void Director::SetDesignResolutionSize(Size size) { design_ = size; }
+void Director::SetDesignResolutionSize(Size size) {
+  design_ = size;
+}
 
 float Director::FrameScale() const {
   if (design_.width <= 0 || design_.height <= 0) {
@@ -180,6 +188,8 @@ Vec2 Director::WorldToScreen(Vec2 world) const {
   return {world.x * scale + view.origin.x, frame_.height - (world.y * scale + view.origin.y)};
 }
 
-void Director::SetRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void Director::SetRenderer(std::unique_ptr<Renderer> renderer) {
+  renderer_ = std::move(renderer);
+}
 
 }  // namespace engine

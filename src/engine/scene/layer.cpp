@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Ref<Layer> Layer::Create() { return MakeRef<Layer>(); }
+Ref<Layer> Layer::Create() {
+  return MakeRef<Layer>();
+}
 
 Layer::Layer() {
   SetIgnoreAnchorPointForPosition(true);
@@ -13,7 +15,9 @@ Layer::Layer() {
   SetContentSize(Director::instance().WinSize());
 }
 
-Ref<ColorLayer> ColorLayer::Create(Color4B color) { return MakeRef<ColorLayer>(color); }
+Ref<ColorLayer> ColorLayer::Create(Color4B color) {
+  return MakeRef<ColorLayer>(color);
+}
 
 Ref<ColorLayer> ColorLayer::Create(Color4B color, float width, float height) {
   auto layer = MakeRef<ColorLayer>(color);
@@ -28,7 +32,8 @@ ColorLayer::ColorLayer(Color4B color) {
 
 void ColorLayer::Draw(Renderer& renderer, const DrawContext& self) {
   const Size size = ContentSize();
-  renderer.DrawRect(self.transform, {0, 0, size.width, size.height}, {self.color.r, self.color.g, self.color.b, self.opacity});
+  renderer.DrawRect(self.transform, {0, 0, size.width, size.height},
+                    {self.color.r, self.color.g, self.color.b, self.opacity});
 }
 
 }  // namespace engine

@@ -13,15 +13,23 @@ namespace {
 
 std::uint64_t g_arrival = 0;
 
-float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
+float Radians(float degrees) {
+  return degrees * std::numbers::pi_v<float> / 180;
+}
 
-std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(a * b / 255); }
+std::uint8_t Multiply(std::uint8_t a, std::uint8_t b) {
+  return static_cast<std::uint8_t>(a * b / 255);
+}
 
-Color3B Multiply(Color3B a, Color3B b) { return {Multiply(a.r, b.r), Multiply(a.g, b.g), Multiply(a.b, b.b)}; }
+Color3B Multiply(Color3B a, Color3B b) {
+  return {Multiply(a.r, b.r), Multiply(a.g, b.g), Multiply(a.b, b.b)};
+}
 
 }  // namespace
 
-Ref<Node> Node::Create() { return MakeRef<Node>(); }
+Ref<Node> Node::Create() {
+  return MakeRef<Node>();
+}
 
 Node::Node() = default;
 
@@ -107,7 +115,9 @@ void Node::DetachChild(std::size_t index, bool cleanup) {
   }
 }
 
-void Node::RemoveChildByTag(int tag, bool cleanup) { RemoveChild(ChildByTag(tag), cleanup); }
+void Node::RemoveChildByTag(int tag, bool cleanup) {
+  RemoveChild(ChildByTag(tag), cleanup);
+}
 
 void Node::RemoveAllChildren(bool cleanup) {
   while (!children_.empty()) {
@@ -196,22 +206,34 @@ int Node::IndexInParent() const {
   return -1;
 }
 
-void Node::SetPosition(Vec2 position) { position_ = position; }
+void Node::SetPosition(Vec2 position) {
+  position_ = position;
+}
 
-void Node::SetAnchorPoint(Vec2 anchor) { anchor_ = anchor; }
+void Node::SetAnchorPoint(Vec2 anchor) {
+  anchor_ = anchor;
+}
 
-void Node::SetIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
+void Node::SetIgnoreAnchorPointForPosition(bool ignore) {
+  ignoreAnchor_ = ignore;
+}
 
 void Node::SetScale(float x, float y) {
   scaleX_ = x;
   scaleY_ = y;
 }
 
-void Node::SetRotation(float degrees) { rotation_ = degrees; }
+void Node::SetRotation(float degrees) {
+  rotation_ = degrees;
+}
 
-void Node::SetOrbitAngle(float degrees) { orbit_ = degrees; }
+void Node::SetOrbitAngle(float degrees) {
+  orbit_ = degrees;
+}
 
-void Node::SetContentSize(Size size) { size_ = size; }
+void Node::SetContentSize(Size size) {
+  size_ = size;
+}
 
 bool Node::IsVisibleOnScreen() const {
   for (const Node* node = this; node != nullptr; node = node->parent_) {
@@ -267,9 +289,13 @@ AffineTransform Node::NodeToWorldTransform() const {
   return t;
 }
 
-Vec2 Node::ConvertTouchToNodeSpace(const Touch& touch) const { return ConvertToNodeSpace(touch.Location()); }
+Vec2 Node::ConvertTouchToNodeSpace(const Touch& touch) const {
+  return ConvertToNodeSpace(touch.Location());
+}
 
-Rect Node::BoundingBox() const { return NodeToParentTransform().ApplyRect({0, 0, size_.width, size_.height}); }
+Rect Node::BoundingBox() const {
+  return NodeToParentTransform().ApplyRect({0, 0, size_.width, size_.height});
+}
 
 Action* Node::RunAction(Action* action) {
   if (action != nullptr) {
@@ -278,9 +304,13 @@ Action* Node::RunAction(Action* action) {
   return action;
 }
 
-void Node::StopAction(Action* action) { Director::instance().GetActionManager().Remove(action); }
+void Node::StopAction(Action* action) {
+  Director::instance().GetActionManager().Remove(action);
+}
 
-void Node::StopActionByTag(int tag) { Director::instance().GetActionManager().RemoveByTag(tag, this); }
+void Node::StopActionByTag(int tag) {
+  Director::instance().GetActionManager().RemoveByTag(tag, this);
+}
 
 void Node::StopAllActions() {
   if (Director* director = Director::Live()) {
@@ -288,16 +318,22 @@ void Node::StopAllActions() {
   }
 }
 
-Action* Node::ActionByTag(int tag) const { return Director::instance().GetActionManager().ByTag(tag, this); }
+Action* Node::ActionByTag(int tag) const {
+  return Director::instance().GetActionManager().ByTag(tag, this);
+}
 
-std::size_t Node::NumberOfRunningActions() const { return Director::instance().GetActionManager().Count(this); }
+std::size_t Node::NumberOfRunningActions() const {
+  return Director::instance().GetActionManager().Count(this);
+}
 
 void Node::ScheduleUpdate() {
   Schedule(
       "update", [this](float dt) { Update(dt); }, 0, kRepeatForever, 0);
 }
 
-void Node::UnscheduleUpdate() { Unschedule("update"); }
+void Node::UnscheduleUpdate() {
+  Unschedule("update");
+}
 
 void Node::Schedule(std::string key, TimerCallback callback, float interval, unsigned repeat, float delay) {
   Director::instance().GetScheduler().Schedule(this, std::move(key), std::move(callback), interval, repeat, delay);
@@ -307,7 +343,9 @@ void Node::ScheduleOnce(std::string key, TimerCallback callback, float delay) {
   Schedule(std::move(key), std::move(callback), 0, 0, delay);
 }
 
-void Node::Unschedule(std::string_view key) { Director::instance().GetScheduler().Unschedule(this, key); }
+void Node::Unschedule(std::string_view key) {
+  Director::instance().GetScheduler().Unschedule(this, key);
+}
 
 bool Node::IsScheduled(std::string_view key) const {
   return Director::instance().GetScheduler().IsScheduled(this, key);

@@ -21,7 +21,9 @@ AutoreleasePool& AutoreleasePool::instance() {
   return pool;
 }
 
-void AutoreleasePool::Add(Object* object) { objects_.push_back(object); }
+void AutoreleasePool::Add(Object* object) {
+  objects_.push_back(object);
+}
 
 void AutoreleasePool::Drain() {
   draining_.swap(objects_);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ref<Scene> Scene::Create() { return MakeRef<Scene>(); }
+Ref<Scene> Scene::Create() {
+  return MakeRef<Scene>();
+}
 
 Scene::Scene() {
   SetIgnoreAnchorPointForPosition(true);

@@ -46,7 +46,9 @@ void Scheduler::Unschedule(const Node* target, std::string_view key) {
   }
 }
 
-bool Scheduler::IsScheduled(const Node* target, std::string_view key) const { return Find(target, key) != nullptr; }
+bool Scheduler::IsScheduled(const Node* target, std::string_view key) const {
+  return Find(target, key) != nullptr;
+}
 
 void Scheduler::UnscheduleAll(const Node* target) {
   for (auto* list : {&timers_, &added_}) {

@@ -79,7 +79,9 @@ void TestHost::Step(int frames, float dt) {
   }
 }
 
-void TestHost::StepSeconds(float seconds, float dt) { Step(static_cast<int>(std::ceil(seconds / dt - 1e-4f)), dt); }
+void TestHost::StepSeconds(float seconds, float dt) {
+  Step(static_cast<int>(std::ceil(seconds / dt - 1e-4f)), dt);
+}
 
 void TestHost::TouchDown(Vec2 world) {
   Director& d = Director::instance();
@@ -101,7 +103,9 @@ void TestHost::Tap(Vec2 world) {
   TouchUp(world);
 }
 
-void TestHost::Back() { Director::instance().Keypad().BackClicked(); }
+void TestHost::Back() {
+  Director::instance().Keypad().BackClicked();
+}
 
 Node* TestHost::FindByPicture(std::string_view name) const {
   return Find(Director::instance().RunningScene(), [name](const Node& n) { return n.PictureName() == name; });
@@ -111,11 +115,17 @@ Node* TestHost::FindByText(std::string_view text) const {
   return Find(Director::instance().RunningScene(), [text](const Node& n) { return n.Text() == text; });
 }
 
-std::vector<std::string> TestHost::MissingResources() const { return FileUtils::instance().MissingNames(); }
+std::vector<std::string> TestHost::MissingResources() const {
+  return FileUtils::instance().MissingNames();
+}
 
-bool TestHost::CanDraw() const { return Director::instance().GetRenderer() != nullptr; }
+bool TestHost::CanDraw() const {
+  return Director::instance().GetRenderer() != nullptr;
+}
 
-Image TestHost::Capture() { return CaptureScreen(); }
+Image TestHost::Capture() {
+  return CaptureScreen();
+}
 
 Color4B TestHost::PixelAt(Vec2 world) {
   const Image image = Capture();
@@ -129,6 +139,8 @@ Color4B TestHost::PixelAt(Vec2 world) {
   return {p[0], p[1], p[2], p[3]};
 }
 
-bool TestHost::Screenshot(const std::string& path) { return SaveScreenshot(path); }
+bool TestHost::Screenshot(const std::string& path) {
+  return SaveScreenshot(path);
+}
 
 }  // namespace engine::testing

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Ref<ClippingNode> ClippingNode::Create(Node* stencil) { return MakeRef<ClippingNode>(stencil); }
+Ref<ClippingNode> ClippingNode::Create(Node* stencil) {
+  return MakeRef<ClippingNode>(stencil);
+}
 
 void ClippingNode::SetStencil(Node* stencil) {
   if (stencil_ && IsRunning()) {

@@ -48,7 +48,9 @@ ProgressTimer::ProgressTimer(Sprite* sprite) : sprite_(sprite) {
   SetContentSize(sprite->ContentSize());
 }
 
-void ProgressTimer::SetPercentage(float percentage) { percentage_ = std::clamp(percentage, 0.0f, 100.0f); }
+void ProgressTimer::SetPercentage(float percentage) {
+  percentage_ = std::clamp(percentage, 0.0f, 100.0f);
+}
 
 std::vector<Vec2> ProgressTimer::Outline() const {
   const float alpha = percentage_ / 100;

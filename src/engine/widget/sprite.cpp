@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Ref<Sprite> Sprite::Create() { return MakeRef<Sprite>(); }
+Ref<Sprite> Sprite::Create() {
+  return MakeRef<Sprite>();
+}
 
 Ref<Sprite> Sprite::Create(std::string_view file) {
   Texture* texture = TextureCache::instance().Add(file);
@@ -56,7 +58,9 @@ Ref<Sprite> Sprite::CreateWithTexture(Texture* texture, Rect rect) {
   return sprite;
 }
 
-Sprite::Sprite() { SetAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+  SetAnchorPoint({0.5f, 0.5f});
+}
 
 void Sprite::SetTexture(Texture* texture) {
   if (texture == nullptr) {

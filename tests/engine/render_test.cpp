@@ -1,0 +1,182 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/render/image.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/layer.h"
+#include "engine/testing/test_host.h"
+#include "engine/widget/clipping_node.h"
+#include "engine/widget/label.h"
+#include "engine/widget/progress_timer.h"
+#include "engine/widget/sprite.h"
+
+namespace engine {
+namespace {
+
+// A texture of one colour, or of two halves (left, right).
+Ref<Texture> Solid(int w, int h, Color4B left, Color4B right) {
+  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      const Color4B c = x < w / 2 ? left : right;
+      std::uint8_t* p = pixels.data() + (static_cast<std::size_t>(y) * w + x) * 4;
+      p[0] = c.r;
+      p[1] = c.g;
+      p[2] = c.b;
+      p[3] = c.a;
+    }
+  }
+  return Texture::FromPixels(w, h, std::move(pixels));
+}
+
+Ref<Texture> Solid(int w, int h, Color4B c) {
+  return Solid(w, h, c, c);
+}
+
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
+constexpr Color4B kBlue{0, 0, 255, 255};
+constexpr Color4B kClear{0, 0, 0, 0};
+
+void ExpectColour(Color4B actual, Color4B expected, int tolerance = 3) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance);
+  EXPECT_NEAR(actual.g, expected.g, tolerance);
+  EXPECT_NEAR(actual.b, expected.b, tolerance);
+}
+
+class Drawing : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!host.CanDraw()) {
+      GTEST_SKIP() << "no GL ES 2 context";
+    }
+  }
+  Ref<Sprite> Add(Node* parent, Ref<Texture> texture, Vec2 at, int z = 0) {
+    auto sprite = Sprite::CreateWithTexture(texture.get());
+    sprite->SetPosition(at);
+    parent->AddChild(sprite, z);
+    return sprite;
+  }
+  testing::TestHost host{{400, 300}, true};
+  Scene* scene = host.RunScene();
+};
+
+TEST_F(Drawing, DrawOrderTranslucencyAndTransforms) {
+  scene->AddChild(ColorLayer::Create(kRed, 100, 100));
+  auto green = Add(scene, Solid(40, 40, kGreen), {50, 50}, 2);
+  auto blue = Add(scene, Solid(40, 40, kBlue), {50, 50}, 1);
+  auto half = Add(scene, Solid(40, 40, {255, 255, 255, 255}), {300, 200});
+  half->SetOpacity(128);
+  auto turned = Add(scene, Solid(100, 10, kBlue), {300, 80});
+  turned->SetRotation(90);
+  ExpectColour(host.PixelAt({50, 50}), kGreen);
+  ExpectColour(host.PixelAt({90, 90}), kRed);
+  ExpectColour(host.PixelAt({200, 150}), {0, 0, 0, 255});
+  ExpectColour(host.PixelAt({300, 200}), {128, 128, 128, 255});
+  // Turned a quarter: tall now.
+  ExpectColour(host.PixelAt({300, 120}), kBlue);
+  ExpectColour(host.PixelAt({330, 80}), {0, 0, 0, 255});
+  green->SetLocalZOrder(0);
+  ExpectColour(host.PixelAt({50, 50}), kBlue);
+}
+
+TEST_F(Drawing, SpritesOfOneTextureDrawInOneCall) {
+  auto texture = Solid(8, 8, kGreen);
+  for (int i = 0; i < 200; ++i) {
+    auto sprite = Add(scene, texture, {static_cast<float>(i % 20) * 20, static_cast<float>(i / 20) * 30});
+    sprite->SetRotation(static_cast<float>(i));
+    sprite->SetOpacity(200);
+  }
+  host.Capture();
+  EXPECT_EQ(Director::instance().GetRenderer()->DrawCalls(), 1);
+}
+
+TEST_F(Drawing, NestedStencilClippingAndAlphaThreshold) {
+  auto outer = ClippingNode::Create(Sprite::CreateWithTexture(Solid(100, 100, kRed)));
+  outer->Stencil()->SetPosition(100, 150);
+  scene->AddChild(outer);
+  auto inner = ClippingNode::Create(Sprite::CreateWithTexture(Solid(100, 100, kRed)));
+  inner->Stencil()->SetPosition(150, 150);
+  outer->AddChild(inner);
+  inner->AddChild(ColorLayer::Create(kBlue));
+  // The intersection (100..150) shows; each stencil alone does not.
+  ExpectColour(host.PixelAt({125, 150}), kBlue);
+  ExpectColour(host.PixelAt({75, 150}), {0, 0, 0, 255});
+  ExpectColour(host.PixelAt({175, 150}), {0, 0, 0, 255});
+
+  // At threshold 0, the stencil's transparent half clips too.
+  auto cut = ClippingNode::Create(Sprite::CreateWithTexture(Solid(100, 100, kClear, kRed)));
+  cut->Stencil()->SetPosition(300, 150);
+  cut->SetAlphaThreshold(0);
+  cut->AddChild(ColorLayer::Create(kGreen));
+  scene->AddChild(cut);
+  ExpectColour(host.PixelAt({325, 150}), kGreen);
+  ExpectColour(host.PixelAt({275, 150}), {0, 0, 0, 255});
+}
+
+TEST_F(Drawing, GreyRepeatedTextureRectAndRadialProgress) {
+  auto grey = Add(scene, Solid(40, 40, kRed), {50, 250});
+  grey->SetGrey(true);
+  ExpectColour(host.PixelAt({50, 250}), {76, 76, 76, 255});
+
+  // A rectangle four times the texture: red, green, red, green across.
+  auto texture = Solid(2, 1, kRed, kGreen);
+  texture->SetWrap(Texture::Wrap::kRepeat, Texture::Wrap::kRepeat);
+  texture->SetLinearFilter(false);
+  auto tiles = Sprite::CreateWithTexture(texture.get(), {0, 0, 8, 1});
+  tiles->SetAnchorPoint({0, 0});
+  tiles->SetScale(20, 40);
+  tiles->SetPosition(100, 100);
+  scene->AddChild(tiles);
+  ExpectColour(host.PixelAt({110, 120}), kRed);
+  ExpectColour(host.PixelAt({130, 120}), kGreen);
+  ExpectColour(host.PixelAt({190, 120}), kRed);
+  ExpectColour(host.PixelAt({250, 120}), kGreen);
+
+  // A quarter, clockwise from the top: the upper-right quadrant only.
+  auto timer = ProgressTimer::Create(Sprite::CreateWithTexture(Solid(60, 60, kBlue)).get());
+  timer->SetPercentage(25);
+  timer->SetPosition(330, 230);
+  scene->AddChild(timer);
+  ExpectColour(host.PixelAt({345, 245}), kBlue);
+  ExpectColour(host.PixelAt({315, 245}), {0, 0, 0, 255});
+  timer->SetReverseDirection(true);
+  ExpectColour(host.PixelAt({315, 245}), kBlue);
+  ExpectColour(host.PixelAt({345, 245}), {0, 0, 0, 255});
+}
+
+TEST_F(Drawing, RenderTextureAndScreenshotsSaveWhatWasDrawn) {
+  const auto folder = std::filesystem::temp_directory_path() / "engine_render_test";
+  std::filesystem::create_directories(folder);
+  auto target = RenderTexture::Create(64, 32);
+  ASSERT_TRUE(target);
+  auto red = Sprite::CreateWithTexture(Solid(32, 32, kRed).get());
+  red->SetPosition(16, 16);
+  target->Begin({0, 0, 255, 255});
+  target->Render(red);
+  target->End();
+  const std::string jpeg = (folder / "target.jpg").string();
+  ASSERT_TRUE(target->SaveToFile(jpeg));
+  const Image saved = Image::Load(jpeg);
+  ASSERT_EQ(saved.width, 64);
+  EXPECT_GT(saved.rgba[0], 200);             // top-left: red
+  EXPECT_GT(saved.rgba[(63) * 4 + 2], 200);  // top-right: blue
+  target->GetSprite()->SetPosition(200, 150);
+  scene->AddChild(target->GetSprite());
+  ExpectColour(host.PixelAt({180, 150}), kRed);
+  ExpectColour(host.PixelAt({220, 150}), kBlue);
+
+  scene->AddChild(Label::Create("截图 ok", "arial", 30));
+  const std::string png = (folder / "screen.png").string();
+  ASSERT_TRUE(host.Screenshot(png));
+  const Image shot = Image::Load(png);
+  EXPECT_EQ(shot.width, 400);
+  EXPECT_EQ(shot.height, 300);
+}
+
+}  // namespace
+}  // namespace engine
