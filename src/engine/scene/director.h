@@ -51,6 +51,8 @@ class Director {
   // Geometry. The frame is the window's size in pixels; the design size is what the scenes are laid out for, scaled
   // with no border (the design fills the frame; what overflows is cut equally on both sides).
   void SetFrameSize(Size size);
+  // Takes note of a size the window already has.
+  void SetFrameSizeQuietly(Size size) { frame_ = size; }
   Size FrameSize() const { return frame_; }
   void SetDesignResolutionSize(Size size);
   Size DesignResolutionSize() const { return design_; }

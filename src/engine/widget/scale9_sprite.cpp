@@ -1,0 +1,81 @@
+#include "engine/widget/scale9_sprite.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+
+Ref<Scale9Sprite> Scale9Sprite::Create(std::string_view file, Rect rect, Rect capInsets) {
+  Texture* texture = TextureCache::instance().Add(file);
+  if (texture == nullptr) {
+    return nullptr;
+  }
+  if (rect.size.width <= 0 || rect.size.height <= 0) {
+    rect = {0, 0, texture->ContentSize().width, texture->ContentSize().height};
+  }
+  return MakeRef<Scale9Sprite>(texture, rect, capInsets, std::string(file));
+}
+
+Ref<Scale9Sprite> Scale9Sprite::CreateWithFrameName(std::string_view frame, Rect capInsets) {
+  SpriteFrame* found = SpriteFrameCache::instance().Find(frame);
+  if (found == nullptr) {
+    return nullptr;
+  }
+  return MakeRef<Scale9Sprite>(found->GetTexture(), found->TextureRect(), capInsets, std::string(frame));
+}
+
+Scale9Sprite::Scale9Sprite(Texture* texture, Rect rect, Rect capInsets, std::string picture)
+    : texture_(texture), rect_(rect), picture_(std::move(picture)) {
+  SetAnchorPoint({0.5f, 0.5f});
+  SetCapInsets(capInsets);
+  SetContentSize(rect.size);
+}
+
+void Scale9Sprite::SetCapInsets(Rect insets) {
+  if (insets.size.width <= 0 || insets.size.height <= 0) {
+    insets = {rect_.size.width / 3, rect_.size.height / 3, rect_.size.width / 3, rect_.size.height / 3};
+  }
+  insets_ = insets;
+}
+
+void Scale9Sprite::Draw(Renderer& renderer, const DrawContext& self) {
+  if (self.opacity == 0) {
+    return;
+  }
+  const Size size = ContentSize();
+  const float tw = texture_->ContentSize().width;
+  const float th = texture_->ContentSize().height;
+  // Source columns and rows in texture pixels (rows top-down), target ones in points (bottom-up).
+  const float left = insets_.MinX();
+  const float right = rect_.size.width - insets_.MaxX();
+  const float top = insets_.MinY();
+  const float bottom = rect_.size.height - insets_.MaxY();
+  const float sx[4] = {rect_.MinX(), rect_.MinX() + left, rect_.MinX() + insets_.MaxX(), rect_.MaxX()};
+  const float sy[4] = {rect_.MaxY(), rect_.MaxY() - bottom, rect_.MinY() + top, rect_.MinY()};
+  // When the size is below the corners, the corners shrink in proportion.
+  const float fx = std::min(1.0f, size.width / std::max(1.0f, left + right));
+  const float fy = std::min(1.0f, size.height / std::max(1.0f, top + bottom));
+  const float dx[4] = {0, left * fx, size.width - right * fx, size.width};
+  const float dy[4] = {0, bottom * fy, size.height - top * fy, size.height};
+  const Color4B c{self.color.r, self.color.g, self.color.b, self.opacity};
+  for (int row = 0; row < 3; ++row) {
+    for (int col = 0; col < 3; ++col) {
+      const Vec2 p[4] = {self.transform.Apply({dx[col], dy[row]}), self.transform.Apply({dx[col + 1], dy[row]}),
+                         self.transform.Apply({dx[col], dy[row + 1]}),
+                         self.transform.Apply({dx[col + 1], dy[row + 1]})};
+      const float u0 = sx[col] / tw;
+      const float u1 = sx[col + 1] / tw;
+      const float v0 = sy[row] / th;
+      const float v1 = sy[row + 1] / th;
+      const Vertex quad[4] = {{p[0].x, p[0].y, c.r, c.g, c.b, c.a, u0, v0},
+                              {p[1].x, p[1].y, c.r, c.g, c.b, c.a, u1, v0},
+                              {p[2].x, p[2].y, c.r, c.g, c.b, c.a, u0, v1},
+                              {p[3].x, p[3].y, c.r, c.g, c.b, c.a, u1, v1}};
+      renderer.DrawQuad(texture_.get(), quad);
+    }
+  }
+}
+
+}  // namespace engine
