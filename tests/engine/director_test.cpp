@@ -22,10 +22,10 @@ struct Recorder : Scene {
 };
 
 TEST(Director, ReplacementWaitsForTheNextFrameAndTheOldSceneExitsFirst) {
+  std::vector<std::string> log;  // outlives the scenes, which write to it as they leave
   testing::TestHost host;
   Director& director = Director::instance();
   EXPECT_EQ(director.RunningScene(), nullptr);
-  std::vector<std::string> log;
   auto lobby = MakeRef<Recorder>("lobby", &log);
   director.RunWithScene(lobby);
   auto table = MakeRef<Recorder>("table", &log);

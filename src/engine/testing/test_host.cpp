@@ -12,9 +12,10 @@
 namespace engine::testing {
 namespace {
 
+// Kept for the whole process and never closed: the GL driver's own allocations stay reachable until exit.
 Window* SharedWindow(Size size) {
-  static std::unique_ptr<Window> window = Window::Open("tests", size, false);
-  return window.get();
+  static Window* window = Window::Open("tests", size, false).release();
+  return window;
 }
 
 Node* Find(Node* node, const std::function<bool(const Node&)>& match) {
