@@ -180,3 +180,50 @@ TEST_F(Drawing, RenderTextureAndScreenshotsSaveWhatWasDrawn) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Draws one of each kind of widget and saves the frame for a person to look at; checks that text shows.
+TEST_F(Drawing, ChineseTextAndWidgetsShowUp) {
+  auto back = ColorLayer::Create({40, 60, 90, 255});
+  scene->AddChild(back);
+  auto title = Label::Create("中文标签\n第二行 ok", "arial", 28, {}, TextAlignment::kCenter);
+  title->SetPosition(200, 240);
+  title->SetColor({255, 240, 190});
+  scene->AddChild(title);
+  auto bar = ProgressTimer::Create(Sprite::CreateWithTexture(Solid(120, 20, kGreen)).get());
+  bar->SetType(ProgressTimer::Type::kBar);
+  bar->SetMidpoint({0, 0.5f});
+  bar->SetBarChangeRate({1, 0});
+  bar->SetPercentage(50);
+  bar->SetPosition(200, 150);
+  scene->AddChild(bar);
+  for (int i = 0; i < 5; ++i) {
+    auto card = Sprite::CreateWithTexture(Solid(40, 52, {255, 255, 255, 255}, kRed).get());
+    card->SetPosition(60 + 70 * i, 60);
+    card->SetRotation(15.0f * i);
+    card->SetOpacity(180);
+    scene->AddChild(card);
+  }
+  const auto folder = std::filesystem::temp_directory_path() / "engine_render_test";
+  std::filesystem::create_directories(folder);
+  ASSERT_TRUE(host.Screenshot((folder / "widgets.png").string()));
+  // Many pixels in the text's box are lighter than the background.
+  const Image image = host.Capture();
+  const Rect box = title->BoundingBox();
+  int lit = 0;
+  for (float y = box.MinY(); y < box.MaxY(); ++y) {
+    for (float x = box.MinX(); x < box.MaxX(); ++x) {
+      const Vec2 at = Director::instance().WorldToScreen({x, y});
+      const auto index = (static_cast<std::size_t>(at.y) * image.width + static_cast<std::size_t>(at.x)) * 4;
+      lit += index < image.rgba.size() && image.rgba[index] > 200 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(lit, 100);
+  ExpectColour(host.PixelAt({150, 150}), kGreen);
+  ExpectColour(host.PixelAt({250, 150}), {40, 60, 90, 255});
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 
@@ -253,6 +254,7 @@ void Renderer::Flush() {
   if (!ready_ || indices_.empty()) {
     return;
   }
+  const auto started = std::chrono::steady_clock::now();
   const int which = writingStencil_ ? 2 : (batchShader_ == Shader::kGrey ? 1 : 0);
   glUseProgram(programs_[which]);
   if (which == 2) {
@@ -276,6 +278,7 @@ void Renderer::Flush() {
   ++drawCalls_;
   vertices_.clear();
   indices_.clear();
+  submitSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
 void Renderer::BeginStencilShape(float alphaThreshold) {

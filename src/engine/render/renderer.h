@@ -60,6 +60,8 @@ class Renderer {
   Size TargetSize() const;
 
   int DrawCalls() const { return lastDrawCalls_; }
+  // Time spent handing batches to the GL driver since the renderer was made, in seconds.
+  double SubmitSeconds() const { return submitSeconds_; }
   int DrawCallsThisFrame() const { return drawCalls_; }
 
  private:
@@ -104,6 +106,7 @@ class Renderer {
   Color4B clear_{0, 0, 0, 255};
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
+  double submitSeconds_ = 0;
 };
 
 }  // namespace engine
