@@ -5,13 +5,21 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/input/event_pump.h"
+#include "engine/input/ime.h"
 #include "engine/render/image.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
+#include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "engine/widget/clipping_node.h"
+#include "engine/widget/draw_node.h"
 #include "engine/widget/label.h"
+#include "engine/widget/label_atlas.h"
 #include "engine/widget/progress_timer.h"
+#include "engine/widget/scale9_sprite.h"
 #include "engine/widget/sprite.h"
 
 namespace engine {
@@ -178,12 +186,6 @@ TEST_F(Drawing, RenderTextureAndScreenshotsSaveWhatWasDrawn) {
   EXPECT_EQ(shot.height, 300);
 }
 
-}  // namespace
-}  // namespace engine
-
-namespace engine {
-namespace {
-
 // Draws one of each kind of widget and saves the frame for a person to look at; checks that text shows.
 TEST_F(Drawing, ChineseTextAndWidgetsShowUp) {
   auto back = ColorLayer::Create({40, 60, 90, 255});
@@ -223,6 +225,147 @@ TEST_F(Drawing, ChineseTextAndWidgetsShowUp) {
   EXPECT_GT(lit, 100);
   ExpectColour(host.PixelAt({150, 150}), kGreen);
   ExpectColour(host.PixelAt({250, 150}), {40, 60, 90, 255});
+}
+
+TEST_F(Drawing, NineSliceDigitAtlasAndPolygon) {
+  // A 30 x 30 picture: a red border of 10 around a green centre, stretched to 200 x 60.
+  std::vector<std::uint8_t> pixels(30 * 30 * 4);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 30; ++x) {
+      const bool centre = x >= 10 && x < 20 && y >= 10 && y < 20;
+      std::uint8_t* p = pixels.data() + (y * 30 + x) * 4;
+      p[0] = centre ? 0 : 255;
+      p[1] = centre ? 255 : 0;
+      p[3] = 255;
+    }
+  }
+  auto frame = MakeRef<Scale9Sprite>(Texture::FromPixels(30, 30, std::move(pixels)).get(), Rect{0, 0, 30, 30},
+                                     Rect{10, 10, 10, 10}, "frame.png");
+  frame->SetPreferredSize({200, 60});
+  frame->SetPosition(120, 240);
+  scene->AddChild(frame);
+  ExpectColour(host.PixelAt({120, 240}), kGreen);
+  ExpectColour(host.PixelAt({40, 240}), kGreen);
+  ExpectColour(host.PixelAt({25, 240}), kRed);
+  ExpectColour(host.PixelAt({120, 265}), kRed);
+
+  // Cells of 10 x 10: '0' red, '1' blue.
+  auto digits = Solid(20, 10, kRed, kBlue);
+  TextureCache::instance().Add("digits.png", digits);
+  auto number = LabelAtlas::Create("101", "digits.png", 10, 10, '0');
+  ASSERT_TRUE(number);
+  EXPECT_EQ(number->ContentSize(), Size(30, 10));
+  number->SetScale(4);
+  number->SetPosition(240, 60);
+  scene->AddChild(number);
+  ExpectColour(host.PixelAt({260, 80}), kBlue);
+  ExpectColour(host.PixelAt({300, 80}), kRed);
+  ExpectColour(host.PixelAt({340, 80}), kBlue);
+  TextureCache::instance().Remove("digits.png");
+
+  auto shape = DrawNode::Create();
+  shape->DrawPolygon({{0, 0}, {60, 0}, {0, 60}}, {255, 255, 255, 128});
+  shape->SetPosition(20, 20);
+  scene->AddChild(shape);
+  ExpectColour(host.PixelAt({30, 30}), {128, 128, 128, 255});
+  ExpectColour(host.PixelAt({70, 70}), {0, 0, 0, 255});
+}
+
+TEST_F(Drawing, SheetsLoadFromFilesAndUnloadingSparesLiveSprites) {
+  const auto folder = std::filesystem::temp_directory_path() / "engine_sheet_test";
+  std::filesystem::create_directories(folder / "pack/cards");
+  Image picture;
+  picture.width = 20;
+  picture.height = 10;
+  picture.rgba.resize(20 * 10 * 4);
+  for (int i = 0; i < 200; ++i) {
+    const bool left = i % 20 < 10;
+    picture.rgba[i * 4] = left ? 255 : 0;
+    picture.rgba[i * 4 + 2] = left ? 0 : 255;
+    picture.rgba[i * 4 + 3] = 255;
+  }
+  ASSERT_TRUE(picture.Save((folder / "pack/cards/cards.png").string()));
+  {
+    std::FILE* sheet = std::fopen((folder / "pack/cards/cards.plist").string().c_str(), "w");
+    ASSERT_NE(sheet, nullptr);
+    std::fputs(R"(<sheet texture="cards/cards.png">
+  <frame name="red.png" x="0" y="0" w="10" h="10"/>
+  <frame name="blue.png" x="10" y="0" w="10" h="10"/>
+</sheet>)",
+               sheet);
+    std::fclose(sheet);
+  }
+  const auto saved = FileUtils::instance().SearchPaths();
+  FileUtils::instance().SetSearchPaths({(folder / "pack").string()});
+  auto& frames = SpriteFrameCache::instance();
+  frames.RemoveSheet("never/loaded.plist");
+  ASSERT_TRUE(frames.AddSheet("cards/cards.plist"));
+  auto blue = Sprite::CreateWithFrameName("blue.png");
+  ASSERT_TRUE(blue);
+  blue->SetScale(5);
+  blue->SetPosition(100, 100);
+  scene->AddChild(blue);
+  frames.RemoveSheet("cards/cards.plist");
+  EXPECT_FALSE(Sprite::CreateWithFrameName("blue.png"));
+  ExpectColour(host.PixelAt({100, 100}), kBlue);
+  EXPECT_FALSE(frames.AddSheet("cards/missing.plist"));
+
+  // The texture stays cached while the sprite uses it, and goes with a purge once nothing does.
+  host.Step();
+  TextureCache::instance().RemoveUnused();
+  EXPECT_NE(TextureCache::instance().Find("cards/cards.png"), nullptr);
+  blue->RemoveFromParent();
+  blue.reset();
+  host.Step();
+  TextureCache::instance().RemoveUnused();
+  EXPECT_EQ(TextureCache::instance().Find("cards/cards.png"), nullptr);
+  FileUtils::instance().SetSearchPaths(saved);
+}
+
+TEST_F(Drawing, WindowEventsBecomeTouchesBackKeyTextAndBackground) {
+  struct Target : Layer {
+    Target() {
+      SetTouchEnabled(true);
+      SetKeypadEnabled(true);
+    }
+    bool touchBegan(const Touch& touch) override {
+      began = touch.Location();
+      return true;
+    }
+    void touchEnded(const Touch& touch) override { ended = true; }
+    void keyBackClicked() override { ++backs; }
+    Vec2 began{-1, -1};
+    bool ended = false;
+    int backs = 0;
+  };
+  struct Typed : ImeReceiver {
+    void ImeInsertText(std::string_view text) override { typed += text; }
+    void ImeDeleteBackward() override { typed += "<"; }
+    std::string typed;
+  } typed;
+  auto target = MakeRef<Target>();
+  scene->AddChild(target);
+  Ime::instance().Attach(&typed);
+  bool background = false;
+  EventPump::instance().SetBackgroundHandler([&] { background = true; });
+
+  host.PostMouseButton(true, {100, 50});  // y down: world y 250 in a 300-high frame
+  host.PostMouseButton(false, {100, 50});
+  host.PostKey(testing::TestHost::Key::kEscape);
+  host.PostKey(testing::TestHost::Key::kBackspace);
+  host.PostText("好");
+  host.PostMinimised(true);
+  EXPECT_TRUE(host.PumpEvents());
+
+  EXPECT_NEAR(target->began.x, 100, 1);
+  EXPECT_NEAR(target->began.y, 250, 1);
+  EXPECT_TRUE(target->ended);
+  EXPECT_EQ(target->backs, 1);
+  EXPECT_EQ(typed.typed, "<好");
+  EXPECT_TRUE(background);
+  EXPECT_FALSE(Director::instance().IsAnimating());
+  Ime::instance().Detach(&typed);
+  EventPump::instance().SetBackgroundHandler(nullptr);
 }
 
 }  // namespace

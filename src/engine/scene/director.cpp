@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 
+#include "engine/input/event_pump.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/scene.h"
@@ -124,6 +126,22 @@ void Director::MainLoop() {
   if (drawing_ && window_ != nullptr) {
     window_->Present();
   }
+}
+
+void Director::Run() {
+  while (!ending_ && EventPump::instance().Poll()) {
+    const double started = Now();
+    MainLoop();
+    const double rest = interval_ - (Now() - started);
+    if (rest > 0) {
+      std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+    }
+  }
+  if (Ref<Scene> old = std::move(running_)) {
+    old->OnExit();
+    old->Cleanup();
+  }
+  AutoreleasePool::instance().Drain();
 }
 
 void Director::DrawScene() {

@@ -47,6 +47,8 @@ class Director {
   void StepFrame(float dt);
   // One frame timed by the clock (dt capped at a quarter second), then the window shown.
   void MainLoop();
+  // Frames at the frame interval, with the window's events read before each, until End or the window closes.
+  void Run();
 
   // Geometry. The frame is the window's size in pixels; the design size is what the scenes are laid out for, scaled
   // with no border (the design fills the frame; what overflows is cut equally on both sides).

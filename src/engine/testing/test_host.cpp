@@ -1,9 +1,13 @@
 #include "engine/testing/test_host.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 
+#include "engine/input/event_pump.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/window.h"
@@ -106,6 +110,49 @@ void TestHost::Tap(Vec2 world) {
 
 void TestHost::Back() {
   Director::instance().Keypad().BackClicked();
+}
+
+void TestHost::PostMouseButton(bool down, Vec2 screen) {
+  SDL_Event event{};
+  event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.x = static_cast<int>(screen.x);
+  event.button.y = static_cast<int>(screen.y);
+  SDL_PushEvent(&event);
+}
+
+void TestHost::PostMouseMotion(Vec2 screen) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = static_cast<int>(screen.x);
+  event.motion.y = static_cast<int>(screen.y);
+  SDL_PushEvent(&event);
+}
+
+void TestHost::PostKey(Key key) {
+  SDL_Event event{};
+  event.type = SDL_KEYDOWN;
+  event.key.keysym.sym = key == Key::kEscape ? SDLK_ESCAPE : key == Key::kBackspace ? SDLK_BACKSPACE : SDLK_RETURN;
+  SDL_PushEvent(&event);
+}
+
+void TestHost::PostText(std::string_view utf8) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  const std::size_t n = std::min(utf8.size(), sizeof event.text.text - 1);
+  std::copy_n(utf8.data(), n, event.text.text);
+  SDL_PushEvent(&event);
+}
+
+void TestHost::PostMinimised(bool minimised) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = minimised ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&event);
+}
+
+bool TestHost::PumpEvents() {
+  return EventPump::instance().Poll();
 }
 
 Node* TestHost::FindByPicture(std::string_view name) const {

@@ -35,6 +35,16 @@ class TestHost {
   void Tap(Vec2 world);
   void Back();
 
+  // Window events as the platform delivers them, read by the real event pump (needs `draw`). Screen pixels, y down.
+  enum class Key { kEscape, kBackspace, kReturn };
+  void PostMouseButton(bool down, Vec2 screen);
+  void PostMouseMotion(Vec2 screen);
+  void PostKey(Key key);
+  void PostText(std::string_view utf8);
+  void PostMinimised(bool minimised);
+  // Reads every posted event; false when the window was asked to close.
+  bool PumpEvents();
+
   // The first node on stage, visible with all its ancestors, that shows the picture or the text.
   Node* FindByPicture(std::string_view name) const;
   Node* FindByText(std::string_view text) const;

@@ -136,13 +136,4 @@ void Sprite::Draw(Renderer& renderer, const DrawContext& self) {
   renderer.DrawQuad(texture_.get(), quad, shader_);
 }
 
-Ref<SpriteBatchNode> SpriteBatchNode::Create(std::string_view file, std::size_t capacity) {
-  return CreateWithTexture(TextureCache::instance().Add(file), capacity);
-}
-
-Ref<SpriteBatchNode> SpriteBatchNode::CreateWithTexture(Texture* texture, std::size_t capacity) {
-  // The renderer batches consecutive quads of one texture, so the capacity is only a first guess.
-  return texture == nullptr ? nullptr : MakeRef<SpriteBatchNode>(texture);
-}
-
 }  // namespace engine

@@ -58,16 +58,4 @@ class Sprite : public Node {
   std::string picture_;
 };
 
-// A parent for many sprites of one texture; they draw in one batch. It grows past its first capacity.
-class SpriteBatchNode : public Node {
- public:
-  static Ref<SpriteBatchNode> Create(std::string_view file, std::size_t capacity = 29);
-  static Ref<SpriteBatchNode> CreateWithTexture(Texture* texture, std::size_t capacity = 29);
-  explicit SpriteBatchNode(Texture* texture) : texture_(texture) {}
-  Texture* GetTexture() const { return texture_.get(); }
-
- private:
-  Ref<Texture> texture_;
-};
-
 }  // namespace engine
