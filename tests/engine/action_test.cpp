@@ -49,9 +49,9 @@ TEST_F(Actions, StartedOffStageTheyWaitForTheStage) {
 TEST_F(Actions, SequencesRunEveryCallInOrderEvenInOneLargeFrame) {
   scene->AddChild(node);
   std::vector<int> calls;
-  auto sequence = Sequence::Create({CallFunc::Create([&] { calls.push_back(1); }), DelayTime::Create(0.5f),
-                                    CallFunc::Create([&] { calls.push_back(2); }), MoveBy::Create(0.5f, {10, 0}),
-                                    CallFunc::Create([&] { calls.push_back(3); })});
+  auto sequence = Sequence::Create({Call::Create([&] { calls.push_back(1); }), Delay::Create(0.5f),
+                                    Call::Create([&] { calls.push_back(2); }), MoveBy::Create(0.5f, {10, 0}),
+                                    Call::Create([&] { calls.push_back(3); })});
   node->RunAction(Ease::Out(Repeat::Create(sequence, 2), 2));
   host.Step(1, 5);
   EXPECT_EQ(calls, (std::vector<int>{1, 2, 3, 1, 2, 3}));
@@ -75,7 +75,7 @@ TEST_F(Actions, FadeInStartsFromZeroAndRotationIsNotWrapped) {
 TEST_F(Actions, StoppingCancelsDelayedCallbacksAndSpeedChangesWhileRunning) {
   scene->AddChild(node);
   bool called = false;
-  node->RunAction(Sequence::Create({DelayTime::Create(1), CallFunc::Create([&] { called = true; })}));
+  node->RunAction(Sequence::Create({Delay::Create(1), Call::Create([&] { called = true; })}));
   host.StepSeconds(0.5f);
   node->StopAllActions();
   host.StepSeconds(1);
@@ -93,7 +93,7 @@ TEST_F(Actions, ACallbackMayRemoveItsNodeAndTheNodeLivesThroughIt) {
   scene->AddChild(node);
   WeakRef<Node> weak(node.get());
   bool afterwards = false;
-  node->RunAction(Sequence::Create({CallFunc::Create([&](Node* self) {
+  node->RunAction(Sequence::Create({Call::Create([&](Node* self) {
                                       self->RemoveFromParent();
                                       afterwards = self->Parent() == nullptr && self->Tag() == -1;
                                     }),
@@ -109,7 +109,7 @@ TEST_F(Actions, ReparentingWithoutCleanupKeepsTheSequenceGoing) {
   auto other = Node::Create();
   scene->AddChild(node);
   scene->AddChild(other);
-  node->RunAction(Sequence::Create({CallFunc::Create([&](Node* self) {
+  node->RunAction(Sequence::Create({Call::Create([&](Node* self) {
                                       self->RemoveFromParent(false);
                                       other->AddChild(self);
                                     }),

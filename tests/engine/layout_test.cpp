@@ -80,7 +80,7 @@ constexpr const char* kAnimation = R"(
 TEST(Armature, EventsLoopsAndCountedLoads) {
   testing::TestHost host;
   Scene* scene = host.RunScene();
-  auto& manager = ArmatureDataManager::instance();
+  auto& manager = ArmatureLibrary::instance();
   ASSERT_TRUE(manager.AddFromText(kAnimation, "flash.csb"));
   ASSERT_TRUE(manager.AddFromText(kAnimation, "flash.csb"));
   auto armature = Armature::Create("flash");
@@ -119,7 +119,7 @@ TEST(Armature, EventsLoopsAndCountedLoads) {
 TEST(Armature, AnUnknownNameOrMovementStillCompletes) {
   testing::TestHost host;
   Scene* scene = host.RunScene();
-  EXPECT_FALSE(ArmatureDataManager::instance().AddFile("no/such/animation.csb"));
+  EXPECT_FALSE(ArmatureLibrary::instance().AddFile("no/such/animation.csb"));
   auto armature = Armature::Create("never_loaded");
   ASSERT_TRUE(armature);
   EXPECT_TRUE(armature->IsEmpty());

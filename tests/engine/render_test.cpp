@@ -8,18 +8,18 @@
 #include "engine/input/event_pump.h"
 #include "engine/input/ime.h"
 #include "engine/render/image.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/render_target.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/layer.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "engine/widget/clipping_node.h"
-#include "engine/widget/draw_node.h"
+#include "engine/widget/digit_label.h"
 #include "engine/widget/label.h"
-#include "engine/widget/label_atlas.h"
+#include "engine/widget/nine_slice.h"
 #include "engine/widget/progress_timer.h"
-#include "engine/widget/scale9_sprite.h"
+#include "engine/widget/shape_node.h"
 #include "engine/widget/sprite.h"
 
 namespace engine {
@@ -160,7 +160,7 @@ TEST_F(Drawing, GreyRepeatedTextureRectAndRadialProgress) {
 TEST_F(Drawing, RenderTextureAndScreenshotsSaveWhatWasDrawn) {
   const auto folder = std::filesystem::temp_directory_path() / "engine_render_test";
   std::filesystem::create_directories(folder);
-  auto target = RenderTexture::Create(64, 32);
+  auto target = RenderTarget::Create(64, 32);
   ASSERT_TRUE(target);
   auto red = Sprite::CreateWithTexture(Solid(32, 32, kRed).get());
   red->SetPosition(16, 16);
@@ -239,8 +239,8 @@ TEST_F(Drawing, NineSliceDigitAtlasAndPolygon) {
       p[3] = 255;
     }
   }
-  auto frame = MakeRef<Scale9Sprite>(Texture::FromPixels(30, 30, std::move(pixels)).get(), Rect{0, 0, 30, 30},
-                                     Rect{10, 10, 10, 10}, "frame.png");
+  auto frame = MakeRef<NineSlice>(Texture::FromPixels(30, 30, std::move(pixels)).get(), Rect{0, 0, 30, 30},
+                                  Rect{10, 10, 10, 10}, "frame.png");
   frame->SetPreferredSize({200, 60});
   frame->SetPosition(120, 240);
   scene->AddChild(frame);
@@ -252,7 +252,7 @@ TEST_F(Drawing, NineSliceDigitAtlasAndPolygon) {
   // Cells of 10 x 10: '0' red, '1' blue.
   auto digits = Solid(20, 10, kRed, kBlue);
   TextureCache::instance().Add("digits.png", digits);
-  auto number = LabelAtlas::Create("101", "digits.png", 10, 10, '0');
+  auto number = DigitLabel::Create("101", "digits.png", 10, 10, '0');
   ASSERT_TRUE(number);
   EXPECT_EQ(number->ContentSize(), Size(30, 10));
   number->SetScale(4);
@@ -263,7 +263,7 @@ TEST_F(Drawing, NineSliceDigitAtlasAndPolygon) {
   ExpectColour(host.PixelAt({340, 80}), kBlue);
   TextureCache::instance().Remove("digits.png");
 
-  auto shape = DrawNode::Create();
+  auto shape = ShapeNode::Create();
   shape->DrawPolygon({{0, 0}, {60, 0}, {0, 60}}, {255, 255, 255, 128});
   shape->SetPosition(20, 20);
   scene->AddChild(shape);

@@ -74,7 +74,7 @@ struct Puzzles : TableViewDataSource, TableViewDelegate {
   Ref<TableViewCell> tableCellAtIndex(TableView*, std::size_t index) override {
     auto cell = TableViewCell::Create();
     auto button =
-        ControlButton::Create(MakeRef<Scale9Sprite>(White(20, 20).get(), Rect{0, 0, 20, 20}, Rect{}, "button.png"));
+        ControlButton::Create(MakeRef<NineSlice>(White(20, 20).get(), Rect{0, 0, 20, 20}, Rect{}, "button.png"));
     button->SetPreferredSize({180, 40});
     button->SetPosition(100, 25);
     button->SetTag(static_cast<int>(index));
@@ -109,7 +109,7 @@ TEST(TableView, FillsFromTheTopAndReportsTheCellBeforeTheButton) {
 TEST(ControlButton, ReportsEveryPhase) {
   testing::TestHost host({400, 400});
   Scene* scene = host.RunScene();
-  auto button = ControlButton::Create(MakeRef<Scale9Sprite>(White(30, 30).get(), Rect{0, 0, 30, 30}, Rect{}, "b"));
+  auto button = ControlButton::Create(MakeRef<NineSlice>(White(30, 30).get(), Rect{0, 0, 30, 30}, Rect{}, "b"));
   button->SetPosition(100, 100);
   scene->AddChild(button);
   std::vector<unsigned> events;

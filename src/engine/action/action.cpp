@@ -12,12 +12,12 @@ void Action::Stop() {
   target_ = nullptr;
 }
 
-void ActionInterval::StartWithTarget(Node* target) {
+void IntervalAction::StartWithTarget(Node* target) {
   Action::StartWithTarget(target);
   elapsed_ = 0;
 }
 
-void ActionInterval::Step(float dt) {
+void IntervalAction::Step(float dt) {
   elapsed_ += dt;
   if (duration_ <= 0) {
     elapsed_ = duration_;
@@ -27,12 +27,12 @@ void ActionInterval::Step(float dt) {
   Update(std::clamp(elapsed_ / duration_, 0.0f, 1.0f));
 }
 
-void ActionInstant::StartWithTarget(Node* target) {
+void InstantAction::StartWithTarget(Node* target) {
   Action::StartWithTarget(target);
   done_ = false;
 }
 
-void ActionInstant::Step(float dt) {
+void InstantAction::Step(float dt) {
   done_ = true;
   Update(1);
 }

@@ -33,35 +33,35 @@ class Action : public Object {
 };
 
 // An action with a known duration, which may be reversed.
-class FiniteTimeAction : public Action {
+class TimedAction : public Action {
  public:
   float Duration() const { return duration_; }
   void SetDuration(float duration) { duration_ = duration; }
   // The action played backwards, or null when it has no reverse.
-  virtual Ref<FiniteTimeAction> Reverse() const { return nullptr; }
+  virtual Ref<TimedAction> Reverse() const { return nullptr; }
   Ref<Action> Clone() const override { return CloneFinite(); }
-  virtual Ref<FiniteTimeAction> CloneFinite() const = 0;
+  virtual Ref<TimedAction> CloneFinite() const = 0;
 
  protected:
   float duration_ = 0;
 };
 
 // An action spread over its duration; subclass it and override Update(t) for a custom effect (a shake).
-class ActionInterval : public FiniteTimeAction {
+class IntervalAction : public TimedAction {
  public:
-  explicit ActionInterval(float duration = 0) { duration_ = duration; }
+  explicit IntervalAction(float duration = 0) { duration_ = duration; }
   void StartWithTarget(Node* target) override;
   void Step(float dt) override;
   bool IsDone() const override { return elapsed_ >= duration_; }
   float Elapsed() const { return elapsed_; }
-  Ref<FiniteTimeAction> CloneFinite() const override { return nullptr; }
+  Ref<TimedAction> CloneFinite() const override { return nullptr; }
 
  private:
   float elapsed_ = 0;
 };
 
 // An action that happens at once.
-class ActionInstant : public FiniteTimeAction {
+class InstantAction : public TimedAction {
  public:
   void StartWithTarget(Node* target) override;
   void Step(float dt) override;

@@ -13,10 +13,10 @@ Ref<Animate> Animate::Create(Animation* animation) {
   return MakeRef<Animate>(animation);
 }
 
-Animate::Animate(Animation* animation) : ActionInterval(animation->Duration()), animation_(animation) {}
+Animate::Animate(Animation* animation) : IntervalAction(animation->Duration()), animation_(animation) {}
 
 void Animate::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   shown_ = -1;
   auto* sprite = dynamic_cast<Sprite*>(target);
   original_ = sprite != nullptr ? sprite->DisplayFrame() : nullptr;
@@ -46,14 +46,14 @@ void Animate::Stop() {
       sprite->SetSpriteFrame(original_.get());
     }
   }
-  ActionInterval::Stop();
+  IntervalAction::Stop();
 }
 
-Ref<FiniteTimeAction> Animate::CloneFinite() const {
+Ref<TimedAction> Animate::CloneFinite() const {
   return MakeRef<Animate>(animation_->Copy().get());
 }
 
-Ref<FiniteTimeAction> Animate::Reverse() const {
+Ref<TimedAction> Animate::Reverse() const {
   std::vector<Ref<SpriteFrame>> frames(animation_->Frames().rbegin(), animation_->Frames().rend());
   auto reversed = Animation::Create(std::move(frames), animation_->DelayPerFrame(), animation_->Loops());
   reversed->SetRestoreOriginalFrame(animation_->RestoreOriginalFrame());

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class Animate : public ActionInterval {
+class Animate : public IntervalAction {
  public:
   // Null when the animation is null or has no frames.
   static Ref<Animate> Create(Animation* animation);
@@ -15,9 +15,9 @@ class Animate : public ActionInterval {
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
   void Stop() override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
   // The frames backwards.
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> Reverse() const override;
   Animation* GetAnimation() const { return animation_.get(); }
 
  private:

@@ -5,8 +5,8 @@
 namespace engine {
 namespace {
 
-std::vector<Ref<FiniteTimeAction>> WithoutNulls(const std::vector<Ref<FiniteTimeAction>>& actions) {
-  std::vector<Ref<FiniteTimeAction>> kept;
+std::vector<Ref<TimedAction>> WithoutNulls(const std::vector<Ref<TimedAction>>& actions) {
+  std::vector<Ref<TimedAction>> kept;
   for (const auto& action : actions) {
     if (action) {
       kept.push_back(action);
@@ -15,8 +15,8 @@ std::vector<Ref<FiniteTimeAction>> WithoutNulls(const std::vector<Ref<FiniteTime
   return kept;
 }
 
-std::vector<Ref<FiniteTimeAction>> Clones(const std::vector<Ref<FiniteTimeAction>>& actions) {
-  std::vector<Ref<FiniteTimeAction>> copies;
+std::vector<Ref<TimedAction>> Clones(const std::vector<Ref<TimedAction>>& actions) {
+  std::vector<Ref<TimedAction>> copies;
   for (const auto& action : actions) {
     copies.push_back(action->CloneFinite());
   }
@@ -25,15 +25,15 @@ std::vector<Ref<FiniteTimeAction>> Clones(const std::vector<Ref<FiniteTimeAction
 
 }  // namespace
 
-Ref<Sequence> Sequence::Create(std::initializer_list<Ref<FiniteTimeAction>> actions) {
-  return MakeRef<Sequence>(std::vector<Ref<FiniteTimeAction>>(actions));
+Ref<Sequence> Sequence::Create(std::initializer_list<Ref<TimedAction>> actions) {
+  return MakeRef<Sequence>(std::vector<Ref<TimedAction>>(actions));
 }
 
-Ref<Sequence> Sequence::Create(const std::vector<Ref<FiniteTimeAction>>& actions) {
+Ref<Sequence> Sequence::Create(const std::vector<Ref<TimedAction>>& actions) {
   return MakeRef<Sequence>(actions);
 }
 
-Sequence::Sequence(const std::vector<Ref<FiniteTimeAction>>& actions) : actions_(WithoutNulls(actions)) {
+Sequence::Sequence(const std::vector<Ref<TimedAction>>& actions) : actions_(WithoutNulls(actions)) {
   float total = 0;
   for (const auto& action : actions_) {
     starts_.push_back(total);
@@ -43,7 +43,7 @@ Sequence::Sequence(const std::vector<Ref<FiniteTimeAction>>& actions) : actions_
 }
 
 void Sequence::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   current_ = 0;
   childStarted_ = false;
 }
@@ -51,7 +51,7 @@ void Sequence::StartWithTarget(Node* target) {
 void Sequence::Update(float t) {
   const float now = t * duration_;
   while (target_ != nullptr && current_ < actions_.size()) {
-    FiniteTimeAction& action = *actions_[current_];
+    TimedAction& action = *actions_[current_];
     if (!childStarted_) {
       childStarted_ = true;
       action.StartWithTarget(target_);
@@ -77,41 +77,41 @@ void Sequence::Stop() {
     childStarted_ = false;
     actions_[current_]->Stop();
   }
-  ActionInterval::Stop();
+  IntervalAction::Stop();
 }
 
-Ref<FiniteTimeAction> Sequence::CloneFinite() const {
+Ref<TimedAction> Sequence::CloneFinite() const {
   return MakeRef<Sequence>(Clones(actions_));
 }
 
-Ref<FiniteTimeAction> Sequence::Reverse() const {
-  std::vector<Ref<FiniteTimeAction>> reversed;
+Ref<TimedAction> Sequence::Reverse() const {
+  std::vector<Ref<TimedAction>> reversed;
   for (auto it = actions_.rbegin(); it != actions_.rend(); ++it) {
     reversed.push_back((*it)->Reverse());
   }
   return MakeRef<Sequence>(reversed);
 }
 
-Ref<Spawn> Spawn::Create(std::initializer_list<Ref<FiniteTimeAction>> actions) {
-  return MakeRef<Spawn>(std::vector<Ref<FiniteTimeAction>>(actions));
+Ref<Parallel> Parallel::Create(std::initializer_list<Ref<TimedAction>> actions) {
+  return MakeRef<Parallel>(std::vector<Ref<TimedAction>>(actions));
 }
 
-Spawn::Spawn(const std::vector<Ref<FiniteTimeAction>>& actions) : actions_(WithoutNulls(actions)) {
+Parallel::Parallel(const std::vector<Ref<TimedAction>>& actions) : actions_(WithoutNulls(actions)) {
   for (const auto& action : actions_) {
     duration_ = std::max(duration_, action->Duration());
   }
 }
 
-void Spawn::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+void Parallel::StartWithTarget(Node* target) {
+  IntervalAction::StartWithTarget(target);
   finished_.assign(actions_.size(), false);
   for (const auto& action : actions_) {
     action->StartWithTarget(target);
   }
 }
 
-void Spawn::Update(float t) {
-  Ref<Spawn> keep(this);
+void Parallel::Update(float t) {
+  Ref<Parallel> keep(this);
   const float now = t * duration_;
   for (std::size_t i = 0; i < actions_.size() && target_ != nullptr; ++i) {
     if (finished_[i]) {
@@ -127,38 +127,38 @@ void Spawn::Update(float t) {
   }
 }
 
-void Spawn::Stop() {
+void Parallel::Stop() {
   for (std::size_t i = 0; i < actions_.size(); ++i) {
     if (i < finished_.size() && !finished_[i]) {
       finished_[i] = true;
       actions_[i]->Stop();
     }
   }
-  ActionInterval::Stop();
+  IntervalAction::Stop();
 }
 
-Ref<FiniteTimeAction> Spawn::CloneFinite() const {
-  return MakeRef<Spawn>(Clones(actions_));
+Ref<TimedAction> Parallel::CloneFinite() const {
+  return MakeRef<Parallel>(Clones(actions_));
 }
 
-Ref<FiniteTimeAction> Spawn::Reverse() const {
-  std::vector<Ref<FiniteTimeAction>> reversed;
+Ref<TimedAction> Parallel::Reverse() const {
+  std::vector<Ref<TimedAction>> reversed;
   for (const auto& action : actions_) {
     reversed.push_back(action->Reverse());
   }
-  return MakeRef<Spawn>(reversed);
+  return MakeRef<Parallel>(reversed);
 }
 
-Ref<Repeat> Repeat::Create(FiniteTimeAction* action, unsigned times) {
+Ref<Repeat> Repeat::Create(TimedAction* action, unsigned times) {
   return action == nullptr ? nullptr : MakeRef<Repeat>(action, times);
 }
 
-Repeat::Repeat(FiniteTimeAction* action, unsigned times) : inner_(action), times_(times) {
+Repeat::Repeat(TimedAction* action, unsigned times) : inner_(action), times_(times) {
   duration_ = action->Duration() * static_cast<float>(times);
 }
 
 void Repeat::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   done_ = 0;
   innerStarted_ = false;
 }
@@ -188,19 +188,19 @@ void Repeat::Stop() {
     innerStarted_ = false;
     inner_->Stop();
   }
-  ActionInterval::Stop();
+  IntervalAction::Stop();
 }
 
-Ref<FiniteTimeAction> Repeat::CloneFinite() const {
+Ref<TimedAction> Repeat::CloneFinite() const {
   return MakeRef<Repeat>(inner_->CloneFinite().get(), times_);
 }
 
-Ref<RepeatForever> RepeatForever::Create(ActionInterval* action) {
+Ref<RepeatForever> RepeatForever::Create(IntervalAction* action) {
   return action == nullptr ? nullptr : MakeRef<RepeatForever>(action);
 }
 
 void RepeatForever::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   inner_->StartWithTarget(target);
 }
 
@@ -224,11 +224,11 @@ void RepeatForever::Step(float dt) {
 
 void RepeatForever::Stop() {
   inner_->Stop();
-  ActionInterval::Stop();
+  IntervalAction::Stop();
 }
 
-Ref<FiniteTimeAction> RepeatForever::CloneFinite() const {
-  return MakeRef<RepeatForever>(static_cast<ActionInterval*>(inner_->CloneFinite().get()));
+Ref<TimedAction> RepeatForever::CloneFinite() const {
+  return MakeRef<RepeatForever>(static_cast<IntervalAction*>(inner_->CloneFinite().get()));
 }
 
 Ref<Speed> Speed::Create(Action* action, float speed) {

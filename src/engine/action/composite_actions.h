@@ -9,71 +9,71 @@
 namespace engine {
 
 // Runs actions one after another. Every one of them runs to its end, however large the frame: no call is skipped.
-class Sequence : public ActionInterval {
+class Sequence : public IntervalAction {
  public:
   // Null entries are left out.
-  static Ref<Sequence> Create(std::initializer_list<Ref<FiniteTimeAction>> actions);
-  static Ref<Sequence> Create(const std::vector<Ref<FiniteTimeAction>>& actions);
-  explicit Sequence(const std::vector<Ref<FiniteTimeAction>>& actions);
+  static Ref<Sequence> Create(std::initializer_list<Ref<TimedAction>> actions);
+  static Ref<Sequence> Create(const std::vector<Ref<TimedAction>>& actions);
+  explicit Sequence(const std::vector<Ref<TimedAction>>& actions);
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
   void Stop() override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
 
  private:
-  std::vector<Ref<FiniteTimeAction>> actions_;
+  std::vector<Ref<TimedAction>> actions_;
   std::vector<float> starts_;
   std::size_t current_ = 0;
   bool childStarted_ = false;
 };
 
 // Runs actions side by side; it lasts as long as the longest.
-class Spawn : public ActionInterval {
+class Parallel : public IntervalAction {
  public:
-  static Ref<Spawn> Create(std::initializer_list<Ref<FiniteTimeAction>> actions);
-  explicit Spawn(const std::vector<Ref<FiniteTimeAction>>& actions);
+  static Ref<Parallel> Create(std::initializer_list<Ref<TimedAction>> actions);
+  explicit Parallel(const std::vector<Ref<TimedAction>>& actions);
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
   void Stop() override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
 
  private:
-  std::vector<Ref<FiniteTimeAction>> actions_;
+  std::vector<Ref<TimedAction>> actions_;
   std::vector<bool> finished_;
 };
 
 // Runs an action a number of times.
-class Repeat : public ActionInterval {
+class Repeat : public IntervalAction {
  public:
-  static Ref<Repeat> Create(FiniteTimeAction* action, unsigned times);
-  Repeat(FiniteTimeAction* action, unsigned times);
+  static Ref<Repeat> Create(TimedAction* action, unsigned times);
+  Repeat(TimedAction* action, unsigned times);
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
   void Stop() override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
-  Ref<FiniteTimeAction> inner_;
+  Ref<TimedAction> inner_;
   unsigned times_;
   unsigned done_ = 0;
   bool innerStarted_ = false;
 };
 
 // Runs an action again and again until stopped.
-class RepeatForever : public ActionInterval {
+class RepeatForever : public IntervalAction {
  public:
-  static Ref<RepeatForever> Create(ActionInterval* action);
-  explicit RepeatForever(ActionInterval* action) : inner_(action) {}
+  static Ref<RepeatForever> Create(IntervalAction* action);
+  explicit RepeatForever(IntervalAction* action) : inner_(action) {}
   void StartWithTarget(Node* target) override;
   void Step(float dt) override;
   void Stop() override;
   bool IsDone() const override { return false; }
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
-  Ref<ActionInterval> inner_;
+  Ref<IntervalAction> inner_;
 };
 
 // Runs an action faster or slower; the speed can be read and changed while it runs.

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-Ref<Ease> Make(ActionInterval* action, Ease::Curve curve, float parameter) {
+Ref<Ease> Make(IntervalAction* action, Ease::Curve curve, float parameter) {
   return action == nullptr ? nullptr : MakeRef<Ease>(action, curve, parameter);
 }
 
@@ -14,36 +14,36 @@ constexpr float kBackOvershoot = 1.70158f;
 
 }  // namespace
 
-Ref<Ease> Ease::In(ActionInterval* action, float rate) {
+Ref<Ease> Ease::In(IntervalAction* action, float rate) {
   return Make(action, Curve::kIn, rate);
 }
-Ref<Ease> Ease::Out(ActionInterval* action, float rate) {
+Ref<Ease> Ease::Out(IntervalAction* action, float rate) {
   return Make(action, Curve::kOut, rate);
 }
-Ref<Ease> Ease::InOut(ActionInterval* action, float rate) {
+Ref<Ease> Ease::InOut(IntervalAction* action, float rate) {
   return Make(action, Curve::kInOut, rate);
 }
-Ref<Ease> Ease::ExponentialOut(ActionInterval* action) {
+Ref<Ease> Ease::ExponentialOut(IntervalAction* action) {
   return Make(action, Curve::kExponentialOut, 0);
 }
-Ref<Ease> Ease::BackIn(ActionInterval* action) {
+Ref<Ease> Ease::BackIn(IntervalAction* action) {
   return Make(action, Curve::kBackIn, 0);
 }
-Ref<Ease> Ease::BackOut(ActionInterval* action) {
+Ref<Ease> Ease::BackOut(IntervalAction* action) {
   return Make(action, Curve::kBackOut, 0);
 }
-Ref<Ease> Ease::BackInOut(ActionInterval* action) {
+Ref<Ease> Ease::BackInOut(IntervalAction* action) {
   return Make(action, Curve::kBackInOut, 0);
 }
-Ref<Ease> Ease::ElasticOut(ActionInterval* action, float period) {
+Ref<Ease> Ease::ElasticOut(IntervalAction* action, float period) {
   return Make(action, Curve::kElasticOut, period);
 }
 
-Ease::Ease(ActionInterval* action, Curve curve, float parameter)
-    : ActionInterval(action->Duration()), inner_(action), curve_(curve), parameter_(parameter) {}
+Ease::Ease(IntervalAction* action, Curve curve, float parameter)
+    : IntervalAction(action->Duration()), inner_(action), curve_(curve), parameter_(parameter) {}
 
 void Ease::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   inner_->StartWithTarget(target);
 }
 
@@ -54,15 +54,15 @@ void Ease::Update(float t) {
 
 void Ease::Stop() {
   inner_->Stop();
-  ActionInterval::Stop();
+  IntervalAction::Stop();
 }
 
-Ref<FiniteTimeAction> Ease::CloneFinite() const {
+Ref<TimedAction> Ease::CloneFinite() const {
   auto inner = inner_->CloneFinite();
-  return MakeRef<Ease>(static_cast<ActionInterval*>(inner.get()), curve_, parameter_);
+  return MakeRef<Ease>(static_cast<IntervalAction*>(inner.get()), curve_, parameter_);
 }
 
-Ref<FiniteTimeAction> Ease::Reverse() const {
+Ref<TimedAction> Ease::Reverse() const {
   auto inner = inner_->Reverse();
   if (!inner) {
     return nullptr;
@@ -84,7 +84,7 @@ Ref<FiniteTimeAction> Ease::Reverse() const {
     default:
       break;
   }
-  return MakeRef<Ease>(static_cast<ActionInterval*>(inner.get()), mirrored, parameter_);
+  return MakeRef<Ease>(static_cast<IntervalAction*>(inner.get()), mirrored, parameter_);
 }
 
 float Ease::Apply(Curve curve, float parameter, float t) {

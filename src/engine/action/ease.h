@@ -5,31 +5,31 @@
 
 namespace engine {
 
-class Ease : public ActionInterval {
+class Ease : public IntervalAction {
  public:
   enum class Curve { kIn, kOut, kInOut, kExponentialOut, kBackIn, kBackOut, kBackInOut, kElasticOut };
 
   // Rate easings: t to the power rate.
-  static Ref<Ease> In(ActionInterval* action, float rate);
-  static Ref<Ease> Out(ActionInterval* action, float rate);
-  static Ref<Ease> InOut(ActionInterval* action, float rate);
-  static Ref<Ease> ExponentialOut(ActionInterval* action);
-  static Ref<Ease> BackIn(ActionInterval* action);
-  static Ref<Ease> BackOut(ActionInterval* action);
-  static Ref<Ease> BackInOut(ActionInterval* action);
-  static Ref<Ease> ElasticOut(ActionInterval* action, float period = 0.3f);
+  static Ref<Ease> In(IntervalAction* action, float rate);
+  static Ref<Ease> Out(IntervalAction* action, float rate);
+  static Ref<Ease> InOut(IntervalAction* action, float rate);
+  static Ref<Ease> ExponentialOut(IntervalAction* action);
+  static Ref<Ease> BackIn(IntervalAction* action);
+  static Ref<Ease> BackOut(IntervalAction* action);
+  static Ref<Ease> BackInOut(IntervalAction* action);
+  static Ref<Ease> ElasticOut(IntervalAction* action, float period = 0.3f);
 
-  Ease(ActionInterval* action, Curve curve, float parameter);
+  Ease(IntervalAction* action, Curve curve, float parameter);
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
   void Stop() override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
   // The curve itself, for progress t in [0, 1].
   static float Apply(Curve curve, float parameter, float t);
 
  private:
-  Ref<ActionInterval> inner_;
+  Ref<IntervalAction> inner_;
   Curve curve_;
   float parameter_;
 };

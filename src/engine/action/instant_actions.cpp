@@ -51,34 +51,34 @@ void Flip::Update(float t) {
   }
 }
 
-Ref<CallFunc> CallFunc::Create(std::function<void()> callback) {
-  return MakeRef<CallFunc>([callback = std::move(callback)](Node*) {
+Ref<Call> Call::Create(std::function<void()> callback) {
+  return MakeRef<Call>([callback = std::move(callback)](Node*) {
     if (callback) {
       callback();
     }
   });
 }
 
-Ref<CallFunc> CallFunc::Create(std::function<void(Node*)> callback) {
-  return MakeRef<CallFunc>(std::move(callback));
+Ref<Call> Call::Create(std::function<void(Node*)> callback) {
+  return MakeRef<Call>(std::move(callback));
 }
 
-void CallFunc::Update(float t) {
+void Call::Update(float t) {
   if (target_ == nullptr || !callback_) {
     return;
   }
   Ref<Node> keepNode(target_);
-  Ref<CallFunc> keepSelf(this);
+  Ref<Call> keepSelf(this);
   // A copy: the callback may drop this action and with it the function being run.
   auto callback = callback_;
   callback(target_);
 }
 
-Ref<RemoveSelf> RemoveSelf::Create(bool cleanup) {
-  return MakeRef<RemoveSelf>(cleanup);
+Ref<RemoveNode> RemoveNode::Create(bool cleanup) {
+  return MakeRef<RemoveNode>(cleanup);
 }
 
-void RemoveSelf::Update(float t) {
+void RemoveNode::Update(float t) {
   if (target_ != nullptr) {
     Ref<Node> keep(target_);
     target_->RemoveFromParent(cleanup_);

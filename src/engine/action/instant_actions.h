@@ -7,40 +7,40 @@
 
 namespace engine {
 
-class Show : public ActionInstant {
+class Show : public InstantAction {
  public:
   static Ref<Show> Create();
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override { return Create(); }
+  Ref<TimedAction> CloneFinite() const override { return Create(); }
 };
 
-class Hide : public ActionInstant {
+class Hide : public InstantAction {
  public:
   static Ref<Hide> Create();
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override { return Create(); }
+  Ref<TimedAction> CloneFinite() const override { return Create(); }
 };
 
-class Place : public ActionInstant {
+class Place : public InstantAction {
  public:
   static Ref<Place> Create(Vec2 position);
   explicit Place(Vec2 position) : position_(position) {}
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override { return Create(position_); }
+  Ref<TimedAction> CloneFinite() const override { return Create(position_); }
 
  private:
   Vec2 position_;
 };
 
 // Flips a sprite's picture horizontally or vertically.
-class Flip : public ActionInstant {
+class Flip : public InstantAction {
  public:
   static Ref<Flip> X(bool flipped);
   static Ref<Flip> Y(bool flipped);
   Flip(bool horizontal, bool flipped) : horizontal_(horizontal), flipped_(flipped) {}
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override { return MakeRef<Flip>(horizontal_, flipped_); }
-  Ref<FiniteTimeAction> Reverse() const override { return MakeRef<Flip>(horizontal_, !flipped_); }
+  Ref<TimedAction> CloneFinite() const override { return MakeRef<Flip>(horizontal_, flipped_); }
+  Ref<TimedAction> Reverse() const override { return MakeRef<Flip>(horizontal_, !flipped_); }
 
  private:
   bool horizontal_;
@@ -48,25 +48,25 @@ class Flip : public ActionInstant {
 };
 
 // Calls a function, with or without the node. The node lives until the call returns, even if the call removes it.
-class CallFunc : public ActionInstant {
+class Call : public InstantAction {
  public:
-  static Ref<CallFunc> Create(std::function<void()> callback);
-  static Ref<CallFunc> Create(std::function<void(Node*)> callback);
-  explicit CallFunc(std::function<void(Node*)> callback) : callback_(std::move(callback)) {}
+  static Ref<Call> Create(std::function<void()> callback);
+  static Ref<Call> Create(std::function<void(Node*)> callback);
+  explicit Call(std::function<void(Node*)> callback) : callback_(std::move(callback)) {}
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override { return MakeRef<CallFunc>(callback_); }
+  Ref<TimedAction> CloneFinite() const override { return MakeRef<Call>(callback_); }
 
  private:
   std::function<void(Node*)> callback_;
 };
 
 // Removes the node from its parent, with clean-up unless told otherwise.
-class RemoveSelf : public ActionInstant {
+class RemoveNode : public InstantAction {
  public:
-  static Ref<RemoveSelf> Create(bool cleanup = true);
-  explicit RemoveSelf(bool cleanup) : cleanup_(cleanup) {}
+  static Ref<RemoveNode> Create(bool cleanup = true);
+  explicit RemoveNode(bool cleanup) : cleanup_(cleanup) {}
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override { return Create(cleanup_); }
+  Ref<TimedAction> CloneFinite() const override { return Create(cleanup_); }
 
  private:
   bool cleanup_;

@@ -20,7 +20,7 @@ Ref<MoveBy> MoveBy::Create(float duration, Vec2 delta) {
 }
 
 void MoveBy::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   start_ = previous_ = target->Position();
 }
 
@@ -36,10 +36,10 @@ void MoveBy::Update(float t) {
   previous_ = next;
 }
 
-Ref<FiniteTimeAction> MoveBy::CloneFinite() const {
+Ref<TimedAction> MoveBy::CloneFinite() const {
   return MakeRef<MoveBy>(duration_, delta_);
 }
-Ref<FiniteTimeAction> MoveBy::Reverse() const {
+Ref<TimedAction> MoveBy::Reverse() const {
   return MakeRef<MoveBy>(duration_, -delta_);
 }
 
@@ -48,7 +48,7 @@ Ref<MoveTo> MoveTo::Create(float duration, Vec2 end) {
 }
 
 void MoveTo::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   start_ = target->Position();
 }
 
@@ -58,7 +58,7 @@ void MoveTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> MoveTo::CloneFinite() const {
+Ref<TimedAction> MoveTo::CloneFinite() const {
   return MakeRef<MoveTo>(duration_, end_);
 }
 
@@ -67,7 +67,7 @@ Ref<JumpBy> JumpBy::Create(float duration, Vec2 delta, float height, int jumps) 
 }
 
 void JumpBy::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   start_ = previous_ = target->Position();
 }
 
@@ -84,7 +84,7 @@ void JumpBy::Update(float t) {
   previous_ = next;
 }
 
-Ref<FiniteTimeAction> JumpBy::CloneFinite() const {
+Ref<TimedAction> JumpBy::CloneFinite() const {
   return MakeRef<JumpBy>(duration_, delta_, height_, jumps_);
 }
 
@@ -93,7 +93,7 @@ Ref<BezierTo> BezierTo::Create(float duration, Vec2 control1, Vec2 control2, Vec
 }
 
 void BezierTo::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   start_ = target->Position();
 }
 
@@ -106,7 +106,7 @@ void BezierTo::Update(float t) {
   target_->SetPosition(p);
 }
 
-Ref<FiniteTimeAction> BezierTo::CloneFinite() const {
+Ref<TimedAction> BezierTo::CloneFinite() const {
   return MakeRef<BezierTo>(duration_, control1_, control2_, end_);
 }
 
@@ -115,7 +115,7 @@ Ref<RotateTo> RotateTo::Create(float duration, float degrees) {
 }
 
 void RotateTo::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   start_ = target->Rotation();
   start_ = start_ > 0 ? std::fmod(start_, 360.0f) : std::fmod(start_, -360.0f);
   delta_ = end_ - start_;
@@ -133,7 +133,7 @@ void RotateTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> RotateTo::CloneFinite() const {
+Ref<TimedAction> RotateTo::CloneFinite() const {
   return MakeRef<RotateTo>(duration_, end_);
 }
 
@@ -142,7 +142,7 @@ Ref<RotateBy> RotateBy::Create(float duration, float degrees) {
 }
 
 void RotateBy::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   start_ = target->Rotation();
 }
 
@@ -152,10 +152,10 @@ void RotateBy::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> RotateBy::CloneFinite() const {
+Ref<TimedAction> RotateBy::CloneFinite() const {
   return MakeRef<RotateBy>(duration_, delta_);
 }
-Ref<FiniteTimeAction> RotateBy::Reverse() const {
+Ref<TimedAction> RotateBy::Reverse() const {
   return MakeRef<RotateBy>(duration_, -delta_);
 }
 
@@ -164,7 +164,7 @@ Ref<ScaleTo> ScaleTo::Create(float duration, float x, float y) {
 }
 
 void ScaleTo::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   startX_ = target->ScaleX();
   startY_ = target->ScaleY();
 }
@@ -175,7 +175,7 @@ void ScaleTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> ScaleTo::CloneFinite() const {
+Ref<TimedAction> ScaleTo::CloneFinite() const {
   return MakeRef<ScaleTo>(duration_, endX_, endY_);
 }
 
@@ -189,10 +189,10 @@ void ScaleBy::StartWithTarget(Node* target) {
   endY_ = startY_ * byY_;
 }
 
-Ref<FiniteTimeAction> ScaleBy::CloneFinite() const {
+Ref<TimedAction> ScaleBy::CloneFinite() const {
   return MakeRef<ScaleBy>(duration_, byX_, byY_);
 }
-Ref<FiniteTimeAction> ScaleBy::Reverse() const {
+Ref<TimedAction> ScaleBy::Reverse() const {
   return MakeRef<ScaleBy>(duration_, byX_ == 0 ? 0 : 1 / byX_, byY_ == 0 ? 0 : 1 / byY_);
 }
 
@@ -201,7 +201,7 @@ Ref<FadeTo> FadeTo::Create(float duration, std::uint8_t opacity) {
 }
 
 void FadeTo::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   start_ = target->Opacity();
 }
 
@@ -211,7 +211,7 @@ void FadeTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> FadeTo::CloneFinite() const {
+Ref<TimedAction> FadeTo::CloneFinite() const {
   return MakeRef<FadeTo>(duration_, end_);
 }
 
@@ -225,20 +225,20 @@ void FadeIn::StartWithTarget(Node* target) {
   target->SetOpacity(0);
 }
 
-Ref<FiniteTimeAction> FadeIn::CloneFinite() const {
+Ref<TimedAction> FadeIn::CloneFinite() const {
   return MakeRef<FadeIn>(duration_);
 }
-Ref<FiniteTimeAction> FadeIn::Reverse() const {
+Ref<TimedAction> FadeIn::Reverse() const {
   return MakeRef<FadeOut>(duration_);
 }
 
 Ref<FadeOut> FadeOut::Create(float duration) {
   return MakeRef<FadeOut>(duration);
 }
-Ref<FiniteTimeAction> FadeOut::CloneFinite() const {
+Ref<TimedAction> FadeOut::CloneFinite() const {
   return MakeRef<FadeOut>(duration_);
 }
-Ref<FiniteTimeAction> FadeOut::Reverse() const {
+Ref<TimedAction> FadeOut::Reverse() const {
   return MakeRef<FadeIn>(duration_);
 }
 
@@ -247,7 +247,7 @@ Ref<TintTo> TintTo::Create(float duration, Color3B color) {
 }
 
 void TintTo::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   start_ = target->Color();
 }
 
@@ -257,7 +257,7 @@ void TintTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> TintTo::CloneFinite() const {
+Ref<TimedAction> TintTo::CloneFinite() const {
   return MakeRef<TintTo>(duration_, end_);
 }
 
@@ -266,7 +266,7 @@ Ref<Blink> Blink::Create(float duration, int times) {
 }
 
 void Blink::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   wasVisible_ = target->IsVisible();
 }
 
@@ -286,35 +286,35 @@ void Blink::Stop() {
   if (target_ != nullptr) {
     target_->SetVisible(wasVisible_);
   }
-  ActionInterval::Stop();
+  IntervalAction::Stop();
 }
 
-Ref<FiniteTimeAction> Blink::CloneFinite() const {
+Ref<TimedAction> Blink::CloneFinite() const {
   return MakeRef<Blink>(duration_, times_);
 }
 
-Ref<DelayTime> DelayTime::Create(float duration) {
-  return MakeRef<DelayTime>(duration);
+Ref<Delay> Delay::Create(float duration) {
+  return MakeRef<Delay>(duration);
 }
-Ref<FiniteTimeAction> DelayTime::CloneFinite() const {
-  return MakeRef<DelayTime>(duration_);
+Ref<TimedAction> Delay::CloneFinite() const {
+  return MakeRef<Delay>(duration_);
 }
-Ref<FiniteTimeAction> DelayTime::Reverse() const {
-  return MakeRef<DelayTime>(duration_);
-}
-
-Ref<OrbitCamera> OrbitCamera::Create(float duration, float startAngle, float deltaAngle) {
-  return MakeRef<OrbitCamera>(duration, startAngle, deltaAngle);
+Ref<TimedAction> Delay::Reverse() const {
+  return MakeRef<Delay>(duration_);
 }
 
-void OrbitCamera::Update(float t) {
+Ref<OrbitTurn> OrbitTurn::Create(float duration, float startAngle, float deltaAngle) {
+  return MakeRef<OrbitTurn>(duration, startAngle, deltaAngle);
+}
+
+void OrbitTurn::Update(float t) {
   if (target_ != nullptr) {
     target_->SetOrbitAngle(startAngle_ + deltaAngle_ * t);
   }
 }
 
-Ref<FiniteTimeAction> OrbitCamera::CloneFinite() const {
-  return MakeRef<OrbitCamera>(duration_, startAngle_, deltaAngle_);
+Ref<TimedAction> OrbitTurn::CloneFinite() const {
+  return MakeRef<OrbitTurn>(duration_, startAngle_, deltaAngle_);
 }
 
 Ref<ProgressFromTo> ProgressFromTo::Create(float duration, float from, float to) {
@@ -327,10 +327,10 @@ void ProgressFromTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> ProgressFromTo::CloneFinite() const {
+Ref<TimedAction> ProgressFromTo::CloneFinite() const {
   return MakeRef<ProgressFromTo>(duration_, from_, to_);
 }
-Ref<FiniteTimeAction> ProgressFromTo::Reverse() const {
+Ref<TimedAction> ProgressFromTo::Reverse() const {
   return MakeRef<ProgressFromTo>(duration_, to_, from_);
 }
 
@@ -339,7 +339,7 @@ Ref<ProgressTo> ProgressTo::Create(float duration, float to) {
 }
 
 void ProgressTo::StartWithTarget(Node* target) {
-  ActionInterval::StartWithTarget(target);
+  IntervalAction::StartWithTarget(target);
   if (auto* timer = dynamic_cast<ProgressTimer*>(target)) {
     from_ = timer->Percentage();
   }
@@ -351,7 +351,7 @@ void ProgressTo::Update(float t) {
   }
 }
 
-Ref<FiniteTimeAction> ProgressTo::CloneFinite() const {
+Ref<TimedAction> ProgressTo::CloneFinite() const {
   return MakeRef<ProgressTo>(duration_, to_);
 }
 

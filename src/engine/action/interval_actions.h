@@ -8,14 +8,14 @@
 namespace engine {
 
 // Moves by a distance. Overlapping move-by actions add up: each applies its own share on top of the others'.
-class MoveBy : public ActionInterval {
+class MoveBy : public IntervalAction {
  public:
   static Ref<MoveBy> Create(float duration, Vec2 delta);
-  MoveBy(float duration, Vec2 delta) : ActionInterval(duration), delta_(delta) {}
+  MoveBy(float duration, Vec2 delta) : IntervalAction(duration), delta_(delta) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
 
  protected:
   Vec2 delta_;
@@ -24,13 +24,13 @@ class MoveBy : public ActionInterval {
 };
 
 // Moves to a point. Overlapping move-to actions do not add up: the one started last ends at its target.
-class MoveTo : public ActionInterval {
+class MoveTo : public IntervalAction {
  public:
   static Ref<MoveTo> Create(float duration, Vec2 end);
-  MoveTo(float duration, Vec2 end) : ActionInterval(duration), end_(end) {}
+  MoveTo(float duration, Vec2 end) : IntervalAction(duration), end_(end) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
   Vec2 end_;
@@ -38,14 +38,14 @@ class MoveTo : public ActionInterval {
 };
 
 // Jumps by a distance in a number of arcs of a height; a zero distance jumps in place.
-class JumpBy : public ActionInterval {
+class JumpBy : public IntervalAction {
  public:
   static Ref<JumpBy> Create(float duration, Vec2 delta, float height, int jumps);
   JumpBy(float duration, Vec2 delta, float height, int jumps)
-      : ActionInterval(duration), delta_(delta), height_(height), jumps_(jumps) {}
+      : IntervalAction(duration), delta_(delta), height_(height), jumps_(jumps) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
   Vec2 delta_;
@@ -56,27 +56,27 @@ class JumpBy : public ActionInterval {
 };
 
 // Follows a cubic Bezier curve from where the node stands to an end point.
-class BezierTo : public ActionInterval {
+class BezierTo : public IntervalAction {
  public:
   static Ref<BezierTo> Create(float duration, Vec2 control1, Vec2 control2, Vec2 end);
   BezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end)
-      : ActionInterval(duration), control1_(control1), control2_(control2), end_(end) {}
+      : IntervalAction(duration), control1_(control1), control2_(control2), end_(end) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
   Vec2 control1_, control2_, end_, start_;
 };
 
 // Turns to an angle the short way round.
-class RotateTo : public ActionInterval {
+class RotateTo : public IntervalAction {
  public:
   static Ref<RotateTo> Create(float duration, float degrees);
-  RotateTo(float duration, float degrees) : ActionInterval(duration), end_(degrees) {}
+  RotateTo(float duration, float degrees) : IntervalAction(duration), end_(degrees) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
   float end_;
@@ -85,28 +85,28 @@ class RotateTo : public ActionInterval {
 };
 
 // Turns by an angle (clockwise for positive degrees); the rotation is not wrapped.
-class RotateBy : public ActionInterval {
+class RotateBy : public IntervalAction {
  public:
   static Ref<RotateBy> Create(float duration, float degrees);
-  RotateBy(float duration, float degrees) : ActionInterval(duration), delta_(degrees) {}
+  RotateBy(float duration, float degrees) : IntervalAction(duration), delta_(degrees) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
 
  private:
   float delta_;
   float start_ = 0;
 };
 
-class ScaleTo : public ActionInterval {
+class ScaleTo : public IntervalAction {
  public:
   static Ref<ScaleTo> Create(float duration, float scale) { return Create(duration, scale, scale); }
   static Ref<ScaleTo> Create(float duration, float x, float y);
-  ScaleTo(float duration, float x, float y) : ActionInterval(duration), endX_(x), endY_(y) {}
+  ScaleTo(float duration, float x, float y) : IntervalAction(duration), endX_(x), endY_(y) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  protected:
   float endX_, endY_;
@@ -120,21 +120,21 @@ class ScaleBy : public ScaleTo {
   static Ref<ScaleBy> Create(float duration, float x, float y);
   ScaleBy(float duration, float x, float y) : ScaleTo(duration, x, y), byX_(x), byY_(y) {}
   void StartWithTarget(Node* target) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
 
  private:
   float byX_, byY_;
 };
 
 // Fades to an opacity from the current one.
-class FadeTo : public ActionInterval {
+class FadeTo : public IntervalAction {
  public:
   static Ref<FadeTo> Create(float duration, std::uint8_t opacity);
-  FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), end_(opacity) {}
+  FadeTo(float duration, std::uint8_t opacity) : IntervalAction(duration), end_(opacity) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  protected:
   std::uint8_t end_;
@@ -147,25 +147,25 @@ class FadeIn : public FadeTo {
   static Ref<FadeIn> Create(float duration);
   explicit FadeIn(float duration) : FadeTo(duration, 255) {}
   void StartWithTarget(Node* target) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
 };
 
 class FadeOut : public FadeTo {
  public:
   static Ref<FadeOut> Create(float duration);
   explicit FadeOut(float duration) : FadeTo(duration, 0) {}
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
 };
 
-class TintTo : public ActionInterval {
+class TintTo : public IntervalAction {
  public:
   static Ref<TintTo> Create(float duration, Color3B color);
-  TintTo(float duration, Color3B color) : ActionInterval(duration), end_(color) {}
+  TintTo(float duration, Color3B color) : IntervalAction(duration), end_(color) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
   Color3B end_;
@@ -173,62 +173,62 @@ class TintTo : public ActionInterval {
 };
 
 // Hides and shows the node a number of times, leaving its visibility as it was.
-class Blink : public ActionInterval {
+class Blink : public IntervalAction {
  public:
   static Ref<Blink> Create(float duration, int times);
-  Blink(float duration, int times) : ActionInterval(duration), times_(times) {}
+  Blink(float duration, int times) : IntervalAction(duration), times_(times) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
   void Stop() override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
   int times_;
   bool wasVisible_ = true;
 };
 
-class DelayTime : public ActionInterval {
+class Delay : public IntervalAction {
  public:
-  static Ref<DelayTime> Create(float duration);
-  explicit DelayTime(float duration) : ActionInterval(duration) {}
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  static Ref<Delay> Create(float duration);
+  explicit Delay(float duration) : IntervalAction(duration) {}
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
 };
 
 // Turns the node about its vertical axis as an orbiting camera sees it, from one angle by another (degrees).
-class OrbitCamera : public ActionInterval {
+class OrbitTurn : public IntervalAction {
  public:
-  static Ref<OrbitCamera> Create(float duration, float startAngle, float deltaAngle);
-  OrbitCamera(float duration, float startAngle, float deltaAngle)
-      : ActionInterval(duration), startAngle_(startAngle), deltaAngle_(deltaAngle) {}
+  static Ref<OrbitTurn> Create(float duration, float startAngle, float deltaAngle);
+  OrbitTurn(float duration, float startAngle, float deltaAngle)
+      : IntervalAction(duration), startAngle_(startAngle), deltaAngle_(deltaAngle) {}
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
   float startAngle_, deltaAngle_;
 };
 
 // Runs a progress timer's percentage from one value to another.
-class ProgressFromTo : public ActionInterval {
+class ProgressFromTo : public IntervalAction {
  public:
   static Ref<ProgressFromTo> Create(float duration, float from, float to);
-  ProgressFromTo(float duration, float from, float to) : ActionInterval(duration), from_(from), to_(to) {}
+  ProgressFromTo(float duration, float from, float to) : IntervalAction(duration), from_(from), to_(to) {}
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
-  Ref<FiniteTimeAction> Reverse() const override;
+  Ref<TimedAction> CloneFinite() const override;
+  Ref<TimedAction> Reverse() const override;
 
  private:
   float from_, to_;
 };
 
 // Runs a progress timer's percentage from the current value to another.
-class ProgressTo : public ActionInterval {
+class ProgressTo : public IntervalAction {
  public:
   static Ref<ProgressTo> Create(float duration, float to);
-  ProgressTo(float duration, float to) : ActionInterval(duration), to_(to) {}
+  ProgressTo(float duration, float to) : IntervalAction(duration), to_(to) {}
   void StartWithTarget(Node* target) override;
   void Update(float t) override;
-  Ref<FiniteTimeAction> CloneFinite() const override;
+  Ref<TimedAction> CloneFinite() const override;
 
  private:
   float to_;

@@ -36,7 +36,7 @@ float Mix(float a, float b, float t) {
 }  // namespace
 
 Ref<Armature> Armature::Create(std::string_view name) {
-  ArmatureData* data = ArmatureDataManager::instance().Find(name);
+  ArmatureData* data = ArmatureLibrary::instance().Find(name);
   if (data == nullptr) {
     ReportOnce("no armature named", name);
   }

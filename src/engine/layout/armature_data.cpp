@@ -78,12 +78,12 @@ int ArmatureData::MovementIndex(std::string_view movement) const {
   return -1;
 }
 
-ArmatureDataManager& ArmatureDataManager::instance() {
-  static ArmatureDataManager manager;
+ArmatureLibrary& ArmatureLibrary::instance() {
+  static ArmatureLibrary manager;
   return manager;
 }
 
-bool ArmatureDataManager::AddFile(std::string_view file) {
+bool ArmatureLibrary::AddFile(std::string_view file) {
   const auto found = files_.find(file);
   if (found != files_.end()) {
     ++found->second.loads;
@@ -96,7 +96,7 @@ bool ArmatureDataManager::AddFile(std::string_view file) {
   return AddFromText(*text, file);
 }
 
-bool ArmatureDataManager::AddFromText(std::string_view text, std::string_view file) {
+bool ArmatureLibrary::AddFromText(std::string_view text, std::string_view file) {
   tinyxml2::XMLDocument document;
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
     ReportOnce(file, "not well-formed");
@@ -120,7 +120,7 @@ bool ArmatureDataManager::AddFromText(std::string_view text, std::string_view fi
   return true;
 }
 
-void ArmatureDataManager::RemoveFile(std::string_view file) {
+void ArmatureLibrary::RemoveFile(std::string_view file) {
   const auto found = files_.find(file);
   if (found == files_.end() || --found->second.loads > 0) {
     return;
@@ -131,12 +131,12 @@ void ArmatureDataManager::RemoveFile(std::string_view file) {
   files_.erase(found);
 }
 
-int ArmatureDataManager::LoadCount(std::string_view file) const {
+int ArmatureLibrary::LoadCount(std::string_view file) const {
   const auto found = files_.find(file);
   return found == files_.end() ? 0 : found->second.loads;
 }
 
-ArmatureData* ArmatureDataManager::Find(std::string_view name) const {
+ArmatureData* ArmatureLibrary::Find(std::string_view name) const {
   for (auto it = byName_.rbegin(); it != byName_.rend(); ++it) {
     if (it->first == name) {
       return it->second.get();

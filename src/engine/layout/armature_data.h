@@ -49,9 +49,9 @@ class ArmatureData : public Object {
 
 // Loaded files, counted: a file loaded twice needs two unloads. A name defined by several files is the latest
 // loaded one's; unloading a file frees its names, while armatures already made keep their data.
-class ArmatureDataManager {
+class ArmatureLibrary {
  public:
-  static ArmatureDataManager& instance();
+  static ArmatureLibrary& instance();
 
   // False (logged once, by name) when the file is missing or malformed.
   bool AddFile(std::string_view file);

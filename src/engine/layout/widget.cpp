@@ -123,7 +123,7 @@ void TextLabel::Fit() {
 
 Ref<AtlasText> AtlasText::Create(std::string_view text, std::string_view picture, int itemWidth, int itemHeight,
                                  char startChar) {
-  auto label = LabelAtlas::Create(text, picture, itemWidth, itemHeight, startChar);
+  auto label = DigitLabel::Create(text, picture, itemWidth, itemHeight, startChar);
   if (!label) {
     return nullptr;
   }

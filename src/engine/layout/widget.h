@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/scene/layer.h"
+#include "engine/widget/digit_label.h"
 #include "engine/widget/label.h"
-#include "engine/widget/label_atlas.h"
 #include "engine/widget/sprite.h"
 
 namespace engine::ui {
@@ -90,7 +90,7 @@ class AtlasText : public Widget {
   std::string_view Text() const override { return label_->String(); }
 
  private:
-  Ref<LabelAtlas> label_;
+  Ref<DigitLabel> label_;
 };
 
 class Button : public Widget {

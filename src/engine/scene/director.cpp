@@ -52,7 +52,7 @@ void Director::Reset() {
   actions_.Clear();
   touches_.Clear();
   keypad_.Clear();
-  AutoreleasePool::instance().Drain();
+  FramePool::instance().Drain();
   ending_ = false;
   drawing_ = true;
   last_ = -1;
@@ -81,7 +81,7 @@ void Director::SwapScenes() {
     // The old scene leaves first: its exit must not undo what the new scene's enter sets up.
     old->OnExit();
     old->Cleanup();
-    AutoreleasePool::instance().Add(old.get());
+    FramePool::instance().Add(old.get());
     old->Retain();
   }
   running_ = next;
@@ -108,13 +108,13 @@ void Director::StepFrame(float dt) {
     DrawScene();
   }
   ++frames_;
-  AutoreleasePool::instance().Drain();
+  FramePool::instance().Drain();
   if (ending_) {
     if (Ref<Scene> old = std::move(running_)) {
       old->OnExit();
       old->Cleanup();
     }
-    AutoreleasePool::instance().Drain();
+    FramePool::instance().Drain();
   }
 }
 
@@ -141,7 +141,7 @@ void Director::Run() {
     old->OnExit();
     old->Cleanup();
   }
-  AutoreleasePool::instance().Drain();
+  FramePool::instance().Drain();
 }
 
 void Director::DrawScene() {

@@ -99,7 +99,7 @@ void Node::DetachChild(std::size_t index, bool cleanup) {
   Ref<Node> child = children_[index];
   // Whatever runs right now (a touch, a timer, an action) may be the child's or below it: it lives to the frame's end.
   child->Retain();
-  AutoreleasePool::instance().Add(child.get());
+  FramePool::instance().Add(child.get());
   if (child->running_) {
     child->OnExit();
   }

@@ -16,16 +16,16 @@ const std::shared_ptr<WeakControl>& Object::Control() {
   return control_;
 }
 
-AutoreleasePool& AutoreleasePool::instance() {
-  static AutoreleasePool pool;
+FramePool& FramePool::instance() {
+  static FramePool pool;
   return pool;
 }
 
-void AutoreleasePool::Add(Object* object) {
+void FramePool::Add(Object* object) {
   objects_.push_back(object);
 }
 
-void AutoreleasePool::Drain() {
+void FramePool::Drain() {
   draining_.swap(objects_);
   for (Object* object : draining_) {
     object->Release();

@@ -101,9 +101,9 @@ class WeakRef {
 };
 
 // Objects made during a frame and held here until the frame ends, so that a fresh object nobody keeps lives that long.
-class AutoreleasePool {
+class FramePool {
  public:
-  static AutoreleasePool& instance();
+  static FramePool& instance();
   void Add(Object* object);
   // Releases everything added so far; objects added while this runs wait for the next call.
   void Drain();
@@ -119,7 +119,7 @@ template <typename T, typename... Args>
 Ref<T> MakeRef(Args&&... args) {
   Ref<T> object(new T(std::forward<Args>(args)...));
   object->Retain();
-  AutoreleasePool::instance().Add(object.get());
+  FramePool::instance().Add(object.get());
   return object;
 }
 

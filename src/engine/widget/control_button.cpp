@@ -4,11 +4,11 @@
 
 namespace engine {
 
-Ref<ControlButton> ControlButton::Create(Scale9Sprite* background, Label* title) {
+Ref<ControlButton> ControlButton::Create(NineSlice* background, Label* title) {
   return background == nullptr ? nullptr : MakeRef<ControlButton>(background, title);
 }
 
-ControlButton::ControlButton(Scale9Sprite* background, Label* title) : background_(background), title_(title) {
+ControlButton::ControlButton(NineSlice* background, Label* title) : background_(background), title_(title) {
   SetAnchorPoint({0.5f, 0.5f});
   AddChild(background_);
   if (title_) {

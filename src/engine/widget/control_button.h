@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/widget/label.h"
-#include "engine/widget/scale9_sprite.h"
+#include "engine/widget/nine_slice.h"
 
 namespace engine {
 
@@ -28,15 +28,15 @@ class ControlButton : public Node {
   static constexpr int kDefaultTouchPriority = 1;
 
   // Null when the background is null.
-  static Ref<ControlButton> Create(Scale9Sprite* background, Label* title = nullptr);
-  ControlButton(Scale9Sprite* background, Label* title);
+  static Ref<ControlButton> Create(NineSlice* background, Label* title = nullptr);
+  ControlButton(NineSlice* background, Label* title);
 
   void AddHandler(unsigned events, Handler handler);
   void SetEnabled(bool enabled) { enabled_ = enabled; }
   bool IsEnabled() const { return enabled_; }
   bool IsHighlighted() const { return highlighted_; }
   void SetPreferredSize(Size size);
-  Scale9Sprite* Background() const { return background_.get(); }
+  NineSlice* Background() const { return background_.get(); }
   Label* Title() const { return title_.get(); }
 
   bool touchBegan(const Touch& touch) override;
@@ -50,7 +50,7 @@ class ControlButton : public Node {
   void Send(Event event);
   void Layout();
 
-  Ref<Scale9Sprite> background_;
+  Ref<NineSlice> background_;
   Ref<Label> title_;
   std::vector<std::pair<unsigned, Handler>> handlers_;
   bool enabled_ = true;

@@ -82,7 +82,7 @@ void ScrollView::SetContentOffset(Vec2 offset, bool animated) {
 void ScrollView::SetContentOffsetInDuration(Vec2 offset, float seconds) {
   container_->StopActionByTag(kOffsetActionTag);
   WeakRef<ScrollView> self(this);
-  auto move = Sequence::Create({MoveTo::Create(seconds, offset), CallFunc::Create([self] {
+  auto move = Sequence::Create({MoveTo::Create(seconds, offset), Call::Create([self] {
                                   if (ScrollView* view = self.get()) {
                                     view->Scrolled();
                                   }

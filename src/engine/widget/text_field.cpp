@@ -56,7 +56,7 @@ void TextField::SetPlaceholder(std::string_view text) {
   Show();
 }
 
-void TextField::InsertText(std::string_view text) {
+void TextField::insertText(std::string_view text) {
   if (delegate_ != nullptr && delegate_->onTextFieldInsertText(this, text)) {
     return;
   }
@@ -73,7 +73,7 @@ void TextField::InsertText(std::string_view text) {
   Show();
 }
 
-void TextField::DeleteBackward() {
+void TextField::deleteBackward() {
   if (typed_.empty()) {
     return;
   }

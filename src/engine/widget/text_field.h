@@ -36,11 +36,11 @@ class TextField : public Label, public ImeReceiver {
   void SetMaxLength(std::size_t codepoints) { maxLength_ = codepoints; }
 
   // Overridable: the default asks the delegate, drops "\n" and appends.
-  virtual void InsertText(std::string_view text);
-  virtual void DeleteBackward();
+  virtual void insertText(std::string_view text);
+  virtual void deleteBackward();
 
-  void ImeInsertText(std::string_view text) override { InsertText(text); }
-  void ImeDeleteBackward() override { DeleteBackward(); }
+  void ImeInsertText(std::string_view text) override { insertText(text); }
+  void ImeDeleteBackward() override { deleteBackward(); }
   void OnExit() override;
 
  private:

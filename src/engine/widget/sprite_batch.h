@@ -6,11 +6,11 @@
 
 namespace engine {
 
-class SpriteBatchNode : public Node {
+class SpriteBatch : public Node {
  public:
-  static Ref<SpriteBatchNode> Create(std::string_view file, std::size_t capacity = 29);
-  static Ref<SpriteBatchNode> CreateWithTexture(Texture* texture, std::size_t capacity = 29);
-  explicit SpriteBatchNode(Texture* texture) : texture_(texture) {}
+  static Ref<SpriteBatch> Create(std::string_view file, std::size_t capacity = 29);
+  static Ref<SpriteBatch> CreateWithTexture(Texture* texture, std::size_t capacity = 29);
+  explicit SpriteBatch(Texture* texture) : texture_(texture) {}
   Texture* GetTexture() const { return texture_.get(); }
 
  private:

@@ -1,4 +1,4 @@
-#include "engine/render/render_texture.h"
+#include "engine/render/render_target.h"
 
 #include "engine/render/gl.h"
 #include "engine/render/image.h"
@@ -10,17 +10,17 @@
 
 namespace engine {
 
-Ref<RenderTexture> RenderTexture::Create(int width, int height) {
+Ref<RenderTarget> RenderTarget::Create(int width, int height) {
   if (Director::instance().GetRenderer() == nullptr || width <= 0 || height <= 0) {
     return nullptr;
   }
-  auto target = MakeRef<RenderTexture>(width, height);
+  auto target = MakeRef<RenderTarget>(width, height);
   return target->Make() ? target : nullptr;
 }
 
-RenderTexture::RenderTexture(int width, int height) : width_(width), height_(height) {}
+RenderTarget::RenderTarget(int width, int height) : width_(width), height_(height) {}
 
-RenderTexture::~RenderTexture() {
+RenderTarget::~RenderTarget() {
   if (Director::Live() == nullptr || Director::Live()->GetRenderer() == nullptr) {
     return;
   }
@@ -32,7 +32,7 @@ RenderTexture::~RenderTexture() {
   }
 }
 
-bool RenderTexture::Make() {
+bool RenderTarget::Make() {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -59,19 +59,19 @@ bool RenderTexture::Make() {
   return true;
 }
 
-void RenderTexture::Begin(Color4B clear) {
+void RenderTarget::Begin(Color4B clear) {
   if (Renderer* renderer = Director::instance().GetRenderer()) {
     renderer->PushTarget(framebuffer_, width_, height_, true, clear);
   }
 }
 
-void RenderTexture::End() {
+void RenderTarget::End() {
   if (Renderer* renderer = Director::instance().GetRenderer()) {
     renderer->PopTarget();
   }
 }
 
-void RenderTexture::Render(Node* node) {
+void RenderTarget::Render(Node* node) {
   Renderer* renderer = Director::instance().GetRenderer();
   if (renderer == nullptr || node == nullptr) {
     return;
@@ -83,7 +83,7 @@ void RenderTexture::Render(Node* node) {
   node->Visit(*renderer, world);
 }
 
-bool RenderTexture::SaveToFile(const std::string& path) {
+bool RenderTarget::SaveToFile(const std::string& path) {
   Renderer* renderer = Director::instance().GetRenderer();
   if (renderer == nullptr) {
     return false;

@@ -8,9 +8,9 @@
 
 namespace engine {
 
-class DrawNode : public Node {
+class ShapeNode : public Node {
  public:
-  static Ref<DrawNode> Create();
+  static Ref<ShapeNode> Create();
   void DrawPolygon(const std::vector<Vec2>& points, Color4B fill, float borderWidth = 0, Color4B border = {});
   void DrawSolidRect(Vec2 origin, Vec2 destination, Color4B fill);
   void Clear();

@@ -1,30 +1,30 @@
-#include "engine/widget/label_atlas.h"
+#include "engine/widget/digit_label.h"
 
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 
 namespace engine {
 
-Ref<LabelAtlas> LabelAtlas::Create(std::string_view text, std::string_view charMap, int itemWidth, int itemHeight,
+Ref<DigitLabel> DigitLabel::Create(std::string_view text, std::string_view charMap, int itemWidth, int itemHeight,
                                    char startChar) {
   Texture* texture = TextureCache::instance().Add(charMap);
   if (texture == nullptr || itemWidth <= 0 || itemHeight <= 0) {
     return nullptr;
   }
-  auto label = MakeRef<LabelAtlas>(texture, itemWidth, itemHeight, startChar);
+  auto label = MakeRef<DigitLabel>(texture, itemWidth, itemHeight, startChar);
   label->SetString(text);
   return label;
 }
 
-LabelAtlas::LabelAtlas(Texture* texture, int itemWidth, int itemHeight, char startChar)
+DigitLabel::DigitLabel(Texture* texture, int itemWidth, int itemHeight, char startChar)
     : texture_(texture), itemWidth_(itemWidth), itemHeight_(itemHeight), start_(startChar) {}
 
-void LabelAtlas::SetString(std::string_view text) {
+void DigitLabel::SetString(std::string_view text) {
   text_ = text;
   SetContentSize({static_cast<float>(itemWidth_ * static_cast<int>(text_.size())), static_cast<float>(itemHeight_)});
 }
 
-void LabelAtlas::Draw(Renderer& renderer, const DrawContext& self) {
+void DigitLabel::Draw(Renderer& renderer, const DrawContext& self) {
   const int columns = std::max(1, texture_->Width() / itemWidth_);
   const int cells = columns * std::max(1, texture_->Height() / itemHeight_);
   const float tw = static_cast<float>(texture_->Width());

@@ -1,12 +1,12 @@
-#include "engine/widget/draw_node.h"
+#include "engine/widget/shape_node.h"
 
 namespace engine {
 
-Ref<DrawNode> DrawNode::Create() {
-  return MakeRef<DrawNode>();
+Ref<ShapeNode> ShapeNode::Create() {
+  return MakeRef<ShapeNode>();
 }
 
-void DrawNode::DrawPolygon(const std::vector<Vec2>& points, Color4B fill, float borderWidth, Color4B border) {
+void ShapeNode::DrawPolygon(const std::vector<Vec2>& points, Color4B fill, float borderWidth, Color4B border) {
   if (points.size() < 3) {
     return;
   }
@@ -28,15 +28,15 @@ void DrawNode::DrawPolygon(const std::vector<Vec2>& points, Color4B fill, float 
   }
 }
 
-void DrawNode::DrawSolidRect(Vec2 origin, Vec2 destination, Color4B fill) {
+void ShapeNode::DrawSolidRect(Vec2 origin, Vec2 destination, Color4B fill) {
   DrawPolygon({origin, {destination.x, origin.y}, destination, {origin.x, destination.y}}, fill);
 }
 
-void DrawNode::Clear() {
+void ShapeNode::Clear() {
   shapes_.clear();
 }
 
-void DrawNode::Draw(Renderer& renderer, const DrawContext& self) {
+void ShapeNode::Draw(Renderer& renderer, const DrawContext& self) {
   for (const Shape& shape : shapes_) {
     scratch_.clear();
     indices_.clear();

@@ -1,4 +1,4 @@
-#include "engine/widget/scale9_sprite.h"
+#include "engine/widget/nine_slice.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 
 namespace engine {
 
-Ref<Scale9Sprite> Scale9Sprite::Create(std::string_view file, Rect rect, Rect capInsets) {
+Ref<NineSlice> NineSlice::Create(std::string_view file, Rect rect, Rect capInsets) {
   Texture* texture = TextureCache::instance().Add(file);
   if (texture == nullptr) {
     return nullptr;
@@ -15,32 +15,32 @@ Ref<Scale9Sprite> Scale9Sprite::Create(std::string_view file, Rect rect, Rect ca
   if (rect.size.width <= 0 || rect.size.height <= 0) {
     rect = {0, 0, texture->ContentSize().width, texture->ContentSize().height};
   }
-  return MakeRef<Scale9Sprite>(texture, rect, capInsets, std::string(file));
+  return MakeRef<NineSlice>(texture, rect, capInsets, std::string(file));
 }
 
-Ref<Scale9Sprite> Scale9Sprite::CreateWithFrameName(std::string_view frame, Rect capInsets) {
+Ref<NineSlice> NineSlice::CreateWithFrameName(std::string_view frame, Rect capInsets) {
   SpriteFrame* found = SpriteFrameCache::instance().Find(frame);
   if (found == nullptr) {
     return nullptr;
   }
-  return MakeRef<Scale9Sprite>(found->GetTexture(), found->TextureRect(), capInsets, std::string(frame));
+  return MakeRef<NineSlice>(found->GetTexture(), found->TextureRect(), capInsets, std::string(frame));
 }
 
-Scale9Sprite::Scale9Sprite(Texture* texture, Rect rect, Rect capInsets, std::string picture)
+NineSlice::NineSlice(Texture* texture, Rect rect, Rect capInsets, std::string picture)
     : texture_(texture), rect_(rect), picture_(std::move(picture)) {
   SetAnchorPoint({0.5f, 0.5f});
   SetCapInsets(capInsets);
   SetContentSize(rect.size);
 }
 
-void Scale9Sprite::SetCapInsets(Rect insets) {
+void NineSlice::SetCapInsets(Rect insets) {
   if (insets.size.width <= 0 || insets.size.height <= 0) {
     insets = {rect_.size.width / 3, rect_.size.height / 3, rect_.size.width / 3, rect_.size.height / 3};
   }
   insets_ = insets;
 }
 
-void Scale9Sprite::Draw(Renderer& renderer, const DrawContext& self) {
+void NineSlice::Draw(Renderer& renderer, const DrawContext& self) {
   if (self.opacity == 0) {
     return;
   }

@@ -8,12 +8,12 @@
 
 namespace engine {
 
-class LabelAtlas : public Node {
+class DigitLabel : public Node {
  public:
   // Null when the picture is missing.
-  static Ref<LabelAtlas> Create(std::string_view text, std::string_view charMap, int itemWidth, int itemHeight,
+  static Ref<DigitLabel> Create(std::string_view text, std::string_view charMap, int itemWidth, int itemHeight,
                                 char startChar);
-  LabelAtlas(Texture* texture, int itemWidth, int itemHeight, char startChar);
+  DigitLabel(Texture* texture, int itemWidth, int itemHeight, char startChar);
 
   void SetString(std::string_view text);
   const std::string& String() const { return text_; }

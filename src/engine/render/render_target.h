@@ -10,12 +10,12 @@ namespace engine {
 
 class Sprite;
 
-class RenderTexture : public Node {
+class RenderTarget : public Node {
  public:
   // Null when there is no renderer to draw with.
-  static Ref<RenderTexture> Create(int width, int height);
-  RenderTexture(int width, int height);
-  ~RenderTexture() override;
+  static Ref<RenderTarget> Create(int width, int height);
+  RenderTarget(int width, int height);
+  ~RenderTarget() override;
 
   // Between Begin and End, Visit draws into the texture, world points mapped one to one onto its pixels.
   void Begin(Color4B clear = {0, 0, 0, 0});

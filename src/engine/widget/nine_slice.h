@@ -5,13 +5,13 @@
 
 namespace engine {
 
-class Scale9Sprite : public Node {
+class NineSlice : public Node {
  public:
   // The whole picture (or the rectangle of it); insets in pixels from the rectangle's edges. Zero insets split the
   // picture into thirds. Null when the picture is missing.
-  static Ref<Scale9Sprite> Create(std::string_view file, Rect rect = {}, Rect capInsets = {});
-  static Ref<Scale9Sprite> CreateWithFrameName(std::string_view frame, Rect capInsets = {});
-  Scale9Sprite(Texture* texture, Rect rect, Rect capInsets, std::string picture);
+  static Ref<NineSlice> Create(std::string_view file, Rect rect = {}, Rect capInsets = {});
+  static Ref<NineSlice> CreateWithFrameName(std::string_view frame, Rect capInsets = {});
+  NineSlice(Texture* texture, Rect rect, Rect capInsets, std::string picture);
 
   // The stretched size (the content size).
   void SetPreferredSize(Size size) { SetContentSize(size); }
