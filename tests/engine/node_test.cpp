@@ -155,6 +155,11 @@ TEST(Label, SizeIsKnownAtOnceAndLinesStack) {
   one->SetFontSize(48.5f);
   EXPECT_GT(one->ContentSize().width, 1.8f * single.width);
   EXPECT_EQ(one->Text(), "中文 abc");
+  // Fonts of many sizes stay within the bounded cache.
+  for (int size = 10; size < 40; ++size) {
+    Label::Create("字", "arial", static_cast<float>(size));
+  }
+  EXPECT_LE(TextRenderer::instance().OpenFonts(), TextRenderer::kMaxOpenFonts);
 }
 
 }  // namespace
