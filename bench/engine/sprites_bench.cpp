@@ -1,10 +1,10 @@
 // A frame of 600 moving, turning, translucent 100 x 130 sprites of one texture at 1365 x 768.
-// The time reported is the engine's own CPU time a frame: timers, actions, walking the scene and filling the batch.
-// What the GL driver spends on the batch handed to it (and on drawing it) is counted apart, as "driver_us".
+// The time reported is the engine's own CPU time a frame (this thread's CPU time, so that other work on the machine
+// does not count): timers, actions, walking the scene and filling the batch. What the GL driver spends on this thread
+// taking the batch is counted apart, as "driver_us"; its own drawing threads are not counted at all.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -95,9 +95,9 @@ void BM_SpriteFrame(benchmark::State& state) {
   for (auto _ : state) {
     const long allocationsBefore = g_allocations.load();
     const double submitBefore = drawing->SubmitSeconds();
-    const auto started = std::chrono::steady_clock::now();
+    const double started = engine::Renderer::ThreadCpuSeconds();
     director.StepFrame(1.0f / 60);
-    const double total = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double total = engine::Renderer::ThreadCpuSeconds() - started;
     const double submit = drawing->SubmitSeconds() - submitBefore;
     allocations += g_allocations.load() - allocationsBefore;
     driver += submit;

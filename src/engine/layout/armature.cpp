@@ -2,21 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 
+#include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 
 namespace engine {
 namespace {
-
-void ReportOnce(std::string_view what, std::string_view name) {
-  static std::set<std::string, std::less<>> reported;
-  std::string key(what);
-  key.append(name);
-  if (reported.emplace(key).second) {
-    Log("%.*s %.*s", static_cast<int>(what.size()), what.data(), static_cast<int>(name.size()), name.data());
-  }
-}
 
 Ref<Sprite> PictureSprite(const std::string& picture) {
   Ref<Sprite> sprite;
@@ -38,7 +29,7 @@ float Mix(float a, float b, float t) {
 Ref<Armature> Armature::Create(std::string_view name) {
   ArmatureData* data = ArmatureLibrary::instance().Find(name);
   if (data == nullptr) {
-    ReportOnce("no armature named", name);
+    FileUtils::instance().ReportOnce(name, "no armature of that name is loaded");
   }
   return MakeRef<Armature>(data, std::string(name));
 }
@@ -79,7 +70,7 @@ void Armature::Play(std::string_view movement, int loop) {
   completeAtOnce_ = current_ == nullptr;
   if (current_ == nullptr) {
     if (data_) {
-      ReportOnce("no movement named", std::string(movement) + " in " + name_);
+      FileUtils::instance().ReportOnce(name_ + "/" + std::string(movement), "no movement of that name");
     }
     looped_ = false;
     return;

@@ -3,20 +3,12 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
-#include <set>
 
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 
 namespace engine {
 namespace {
-
-void ReportOnce(std::string_view file, const char* why) {
-  static std::set<std::string, std::less<>> reported;
-  if (reported.emplace(file).second) {
-    Log("animation %.*s: %s", static_cast<int>(file.size()), file.data(), why);
-  }
-}
 
 Ref<ArmatureData> ReadArmature(const tinyxml2::XMLElement& e) {
   auto data = MakeRef<ArmatureData>();
@@ -99,12 +91,12 @@ bool ArmatureLibrary::AddFile(std::string_view file) {
 bool ArmatureLibrary::AddFromText(std::string_view text, std::string_view file) {
   tinyxml2::XMLDocument document;
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    ReportOnce(file, "not well-formed");
+    FileUtils::instance().ReportOnce(file, "not well-formed");
     return false;
   }
   const auto* root = document.FirstChildElement("animation");
   if (root == nullptr) {
-    ReportOnce(file, "no <animation>");
+    FileUtils::instance().ReportOnce(file, "no <animation>");
     return false;
   }
   FileEntry& entry = files_[std::string(file)];

@@ -3,7 +3,6 @@
 #include <tinyxml2.h>
 
 #include <cstdlib>
-#include <set>
 #include <string>
 
 #include "engine/system/file_utils.h"
@@ -11,13 +10,6 @@
 
 namespace engine::ui {
 namespace {
-
-void ReportOnce(std::string_view file, const char* why) {
-  static std::set<std::string, std::less<>> reported;
-  if (reported.emplace(file).second) {
-    Log("layout %.*s: %s", static_cast<int>(file.size()), file.data(), why);
-  }
-}
 
 std::string_view Attr(const tinyxml2::XMLElement& e, const char* name) {
   const char* value = e.Attribute(name);
@@ -90,7 +82,7 @@ Ref<Widget> Make(const tinyxml2::XMLElement& e, std::string_view file) {
     node->SetAnchorPoint({0, 0});
     return node;
   }
-  ReportOnce(file, "unknown widget type");
+  FileUtils::instance().ReportOnce(file, "unknown widget type");
   return nullptr;
 }
 
@@ -145,13 +137,13 @@ Ref<Widget> LayoutReader::Load(std::string_view file) {
 Ref<Widget> LayoutReader::Parse(std::string_view text, std::string_view name) {
   tinyxml2::XMLDocument document;
   if (document.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-    ReportOnce(name, "not well-formed");
+    FileUtils::instance().ReportOnce(name, "not well-formed");
     return nullptr;
   }
   const auto* root = document.FirstChildElement("layout");
   const auto* top = root != nullptr ? root->FirstChildElement("widget") : nullptr;
   if (top == nullptr) {
-    ReportOnce(name, "no <layout><widget>");
+    FileUtils::instance().ReportOnce(name, "no <layout><widget>");
     return nullptr;
   }
   return Build(*top, name);

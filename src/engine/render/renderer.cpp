@@ -1,9 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <ctime>
 
 #include "engine/render/gl.h"
 #include "engine/scene/director.h"
@@ -245,16 +245,21 @@ void Renderer::DrawTriangles(Texture* texture, const Vertex* vertices, std::size
 }
 
 void Renderer::DrawRect(const AffineTransform& t, const Rect& r, Color4B color) {
-  const Vertex quad[4] = {Corner(t, r.MinX(), r.MinY(), color, 0, 0), Corner(t, r.MaxX(), r.MinY(), color, 1, 0),
-                          Corner(t, r.MinX(), r.MaxY(), color, 0, 1), Corner(t, r.MaxX(), r.MaxY(), color, 1, 1)};
-  DrawQuad(nullptr, quad);
+  DrawTexturedRect(nullptr, t, r, 0, 0, 1, 1, color);
+}
+
+void Renderer::DrawTexturedRect(Texture* texture, const AffineTransform& t, const Rect& r, float u0, float v0, float u1,
+                                float v1, Color4B color, Shader shader) {
+  const Vertex quad[4] = {Corner(t, r.MinX(), r.MinY(), color, u0, v0), Corner(t, r.MaxX(), r.MinY(), color, u1, v0),
+                          Corner(t, r.MinX(), r.MaxY(), color, u0, v1), Corner(t, r.MaxX(), r.MaxY(), color, u1, v1)};
+  DrawQuad(texture, quad, shader);
 }
 
 void Renderer::Flush() {
   if (!ready_ || indices_.empty()) {
     return;
   }
-  const auto started = std::chrono::steady_clock::now();
+  const double started = ThreadCpuSeconds();
   const int which = writingStencil_ ? 2 : (batchShader_ == Shader::kGrey ? 1 : 0);
   glUseProgram(programs_[which]);
   if (which == 2) {
@@ -278,7 +283,13 @@ void Renderer::Flush() {
   ++drawCalls_;
   vertices_.clear();
   indices_.clear();
-  submitSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  submitSeconds_ += ThreadCpuSeconds() - started;
+}
+
+double Renderer::ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 void Renderer::BeginStencilShape(float alphaThreshold) {

@@ -38,6 +38,10 @@ class Renderer {
                      std::size_t indexCount, Shader shader = Shader::kNormal);
   // A flat rectangle in a node's space.
   void DrawRect(const AffineTransform& transform, const Rect& rect, Color4B color);
+  // A rectangle in a node's space showing a part of a texture: (u0, v0) at its lower-left corner, (u1, v1) at its
+  // upper-right one.
+  void DrawTexturedRect(Texture* texture, const AffineTransform& transform, const Rect& rect, float u0, float v0,
+                        float u1, float v1, Color4B color, Shader shader = Shader::kNormal);
   void Flush();
 
   // Stencil clipping, nested up to eight deep: draw the shape between BeginStencilShape and EndStencilShape;
@@ -60,8 +64,10 @@ class Renderer {
   Size TargetSize() const;
 
   int DrawCalls() const { return lastDrawCalls_; }
-  // Time spent handing batches to the GL driver since the renderer was made, in seconds.
+  // CPU time of this thread spent handing batches to the GL driver since the renderer was made, in seconds.
   double SubmitSeconds() const { return submitSeconds_; }
+  // CPU time used by the calling thread so far, in seconds.
+  static double ThreadCpuSeconds();
   int DrawCallsThisFrame() const { return drawCalls_; }
 
  private:

@@ -2,24 +2,12 @@
 
 #include <tinyxml2.h>
 
-#include <set>
-
 #include "engine/render/texture_cache.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 
 namespace engine {
-namespace {
-
-// Each bad sheet is reported once.
-void ReportOnce(std::string_view sheet, const char* why) {
-  static std::set<std::string, std::less<>> reported;
-  if (reported.emplace(sheet).second) {
-    Log("sheet %.*s: %s", static_cast<int>(sheet.size()), sheet.data(), why);
-  }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
   static SpriteFrameCache cache;
@@ -36,18 +24,18 @@ bool SpriteFrameCache::AddSheet(std::string_view sheet) {
   }
   tinyxml2::XMLDocument document;
   if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
-    ReportOnce(sheet, "not well-formed");
+    FileUtils::instance().ReportOnce(sheet, "not well-formed");
     return false;
   }
   const tinyxml2::XMLElement* root = document.FirstChildElement("sheet");
   const char* texturePath = root != nullptr ? root->Attribute("texture") : nullptr;
   if (texturePath == nullptr) {
-    ReportOnce(sheet, "no <sheet texture=...>");
+    FileUtils::instance().ReportOnce(sheet, "no <sheet texture=...>");
     return false;
   }
   Texture* texture = TextureCache::instance().Add(texturePath);
   if (texture == nullptr) {
-    ReportOnce(sheet, "its texture is missing");
+    FileUtils::instance().ReportOnce(sheet, "its texture is missing");
     return false;
   }
   std::vector<std::string> names;

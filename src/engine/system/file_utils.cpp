@@ -118,6 +118,17 @@ std::vector<std::string> FileUtils::MissingNames() const {
   return {missing_.begin(), missing_.end()};
 }
 
+void FileUtils::ReportOnce(std::string_view name, std::string_view why) const {
+  {
+    const std::lock_guard guard(lock_);
+    if (!reported_.emplace(name).second) {
+      return;
+    }
+  }
+  LogWrite(LogPriority::kWarning, "engine", "%.*s: %.*s", static_cast<int>(name.size()), name.data(),
+           static_cast<int>(why.size()), why.data());
+}
+
 void FileUtils::ClearMissingNames() {
   const std::lock_guard guard(lock_);
   missing_.clear();

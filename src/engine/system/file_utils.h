@@ -37,12 +37,15 @@ class FileUtils {
   // Resource names that were asked for and not found, for tests and for logging each one once.
   std::vector<std::string> MissingNames() const;
   void ClearMissingNames();
+  // Logs, once a name, that a resource could not be used and why (a malformed file, an unknown name in it).
+  void ReportOnce(std::string_view name, std::string_view why) const;
 
  private:
   mutable std::mutex lock_;
   std::vector<std::string> folders_;
   std::string writable_;
   mutable std::set<std::string, std::less<>> missing_;
+  mutable std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace engine

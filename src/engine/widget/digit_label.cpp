@@ -42,14 +42,8 @@ void DigitLabel::Draw(Renderer& renderer, const DrawContext& self) {
     const float v0 = static_cast<float>((index / columns) * itemHeight_) / th;
     const float u1 = u0 + w / tw;
     const float v1 = v0 + h / th;
-    const float x = w * static_cast<float>(i);
-    const Vec2 p[4] = {self.transform.Apply({x, 0}), self.transform.Apply({x + w, 0}), self.transform.Apply({x, h}),
-                       self.transform.Apply({x + w, h})};
-    const Vertex quad[4] = {{p[0].x, p[0].y, c.r, c.g, c.b, c.a, u0, v1},
-                            {p[1].x, p[1].y, c.r, c.g, c.b, c.a, u1, v1},
-                            {p[2].x, p[2].y, c.r, c.g, c.b, c.a, u0, v0},
-                            {p[3].x, p[3].y, c.r, c.g, c.b, c.a, u1, v0}};
-    renderer.DrawQuad(texture_.get(), quad);
+    // Texture rows run top-down: the cell's bottom row is at v1.
+    renderer.DrawTexturedRect(texture_.get(), self.transform, {w * static_cast<float>(i), 0, w, h}, u0, v1, u1, v0, c);
   }
 }
 

@@ -62,18 +62,9 @@ void NineSlice::Draw(Renderer& renderer, const DrawContext& self) {
   const Color4B c{self.color.r, self.color.g, self.color.b, self.opacity};
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
-      const Vec2 p[4] = {self.transform.Apply({dx[col], dy[row]}), self.transform.Apply({dx[col + 1], dy[row]}),
-                         self.transform.Apply({dx[col], dy[row + 1]}),
-                         self.transform.Apply({dx[col + 1], dy[row + 1]})};
-      const float u0 = sx[col] / tw;
-      const float u1 = sx[col + 1] / tw;
-      const float v0 = sy[row] / th;
-      const float v1 = sy[row + 1] / th;
-      const Vertex quad[4] = {{p[0].x, p[0].y, c.r, c.g, c.b, c.a, u0, v0},
-                              {p[1].x, p[1].y, c.r, c.g, c.b, c.a, u1, v0},
-                              {p[2].x, p[2].y, c.r, c.g, c.b, c.a, u0, v1},
-                              {p[3].x, p[3].y, c.r, c.g, c.b, c.a, u1, v1}};
-      renderer.DrawQuad(texture_.get(), quad);
+      const Rect cell{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
+      renderer.DrawTexturedRect(texture_.get(), self.transform, cell, sx[col] / tw, sy[row] / th, sx[col + 1] / tw,
+                                sy[row + 1] / th, c);
     }
   }
 }

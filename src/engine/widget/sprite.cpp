@@ -100,9 +100,10 @@ Ref<SpriteFrame> Sprite::DisplayFrame() const {
   return texture_ ? SpriteFrame::Create(texture_.get(), rect_, picture_) : nullptr;
 }
 
-void Sprite::FillQuad(const DrawContext& self, Vertex (&quad)[4]) const {
-  const float w = ContentSize().width;
-  const float h = ContentSize().height;
+void Sprite::Draw(Renderer& renderer, const DrawContext& self) {
+  if (!texture_ || self.opacity == 0) {
+    return;
+  }
   const float tw = texture_->ContentSize().width;
   const float th = texture_->ContentSize().height;
   float u0 = rect_.MinX() / tw;
@@ -116,24 +117,9 @@ void Sprite::FillQuad(const DrawContext& self, Vertex (&quad)[4]) const {
   if (flipY_) {
     std::swap(vBottom, vTop);
   }
-  const Color4B c{self.color.r, self.color.g, self.color.b, self.opacity};
-  const AffineTransform& t = self.transform;
-  const Vec2 corners[4] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
-  const float us[4] = {u0, u1, u0, u1};
-  const float vs[4] = {vBottom, vBottom, vTop, vTop};
-  for (int i = 0; i < 4; ++i) {
-    const Vec2 p = t.Apply(corners[i]);
-    quad[i] = {p.x, p.y, c.r, c.g, c.b, c.a, us[i], vs[i]};
-  }
-}
-
-void Sprite::Draw(Renderer& renderer, const DrawContext& self) {
-  if (!texture_ || self.opacity == 0) {
-    return;
-  }
-  Vertex quad[4];
-  FillQuad(self, quad);
-  renderer.DrawQuad(texture_.get(), quad, shader_);
+  const Size size = ContentSize();
+  renderer.DrawTexturedRect(texture_.get(), self.transform, {0, 0, size.width, size.height}, u0, vBottom, u1, vTop,
+                            {self.color.r, self.color.g, self.color.b, self.opacity}, shader_);
 }
 
 }  // namespace engine

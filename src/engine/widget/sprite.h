@@ -46,8 +46,6 @@ class Sprite : public Node {
 
   void Draw(Renderer& renderer, const DrawContext& self) override;
   std::string_view PictureName() const override { return picture_; }
-  // The four corners as drawn with the given context (lower-left, lower-right, upper-left, upper-right).
-  void FillQuad(const DrawContext& self, Vertex (&quad)[4]) const;
 
  private:
   Ref<Texture> texture_;
