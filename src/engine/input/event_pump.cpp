@@ -27,7 +27,8 @@ Vec2 Pixels(int x, int y) {
 }  // namespace
 
 EventPump& EventPump::instance() {
-  static EventPump pump;
+  // Never destroyed: nodes and textures may still be released while the program exits.
+  static EventPump& pump = *new EventPump;
   return pump;
 }
 

@@ -5,7 +5,8 @@
 namespace engine {
 
 Ime& Ime::instance() {
-  static Ime ime;
+  // Never destroyed: nodes and textures may still be released while the program exits.
+  static Ime& ime = *new Ime;
   return ime;
 }
 

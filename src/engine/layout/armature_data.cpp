@@ -71,7 +71,8 @@ int ArmatureData::MovementIndex(std::string_view movement) const {
 }
 
 ArmatureLibrary& ArmatureLibrary::instance() {
-  static ArmatureLibrary manager;
+  // Never destroyed: nodes and textures may still be released while the program exits.
+  static ArmatureLibrary& manager = *new ArmatureLibrary;
   return manager;
 }
 

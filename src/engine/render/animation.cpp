@@ -19,7 +19,8 @@ Ref<Animation> Animation::Copy() const {
 }
 
 AnimationCache& AnimationCache::instance() {
-  static AnimationCache cache;
+  // Never destroyed: nodes and textures may still be released while the program exits.
+  static AnimationCache& cache = *new AnimationCache;
   return cache;
 }
 

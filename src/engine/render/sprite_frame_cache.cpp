@@ -10,7 +10,8 @@ namespace engine {
 namespace {}  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
-  static SpriteFrameCache cache;
+  // Never destroyed: nodes and textures may still be released while the program exits.
+  static SpriteFrameCache& cache = *new SpriteFrameCache;
   return cache;
 }
 

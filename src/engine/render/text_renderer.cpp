@@ -144,7 +144,8 @@ void Blit(SDL_Surface* surface, Image& image, int x, int y, SDL_Color tint) {
 }  // namespace
 
 TextRenderer& TextRenderer::instance() {
-  static TextRenderer renderer;
+  // Never destroyed: nodes and textures may still be released while the program exits.
+  static TextRenderer& renderer = *new TextRenderer;
   return renderer;
 }
 

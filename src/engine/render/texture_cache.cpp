@@ -7,7 +7,8 @@
 namespace engine {
 
 TextureCache& TextureCache::instance() {
-  static TextureCache cache;
+  // Never destroyed: nodes and textures may still be released while the program exits.
+  static TextureCache& cache = *new TextureCache;
   return cache;
 }
 
@@ -21,7 +22,7 @@ Texture* TextureCache::Add(std::string_view name) {
   }
   Image image = Image::Load(path);
   if (image.width == 0) {
-    Log("picture does not decode: %s", path.c_str());
+    FileUtils::instance().ReportOnce(name, "the picture does not decode");
     return nullptr;
   }
   Ref<Texture> texture = Texture::FromPixels(image.width, image.height, std::move(image.rgba));

@@ -23,7 +23,8 @@ double SteadySeconds() {
 }  // namespace
 
 Director& Director::instance() {
-  static Director director;
+  // Never destroyed: nodes and textures may still be released while the program exits.
+  static Director& director = *new Director;
   return director;
 }
 

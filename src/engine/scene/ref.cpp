@@ -17,7 +17,8 @@ const std::shared_ptr<WeakControl>& Object::Control() {
 }
 
 FramePool& FramePool::instance() {
-  static FramePool pool;
+  // Never destroyed: nodes and textures may still be released while the program exits.
+  static FramePool& pool = *new FramePool;
   return pool;
 }
 
