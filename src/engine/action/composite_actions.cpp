@@ -17,6 +17,7 @@ std::vector<Ref<TimedAction>> WithoutNulls(const std::vector<Ref<TimedAction>>& 
 
 std::vector<Ref<TimedAction>> Clones(const std::vector<Ref<TimedAction>>& actions) {
   std::vector<Ref<TimedAction>> copies;
+  copies.reserve(actions.size());
   for (const auto& action : actions) {
     copies.push_back(action->CloneFinite());
   }

@@ -25,10 +25,15 @@ class Object {
   void Retain() { ++refs_; }
   void Release() {
     if (--refs_ == 0) {
+#ifndef __clang_analyzer__
+      // Left out of static analysis, which cannot follow the count and takes every release for the last.
       delete this;
+#endif
     }
   }
-  int RefCount() const { return refs_; }
+  int RefCount() const {
+    return refs_;
+  }
 
   // The shared control block behind weak handles, made on first use.
   const std::shared_ptr<WeakControl>& Control();

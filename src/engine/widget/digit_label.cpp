@@ -38,8 +38,10 @@ void DigitLabel::Draw(Renderer& renderer, const DrawContext& self) {
     if (index < 0 || index >= cells) {
       continue;
     }
-    const float u0 = static_cast<float>((index % columns) * itemWidth_) / tw;
-    const float v0 = static_cast<float>((index / columns) * itemHeight_) / th;
+    const int column = index % columns;
+    const int row = index / columns;
+    const float u0 = static_cast<float>(column * itemWidth_) / tw;
+    const float v0 = static_cast<float>(row * itemHeight_) / th;
     const float u1 = u0 + w / tw;
     const float v1 = v0 + h / th;
     // Texture rows run top-down: the cell's bottom row is at v1.
