@@ -173,10 +173,21 @@ TEST_F(Drawing, RenderTextureAndScreenshotsSaveWhatWasDrawn) {
   ASSERT_EQ(saved.width, 64);
   EXPECT_GT(saved.rgba[0], 200);             // top-left: red
   EXPECT_GT(saved.rgba[(63) * 4 + 2], 200);  // top-right: blue
+  // Clipping works inside a target too: only the left half of a green square shows.
+  auto clip = ClippingNode::Create(Sprite::CreateWithTexture(Solid(16, 32, kRed).get()));
+  clip->Stencil()->SetPosition(40, 16);
+  auto green = Sprite::CreateWithTexture(Solid(32, 32, kGreen).get());
+  green->SetPosition(48, 16);
+  clip->AddChild(green);
+  target->Begin({0, 0, 255, 255});
+  target->Render(red);
+  target->Render(clip);
+  target->End();
   target->GetSprite()->SetPosition(200, 150);
   scene->AddChild(target->GetSprite());
   ExpectColour(host.PixelAt({180, 150}), kRed);
-  ExpectColour(host.PixelAt({220, 150}), kBlue);
+  ExpectColour(host.PixelAt({210, 150}), kGreen);
+  ExpectColour(host.PixelAt({225, 150}), kBlue);
 
   scene->AddChild(Label::Create("截图 ok", "arial", 30));
   const std::string png = (folder / "screen.png").string();
@@ -320,6 +331,20 @@ TEST_F(Drawing, SheetsLoadFromFilesAndUnloadingSparesLiveSprites) {
   TextureCache::instance().RemoveUnused();
   EXPECT_EQ(TextureCache::instance().Find("cards/cards.png"), nullptr);
   FileUtils::instance().SetSearchPaths(saved);
+}
+
+TEST_F(Drawing, TheRunLoopStepsFramesUntilEnd) {
+  int frames = 0;
+  scene->Schedule("count", [&](float) {
+    if (++frames == 3) {
+      Director::instance().End();
+    }
+  });
+  Director::instance().SetAnimationInterval(0);
+  Director::instance().Run();
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(Director::instance().RunningScene(), nullptr);
+  Director::instance().SetAnimationInterval(1.0 / 60);
 }
 
 TEST_F(Drawing, WindowEventsBecomeTouchesBackKeyTextAndBackground) {
