@@ -333,6 +333,22 @@ TEST_F(Drawing, SheetsLoadFromFilesAndUnloadingSparesLiveSprites) {
   FileUtils::instance().SetSearchPaths(saved);
 }
 
+TEST_F(Drawing, NoBorderDesignFillsTheFrameAndCutsTheOverflow) {
+  // A 200 x 200 design in a 400 x 300 frame: scale 2, and 50 pixels cut at the top and the bottom.
+  Director::instance().SetDesignResolutionSize({200, 200});
+  scene->AddChild(ColorLayer::Create(kRed, 100, 100));
+  const Image image = host.Capture();
+  auto at = [&](int x, int rowFromTop) {
+    const std::uint8_t* p = image.rgba.data() + (static_cast<std::size_t>(rowFromTop) * image.width + x) * 4;
+    return Color4B{p[0], p[1], p[2], p[3]};
+  };
+  ExpectColour(at(100, 250), kRed);  // design (50, 50)
+  ExpectColour(at(195, 155), kRed);  // design (97.5, 97.5)
+  ExpectColour(at(205, 145), {0, 0, 0, 255});
+  EXPECT_EQ(Director::instance().VisibleSize(), Size(200, 150));
+  EXPECT_EQ(Director::instance().VisibleOrigin(), Vec2(0, 25));
+}
+
 TEST_F(Drawing, TheRunLoopStepsFramesUntilEnd) {
   int frames = 0;
   scene->Schedule("count", [&](float) {
