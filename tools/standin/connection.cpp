@@ -20,7 +20,9 @@ constexpr int kReadChunk = 64 * 1024;
 Connection::Connection(int id, int fd, const Tavik::EncryptRC4State& key)
     : id_(id), fd_(fd), reader_(key), writer_(key) {}
 
-Connection::~Connection() { ::close(fd_); }
+Connection::~Connection() {
+  ::close(fd_);
+}
 
 bool Connection::Read(const netmsg::FrameSink& sink) {
   for (;;) {

@@ -2,7 +2,9 @@
 
 namespace standin {
 
-GameRegistry GameRegistry::BuiltIn() { return GameRegistry(); }
+GameRegistry GameRegistry::BuiltIn() {
+  return GameRegistry();
+}
 
 std::unique_ptr<TableGame> GameRegistry::Create(int gameId) const {
   const auto found = factories_.find(gameId);

@@ -147,7 +147,9 @@ const KnockoutMatch* KnockoutMatchService::Find(int matchId) const {
   return nullptr;
 }
 
-KnockoutMatch* KnockoutMatchService::FindMutable(int matchId) { return const_cast<KnockoutMatch*>(Find(matchId)); }
+KnockoutMatch* KnockoutMatchService::FindMutable(int matchId) {
+  return const_cast<KnockoutMatch*>(Find(matchId));
+}
 
 unsigned KnockoutMatchService::StartTime(const KnockoutMatch& match) const {
   if (match.startRule != plovex::kKMatchStartAtTime) {

@@ -180,8 +180,7 @@ void LobbyService::Login(Request& request, plovex::MSG_LOBBY_LOGIN_REQUEST& logi
     user.tableId = 0;
   }
   tables_.MarkOnline(user);
-  server_.Log("connection " + std::to_string(request.link.id()) + ": user " + std::to_string(user.id) +
-              " logged in");
+  server_.Log("connection " + std::to_string(request.link.id()) + ": user " + std::to_string(user.id) + " logged in");
 
   plovex::MSG_LOBBY_LOGIN_REPLY reply;
   reply.userId = user.id;

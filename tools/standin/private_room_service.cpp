@@ -56,58 +56,57 @@ plovex::QMV_ARENA_INFO InfoOf(const PrivateRoom& room) {
 PrivateRoomService::PrivateRoomService(StandinServer& server) : server_(server) {
   MessageRouter& router = server.router();
 
-  router.On<plovex::MSG_ARENA_SETTING_REQUEST>(
-      [](Request& request, User&, plovex::MSG_ARENA_SETTING_REQUEST& ask) {
-        plovex::MSG_ARENA_SETTING_REPLY reply;
-        reply.gameId = ask.gameId;
-        if (const PlayableGame* game = FindPlayableGame(ask.gameId)) {
-          reply.setting = SettingOf(*game);
-        } else {
-          reply.result = kResultGameNotFound;
-        }
-        request.link.Send(request.path, reply);
-      });
-
-  router.On<plovex::MSG_ARENA_CREATE_REQUEST>([this](Request& request, User& user,
-                                                     plovex::MSG_ARENA_CREATE_REQUEST& ask) {
-    plovex::MSG_ARENA_CREATE_REPLY reply;
-    const PlayableGame* game = FindPlayableGame(ask.gameId);
-    const LengthOption* length = nullptr;
-    for (const LengthOption& option : kLengths) {
-      length = option.cardCost == ask.cardCost ? &option : length;
-    }
-    bool baseOffered = false;
-    for (const int gold : kBaseGolds) {
-      baseOffered = baseOffered || gold == ask.baseGold;
-    }
-    int number = 0;
-    if (game == nullptr) {
+  router.On<plovex::MSG_ARENA_SETTING_REQUEST>([](Request& request, User&, plovex::MSG_ARENA_SETTING_REQUEST& ask) {
+    plovex::MSG_ARENA_SETTING_REPLY reply;
+    reply.gameId = ask.gameId;
+    if (const PlayableGame* game = FindPlayableGame(ask.gameId)) {
+      reply.setting = SettingOf(*game);
+    } else {
       reply.result = kResultGameNotFound;
-    } else if (!game->privateRooms) {
-      reply.result = kResultNoPrivateRooms;
-    } else if ((ask.mode != kModePoints && ask.mode != kModeGold) || (ask.mode == kModeGold && !baseOffered)) {
-      reply.result = kResultWrongOption;
-    } else if (length == nullptr) {
-      reply.result = kResultWrongLengthOption;
-    } else if (user.arenaCards < length->cardCost) {
-      reply.result = kResultNotEnoughArenaCards;
-    } else if ((number = FreeNumber()) == 0) {
-      reply.result = kResultNoFreePrivateRoom;
     }
-    if (reply.result != 0) {
-      request.link.Send(request.path, reply);
-      return;
-    }
-    user.arenaCards -= length->cardCost;
-    const int base = ask.mode == kModeGold ? static_cast<int>(ask.baseGold) : 1;
-    const PrivateRoom& room = rooms_[number] = {number, game->gameId, user.id, ask.mode, length->hands, base};
-    reply.roomNumber = number;
     request.link.Send(request.path, reply);
-    plovex::MSG_ARENA_CREATE_NOTIFY created;
-    created.room = InfoOf(room);
-    server_.SendTo(user, kPrivateRoomPath, created);
-    server_.SendRoleData(user, {plovex::kRoleDataCoins});
   });
+
+  router.On<plovex::MSG_ARENA_CREATE_REQUEST>(
+      [this](Request& request, User& user, plovex::MSG_ARENA_CREATE_REQUEST& ask) {
+        plovex::MSG_ARENA_CREATE_REPLY reply;
+        const PlayableGame* game = FindPlayableGame(ask.gameId);
+        const LengthOption* length = nullptr;
+        for (const LengthOption& option : kLengths) {
+          length = option.cardCost == ask.cardCost ? &option : length;
+        }
+        bool baseOffered = false;
+        for (const int gold : kBaseGolds) {
+          baseOffered = baseOffered || gold == ask.baseGold;
+        }
+        int number = 0;
+        if (game == nullptr) {
+          reply.result = kResultGameNotFound;
+        } else if (!game->privateRooms) {
+          reply.result = kResultNoPrivateRooms;
+        } else if ((ask.mode != kModePoints && ask.mode != kModeGold) || (ask.mode == kModeGold && !baseOffered)) {
+          reply.result = kResultWrongOption;
+        } else if (length == nullptr) {
+          reply.result = kResultWrongLengthOption;
+        } else if (user.arenaCards < length->cardCost) {
+          reply.result = kResultNotEnoughArenaCards;
+        } else if ((number = FreeNumber()) == 0) {
+          reply.result = kResultNoFreePrivateRoom;
+        }
+        if (reply.result != 0) {
+          request.link.Send(request.path, reply);
+          return;
+        }
+        user.arenaCards -= length->cardCost;
+        const int base = ask.mode == kModeGold ? static_cast<int>(ask.baseGold) : 1;
+        const PrivateRoom& room = rooms_[number] = {number, game->gameId, user.id, ask.mode, length->hands, base};
+        reply.roomNumber = number;
+        request.link.Send(request.path, reply);
+        plovex::MSG_ARENA_CREATE_NOTIFY created;
+        created.room = InfoOf(room);
+        server_.SendTo(user, kPrivateRoomPath, created);
+        server_.SendRoleData(user, {plovex::kRoleDataCoins});
+      });
 
   router.On<plovex::MSG_ARENA_LIST_REQUEST>([this](Request& request, User& user, auto&) {
     plovex::MSG_ARENA_LIST_REPLY reply;

@@ -24,9 +24,8 @@ SceneService::SceneService(StandinServer& server, TableService& tables) : tables
     }
   });
 
-  router.On<plovex::MSG_SCENE_PEIZHUO_QUIT_REQUEST>([](Request& request, User&, auto&) {
-    request.link.Send(request.path, plovex::MSG_SCENE_PEIZHUO_QUIT_REPLY());
-  });
+  router.On<plovex::MSG_SCENE_PEIZHUO_QUIT_REQUEST>(
+      [](Request& request, User&, auto&) { request.link.Send(request.path, plovex::MSG_SCENE_PEIZHUO_QUIT_REPLY()); });
 
   router.On<plovex::MSG_SCENE_TABLE_LEAVE_REQUEST>([this](Request& request, User& user, auto&) {
     plovex::MSG_SCENE_TABLE_LEAVE_REPLY reply;

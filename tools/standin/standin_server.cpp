@@ -73,7 +73,9 @@ StandinServer::StandinServer(ServerOptions options)
 
 StandinServer::~StandinServer() = default;
 
-long long StandinServer::nowMs() const { return options_.clock(); }
+long long StandinServer::nowMs() const {
+  return options_.clock();
+}
 
 unsigned StandinServer::epochSeconds() const {
   return static_cast<unsigned>(options_.epochSeconds + (nowMs() - clockStart_) / 1000);
@@ -276,7 +278,9 @@ User& StandinServer::AddUser(const std::string& serial) {
   return user;
 }
 
-Connection* StandinServer::LinkOf(const User& user) { return user.connection == 0 ? nullptr : FindConnection(user.connection); }
+Connection* StandinServer::LinkOf(const User& user) {
+  return user.connection == 0 ? nullptr : FindConnection(user.connection);
+}
 
 void StandinServer::SendTo(const User& user, const netmsg::PROCPATH& path, const trivem::MessageWithOpcode& message) {
   Connection* link = LinkOf(user);
@@ -327,7 +331,9 @@ Table& StandinServer::AddTable(int domainId, int sceneId, int gameId, int baseGo
   return added;
 }
 
-void StandinServer::RemoveTable(const TableKey& key) { tables_.erase(key); }
+void StandinServer::RemoveTable(const TableKey& key) {
+  tables_.erase(key);
+}
 
 std::vector<Table*> StandinServer::TablesIn(int domainId, int sceneId) {
   std::vector<Table*> found;

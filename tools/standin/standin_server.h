@@ -36,8 +36,8 @@ using MillisecondClock = std::function<long long()>;
 struct ServerOptions {
   std::uint16_t port = 0;  // 0 picks a free port
   std::uint32_t seed = 1;
-  std::string key;          // the 23-character link key
-  MillisecondClock clock;   // empty: the system's steady clock
+  std::string key;             // the 23-character link key
+  MillisecondClock clock;      // empty: the system's steady clock
   long long epochSeconds = 0;  // server time at start, seconds since 1970; 0 takes the system's
   GameRegistry games = GameRegistry::BuiltIn();
   std::function<void(const std::string&)> log;  // empty: silent
@@ -139,7 +139,6 @@ class StandinServer {
   std::unique_ptr<TimedMatchService> timed_;
   std::unique_ptr<PrivateRoomService> privateRooms_;
   std::unique_ptr<LobbyService> lobby_;
-
 };
 
 }  // namespace standin

@@ -17,7 +17,9 @@ SeatedPlayer* Table::At(int chair) {
   return &*chairs_[static_cast<std::size_t>(chair)];
 }
 
-const SeatedPlayer* Table::At(int chair) const { return const_cast<Table*>(this)->At(chair); }
+const SeatedPlayer* Table::At(int chair) const {
+  return const_cast<Table*>(this)->At(chair);
+}
 
 void Table::Seat(int chair, SeatedPlayer player) {
   if (chair >= 0 && chair < chairCount()) {
@@ -55,7 +57,9 @@ int Table::ChairForNewcomer() const {
   return -1;
 }
 
-int Table::HumanCount() const { return static_cast<int>(HumanIds().size()); }
+int Table::HumanCount() const {
+  return static_cast<int>(HumanIds().size());
+}
 
 std::vector<unsigned> Table::HumanIds() const {
   std::vector<unsigned> ids;
