@@ -153,6 +153,12 @@ Table& TableService::Seat(User& user, int baseGold) {
     const int chairs = game != nullptr ? game->chairs : 2;
     table = &server_.AddTable(user.domainId, user.sceneId, user.gameId, baseGold, chairs);
     chair = static_cast<int>(server_.random()() % static_cast<unsigned>(chairs));
+    // Robots first, while nobody is there to be told: the newcomer meets them in the welcome.
+    for (int other = 0; other < chairs; ++other) {
+      if (other != chair) {
+        SeatRobot(*table, other);
+      }
+    }
   } else {
     chair = table->ChairForNewcomer();
     if (const SeatedPlayer* robot = table->At(chair)) {
@@ -177,12 +183,6 @@ Table& TableService::Seat(User& user, int baseGold) {
   plovex::MSG_TABLE_PLAYER_ENTER_NOTIFY enter;
   enter.player = table->Describe(chair);
   SendToPlayers(*table, enter, user.id);
-
-  for (int other = 0; other < table->chairCount(); ++other) {
-    if (table->At(other) == nullptr) {
-      SeatRobot(*table, other);
-    }
-  }
 
   plovex::MSG_TABLE_WELCOME_NOTIFY welcome;
   welcome.tableId = table->key().tableId;
