@@ -14,6 +14,7 @@ constexpr unsigned kPlayOpcode = 50010001;  // a game message; other games use t
 
 // A game that records what reaches it and ends its game, giving the sender's chair 500 gold, on kPlayOpcode.
 struct Journal {
+  std::vector<int> seatedChairs;
   int begun = 0;
   std::vector<int> playsByChair;
 };
@@ -21,6 +22,13 @@ struct Journal {
 class RecordingGame final : public standin::TableGame {
  public:
   explicit RecordingGame(Journal& journal) : journal_(journal) {}
+  // A newcomer hears the game's state on its own chair: here the chair itself, in an expression notice.
+  void OnSeated(standin::TableHost& host, standin::Table&, int chair) override {
+    journal_.seatedChairs.push_back(chair);
+    plovex::MSG_TABLE_EXPRESSION_NOTIFY state;
+    state.expression = 100 + chair;
+    host.SendToChair(chair, state);
+  }
   void OnBegin(standin::TableHost&, standin::Table&) override { ++journal_.begun; }
   bool OnMessage(standin::TableHost& host, standin::Table&, int chair, unsigned opcode, const void*, int) override {
     if (opcode != kPlayOpcode) {
@@ -74,6 +82,10 @@ TEST_F(StandinTableGameTest, TheLastReadyBeginsTheGameAndItsEndPaysAndCounts) {
   auto client = LogIn("player", &userId);
   const netmsg::PROCPATH table = SitDown(*client, plovex::kPidDoudizhu);
   const int goldBefore = server_->users().at(userId).gold;
+  ASSERT_EQ(journal_.seatedChairs.size(), 1u);
+  const auto state = client->Expect<plovex::MSG_TABLE_EXPRESSION_NOTIFY>();
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->expression, 100 + journal_.seatedChairs[0]);
 
   ASSERT_TRUE(client->Send(table, plovex::MSG_TABLE_READY_REQUEST()));
   ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_READY_NOTIFY>());

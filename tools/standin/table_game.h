@@ -32,6 +32,8 @@ class TableHost {
 class TableGame {
  public:
   virtual ~TableGame() = default;
+  // A player has been welcomed at the chair; a game in progress tells it what it needs to join in.
+  virtual void OnSeated(TableHost& host, Table& table, int chair) {}
   // Every chair is taken and every player is ready: the game-begin notice has gone out.
   virtual void OnBegin(TableHost& host, Table& table) {}
   // A message from the player on the chair; false when the game does not know the opcode.

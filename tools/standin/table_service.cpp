@@ -194,6 +194,10 @@ Table& TableService::Seat(User& user, int baseGold) {
   }
   server_.SendTo(user, table->key().path(), welcome);
   role_.PushTableTask(user);
+  if (table->game() != nullptr) {
+    Host host(*this, *table);
+    table->game()->OnSeated(host, *table, chair);
+  }
   return *table;
 }
 
