@@ -336,6 +336,14 @@ TEST_F(StandinLobbyTest, APrivateRoomIsPaidInArenaCardsAndEnteredByItsNumber) {
   EXPECT_EQ(entered->sceneId, created->roomNumber);
   EXPECT_EQ(entered->profile->gameId, plovex::kPidDoudizhu);
   EXPECT_EQ(entered->profile->tableBase, 500);
+
+  // Seated there, the player hears which room it is.
+  ASSERT_TRUE(client->Send({entered->domainId, entered->sceneId, 0}, plovex::MSG_SCENE_PEIZHUO_JOIN_REQUEST()));
+  ASSERT_TRUE(client->Expect<MSG_TABLE_WELCOME_NOTIFY>());
+  const auto room = client->Expect<plovex::MSG_ARENA_INFO_NOTIFY>();
+  ASSERT_TRUE(room);
+  EXPECT_EQ(room->room->roomNumber, created->roomNumber);
+  EXPECT_EQ(room->room->handsTotal, 16);
 }
 
 TEST_F(StandinLobbyTest, SignedUpMatchesComeBackAfterTheNextLogin) {

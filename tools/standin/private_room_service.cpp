@@ -124,6 +124,15 @@ const PrivateRoom* PrivateRoomService::Find(int number) const {
   return found == rooms_.end() ? nullptr : &found->second;
 }
 
+void PrivateRoomService::SendRoomInfo(const User& user, const netmsg::PROCPATH& table) const {
+  const PrivateRoom* room = user.domainId == plovex::kArenaDomainId ? Find(user.sceneId) : nullptr;
+  if (room != nullptr) {
+    plovex::MSG_ARENA_INFO_NOTIFY notice;
+    notice.room = InfoOf(*room);
+    server_.SendTo(user, table, notice);
+  }
+}
+
 int PrivateRoomService::FreeNumber() {
   constexpr unsigned kSpan = kLastNumber - kFirstNumber + 1;
   for (int attempt = 0; attempt < kNumberTries; ++attempt) {

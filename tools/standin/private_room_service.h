@@ -3,9 +3,12 @@
 
 #include <map>
 
+#include "session/proc_path.h"
+
 namespace standin {
 
 class StandinServer;
+struct User;
 
 struct PrivateRoom {
   int number;  // 100000 to 999999, the scene id of the room inside the private-room domain
@@ -24,6 +27,8 @@ class PrivateRoomService {
   explicit PrivateRoomService(StandinServer& server);
 
   const PrivateRoom* Find(int number) const;
+  // Tells a user just seated in a private room which room it is (10170201).
+  void SendRoomInfo(const User& user, const netmsg::PROCPATH& table) const;
   const std::map<int, PrivateRoom>& rooms() const { return rooms_; }
 
  private:

@@ -1,13 +1,15 @@
 #include "standin/scene_service.h"
 
 #include "protocol/scene.h"
+#include "standin/private_room_service.h"
 #include "standin/result_codes.h"
 #include "standin/standin_server.h"
 #include "standin/table_service.h"
 
 namespace standin {
 
-SceneService::SceneService(StandinServer& server, TableService& tables) : tables_(tables) {
+SceneService::SceneService(StandinServer& server, TableService& tables, const PrivateRoomService& privateRooms)
+    : tables_(tables), privateRooms_(privateRooms) {
   MessageRouter& router = server.router();
 
   // The reply comes first; the welcome follows, and the client's spinner stays until it.
@@ -20,7 +22,8 @@ SceneService::SceneService(StandinServer& server, TableService& tables) : tables
     }
     request.link.Send(request.path, reply);
     if (reply.result == 0) {
-      tables_.Seat(user, user.sceneBase);
+      const Table& table = tables_.Seat(user, user.sceneBase);
+      privateRooms_.SendRoomInfo(user, table.key().path());
     }
   });
 

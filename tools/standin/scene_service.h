@@ -3,15 +3,17 @@
 
 namespace standin {
 
+class PrivateRoomService;
 class StandinServer;
 class TableService;
 
 class SceneService {
  public:
-  SceneService(StandinServer& server, TableService& tables);
+  SceneService(StandinServer& server, TableService& tables, const PrivateRoomService& privateRooms);
 
  private:
   TableService& tables_;
+  const PrivateRoomService& privateRooms_;
 };
 
 }  // namespace standin

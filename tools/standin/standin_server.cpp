@@ -64,10 +64,10 @@ StandinServer::StandinServer(ServerOptions options)
   link_ = std::make_unique<LinkService>(*this);
   role_ = std::make_unique<RoleService>(*this);
   table_ = std::make_unique<TableService>(*this, *role_);
-  scene_ = std::make_unique<SceneService>(*this, *table_);
+  privateRooms_ = std::make_unique<PrivateRoomService>(*this);
+  scene_ = std::make_unique<SceneService>(*this, *table_, *privateRooms_);
   knockout_ = std::make_unique<KnockoutMatchService>(*this);
   timed_ = std::make_unique<TimedMatchService>(*this);
-  privateRooms_ = std::make_unique<PrivateRoomService>(*this);
   lobby_ = std::make_unique<LobbyService>(*this, *table_, *knockout_, *privateRooms_);
 }
 
