@@ -1,5 +1,6 @@
 // The table framework with a game: begin when all are ready, each table's messages to its own game, the end with
 // its gold, robots ready again on the server's clock, and chat and voice between the players of a table.
+#include "protocol/role.h"
 #include "protocol/scene.h"
 #include "protocol/table.h"
 #include "session/little_endian.h"
@@ -87,6 +88,15 @@ TEST_F(StandinTableGameTest, TheLastReadyBeginsTheGameAndItsEndPaysAndCounts) {
   ASSERT_TRUE(state);
   EXPECT_EQ(state->expression, 100 + journal_.seatedChairs[0]);
 
+  // Gold won while seated is not lost when the game's result is paid.
+  plovex::MSG_ROLE_TASK_FINISH_REQUEST claim;
+  claim.taskId = 1;
+  ASSERT_TRUE(client->Send(standin::kRolePath, claim));
+  ASSERT_TRUE(client->Expect<plovex::MSG_ROLE_TASK_FINISH_REPLY>());
+  ASSERT_TRUE(client->Expect<plovex::MSG_LOBBY_ROLE_DATA_NOTIFY>());
+  const int claimed = server_->users().at(userId).gold - goldBefore;
+  EXPECT_GT(claimed, 0);
+
   ASSERT_TRUE(client->Send(table, plovex::MSG_TABLE_READY_REQUEST()));
   ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_READY_NOTIFY>());
   ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_BEGIN_NOTIFY>());
@@ -101,7 +111,7 @@ TEST_F(StandinTableGameTest, TheLastReadyBeginsTheGameAndItsEndPaysAndCounts) {
   const auto& bytes = coins->dataByKind.find(plovex::kRoleDataCoins)->second;
   Tavik::Serializer in(bytes.bytes().data(), bytes.size());
   ASSERT_TRUE(collection.UnserializeWithSR(in, trivem::kWireUnchecked));
-  EXPECT_EQ(collection.coins[plovex::kCoinGold], goldBefore + 500);
+  EXPECT_EQ(collection.coins[plovex::kCoinGold], goldBefore + claimed + 500);
   EXPECT_TRUE(collection.coins.contains(plovex::kCoinArenaCard));
   EXPECT_EQ(server_->users().at(userId).gamesPlayed, 1);
 

@@ -132,12 +132,12 @@ LobbyService::LobbyService(StandinServer& server, TableService& tables, Knockout
       return;
     }
     if (paid) {
-      user.gold -= kPaidTurnCost;
+      user.gold = ChangedGold(user.gold, -kPaidTurnCost);
     }
     const plovex::QVM_GOODS_ITEM& prize =
         prizes_.items.items()[server_.random()() % static_cast<unsigned>(prizes_.items.items().size())];
     if (prize.type == plovex::kGoodsGold) {
-      user.gold += prize.amount;
+      user.gold = ChangedGold(user.gold, prize.amount);
     }
     user.rouletteTurnState = 2;
     reply.prizesWon->items.items().push_back(prize);

@@ -97,7 +97,7 @@ RoleService::RoleService(StandinServer& server) : server_(server) {
       return;
     }
     user.signedInToday = true;
-    user.gold += kSignInGold;
+    user.gold = ChangedGold(user.gold, kSignInGold);
     request.link.Send(request.path, reply);
     server_.SendRoleData(user, {plovex::kRoleDataCoins, plovex::kRoleDataFlags});
   });
@@ -111,7 +111,7 @@ RoleService::RoleService(StandinServer& server) : server_(server) {
       return;
     }
     --user.reliefLeft;
-    user.gold += user.vipLevel > 0 ? 2 * kReliefGold : kReliefGold;
+    user.gold = ChangedGold(user.gold, user.vipLevel > 0 ? 2 * kReliefGold : kReliefGold);
     reply.receiptsLeft = user.reliefLeft;
     request.link.Send(request.path, reply);
     server_.SendRoleData(user, {plovex::kRoleDataCoins, plovex::kRoleDataFlags});
@@ -240,7 +240,7 @@ unsigned RoleService::Claim(User& user, int taskId) {
   task.done = true;
   task.ready = false;
   if (task.rewardType == plovex::kGoodsGold) {
-    user.gold += task.rewardAmount;
+    user.gold = ChangedGold(user.gold, task.rewardAmount);
   }
   return 0;
 }

@@ -294,12 +294,16 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
     player->state &= ~(plovex::kTablePlayerReady | plovex::kTablePlayerPlaying);
     const auto change = goldByChair.find(chair);
     const int delta = change == goldByChair.end() ? 0 : change->second;
-    player->gold = player->gold + delta < 0 ? 0 : player->gold + delta;
-    if (User* user = player->robot ? nullptr : server_.FindUser(player->userId)) {
-      user->gold = player->gold;
-      server_.SendRoleData(*user, {plovex::kRoleDataCoins});
-      role_.CountGame(*user);
+    User* user = player->robot ? nullptr : server_.FindUser(player->userId);
+    if (user == nullptr) {
+      player->gold = ChangedGold(player->gold, delta);
+      continue;
     }
+    // The user's own gold may have moved while seated (a task, the wheel): the change applies to it.
+    user->gold = ChangedGold(user->gold, delta);
+    player->gold = user->gold;
+    server_.SendRoleData(*user, {plovex::kRoleDataCoins});
+    role_.CountGame(*user);
   }
   const TableKey key = table.key();
   const long long serial = table.serial();

@@ -1,6 +1,7 @@
 // One player the stand-in knows, by the identity it logged in with: profile, coins, place and tasks, in memory only.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <set>
 #include <string>
@@ -8,6 +9,14 @@
 #include "protocol/data_records.h"
 
 namespace standin {
+
+// Gold after a change, kept between 0 and the largest amount a record can carry however often a client asks.
+inline int ChangedGold(int gold, long long delta) {
+  const long long changed = static_cast<long long>(gold) + delta;
+  return changed < 0                                 ? 0
+         : changed > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                     : static_cast<int>(changed);
+}
 
 struct User {
   unsigned id = 0;
