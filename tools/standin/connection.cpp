@@ -13,7 +13,7 @@ namespace standin {
 
 namespace {
 
-constexpr int kReadChunk = 64 * 1024;
+constexpr std::size_t kReadChunk = 64 * 1024;
 
 }  // namespace
 
@@ -26,8 +26,9 @@ Connection::~Connection() {
 
 bool Connection::Read(const netmsg::FrameSink& sink) {
   for (;;) {
-    if (input_.size() < static_cast<std::size_t>(inputUsed_ + kReadChunk)) {
-      input_.resize(static_cast<std::size_t>(inputUsed_ + kReadChunk));
+    const std::size_t wanted = static_cast<std::size_t>(inputUsed_) + kReadChunk;
+    if (input_.size() < wanted) {
+      input_.resize(wanted);
     }
     const ssize_t got = ::recv(fd_, input_.data() + inputUsed_, kReadChunk, 0);
     if (got == 0) {
@@ -47,8 +48,8 @@ bool Connection::Read(const netmsg::FrameSink& sink) {
     if (cut_) {
       return true;
     }
-    if (input_.size() > static_cast<std::size_t>(4 * kReadChunk) && inputUsed_ < kReadChunk) {
-      input_.resize(static_cast<std::size_t>(kReadChunk));
+    if (input_.size() > 4 * kReadChunk && static_cast<std::size_t>(inputUsed_) < kReadChunk) {
+      input_.resize(kReadChunk);
       input_.shrink_to_fit();
     }
   }

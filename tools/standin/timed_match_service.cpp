@@ -18,6 +18,7 @@ constexpr std::array<const char*, TimedMatchService::kRankRows> kRankNames = {
 
 TimedMatchService::TimedMatchService(StandinServer& server) {
   std::vector<int> scores;
+  scores.reserve(kRankRows);
   for (int row = 0; row < kRankRows; ++row) {
     scores.push_back(100 + static_cast<int>(server.random()() % 5000));
   }
