@@ -7,6 +7,7 @@
 #include "protocol/scene.h"
 #include "protocol/table.h"
 #include "protocol/timed_match.h"
+#include "standin/broadcast_service.h"
 #include "standin/result_codes.h"
 #include "standin_fixture.h"
 #include "util/serializer.h"
@@ -366,6 +367,22 @@ TEST_F(StandinLobbyTest, SignedUpMatchesComeBackAfterTheNextLogin) {
   ASSERT_TRUE(signedUp);
   ASSERT_EQ(signedUp->matchIds.items().size(), 1u);
   EXPECT_EQ(signedUp->matchIds.items()[0], 9050012);
+}
+
+TEST_F(StandinLobbyTest, BroadcastsTakeTurnsOnTheServersClock) {
+  auto client = LogIn("listener");
+  ASSERT_TRUE(client->Expect<plovex::MSG_LOBBY_ANNOUNCE_NOTIFY>()) << "the greeting";
+  EXPECT_FALSE(client->Received(plovex::MSG_LOBBY_TRUMPET_NOTIFY::kOpcode));
+  clock_.Step(standin::BroadcastService::kIntervalMs);
+  const auto trumpet = client->Expect<plovex::MSG_LOBBY_TRUMPET_NOTIFY>();
+  ASSERT_TRUE(trumpet);
+  EXPECT_FALSE(trumpet->text.empty());
+  clock_.Step(standin::BroadcastService::kIntervalMs);
+  ASSERT_TRUE(client->Expect<plovex::MSG_LOBBY_ANNOUNCE_NOTIFY>());
+  clock_.Step(standin::BroadcastService::kIntervalMs);
+  const auto coloured = client->Expect<plovex::MSG_LOBBY_ANNOUNCE_NOTIFY2>();
+  ASSERT_TRUE(coloured);
+  EXPECT_EQ(coloured->markup.str().rfind("<msg>", 0), 0u);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "protocol/lobby.h"
 #include "session/little_endian.h"
+#include "standin/broadcast_service.h"
 #include "standin/knockout_match_service.h"
 #include "standin/link_service.h"
 #include "standin/lobby_service.h"
@@ -69,6 +70,7 @@ StandinServer::StandinServer(ServerOptions options)
   knockout_ = std::make_unique<KnockoutMatchService>(*this);
   timed_ = std::make_unique<TimedMatchService>(*this);
   lobby_ = std::make_unique<LobbyService>(*this, *table_, *knockout_, *privateRooms_);
+  broadcasts_ = std::make_unique<BroadcastService>(*this);
 }
 
 StandinServer::~StandinServer() = default;

@@ -21,6 +21,7 @@
 
 namespace standin {
 
+class BroadcastService;
 class KnockoutMatchService;
 class LinkService;
 class LobbyService;
@@ -139,6 +140,7 @@ class StandinServer {
   std::unique_ptr<TimedMatchService> timed_;
   std::unique_ptr<PrivateRoomService> privateRooms_;
   std::unique_ptr<LobbyService> lobby_;
+  std::unique_ptr<BroadcastService> broadcasts_;
 };
 
 }  // namespace standin
