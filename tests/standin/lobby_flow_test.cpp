@@ -219,6 +219,26 @@ TEST_F(StandinLobbyTest, LeavingTheRoomFromTheTableTakesTheUserOffIt) {
   EXPECT_EQ(user.tableId, 0);
 }
 
+TEST_F(StandinLobbyTest, ALostLinkFreesAWaitingTableAndKeepsTheRoomForTheNextLogin) {
+  unsigned userId = 0;
+  auto client = LogIn("dropped", &userId);
+  ASSERT_TRUE(SitDown(*client, plovex::kPidDoudizhu));
+  server_->Cut(client->connectionId());
+  EXPECT_TRUE(client->WaitDisconnected());
+  EXPECT_TRUE(server_->tables().empty());
+
+  client.reset();
+  auto back = Connect();
+  const auto body = back->Login("dropped");
+  MSG_LOBBY_LOGIN_REPLY reply;
+  ASSERT_TRUE(body && trivem::Decode(reply, body->data(), static_cast<int>(body->size())));
+  EXPECT_EQ(reply.userId, userId);
+  EXPECT_EQ(reply.gameState->domainId, scene_.x);
+  EXPECT_EQ(reply.gameState->sceneId, scene_.y);
+  EXPECT_EQ(reply.gameState->tableId, 0);
+  EXPECT_EQ(reply.gameState->gameId, plovex::kPidDoudizhu);
+}
+
 TEST_F(StandinLobbyTest, RequestsThatCannotBeMetAreRefusedWithTheHighBit) {
   auto client = LogIn("refused");
   plovex::MSG_LOBBY_ENTER_SCENE_REQUEST noSuchRoom;

@@ -58,7 +58,7 @@ LobbyService::LobbyService(StandinServer& server, TableService& tables, Knockout
 
   router.On<plovex::MSG_LOBBY_LOGOUT_REQUEST>([this](Request& request, User& user, auto&) {
     request.link.Send(request.path, plovex::MSG_LOBBY_LOGOUT_REPLY());
-    tables_.MarkOffline(user);
+    tables_.Leave(user);
     user.connection = 0;
     request.link.userId = 0;
   });
@@ -170,7 +170,7 @@ void LobbyService::Login(Request& request, plovex::MSG_LOBBY_LOGIN_REQUEST& logi
   }
   if (request.link.userId != 0 && request.link.userId != user.id) {
     if (User* previous = server_.FindUser(request.link.userId)) {
-      tables_.MarkOffline(*previous);
+      tables_.Leave(*previous);
       previous->connection = 0;
     }
   }

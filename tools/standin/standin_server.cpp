@@ -236,7 +236,7 @@ void StandinServer::Close(int connectionId) {
   User* user = FindUser(found->second->userId);
   if (user != nullptr && user->connection == connectionId) {
     user->connection = 0;
-    table_->MarkOffline(*user);
+    table_->Leave(*user);
   }
   connections_.erase(found);
   Log("connection " + std::to_string(connectionId) + " closed");

@@ -243,10 +243,16 @@ void TableService::Unseat(User& user, unsigned reason) {
   }
 }
 
-void TableService::MarkOffline(const User& user) {
-  if (Table* table = TableOf(user)) {
-    table->At(table->ChairOf(user.id))->state |= plovex::kTablePlayerOffline;
+void TableService::Leave(User& user) {
+  Table* table = TableOf(user);
+  if (table == nullptr) {
+    return;
   }
+  if (!table->playing()) {
+    Unseat(user, 0);
+    return;
+  }
+  table->At(table->ChairOf(user.id))->state |= plovex::kTablePlayerOffline;
 }
 
 void TableService::MarkOnline(const User& user) {

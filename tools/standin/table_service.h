@@ -26,7 +26,9 @@ class TableService {
   // included. A table without players goes; otherwise a robot takes the chair.
   void Unseat(User& user, unsigned reason);
   Table* TableOf(const User& user);
-  void MarkOffline(const User& user);
+  // The user's client has gone: off a table that waits, kept offline at one whose game runs (its domain stays, so
+  // that the client asks for a table again after its next login).
+  void Leave(User& user);
   void MarkOnline(const User& user);
 
   // Ends a running game: the end notice, the gold changes by chair and the coins of each player.
