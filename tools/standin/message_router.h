@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "session/proc_path.h"
 #include "standin/connection.h"
@@ -67,6 +68,8 @@ class MessageRouter {
   void OnOthers(RawHandler handler) { others_ = std::move(handler); }
 
   bool Has(unsigned opcode) const { return handlers_.contains(opcode); }
+  // Every opcode with a handler of its own, ascending.
+  std::vector<unsigned> Opcodes() const;
   Outcome Route(Request& request, const char* body, int length) const;
 
  private:
