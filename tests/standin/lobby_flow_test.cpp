@@ -367,6 +367,26 @@ TEST_F(StandinLobbyTest, APrivateRoomIsPaidInArenaCardsAndEnteredByItsNumber) {
   EXPECT_EQ(room->room->handsTotal, 16);
 }
 
+TEST_F(StandinLobbyTest, ATimedMatchRoomOpensACategoryTenTableWithTheMatchRules) {
+  auto client = LogIn("scorer");
+  plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
+  enter.gameId = plovex::kPidChangshaMahjong;
+  enter.grade = 4;
+  ASSERT_TRUE(client->Send(standin::kLobbyPath, enter));
+  const auto entered = client->Expect<MSG_LOBBY_ENTER_SCENE_REPLY>();
+  ASSERT_TRUE(entered);
+  EXPECT_EQ(entered->profile->sceneCategory, plovex::kSceneTimedMatch);
+  ASSERT_TRUE(client->Send({entered->domainId, entered->sceneId, 0}, plovex::MSG_SCENE_PEIZHUO_JOIN_REQUEST()));
+  const auto welcome = client->Expect<MSG_TABLE_WELCOME_NOTIFY>();
+  ASSERT_TRUE(welcome);
+  EXPECT_EQ(welcome->players.size(), 4u);
+  const auto rules = client->Expect<plovex::MSG_MATCH_NOTIFY_RULES>();
+  ASSERT_TRUE(rules);
+  EXPECT_GT(rules->profile->matchMinutes, 0);
+  EXPECT_FALSE(rules->profile->awards->awards.items().empty());
+  EXPECT_GE(rules->state->secondsLeft, 1);
+}
+
 TEST_F(StandinLobbyTest, SignedUpMatchesComeBackAfterTheNextLogin) {
   unsigned userId = 0;
   auto client = LogIn("match-player", &userId);

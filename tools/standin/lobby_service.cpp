@@ -245,6 +245,7 @@ LobbyService::Place LobbyService::Resolve(const User& user, const plovex::MSG_LO
   place.domainId = room->gameId;
   place.sceneId = room->grade;
   place.gameId = room->gameId;
+  place.category = RoomCategory(room->grade);
   place.base = room->baseScore;
   return place;
 }

@@ -12,12 +12,14 @@ struct Grade {
   int baseScore;
   int minGold;
   int maxGold;
+  int category;  // of the scene the room opens: 0 an ordinary room
 };
 
-constexpr std::array<Grade, 3> kGrades = {{
-    {"新手场", 100, 1000, 100000},
-    {"初级场", 500, 10000, 500000},
-    {"高级场", 2000, 50000, 0},
+constexpr std::array<Grade, 4> kGrades = {{
+    {"新手场", 100, 1000, 100000, 0},
+    {"初级场", 500, 10000, 500000, 0},
+    {"高级场", 2000, 50000, 0, 0},
+    {"积分赛", 200, 2000, 0, plovex::kSceneTimedMatch},
 }};
 
 }  // namespace
@@ -70,6 +72,11 @@ const plovex::QVM_ROOM_LIST& RoomCatalogue() {
     return list;
   }();
   return catalogue;
+}
+
+int RoomCategory(int grade) {
+  return grade >= 1 && grade <= static_cast<int>(kGrades.size()) ? kGrades[static_cast<std::size_t>(grade) - 1].category
+                                                                 : 0;
 }
 
 const plovex::QVM_ROOM* FindRoom(int gameId, int grade) {

@@ -17,8 +17,10 @@ struct PlayableGame {
 const std::vector<PlayableGame>& PlayableGames();
 const PlayableGame* FindPlayableGame(int gameId);
 
-// Three rooms a game, graded 1 to 3, in game order.
+// Four rooms a game in game order: grades 1 to 3 ordinary rooms, grade 4 a timed match.
 const plovex::QVM_ROOM_LIST& RoomCatalogue();
 const plovex::QVM_ROOM* FindRoom(int gameId, int grade);
+// The scene category a room of the grade opens (plovex::SceneCategory, 0 for an ordinary room).
+int RoomCategory(int grade);
 
 }  // namespace standin

@@ -5,11 +5,13 @@
 #include "standin/result_codes.h"
 #include "standin/standin_server.h"
 #include "standin/table_service.h"
+#include "standin/timed_match_service.h"
 
 namespace standin {
 
-SceneService::SceneService(StandinServer& server, TableService& tables, const PrivateRoomService& privateRooms)
-    : tables_(tables), privateRooms_(privateRooms) {
+SceneService::SceneService(StandinServer& server, TableService& tables, const PrivateRoomService& privateRooms,
+                           const TimedMatchService& timedMatches)
+    : tables_(tables), privateRooms_(privateRooms), timedMatches_(timedMatches) {
   MessageRouter& router = server.router();
 
   // The reply comes first; the welcome follows, and the client's spinner stays until it.
@@ -24,6 +26,7 @@ SceneService::SceneService(StandinServer& server, TableService& tables, const Pr
     if (reply.result == 0) {
       const Table& table = tables_.Seat(user, user.sceneBase);
       privateRooms_.SendRoomInfo(user, table.key().path());
+      timedMatches_.SendRules(user, table.key().path());
     }
   });
 

@@ -6,14 +6,17 @@ namespace standin {
 class PrivateRoomService;
 class StandinServer;
 class TableService;
+class TimedMatchService;
 
 class SceneService {
  public:
-  SceneService(StandinServer& server, TableService& tables, const PrivateRoomService& privateRooms);
+  SceneService(StandinServer& server, TableService& tables, const PrivateRoomService& privateRooms,
+               const TimedMatchService& timedMatches);
 
  private:
   TableService& tables_;
   const PrivateRoomService& privateRooms_;
+  const TimedMatchService& timedMatches_;
 };
 
 }  // namespace standin

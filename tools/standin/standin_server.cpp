@@ -66,9 +66,9 @@ StandinServer::StandinServer(ServerOptions options)
   role_ = std::make_unique<RoleService>(*this);
   table_ = std::make_unique<TableService>(*this, *role_);
   privateRooms_ = std::make_unique<PrivateRoomService>(*this);
-  scene_ = std::make_unique<SceneService>(*this, *table_, *privateRooms_);
-  knockout_ = std::make_unique<KnockoutMatchService>(*this);
   timed_ = std::make_unique<TimedMatchService>(*this);
+  scene_ = std::make_unique<SceneService>(*this, *table_, *privateRooms_, *timed_);
+  knockout_ = std::make_unique<KnockoutMatchService>(*this);
   lobby_ = std::make_unique<LobbyService>(*this, *table_, *knockout_, *privateRooms_);
   broadcasts_ = std::make_unique<BroadcastService>(*this);
 }

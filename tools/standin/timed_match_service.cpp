@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <vector>
 
 #include "standin/standin_server.h"
@@ -16,7 +17,7 @@ constexpr std::array<const char*, TimedMatchService::kRankRows> kRankNames = {
 
 }  // namespace
 
-TimedMatchService::TimedMatchService(StandinServer& server) {
+TimedMatchService::TimedMatchService(StandinServer& server) : server_(server) {
   std::vector<int> scores;
   scores.reserve(kRankRows);
   for (int row = 0; row < kRankRows; ++row) {
@@ -33,6 +34,32 @@ TimedMatchService::TimedMatchService(StandinServer& server) {
 
   server.router().On<plovex::MSG_MATCH_RANK_REQUEST>(
       [this](Request& request, User&, auto&) { request.link.Send(request.path, ranks_); });
+}
+
+void TimedMatchService::SendRules(const User& user, const netmsg::PROCPATH& table) const {
+  if (user.sceneCategory != plovex::kSceneTimedMatch) {
+    return;
+  }
+  plovex::MSG_MATCH_NOTIFY_RULES rules;
+  rules.profile->rankedPlayers = kRankRows;
+  rules.profile->matchMinutes = kMatchMinutes;
+  plovex::QVM_MATCH_PERIOD period;
+  period.startMinute = 10 * 60;
+  period.endMinute = 23 * 60;
+  rules.profile->periods->periods.items().push_back(period);
+  for (const auto& [first, last, gold] : {std::tuple{1, 1, 5000}, std::tuple{2, 3, 1000}}) {
+    plovex::QVM_MATCH_COIN coin;
+    coin.name = "金币";
+    coin.unit = "个";
+    coin.amount = gold;
+    plovex::QVM_MATCH_AWARD award;
+    award.firstRank = first;
+    award.lastRank = last;
+    award.coins->coins.items().push_back(coin);
+    rules.profile->awards->awards.items().push_back(std::move(award));
+  }
+  rules.state->secondsLeft = kMatchMinutes * 60;
+  server_.SendTo(user, table, rules);
 }
 
 }  // namespace standin
