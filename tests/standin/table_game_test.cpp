@@ -15,6 +15,7 @@ constexpr unsigned kPlayOpcode = 50010001;  // a game message; other games use t
 
 // A game that records what reaches it and ends its game, giving the sender's chair 500 gold, on kPlayOpcode.
 struct Journal {
+  bool beginOnSeat = false;
   std::vector<int> seatedChairs;
   int begun = 0;
   std::vector<int> playsByChair;
@@ -29,6 +30,9 @@ class RecordingGame final : public standin::TableGame {
     plovex::MSG_TABLE_EXPRESSION_NOTIFY state;
     state.expression = 100 + chair;
     host.SendToChair(chair, state);
+    if (journal_.beginOnSeat) {
+      host.BeginGame();
+    }
   }
   void OnBegin(standin::TableHost&, standin::Table&) override { ++journal_.begun; }
   bool OnMessage(standin::TableHost& host, standin::Table&, int chair, unsigned opcode, const void*, int) override {
@@ -121,6 +125,15 @@ TEST_F(StandinTableGameTest, TheLastReadyBeginsTheGameAndItsEndPaysAndCounts) {
   ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_READY_NOTIFY>());
   ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_READY_NOTIFY>());
   EXPECT_FALSE(client->Received(plovex::MSG_TABLE_GAME_BEGIN_NOTIFY::kOpcode)) << "the player is not ready yet";
+}
+
+TEST_F(StandinTableGameTest, AGameMayBeginWithoutWaitingForReady) {
+  journal_.beginOnSeat = true;
+  auto client = LogIn("no-waiting");
+  SitDown(*client, plovex::kPidDoudizhu);
+  ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_BEGIN_NOTIFY>());
+  EXPECT_EQ(journal_.begun, 1);
+  EXPECT_FALSE(client->Received(plovex::MSG_TABLE_READY_NOTIFY::kOpcode));
 }
 
 TEST_F(StandinTableGameTest, AGameMessageReachesOnlyTheGameOfTheSendersTable) {

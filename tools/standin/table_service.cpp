@@ -37,6 +37,12 @@ class TableService::Host final : public TableHost {
       service_.SendToPlayers(*table, message);
     }
   }
+  void BeginGame() override {
+    Table* table = Find();
+    if (table != nullptr && !table->playing()) {
+      service_.Begin(*table);
+    }
+  }
   void EndGame(const std::map<int, int>& goldByChair) override {
     if (Table* table = Find()) {
       service_.EndGame(*table, goldByChair);
@@ -279,7 +285,9 @@ void TableService::Ready(Table& table, int chair) {
 void TableService::Begin(Table& table) {
   table.setPlaying(true);
   for (int chair = 0; chair < table.chairCount(); ++chair) {
-    table.At(chair)->state |= plovex::kTablePlayerPlaying;
+    if (SeatedPlayer* player = table.At(chair)) {
+      player->state |= plovex::kTablePlayerPlaying;
+    }
   }
   SendToPlayers(table, plovex::MSG_TABLE_GAME_BEGIN_NOTIFY());
   Host host(*this, table);
