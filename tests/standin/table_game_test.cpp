@@ -1,0 +1,217 @@
+// The table framework with a game: begin when all are ready, each table's messages to its own game, the end with
+// its gold, robots ready again on the server's clock, and chat and voice between the players of a table.
+#include "protocol/role.h"
+#include "protocol/scene.h"
+#include "protocol/table.h"
+#include "session/little_endian.h"
+#include "standin/table_service.h"
+#include "standin_fixture.h"
+#include "util/serializer.h"
+
+namespace standin_test {
+namespace {
+
+constexpr unsigned kPlayOpcode = 50010001;  // a game message; other games use the same number otherwise
+
+// A game that records what reaches it and ends its game, giving the sender's chair 500 gold, on kPlayOpcode.
+struct Journal {
+  bool beginOnSeat = false;
+  std::vector<int> seatedChairs;
+  int begun = 0;
+  std::vector<int> playsByChair;
+};
+
+class RecordingGame final : public standin::TableGame {
+ public:
+  explicit RecordingGame(Journal& journal) : journal_(journal) {}
+  // A newcomer hears the game's state on its own chair: here the chair itself, in an expression notice.
+  void OnSeated(standin::TableHost& host, standin::Table&, int chair) override {
+    journal_.seatedChairs.push_back(chair);
+    plovex::MSG_TABLE_EXPRESSION_NOTIFY state;
+    state.expression = 100 + chair;
+    host.SendToChair(chair, state);
+    if (journal_.beginOnSeat) {
+      host.BeginGame();
+    }
+  }
+  void OnBegin(standin::TableHost&, standin::Table&) override { ++journal_.begun; }
+  bool OnMessage(standin::TableHost& host, standin::Table&, int chair, unsigned opcode, const void*, int) override {
+    if (opcode != kPlayOpcode) {
+      return false;
+    }
+    journal_.playsByChair.push_back(chair);
+    host.EndGame({{chair, 500}});
+    return true;
+  }
+
+ private:
+  Journal& journal_;
+};
+
+std::string Play() {
+  std::string body(4, '\0');
+  netmsg::StoreLE32(body.data(), kPlayOpcode);
+  return body;
+}
+
+class StandinTableGameTest : public StandinTest {
+ protected:
+  void SetUp() override {
+    standin::GameRegistry games;
+    games.Add(plovex::kPidDoudizhu, [this] { return std::make_unique<RecordingGame>(journal_); });
+    Start(std::move(games));
+  }
+
+  // Enters the game's first room and sits down; the table's path.
+  netmsg::PROCPATH SitDown(support::StandinClient& client, int gameId) {
+    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
+    enter.gameId = gameId;
+    enter.grade = 1;
+    EXPECT_TRUE(client.Send(standin::kLobbyPath, enter));
+    const auto entered = client.Expect<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>();
+    EXPECT_TRUE(entered);
+    if (!entered) {
+      return {};
+    }
+    EXPECT_TRUE(client.Send({entered->domainId, entered->sceneId, 0}, plovex::MSG_SCENE_PEIZHUO_JOIN_REQUEST()));
+    const auto welcome = client.Expect<plovex::MSG_TABLE_WELCOME_NOTIFY>();
+    EXPECT_TRUE(welcome);
+    return {entered->domainId, entered->sceneId, welcome ? static_cast<int>(welcome->tableId) : 0};
+  }
+
+  Journal journal_;
+};
+
+TEST_F(StandinTableGameTest, TheLastReadyBeginsTheGameAndItsEndPaysAndCounts) {
+  unsigned userId = 0;
+  auto client = LogIn("player", &userId);
+  const netmsg::PROCPATH table = SitDown(*client, plovex::kPidDoudizhu);
+  const int goldBefore = server_->users().at(userId).gold;
+  ASSERT_EQ(journal_.seatedChairs.size(), 1u);
+  const auto state = client->Expect<plovex::MSG_TABLE_EXPRESSION_NOTIFY>();
+  ASSERT_TRUE(state);
+  EXPECT_EQ(state->expression, 100 + journal_.seatedChairs[0]);
+
+  // Gold won while seated is not lost when the game's result is paid.
+  plovex::MSG_ROLE_TASK_FINISH_REQUEST claim;
+  claim.taskId = 1;
+  ASSERT_TRUE(client->Send(standin::kRolePath, claim));
+  ASSERT_TRUE(client->Expect<plovex::MSG_ROLE_TASK_FINISH_REPLY>());
+  ASSERT_TRUE(client->Expect<plovex::MSG_LOBBY_ROLE_DATA_NOTIFY>());
+  const int claimed = server_->users().at(userId).gold - goldBefore;
+  EXPECT_GT(claimed, 0);
+
+  ASSERT_TRUE(client->Send(table, plovex::MSG_TABLE_READY_REQUEST()));
+  ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_READY_NOTIFY>());
+  ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_BEGIN_NOTIFY>());
+  EXPECT_EQ(journal_.begun, 1);
+
+  ASSERT_TRUE(client->SendBody(table, Play()));
+  ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_END_NOTIFY>());
+  ASSERT_EQ(journal_.playsByChair.size(), 1u);
+  const auto coins = client->Expect<plovex::MSG_LOBBY_ROLE_DATA_NOTIFY>();
+  ASSERT_TRUE(coins);
+  plovex::QVM_COIN_COLLECTION collection;
+  const auto& bytes = coins->dataByKind.find(plovex::kRoleDataCoins)->second;
+  Tavik::Serializer in(bytes.bytes().data(), bytes.size());
+  ASSERT_TRUE(collection.UnserializeWithSR(in, trivem::kWireUnchecked));
+  EXPECT_EQ(collection.coins[plovex::kCoinGold], goldBefore + claimed + 500);
+  EXPECT_TRUE(collection.coins.contains(plovex::kCoinArenaCard));
+  EXPECT_EQ(server_->users().at(userId).gamesPlayed, 1);
+
+  // The robots take part again only once the server's clock has moved on.
+  EXPECT_FALSE(client->Received(plovex::MSG_TABLE_READY_NOTIFY::kOpcode));
+  clock_.Step(standin::TableService::kRobotReadyDelayMs);
+  ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_READY_NOTIFY>());
+  ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_READY_NOTIFY>());
+  EXPECT_FALSE(client->Received(plovex::MSG_TABLE_GAME_BEGIN_NOTIFY::kOpcode)) << "the player is not ready yet";
+}
+
+TEST_F(StandinTableGameTest, AGameMayBeginWithoutWaitingForReady) {
+  journal_.beginOnSeat = true;
+  auto client = LogIn("no-waiting");
+  SitDown(*client, plovex::kPidDoudizhu);
+  ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_BEGIN_NOTIFY>());
+  EXPECT_EQ(journal_.begun, 1);
+  EXPECT_FALSE(client->Received(plovex::MSG_TABLE_READY_NOTIFY::kOpcode));
+}
+
+TEST_F(StandinTableGameTest, AGameMessageReachesOnlyTheGameOfTheSendersTable) {
+  auto other = LogIn("run-fast-player");
+  const netmsg::PROCPATH runFast = SitDown(*other, plovex::kPidRunFast);
+  const int dropped = server_->droppedMessages();
+  ASSERT_TRUE(other->SendBody(runFast, Play()));
+  other->Settle();
+  EXPECT_TRUE(journal_.playsByChair.empty());
+  EXPECT_EQ(server_->droppedMessages(), dropped + 1);
+
+  auto player = LogIn("doudizhu-player");
+  const netmsg::PROCPATH doudizhu = SitDown(*player, plovex::kPidDoudizhu);
+  ASSERT_TRUE(player->Send(doudizhu, plovex::MSG_TABLE_READY_REQUEST()));
+  ASSERT_TRUE(player->Expect<plovex::MSG_TABLE_GAME_BEGIN_NOTIFY>());
+  ASSERT_TRUE(player->SendBody(doudizhu, Play()));
+  ASSERT_TRUE(player->Expect<plovex::MSG_TABLE_GAME_END_NOTIFY>());
+  EXPECT_EQ(journal_.playsByChair.size(), 1u);
+}
+
+TEST_F(StandinTableGameTest, ASecondPlayerTakesARobotsChairAndHearsTheOthersVoice) {
+  unsigned firstId = 0;
+  unsigned secondId = 0;
+  auto first = LogIn("first", &firstId);
+  const netmsg::PROCPATH table = SitDown(*first, plovex::kPidRunFast);
+  auto second = LogIn("second", &secondId);
+  EXPECT_EQ(SitDown(*second, plovex::kPidRunFast), table);
+
+  // The first sees a robot go and the second come.
+  const auto robotLeft = first->Expect<plovex::MSG_TABLE_PLAYER_LEAVE_NOTIFY>();
+  ASSERT_TRUE(robotLeft);
+  EXPECT_NE(robotLeft->userId, secondId);
+  const auto came = first->Expect<plovex::MSG_TABLE_PLAYER_ENTER_NOTIFY>();
+  ASSERT_TRUE(came);
+  EXPECT_EQ(came->player->userId, secondId);
+
+  plovex::MSG_TABLE_PHRASE_REQUEST phrase;
+  phrase.phraseId = 3;
+  phrase.text = "快点吧";
+  ASSERT_TRUE(second->Send(table, phrase));
+  for (auto* client : {first.get(), second.get()}) {
+    const auto heard = client->Expect<plovex::MSG_TABLE_PHRASE_NOTIFY>();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->userId, secondId);
+    EXPECT_EQ(heard->text.str(), "快点吧");
+  }
+
+  plovex::MSG_TABLE_SPEAK_REQUEST speak;
+  speak.packet = std::string("\x01\x02\x03\x00 voice bytes", 16);
+  ASSERT_TRUE(second->Send(table, speak));
+  const auto voice = first->Expect<plovex::MSG_TABLE_SPEAK_NOTIFY>();
+  ASSERT_TRUE(voice);
+  EXPECT_EQ(voice->userId, secondId);
+  EXPECT_EQ(voice->packet.bytes(), speak.packet.bytes());
+  EXPECT_FALSE(second->Received(plovex::MSG_TABLE_SPEAK_NOTIFY::kOpcode)) << "the speaker plays its own";
+
+  // When the second leaves, a robot takes the chair again.
+  ASSERT_TRUE(second->Send({table.x, table.y, 0}, plovex::MSG_SCENE_TABLE_LEAVE_REQUEST()));
+  const auto gone = first->Expect<plovex::MSG_TABLE_PLAYER_LEAVE_NOTIFY>();
+  ASSERT_TRUE(gone);
+  EXPECT_EQ(gone->userId, secondId);
+  const auto robot = first->Expect<plovex::MSG_TABLE_PLAYER_ENTER_NOTIFY>();
+  ASSERT_TRUE(robot);
+  EXPECT_EQ(robot->player->chair, gone->chair);
+  EXPECT_NE(robot->player->userId, firstId);
+}
+
+TEST_F(StandinTableGameTest, LeavingIsRefusedWhileTheGameRuns) {
+  auto client = LogIn("stuck");
+  const netmsg::PROCPATH table = SitDown(*client, plovex::kPidDoudizhu);
+  ASSERT_TRUE(client->Send(table, plovex::MSG_TABLE_READY_REQUEST()));
+  ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_BEGIN_NOTIFY>());
+  ASSERT_TRUE(client->Send(standin::kLobbyPath, plovex::MSG_LOBBY_LEAVE_SCENE_REQUEST()));
+  const auto refused = client->Expect<plovex::MSG_LOBBY_LEAVE_SCENE_REPLY>();
+  ASSERT_TRUE(refused);
+  EXPECT_EQ(refused->result, 0x83031806u);
+  EXPECT_EQ(server_->tables().size(), 1u);
+}
+
+}  // namespace
+}  // namespace standin_test

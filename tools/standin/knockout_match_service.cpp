@@ -1,0 +1,170 @@
+#include "standin/knockout_match_service.h"
+
+#include "protocol/knockout_match.h"
+#include "standin/room_catalogue.h"
+#include "standin/standin_server.h"
+
+namespace standin {
+
+namespace {
+
+// Match ids lie above every catalogue domain and below the private-room domain.
+constexpr int kMatchIdBase = 9000000;
+constexpr netmsg::PROCPATH kLobbyMatchPath{0, 0, 1009};
+
+plovex::QVM_MATCH_COIN Gold(int amount) {
+  plovex::QVM_MATCH_COIN coin;
+  coin.name = "金币";
+  coin.unit = "个";
+  coin.amount = amount;
+  return coin;
+}
+
+plovex::QVM_MATCH_AWARD Award(int firstRank, int lastRank, int gold) {
+  plovex::QVM_MATCH_AWARD award;
+  award.firstRank = firstRank;
+  award.lastRank = lastRank;
+  award.coins->coins.items().push_back(Gold(gold));
+  return award;
+}
+
+}  // namespace
+
+KnockoutMatchService::KnockoutMatchService(StandinServer& server) : server_(server) {
+  for (const PlayableGame& game : PlayableGames()) {
+    const int base = kMatchIdBase + game.gameId * 10;
+    const int needed = 4 * game.chairs;
+    matches_.push_back({base + 1, game.gameId, "满人开赛", plovex::kKMatchStartWhenFull, needed,
+                        static_cast<int>(server.random()() % static_cast<unsigned>(needed)), true});
+    matches_.push_back({base + 2, game.gameId, "整点赛", plovex::kKMatchStartAtTime, needed,
+                        static_cast<int>(server.random()() % 50), false});
+  }
+
+  MessageRouter& router = server.router();
+
+  router.On<plovex::MSG_KMATCH_ROUND_LIST_REQUEST>(
+      [this](Request& request, User&, plovex::MSG_KMATCH_ROUND_LIST_REQUEST& ask) {
+        plovex::MSG_KMATCH_ROUND_LIST_REPLY reply;
+        reply.gameId = ask.gameId;
+        for (const KnockoutMatch& match : matches_) {
+          if (match.gameId != ask.gameId) {
+            continue;
+          }
+          plovex::QVM_KMATCH_ROUND_LIST_Item item;
+          item.matchId = match.matchId;
+          item.hot = match.hot;
+          item.name = match.name;
+          item.playersNeeded = match.playersNeeded;
+          item.startTime = StartTime(match);
+          item.subtitle = match.startRule == plovex::kKMatchStartWhenFull ? "人满即开" : "整点开赛";
+          item.signedUp = match.signedUp;
+          item.startRule = match.startRule;
+          reply.rounds->items.items().push_back(std::move(item));
+        }
+        request.link.Send(request.path, reply);
+      });
+
+  router.On<plovex::MSG_KMATCH_ROUND_INFO_REQUEST>(
+      [this](Request& request, User&, plovex::MSG_KMATCH_ROUND_INFO_REQUEST& ask) {
+        plovex::MSG_KMATCH_ROUND_INFO_REPLY reply;
+        reply.info->matchId = ask.matchId;
+        if (const KnockoutMatch* match = Find(ask.matchId)) {
+          reply.info->name = match->name;
+          reply.info->rules = "每桌淘汰积分最低者，决出前三名。";
+          reply.info->gameId = match->gameId;
+          reply.info->startRule = match->startRule;
+          reply.info->playersNeeded = match->playersNeeded;
+          reply.info->startTime = StartTime(*match);
+          reply.info->awards->awards.items().push_back(Award(1, 1, 5000));
+          reply.info->awards->awards.items().push_back(Award(2, 3, 1000));
+          reply.info->signedUp = match->signedUp;
+        }
+        request.link.Send(request.path, reply);
+      });
+
+  router.On<plovex::MSG_KMATCH_ROUND_STATES_REQUEST>(
+      [this](Request& request, User&, plovex::MSG_KMATCH_ROUND_STATES_REQUEST& ask) {
+        plovex::MSG_KMATCH_ROUND_STATES_REPLY reply;
+        reply.gameId = ask.gameId;
+        for (const KnockoutMatch& match : matches_) {
+          if (match.gameId == ask.gameId) {
+            plovex::MSG_KMATCH_ROUND_STATES_REPLY_Item item;
+            item.matchId = match.matchId;
+            item.startTime = StartTime(match);
+            item.signedUp = match.signedUp;
+            reply.states.items().push_back(std::move(item));
+          }
+        }
+        request.link.Send(request.path, reply);
+      });
+
+  router.On<plovex::MSG_KMATCH_SIGNUP_REQUEST>(
+      [this](Request& request, User& user, plovex::MSG_KMATCH_SIGNUP_REQUEST& ask) {
+        plovex::MSG_KMATCH_SIGNUP_REPLY reply;
+        reply.matchId = ask.matchId;
+        KnockoutMatch* match = FindMutable(ask.matchId);
+        if (match == nullptr) {
+          reply.result = plovex::kKMatchNotFound;
+        } else if (user.signedMatches.contains(match->matchId)) {
+          reply.result = plovex::kKMatchAlreadySignedUp;
+        } else {
+          user.signedMatches.insert(match->matchId);
+          ++match->signedUp;
+        }
+        if (match != nullptr) {
+          reply.startTime = StartTime(*match);
+          reply.signedUp = match->signedUp;
+        }
+        request.link.Send(request.path, reply);
+      });
+
+  router.On<plovex::MSG_KMATCH_SIGNOFF_REQUEST>(
+      [this](Request& request, User& user, plovex::MSG_KMATCH_SIGNOFF_REQUEST& ask) {
+        plovex::MSG_KMATCH_SIGNOFF_REPLY reply;
+        reply.matchId = ask.matchId;
+        KnockoutMatch* match = FindMutable(ask.matchId);
+        if (match == nullptr) {
+          reply.result = plovex::kKMatchNotFound;
+        } else if (user.signedMatches.erase(match->matchId) == 0) {
+          reply.result = plovex::kKMatchNotSignedUp;
+        } else if (match->signedUp > 0) {
+          --match->signedUp;
+        }
+        if (match != nullptr) {
+          reply.startTime = StartTime(*match);
+          reply.signedUp = match->signedUp;
+        }
+        request.link.Send(request.path, reply);
+      });
+}
+
+const KnockoutMatch* KnockoutMatchService::Find(int matchId) const {
+  for (const KnockoutMatch& match : matches_) {
+    if (match.matchId == matchId) {
+      return &match;
+    }
+  }
+  return nullptr;
+}
+
+KnockoutMatch* KnockoutMatchService::FindMutable(int matchId) {
+  return const_cast<KnockoutMatch*>(Find(matchId));
+}
+
+unsigned KnockoutMatchService::StartTime(const KnockoutMatch& match) const {
+  if (match.startRule != plovex::kKMatchStartAtTime) {
+    return 0;
+  }
+  const unsigned now = server_.epochSeconds();
+  return (now / kStartHourSeconds + 1) * kStartHourSeconds;
+}
+
+void KnockoutMatchService::SendSigned(const User& user) {
+  plovex::MSG_KMATCH_NOTIFY_SIGNED notice;
+  for (const int id : user.signedMatches) {
+    notice.matchIds.items().push_back(id);
+  }
+  server_.SendTo(user, kLobbyMatchPath, notice);
+}
+
+}  // namespace standin

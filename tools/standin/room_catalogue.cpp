@@ -1,0 +1,91 @@
+#include "standin/room_catalogue.h"
+
+#include <array>
+#include <string>
+
+namespace standin {
+
+namespace {
+
+struct Grade {
+  const char* name;
+  int baseScore;
+  int minGold;
+  int maxGold;
+  int category;  // of the scene the room opens: 0 an ordinary room
+};
+
+constexpr std::array<Grade, 4> kGrades = {{
+    {"新手场", 100, 1000, 100000, 0},
+    {"初级场", 500, 10000, 500000, 0},
+    {"高级场", 2000, 50000, 0, 0},
+    {"积分赛", 200, 2000, 0, plovex::kSceneTimedMatch},
+}};
+
+}  // namespace
+
+const std::vector<PlayableGame>& PlayableGames() {
+  static const std::vector<PlayableGame> games = {
+      {plovex::kPidDoudizhu, 3, plovex::kGameKindPoker, true},
+      {plovex::kPidRunFast, 3, plovex::kGameKindPoker, true},
+      {plovex::kPidPinSanZhang, 5, plovex::kGameKindPoker, true},
+      {plovex::kPidArmyChess, 2, plovex::kGameKindPoker, true},
+      {plovex::kPidChineseChess, 2, plovex::kGameKindPoker, true},
+      {plovex::kPidTwoPlayerMahjong, 2, plovex::kGameKindMahjong, true},
+      {plovex::kPidChangshaMahjong, 4, plovex::kGameKindMahjong, true},
+      {plovex::kPidYueyangMahjong, 4, plovex::kGameKindMahjong, true},
+      {plovex::kPidNationalMahjong, 4, plovex::kGameKindMahjong, true},
+      {plovex::kPidNiuniu, 5, plovex::kGameKindCasino, true},
+      {plovex::kPidTyg, 30, plovex::kGameKindCasino, false},
+      {plovex::kPidTrsx, 5, plovex::kGameKindCasino, true},
+      {plovex::kPidHoldem, 9, plovex::kGameKindCasino, true},
+      {plovex::kPidFish, 4, plovex::kGameKindCasino, false},
+  };
+  return games;
+}
+
+const PlayableGame* FindPlayableGame(int gameId) {
+  for (const PlayableGame& game : PlayableGames()) {
+    if (game.gameId == gameId) {
+      return &game;
+    }
+  }
+  return nullptr;
+}
+
+const plovex::QVM_ROOM_LIST& RoomCatalogue() {
+  static const plovex::QVM_ROOM_LIST catalogue = [] {
+    plovex::QVM_ROOM_LIST list;
+    for (const PlayableGame& game : PlayableGames()) {
+      for (std::size_t grade = 0; grade < kGrades.size(); ++grade) {
+        plovex::QVM_ROOM room;
+        room.gameId = game.gameId;
+        room.name = kGrades[grade].name;
+        room.grade = static_cast<int>(grade) + 1;
+        room.baseScore = kGrades[grade].baseScore;
+        room.minGold = kGrades[grade].minGold;
+        room.maxGold = kGrades[grade].maxGold;
+        room.gameKind = game.kind;
+        list.rooms.items().push_back(std::move(room));
+      }
+    }
+    return list;
+  }();
+  return catalogue;
+}
+
+int RoomCategory(int grade) {
+  return grade >= 1 && grade <= static_cast<int>(kGrades.size()) ? kGrades[static_cast<std::size_t>(grade) - 1].category
+                                                                 : 0;
+}
+
+const plovex::QVM_ROOM* FindRoom(int gameId, int grade) {
+  for (const plovex::QVM_ROOM& room : RoomCatalogue().rooms.items()) {
+    if (room.gameId == gameId && room.grade == grade) {
+      return &room;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace standin

@@ -1,0 +1,26 @@
+// The fourteen playable games, their chairs and lobby groups, and the room catalogue the login reply carries.
+#pragma once
+
+#include <vector>
+
+#include "protocol/data_records.h"
+
+namespace standin {
+
+struct PlayableGame {
+  int gameId;
+  int chairs;
+  int kind;  // plovex::GameKind: the lobby shows groups 1, 2 and 9
+  bool privateRooms;
+};
+
+const std::vector<PlayableGame>& PlayableGames();
+const PlayableGame* FindPlayableGame(int gameId);
+
+// Four rooms a game in game order: grades 1 to 3 ordinary rooms, grade 4 a timed match.
+const plovex::QVM_ROOM_LIST& RoomCatalogue();
+const plovex::QVM_ROOM* FindRoom(int gameId, int grade);
+// The scene category a room of the grade opens (plovex::SceneCategory, 0 for an ordinary room).
+int RoomCategory(int grade);
+
+}  // namespace standin

@@ -1,0 +1,22 @@
+// The scene service (1006): table matching, and leaving a table while staying in the room.
+#pragma once
+
+namespace standin {
+
+class PrivateRoomService;
+class StandinServer;
+class TableService;
+class TimedMatchService;
+
+class SceneService {
+ public:
+  SceneService(StandinServer& server, TableService& tables, const PrivateRoomService& privateRooms,
+               const TimedMatchService& timedMatches);
+
+ private:
+  TableService& tables_;
+  const PrivateRoomService& privateRooms_;
+  const TimedMatchService& timedMatches_;
+};
+
+}  // namespace standin

@@ -1,0 +1,49 @@
+// What a game adds to a stand-in table: its own messages and its play, by the table's game id.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <random>
+
+#include "session/proc_path.h"
+#include "wire/message.h"
+
+namespace standin {
+
+class Table;
+
+// What a game may do at its table; the table framework provides it.
+class TableHost {
+ public:
+  virtual ~TableHost() = default;
+  virtual void SendToChair(int chair, const trivem::MessageWithOpcode& message) = 0;
+  virtual void SendToAll(const trivem::MessageWithOpcode& message) = 0;
+  // Begins a game now, for games that do not wait for every chair to be ready: the begin notice, then OnBegin.
+  virtual void BeginGame() = 0;
+  // Ends the running game: the game-end notice, the gold changes by chair and the updated coins; robots are ready
+  // again a moment later.
+  virtual void EndGame(const std::map<int, int>& goldByChair) = 0;
+  // Runs the call after delayMs of the server's clock, unless the table has gone by then.
+  virtual void After(long long delayMs, std::function<void()> call) = 0;
+  virtual std::mt19937& random() = 0;
+  virtual long long nowMs() = 0;
+};
+
+// A game's side of one table. Games reuse each other's opcodes with other meanings, so a table's messages that no
+// common service takes reach the game of that table only.
+class TableGame {
+ public:
+  virtual ~TableGame() = default;
+  // A player has been welcomed at the chair; a game in progress tells it what it needs to join in.
+  virtual void OnSeated(TableHost& host, Table& table, int chair) {}
+  // Every chair is taken and every player is ready: the game-begin notice has gone out.
+  virtual void OnBegin(TableHost& host, Table& table) {}
+  // A message from the player on the chair; false when the game does not know the opcode.
+  virtual bool OnMessage(TableHost& host, Table& table, int chair, unsigned opcode, const void* body, int length) {
+    return false;
+  }
+  // The player on the chair has left the table (a robot may take the chair later).
+  virtual void OnLeave(TableHost& host, Table& table, int chair) {}
+};
+
+}  // namespace standin

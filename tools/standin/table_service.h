@@ -1,0 +1,49 @@
+// The table service (1007) and the table framework: seating with robots, ready, begin and end, chat, voice, and
+// each table's game messages handed to that table's game.
+#pragma once
+
+#include <map>
+
+#include "standin/table.h"
+
+namespace standin {
+
+class RoleService;
+class StandinServer;
+struct User;
+
+class TableService {
+ public:
+  // Robots take part again this long after a game ends.
+  static constexpr long long kRobotReadyDelayMs = 1000;
+
+  TableService(StandinServer& server, RoleService& role);
+
+  // Seats a user of a game room (domain set, no table): at a table of the room with an empty chair or a robot to
+  // replace, else at a new table whose other chairs robots fill. Sends the enter notices and the welcome.
+  Table& Seat(User& user, int baseGold);
+  // Takes a seated user off its table, with a leave notice (the given reason) to every player there, the user
+  // included. A table without players goes; otherwise a robot takes the chair.
+  void Unseat(User& user, unsigned reason);
+  Table* TableOf(const User& user);
+  // The user's client has gone: off a table that waits, kept offline at one whose game runs (its domain stays, so
+  // that the client asks for a table again after its next login).
+  void Leave(User& user);
+  void MarkOnline(const User& user);
+
+  // Ends a running game: the end notice, the gold changes by chair and the coins of each player.
+  void EndGame(Table& table, const std::map<int, int>& goldByChair);
+
+ private:
+  class Host;
+
+  void Ready(Table& table, int chair);
+  void Begin(Table& table);
+  void SeatRobot(Table& table, int chair);
+  void SendToPlayers(Table& table, const trivem::MessageWithOpcode& message, unsigned except = 0);
+
+  StandinServer& server_;
+  RoleService& role_;
+};
+
+}  // namespace standin
