@@ -11,21 +11,17 @@
 namespace paint {
 namespace {
 
-// Names end up in XML attributes and in the client's calls: plain words only, so nothing needs escaping.
-bool PlainWord(const std::string& word) {
-  if (word.empty()) {
-    return false;
-  }
-  for (char c : word) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    if (!plain) {
-      return false;
-    }
-  }
-  return true;
+bool PlainChar(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
 }
 
-std::string Number(double value) {
+// Names end up in XML attributes and in the client's calls: plain words only, so nothing needs escaping.
+bool PlainWord(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(), PlainChar);
+}
+
+// A value as the animation file writes it: at most six significant digits, no trailing zeros.
+std::string Decimal(double value) {
   std::ostringstream out;
   out << std::setprecision(6) << value;
   return out.str();
@@ -36,7 +32,7 @@ std::string Picture(const SourceLine& at, const std::string& folder, std::vector
   std::string picture = at.Text("image");
   bool plain = !picture.empty() && picture.find("..") == std::string::npos && picture.front() != '/';
   for (char c : picture) {
-    plain = plain && (PlainWord(std::string(1, c)) || c == '.' || c == '/');
+    plain = plain && (PlainChar(c) || c == '.' || c == '/');
   }
   if (!plain || !(picture.ends_with(".png") || picture.ends_with(".jpg"))) {
     at.Fail("image=" + picture + " is not a picture below the source's folder");
@@ -192,7 +188,7 @@ std::vector<Output> PaintArmature(const SourceLine& line, const Palette&) {
         track = movement.tracks.end() - 1;
       } else if (frame <= track->keys.back().frame) {
         at.Fail("the keys of a bone go forward: frame " + at.Text("frame") + " is not after " +
-                Number(track->keys.back().frame));
+                Decimal(track->keys.back().frame));
       }
       track->keys.push_back(std::move(key));
     } else {
@@ -213,9 +209,9 @@ std::vector<Output> PaintArmature(const SourceLine& line, const Palette&) {
       FillValues(track);
       xml << "      <track bone=\"" << track.bone << "\">\n";
       for (const Key& key : track.keys) {
-        xml << "        <key frame=\"" << Number(key.frame) << "\"";
+        xml << "        <key frame=\"" << Decimal(key.frame) << "\"";
         for (const char* value : kValues) {
-          xml << " " << value << "=\"" << Number(key.values.at(value)) << "\"";
+          xml << " " << value << "=\"" << Decimal(key.values.at(value)) << "\"";
         }
         if (!key.image.empty()) {
           xml << " image=\"" << key.image << "\"";
