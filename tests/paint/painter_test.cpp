@@ -136,6 +136,25 @@ TEST_F(Painter, MalformedSourceFailsTheRunWithFileAndLineAndWritesNothing) {
   EXPECT_FALSE(fs::exists(root_ / "pack/common/fine.png"));
 }
 
+// An armature's pictures come from its own source: one that no line paints stops the run at the line naming it.
+TEST_F(Painter, ArmatureNeedsItsPicturesFromTheSameSource) {
+  Write("common/fx.paint",
+        "glint.png 16x16 sparkle\nfx.csb - armature\n  bone a image=glint.png\n"
+        "  movement m frames=4\n    key a frame=2 image=gone.png\n");
+  auto [status, output] = Run();
+  EXPECT_NE(status, 0);
+  std::string where = (root_ / "resources/common/fx.paint").string() + ":5: ";
+  EXPECT_NE(output.find(where + "common/gone.png is not painted by this source"), std::string::npos) << output;
+  EXPECT_FALSE(fs::exists(root_ / "pack/common/glint.png"));
+  Write("common/fx.paint",
+        "glint.png 16x16 sparkle\nfx.csb - armature\n  bone a image=glint.png\n"
+        "  movement m frames=4\n    key a frame=2\n");
+  auto [fixed, said] = Run();
+  EXPECT_EQ(fixed, 0) << said;
+  EXPECT_TRUE(fs::is_regular_file(root_ / "pack/common/fx.csb"));
+  EXPECT_EQ(PngSize("common/glint.png"), std::make_pair(16, 16));
+}
+
 TEST_F(Painter, RepaintingTakesOutWhatASourceNoLongerNames) {
   std::string stamp = "--stamp " + (root_ / "stamp.list").string();
   Write("common/shop.paint", "old.png 4x4 solid\nkept.png 4x4 solid\n");

@@ -96,8 +96,8 @@ std::vector<Output> PaintCoinSheet(const SourceLine& line, const Palette& palett
   }
   plist << "</sheet>\n";
   xml << "</animations>\n";
-  return {PictureOutput(line.name, sheet), Output{plist_name, nullptr, plist.str()},
-          Output{Folder(line.name) + Stem(line.name) + ".xml", nullptr, xml.str()}};
+  return {PictureOutput(line.name, sheet), Output{plist_name, nullptr, plist.str(), {}},
+          Output{Folder(line.name) + Stem(line.name) + ".xml", nullptr, xml.str(), {}}};
 }
 
 }  // namespace paint

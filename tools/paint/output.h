@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "source_line.h"
 
 namespace paint {
 
@@ -13,6 +14,8 @@ struct Output {
   std::string name;                 // relative to the pack root
   std::shared_ptr<Canvas> picture;  // written as PNG or JPEG by the name's extension
   std::string bytes;                // written as they are when there is no picture
+  // Pack names this output refers to, each with the line that names it: the same source must paint them.
+  std::vector<SourceLine> needs;
 };
 
 // Writes an output below `root`, making its folders; the file is replaced whole or not at all.

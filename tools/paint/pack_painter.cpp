@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "source_file.h"
 #include "styles.h"
@@ -32,6 +33,17 @@ std::vector<std::string> PaintSource(const std::string& source, const std::strin
   for (const SourceLine& line : ReadSource(source, source, prefix)) {
     std::vector<Output> painted = PaintLine(line, palette);
     outputs.insert(outputs.end(), std::make_move_iterator(painted.begin()), std::make_move_iterator(painted.end()));
+  }
+  std::set<std::string> painted;
+  for (const Output& output : outputs) {
+    painted.insert(output.name);
+  }
+  for (const Output& output : outputs) {
+    for (const SourceLine& need : output.needs) {
+      if (!painted.contains(need.name)) {
+        need.Fail(need.name + " is not painted by this source");
+      }
+    }
   }
   std::vector<std::string> names;
   for (const Output& output : outputs) {

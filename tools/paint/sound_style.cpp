@@ -287,7 +287,7 @@ std::vector<Output> PaintSound(const SourceLine& line, const Palette&) {
   if (volume <= 0 || volume > 1) {
     line.Fail("volume must be above 0 and at most 1");
   }
-  return {Output{line.name, nullptr, EncodeMp3(Synthesize(line), volume, line)}};
+  return {Output{line.name, nullptr, EncodeMp3(Synthesize(line), volume, line), {}}};
 }
 
 }  // namespace paint

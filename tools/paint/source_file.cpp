@@ -64,6 +64,21 @@ bool SafeName(const std::string& name) {
   return true;
 }
 
+void ReadSettings(Cursor& cursor, SourceLine& line) {
+  while (!cursor.Done()) {
+    std::string setting = NextWord(cursor, line);
+    size_t equals = setting.find('=');
+    if (equals == std::string::npos || equals == 0) {
+      line.Fail("'" + setting + "' is not key=value");
+    }
+    std::string key = setting.substr(0, equals);
+    if (line.settings.contains(key)) {
+      line.Fail("setting " + key + " given twice");
+    }
+    line.settings[key] = setting.substr(equals + 1);
+  }
+}
+
 SourceLine ParsePicture(const std::string& text, SourceLine line, const std::string& folder) {
   Cursor cursor{text};
   std::string name = NextWord(cursor, line);
@@ -98,18 +113,19 @@ SourceLine ParsePicture(const std::string& text, SourceLine line, const std::str
   if (line.style.empty()) {
     line.Fail("missing style after the size");
   }
-  while (!cursor.Done()) {
-    std::string setting = NextWord(cursor, line);
-    size_t equals = setting.find('=');
-    if (equals == std::string::npos || equals == 0) {
-      line.Fail("'" + setting + "' is not key=value");
-    }
-    std::string key = setting.substr(0, equals);
-    if (line.settings.contains(key)) {
-      line.Fail("setting " + key + " given twice");
-    }
-    line.settings[key] = setting.substr(equals + 1);
+  ReadSettings(cursor, line);
+  return line;
+}
+
+// An indented line: "KIND NAME key=value...", its name kept as written for the style to check.
+SourceLine ParseBlockLine(const std::string& text, SourceLine line) {
+  Cursor cursor{text};
+  line.style = NextWord(cursor, line);
+  line.name = NextWord(cursor, line);
+  if (line.name.empty() || line.name.find('=') != std::string::npos) {
+    line.Fail("an indented line is KIND NAME key=value...");
   }
+  ReadSettings(cursor, line);
   return line;
 }
 
@@ -232,6 +248,8 @@ std::vector<SourceLine> ParseSource(const std::string& text, const std::string& 
   std::stringstream input(text);
   std::string raw;
   int number = 0;
+  // Indented lines may follow a single line, never a family.
+  bool open_block = false;
   while (std::getline(input, raw)) {
     ++number;
     if (!raw.empty() && raw.back() == '\r') {
@@ -245,8 +263,16 @@ std::vector<SourceLine> ParseSource(const std::string& text, const std::string& 
       continue;
     }
     std::string content = raw.substr(cursor.at);
+    if (cursor.at > 0) {
+      if (!open_block) {
+        where.Fail("an indented line belongs to a single line above it");
+      }
+      lines.back().block.push_back(ParseBlockLine(content, where));
+      continue;
+    }
     size_t before = lines.size();
-    if (content.starts_with("each ")) {
+    open_block = !content.starts_with("each ");
+    if (!open_block) {
       ExpandEach(content, where, folder, lines);
     } else {
       lines.push_back(ParsePicture(content, where, folder));

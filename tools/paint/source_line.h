@@ -22,6 +22,9 @@ struct SourceLine {
   int height = 0;
   std::string style;
   std::map<std::string, std::string> settings;
+  // The indented lines below this one, for styles made of several parts (an armature's bones and keys). Each is
+  // "KIND NAME key=value...": `style` holds the kind and `name` the word after it, as written.
+  std::vector<SourceLine> block;
 
   // Throws SourceError at this line.
   [[noreturn]] void Fail(const std::string& message) const;

@@ -7,17 +7,20 @@ namespace {
 
 const std::map<std::string, Style>& Registry() {
   static const std::map<std::string, Style> styles = {
-      {"button", PaintButton},   {"roundbutton", PaintRoundButton},
-      {"glow", PaintGlow},       {"panel", PaintPanel},
-      {"frame9", PaintFrame9},   {"strip", PaintStrip},
-      {"title", PaintTitle},     {"badge", PaintBadge},
-      {"digits", PaintDigits},   {"seal", PaintSeal},
-      {"emoji", PaintEmoji},     {"gameicon", PaintGameIcon},
-      {"card", PaintCard},       {"cardback", PaintCardBack},
-      {"spinner", PaintSpinner}, {"ring", PaintRing},
-      {"sparkle", PaintSparkle}, {"pattern", PaintPattern},
-      {"solid", PaintSolid},     {"coinsheet", PaintCoinSheet},
-      {"sound", PaintSound},
+      {"button", PaintButton},     {"roundbutton", PaintRoundButton},
+      {"glow", PaintGlow},         {"panel", PaintPanel},
+      {"frame9", PaintFrame9},     {"strip", PaintStrip},
+      {"title", PaintTitle},       {"badge", PaintBadge},
+      {"digits", PaintDigits},     {"seal", PaintSeal},
+      {"emoji", PaintEmoji},       {"gameicon", PaintGameIcon},
+      {"card", PaintCard},         {"cardback", PaintCardBack},
+      {"spinner", PaintSpinner},   {"ring", PaintRing},
+      {"sparkle", PaintSparkle},   {"pattern", PaintPattern},
+      {"solid", PaintSolid},       {"coinsheet", PaintCoinSheet},
+      {"sound", PaintSound},       {"armature", PaintArmature},
+      {"teacup", PaintTeacup},     {"steam", PaintSteam},
+      {"leafring", PaintLeafRing}, {"ticket", PaintTicket},
+      {"rays", PaintRays},
   };
   return styles;
 }
@@ -36,11 +39,18 @@ std::vector<Output> PaintLine(const SourceLine& line, const Palette& palette) {
   if (line.name.find('*') != std::string::npos && line.style != "frame9") {
     line.Fail("only a nine-part frame has a * in its name");
   }
+  bool armature = line.style == "armature";
+  if (!line.block.empty() && !armature) {
+    line.block.front().Fail("only an armature has indented lines");
+  }
+  if (armature != HasExtension(line.name, ".csb")) {
+    line.Fail(armature ? "an armature is named NAME.csb" : "only an armature is named NAME.csb");
+  }
   bool sound = line.style == "sound";
   if (sound != HasExtension(line.name, ".mp3")) {
     line.Fail(sound ? "a sound is named NAME.mp3" : "a picture is named NAME.png or NAME.jpg");
   }
-  if (!sound && !HasExtension(line.name, ".png") && !HasExtension(line.name, ".jpg")) {
+  if (!sound && !armature && !HasExtension(line.name, ".png") && !HasExtension(line.name, ".jpg")) {
     line.Fail("a picture is named NAME.png or NAME.jpg");
   }
   return it->second(line, palette);
@@ -62,7 +72,7 @@ std::shared_ptr<Canvas> NewCanvas(const SourceLine& line) {
 }
 
 Output PictureOutput(const std::string& name, std::shared_ptr<Canvas> picture) {
-  return Output{name, std::move(picture), {}};
+  return Output{name, std::move(picture), {}, {}};
 }
 
 void RequirePowerOfTwo(const SourceLine& line, int width, int height) {

@@ -46,5 +46,11 @@ std::vector<Output> PaintPattern(const SourceLine& line, const Palette& palette)
 std::vector<Output> PaintSolid(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintCoinSheet(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintSound(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintArmature(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintTeacup(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintSteam(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintLeafRing(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintTicket(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintRays(const SourceLine& line, const Palette& palette);
 
 }  // namespace paint
