@@ -14,7 +14,7 @@ struct Inner final : trivem::Message {
   trivem::VariantIntT<int> number;
   trivem::StringField text;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &Inner::number>,
         trivem::Field<2, &Inner::text>,
     };
@@ -33,7 +33,7 @@ struct Outer final : trivem::OpcodeMessage<10030001> {
   trivem::MapT<trivem::VariantIntT<int>, trivem::VariantIntT<int>> counts;
   trivem::MapT<trivem::FixedNumberT<unsigned int>, Inner> byId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &Outer::plain>,   trivem::Field<2, &Outer::zigzag>, trivem::Field<3, &Outer::flag>,
         trivem::Field<4, &Outer::fixed>,   trivem::Field<5, &Outer::inner>,  trivem::Field<6, &Outer::numbers>,
         trivem::Field<7, &Outer::records>, trivem::Field<8, &Outer::counts>, trivem::Field<10, &Outer::byId>,
