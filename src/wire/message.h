@@ -108,7 +108,7 @@ template <class F>
 constexpr bool kWritesOwnTags =
     !std::is_same_v<decltype(&F::GetSerializedSizeWithTag), int (MessageField::*)(int) const>;
 
-// A nested record sizes and writes itself with its tag, and is left out when it is empty.
+// A class that sizes and writes itself with its tag, and is left out when it is empty.
 template <class F>
 concept WritesWithTag = requires(const F& field, unsigned char* out) {
   { field.SizeWithTag(1) } -> std::same_as<int>;
@@ -205,16 +205,18 @@ consteval bool Ascending() {
   return true;
 }
 
-// The operations of a whole table, a fold over its rows.
+// The operations of a whole table, a fold over its rows. Sizing and writing are flattened: the code of every member,
+// and of the records nested in it, is inlined into the record's own function, straight-line as a hand-written
+// encoder would be.
 template <class... Rows>
 struct FieldList {
   static_assert(Ascending<Rows...>(), "record fields must be listed once each, by ascending field number");
 
-  static int Size(const Message& record) {
+  [[gnu::flatten]] static int Size(const Message& record) {
     return (0 + ... + Rows::SizeWithTag(static_cast<const typename Rows::Record&>(record)));
   }
 
-  static unsigned char* Write(const Message& record, unsigned char* out) {
+  [[gnu::flatten]] static unsigned char* Write(const Message& record, unsigned char* out) {
     ((out = Rows::WriteWithTag(static_cast<const typename Rows::Record&>(record), out)), ...);
     return out;
   }
