@@ -76,6 +76,23 @@ TEST(Message, EmptyNestedRecordIsLeftOutButEmptyListElementIsWritten) {
   EXPECT_EQ(Fields(outer), (Bytes{0x3a, 0x00}));
 }
 
+// Sizes are kept between the sizing and the writing pass; a record changed between two encodings must not write
+// the sizes or the emptiness of the first.
+TEST(Message, EncodingAgainAfterAChangeWritesTheNewSizes) {
+  Outer outer;
+  outer.inner->text = "ab";
+  outer.records.emplace_back().number = 1;
+  EXPECT_EQ(Fields(outer), (Bytes{0x2a, 0x04, 0x12, 0x02, 'a', 'b', 0x3a, 0x02, 0x08, 0x01}));
+  outer.inner->text = std::string(200, 'x');
+  outer.records[0].number = 0;
+  Bytes grown{0x2a, 0xcb, 0x01, 0x12, 0xc8, 0x01};
+  grown.insert(grown.end(), 200, 'x');
+  grown.insert(grown.end(), {0x3a, 0x00});
+  EXPECT_EQ(Fields(outer), grown);
+  outer.inner->text = "";
+  EXPECT_EQ(Fields(outer), (Bytes{0x3a, 0x00}));
+}
+
 TEST(Message, NegativeNumbersBySignExtensionOrZigZag) {
   Outer outer;
   outer.plain = -5;
