@@ -246,7 +246,7 @@ FieldTable(Rows...) -> FieldTable<Rows...>;
 
 // The record's table for its GetMetadata.
 template <class... Rows>
-consteval Metadata SortedFields(const FieldTable<Rows...>&) {
+constexpr Metadata SortedFields(const FieldTable<Rows...>&) {
   using List = detail::FieldList<Rows...>;
   return Metadata(List::kEntries, List::kOps);
 }
