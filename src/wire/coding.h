@@ -106,10 +106,15 @@ bool ReadVarintSlow(unsigned long long& v, Cursor& cursor, Cursor end);
 
 }  // namespace detail
 
-// Most values are below 128: one byte, one check.
+// Most values are below 128: one byte, one check; most others below 16384, two bytes.
 inline bool Coding_ReadVarint32(unsigned int& v, Cursor& cursor, Cursor end) {
   if (cursor < end && *cursor < 0x80) {
     v = *cursor++;
+    return true;
+  }
+  if (end - cursor >= 2 && cursor[1] < 0x80) {
+    v = (cursor[0] & 0x7fu) | static_cast<unsigned int>(cursor[1]) << 7;
+    cursor += 2;
     return true;
   }
   unsigned long long wide = 0;
