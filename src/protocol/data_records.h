@@ -67,7 +67,7 @@ struct QVM_ROLE_BASEINFO final : trivem::Message {
   trivem::VariantIntT<int> reserved5;
   trivem::StringField reserved6;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_ROLE_BASEINFO::name>,        trivem::Field<2, &QVM_ROLE_BASEINFO::sex>,
         trivem::Field<3, &QVM_ROLE_BASEINFO::headAddress>, trivem::Field<4, &QVM_ROLE_BASEINFO::reserved4>,
         trivem::Field<5, &QVM_ROLE_BASEINFO::reserved5>,   trivem::Field<6, &QVM_ROLE_BASEINFO::reserved6>,
@@ -80,7 +80,7 @@ struct QVM_ROLE_BASEINFO final : trivem::Message {
 struct QVM_COIN_COLLECTION final : trivem::Message {
   trivem::MapT<trivem::VariantIntT<int>, trivem::VariantIntT<int>> coins;  // CoinKind -> amount
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_COIN_COLLECTION::coins>,
     };
     return trivem::SortedFields(kFields);
@@ -92,7 +92,7 @@ struct QVM_VIP final : trivem::Message {
   trivem::VariantIntT<int> level;             // 0 = none
   trivem::FixedNumberT<unsigned int> expiry;  // seconds since 1970
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_VIP::level>,
         trivem::Field<2, &QVM_VIP::expiry>,
     };
@@ -107,7 +107,7 @@ struct QVM_FLAGS final : trivem::Message {
   trivem::VariantIntT<bool> reliefAvailable;  // marked only while gold is below the relief limit
   trivem::VariantIntT<bool> signInPossible;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_FLAGS::firstChargeOpen>,
         trivem::Field<2, &QVM_FLAGS::taskRewardWaiting>,
         trivem::Field<3, &QVM_FLAGS::reliefAvailable>,
@@ -126,7 +126,7 @@ struct QVM_QIPAI final : trivem::Message {
   trivem::VariantIntT<int> reserved5;
   trivem::VariantIntT<int> reserved6;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_QIPAI::reserved1>, trivem::Field<2, &QVM_QIPAI::reserved2>,
         trivem::Field<3, &QVM_QIPAI::reserved3>, trivem::Field<4, &QVM_QIPAI::reserved4>,
         trivem::Field<5, &QVM_QIPAI::reserved5>, trivem::Field<6, &QVM_QIPAI::reserved6>,
@@ -144,7 +144,7 @@ struct QVM_GAME_STATE final : trivem::Message {
   trivem::VariantIntT<int> sceneCategory;  // SceneCategory, anything else an ordinary room
   trivem::VariantIntT<int> reserved6;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_GAME_STATE::domainId>,      trivem::Field<2, &QVM_GAME_STATE::sceneId>,
         trivem::Field<3, &QVM_GAME_STATE::tableId>,       trivem::Field<4, &QVM_GAME_STATE::gameId>,
         trivem::Field<5, &QVM_GAME_STATE::sceneCategory>, trivem::Field<6, &QVM_GAME_STATE::reserved6>,
@@ -168,7 +168,7 @@ struct QVM_ROLE_CARD final : trivem::Message {
   trivem::VariantIntT<int> losses;
   trivem::VariantIntT<int> draws;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_ROLE_CARD::userId>,    trivem::Field<2, &QVM_ROLE_CARD::reserved2>,
         trivem::Field<3, &QVM_ROLE_CARD::reserved3>, trivem::Field<4, &QVM_ROLE_CARD::reserved4>,
         trivem::Field<5, &QVM_ROLE_CARD::reserved5>, trivem::Field<6, &QVM_ROLE_CARD::reserved6>,
@@ -187,7 +187,7 @@ struct QVM_CHECKIN final : trivem::Message {
   trivem::VariantIntT<int> goldToday;  // gold for signing in today
   trivem::VariantIntT<int> goldTomorrow;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_CHECKIN::totalDays>,
         trivem::Field<2, &QVM_CHECKIN::canSignToday>,
         trivem::Field<3, &QVM_CHECKIN::goldToday>,
@@ -203,7 +203,7 @@ struct QVM_RELIEF final : trivem::Message {
   trivem::VariantIntT<int> receiptsLeft;    // left today
   trivem::VariantIntT<int> goldPerReceipt;  // a member receives twice this
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_RELIEF::receiptsPerDay>,
         trivem::Field<2, &QVM_RELIEF::receiptsLeft>,
         trivem::Field<3, &QVM_RELIEF::goldPerReceipt>,
@@ -226,7 +226,7 @@ struct QVM_TASK final : trivem::Message {
   trivem::VariantIntT<int> progress;
   trivem::VariantIntT<int> progressNeeded;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_TASK::id>,
         trivem::Field<2, &QVM_TASK::sortValue>,
         trivem::Field<3, &QVM_TASK::title>,
@@ -247,7 +247,7 @@ struct QVM_TASK final : trivem::Message {
 struct QVM_TASK_LIST final : trivem::Message {
   trivem::MapT<trivem::VariantIntT<int>, QVM_TASK> tasks;  // task id -> task
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_TASK_LIST::tasks>,
     };
     return trivem::SortedFields(kFields);
@@ -263,7 +263,7 @@ struct QVM_SCENE_PROFILE final : trivem::Message {
   trivem::VariantIntT<int> tableBase;  // the table's base gold
   trivem::VariantIntT<int> reserved6;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_SCENE_PROFILE::gameId>,        trivem::Field<2, &QVM_SCENE_PROFILE::reserved2>,
         trivem::Field<3, &QVM_SCENE_PROFILE::sceneCategory>, trivem::Field<4, &QVM_SCENE_PROFILE::reserved4>,
         trivem::Field<5, &QVM_SCENE_PROFILE::tableBase>,     trivem::Field<6, &QVM_SCENE_PROFILE::reserved6>,
@@ -283,7 +283,7 @@ struct QVM_ROOM final : trivem::Message {
   trivem::VariantIntT<int> maxGold;    // to enter; 0 = no maximum
   trivem::VariantIntT<int> gameKind;   // GameKind
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_ROOM::gameId>,    trivem::Field<2, &QVM_ROOM::name>,
         trivem::Field<3, &QVM_ROOM::reserved3>, trivem::Field<4, &QVM_ROOM::grade>,
         trivem::Field<5, &QVM_ROOM::baseScore>, trivem::Field<6, &QVM_ROOM::minGold>,
@@ -297,7 +297,7 @@ struct QVM_ROOM final : trivem::Message {
 struct QVM_ROOM_LIST final : trivem::Message {
   trivem::VectorT<QVM_ROOM> rooms;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_ROOM_LIST::rooms>,
     };
     return trivem::SortedFields(kFields);
@@ -312,7 +312,7 @@ struct QVM_GOODS_ITEM final : trivem::Message {
   trivem::VariantIntT<bool> bigPrize;
   trivem::VariantIntT<int> picture;  // number of the prize picture
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_GOODS_ITEM::type>,      trivem::Field<2, &QVM_GOODS_ITEM::amount>,
         trivem::Field<3, &QVM_GOODS_ITEM::loginDays>, trivem::Field<4, &QVM_GOODS_ITEM::bigPrize>,
         trivem::Field<5, &QVM_GOODS_ITEM::picture>,
@@ -324,7 +324,7 @@ struct QVM_GOODS_ITEM final : trivem::Message {
 struct QVM_GOODS_LIST final : trivem::Message {
   trivem::VectorT<QVM_GOODS_ITEM> items;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_GOODS_LIST::items>,
     };
     return trivem::SortedFields(kFields);

@@ -36,7 +36,7 @@ struct QVM_KMATCH_ROUND_LIST_Item final : trivem::Message {
   trivem::VariantIntT<int> signedUp;             // players signed up
   trivem::VariantIntT<int> startRule;            // a KMatchStartRule
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_KMATCH_ROUND_LIST_Item::matchId>,
         trivem::Field<2, &QVM_KMATCH_ROUND_LIST_Item::hot>,
         trivem::Field<3, &QVM_KMATCH_ROUND_LIST_Item::name>,
@@ -53,7 +53,7 @@ struct QVM_KMATCH_ROUND_LIST_Item final : trivem::Message {
 struct QVM_KMATCH_ROUND_LIST final : trivem::Message {
   trivem::VectorT<QVM_KMATCH_ROUND_LIST_Item> items;  // in server order
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_KMATCH_ROUND_LIST::items>,
     };
     return trivem::SortedFields(kFields);
@@ -74,7 +74,7 @@ struct QVM_KMATCH_ROUND_INFO final : trivem::Message {
   trivem::ObjectFieldT<QVM_MATCH_AWARD_LIST> awards;
   trivem::VariantIntT<int> signedUp;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_KMATCH_ROUND_INFO::matchId>,       trivem::Field<2, &QVM_KMATCH_ROUND_INFO::reserved2>,
         trivem::Field<3, &QVM_KMATCH_ROUND_INFO::name>,          trivem::Field<4, &QVM_KMATCH_ROUND_INFO::rules>,
         trivem::Field<5, &QVM_KMATCH_ROUND_INFO::gameId>,        trivem::Field<6, &QVM_KMATCH_ROUND_INFO::startRule>,
@@ -92,7 +92,7 @@ struct MSG_KMATCH_ROUND_STATES_REPLY_Item final : trivem::Message {
   trivem::FixedNumberT<unsigned int> startTime;
   trivem::VariantIntT<int> signedUp;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_ROUND_STATES_REPLY_Item::matchId>,
         trivem::Field<2, &MSG_KMATCH_ROUND_STATES_REPLY_Item::startTime>,
         trivem::Field<3, &MSG_KMATCH_ROUND_STATES_REPLY_Item::signedUp>,
@@ -114,7 +114,7 @@ struct QVM_KMATCH_LAUNCH final : trivem::Message {
   trivem::VariantIntT<int> reserved8;
   trivem::VariantIntT<int> reserved9;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_KMATCH_LAUNCH::reserved1>, trivem::Field<2, &QVM_KMATCH_LAUNCH::reserved2>,
         trivem::Field<3, &QVM_KMATCH_LAUNCH::reserved3>, trivem::Field<4, &QVM_KMATCH_LAUNCH::reserved4>,
         trivem::Field<5, &QVM_KMATCH_LAUNCH::reserved5>, trivem::Field<6, &QVM_KMATCH_LAUNCH::reserved6>,
@@ -144,7 +144,7 @@ struct QVM_KMATCH_RULE final : trivem::Message {
   trivem::VariantIntT<int> reserved16;
   trivem::VariantIntT<int> reserved17;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_KMATCH_RULE::reserved1>,   trivem::Field<2, &QVM_KMATCH_RULE::reserved2>,
         trivem::Field<3, &QVM_KMATCH_RULE::reserved3>,   trivem::Field<4, &QVM_KMATCH_RULE::reserved4>,
         trivem::Field<5, &QVM_KMATCH_RULE::reserved5>,   trivem::Field<6, &QVM_KMATCH_RULE::reserved6>,
@@ -178,7 +178,7 @@ struct QVM_KMATCH_PROFILE final : trivem::Message {
   trivem::VariantIntT<int> reserved17;
   trivem::VariantIntT<int> reserved18;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_KMATCH_PROFILE::reserved1>,   trivem::Field<2, &QVM_KMATCH_PROFILE::reserved2>,
         trivem::Field<3, &QVM_KMATCH_PROFILE::reserved3>,   trivem::Field<4, &QVM_KMATCH_PROFILE::reserved4>,
         trivem::Field<5, &QVM_KMATCH_PROFILE::reserved5>,   trivem::Field<6, &QVM_KMATCH_PROFILE::reserved6>,
@@ -196,7 +196,7 @@ struct QVM_KMATCH_PROFILE final : trivem::Message {
 struct QVM_KMATCH_ORG final : trivem::Message {
   trivem::VectorT<QVM_KMATCH_PROFILE> profiles;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_KMATCH_ORG::profiles>,
     };
     return trivem::SortedFields(kFields);
@@ -213,7 +213,7 @@ struct MSG_KMATCH_PROFILE_LIST_NOTIFY final : trivem::OpcodeMessage<10090001> {
   trivem::ObjectFieldT<QVM_KMATCH_ORG> org;
   trivem::MapT<trivem::VariantIntT<int>, trivem::StringField> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_PROFILE_LIST_NOTIFY::org>,
         trivem::Field<2, &MSG_KMATCH_PROFILE_LIST_NOTIFY::reserved2>,
     };
@@ -224,7 +224,7 @@ struct MSG_KMATCH_PROFILE_LIST_NOTIFY final : trivem::OpcodeMessage<10090001> {
 struct MSG_KMATCH_PROFILE_CREATE_REQUEST final : trivem::OpcodeMessage<10090002> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_PROFILE_CREATE_REQUEST::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -235,7 +235,7 @@ struct MSG_KMATCH_PROFILE_CREATE_REPLY final : trivem::OpcodeMessage<10090003> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_PROFILE_CREATE_REPLY::result>,
         trivem::Field<2, &MSG_KMATCH_PROFILE_CREATE_REPLY::reserved2>,
     };
@@ -246,7 +246,7 @@ struct MSG_KMATCH_PROFILE_CREATE_REPLY final : trivem::OpcodeMessage<10090003> {
 struct MSG_KMATCH_PROFILE_DELETE_REQUEST final : trivem::OpcodeMessage<10090004> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_PROFILE_DELETE_REQUEST::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -257,7 +257,7 @@ struct MSG_KMATCH_PROFILE_DELETE_REPLY final : trivem::OpcodeMessage<10090005> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_PROFILE_DELETE_REPLY::result>,
         trivem::Field<2, &MSG_KMATCH_PROFILE_DELETE_REPLY::reserved2>,
     };
@@ -269,7 +269,7 @@ struct MSG_KMATCH_PROFILE_CHANGE_REQUEST final : trivem::OpcodeMessage<10090006>
   trivem::VariantIntT<int> reserved1;
   trivem::ObjectFieldT<QVM_KMATCH_PROFILE> profile;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_PROFILE_CHANGE_REQUEST::reserved1>,
         trivem::Field<2, &MSG_KMATCH_PROFILE_CHANGE_REQUEST::profile>,
     };
@@ -281,7 +281,7 @@ struct MSG_KMATCH_PROFILE_CHANGE_REPLY final : trivem::OpcodeMessage<10090007> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_PROFILE_CHANGE_REPLY::result>,
         trivem::Field<2, &MSG_KMATCH_PROFILE_CHANGE_REPLY::reserved2>,
     };
@@ -293,7 +293,7 @@ struct MSG_KMATCH_PROFILE_CHANGE_NOTIFY final : trivem::OpcodeMessage<10090008> 
   trivem::VariantIntT<int> reserved1;
   trivem::ObjectFieldT<QVM_KMATCH_PROFILE> profile;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_PROFILE_CHANGE_NOTIFY::reserved1>,
         trivem::Field<2, &MSG_KMATCH_PROFILE_CHANGE_NOTIFY::profile>,
     };
@@ -305,7 +305,7 @@ struct MSG_KMATCH_PROFILE_TICKET_NOTIFY final : trivem::OpcodeMessage<10090009> 
   trivem::VariantIntT<int> reserved1;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_PROFILE_TICKET_NOTIFY::reserved1>,
         trivem::Field<2, &MSG_KMATCH_PROFILE_TICKET_NOTIFY::reserved2>,
     };
@@ -318,7 +318,7 @@ struct MSG_KMATCH_PROFILE_TICKET_NOTIFY final : trivem::OpcodeMessage<10090009> 
 struct MSG_KMATCH_ROUND_LIST_REQUEST final : trivem::OpcodeMessage<10090101> {
   trivem::VariantIntT<int> gameId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_ROUND_LIST_REQUEST::gameId>,
     };
     return trivem::SortedFields(kFields);
@@ -329,7 +329,7 @@ struct MSG_KMATCH_ROUND_LIST_REPLY final : trivem::OpcodeMessage<10090102> {
   trivem::VariantIntT<int> gameId;
   trivem::ObjectFieldT<QVM_KMATCH_ROUND_LIST> rounds;  // that game's matches
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_ROUND_LIST_REPLY::gameId>,
         trivem::Field<2, &MSG_KMATCH_ROUND_LIST_REPLY::rounds>,
     };
@@ -340,7 +340,7 @@ struct MSG_KMATCH_ROUND_LIST_REPLY final : trivem::OpcodeMessage<10090102> {
 struct MSG_KMATCH_ROUND_INFO_REQUEST final : trivem::OpcodeMessage<10090103> {
   trivem::VariantIntT<int> matchId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_ROUND_INFO_REQUEST::matchId>,
     };
     return trivem::SortedFields(kFields);
@@ -350,7 +350,7 @@ struct MSG_KMATCH_ROUND_INFO_REQUEST final : trivem::OpcodeMessage<10090103> {
 struct MSG_KMATCH_ROUND_INFO_REPLY final : trivem::OpcodeMessage<10090104> {
   trivem::ObjectFieldT<QVM_KMATCH_ROUND_INFO> info;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_ROUND_INFO_REPLY::info>,
     };
     return trivem::SortedFields(kFields);
@@ -360,7 +360,7 @@ struct MSG_KMATCH_ROUND_INFO_REPLY final : trivem::OpcodeMessage<10090104> {
 struct MSG_KMATCH_ROUND_STATES_REQUEST final : trivem::OpcodeMessage<10090105> {
   trivem::VariantIntT<int> gameId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_ROUND_STATES_REQUEST::gameId>,
     };
     return trivem::SortedFields(kFields);
@@ -371,7 +371,7 @@ struct MSG_KMATCH_ROUND_STATES_REPLY final : trivem::OpcodeMessage<10090106> {
   trivem::VariantIntT<int> gameId;
   trivem::VectorT<MSG_KMATCH_ROUND_STATES_REPLY_Item> states;  // one a match of that game
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_ROUND_STATES_REPLY::gameId>,
         trivem::Field<2, &MSG_KMATCH_ROUND_STATES_REPLY::states>,
     };
@@ -382,7 +382,7 @@ struct MSG_KMATCH_ROUND_STATES_REPLY final : trivem::OpcodeMessage<10090106> {
 struct MSG_KMATCH_SIGNUP_REQUEST final : trivem::OpcodeMessage<10090107> {
   trivem::VariantIntT<int> matchId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_SIGNUP_REQUEST::matchId>,
     };
     return trivem::SortedFields(kFields);
@@ -395,7 +395,7 @@ struct MSG_KMATCH_SIGNUP_REPLY final : trivem::OpcodeMessage<10090108> {
   trivem::FixedNumberT<unsigned int> startTime;
   trivem::VariantIntT<int> signedUp;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_SIGNUP_REPLY::result>,
         trivem::Field<2, &MSG_KMATCH_SIGNUP_REPLY::matchId>,
         trivem::Field<3, &MSG_KMATCH_SIGNUP_REPLY::startTime>,
@@ -408,7 +408,7 @@ struct MSG_KMATCH_SIGNUP_REPLY final : trivem::OpcodeMessage<10090108> {
 struct MSG_KMATCH_SIGNOFF_REQUEST final : trivem::OpcodeMessage<10090109> {
   trivem::VariantIntT<int> matchId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_SIGNOFF_REQUEST::matchId>,
     };
     return trivem::SortedFields(kFields);
@@ -421,7 +421,7 @@ struct MSG_KMATCH_SIGNOFF_REPLY final : trivem::OpcodeMessage<10090110> {
   trivem::FixedNumberT<unsigned int> startTime;
   trivem::VariantIntT<int> signedUp;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_SIGNOFF_REPLY::result>,
         trivem::Field<2, &MSG_KMATCH_SIGNOFF_REPLY::matchId>,
         trivem::Field<3, &MSG_KMATCH_SIGNOFF_REPLY::startTime>,
@@ -435,7 +435,7 @@ struct MSG_KMATCH_SIGNOFF_REPLY final : trivem::OpcodeMessage<10090110> {
 struct MSG_KMATCH_NOTIFY_SIGNED final : trivem::OpcodeMessage<10090111> {
   trivem::VectorT<trivem::VariantIntT<int>> matchIds;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_NOTIFY_SIGNED::matchIds>,
     };
     return trivem::SortedFields(kFields);
@@ -450,7 +450,7 @@ struct MSG_KMATCH_NOTIFY_PROMPT final : trivem::OpcodeMessage<10090112> {
   trivem::VariantIntT<int> reserved4;
   trivem::VariantIntT<int> gameId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_NOTIFY_PROMPT::matchId>,   trivem::Field<2, &MSG_KMATCH_NOTIFY_PROMPT::text>,
         trivem::Field<3, &MSG_KMATCH_NOTIFY_PROMPT::reserved3>, trivem::Field<4, &MSG_KMATCH_NOTIFY_PROMPT::reserved4>,
         trivem::Field<5, &MSG_KMATCH_NOTIFY_PROMPT::gameId>,
@@ -467,7 +467,7 @@ struct MSG_KMATCH_NOTIFY_RULES final : trivem::OpcodeMessage<10090171> {
   trivem::ObjectFieldT<QVM_MATCH_AWARD_LIST> awards;
   trivem::VariantIntT<int> timeLimit;  // minutes
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_NOTIFY_RULES::name>,
         trivem::Field<2, &MSG_KMATCH_NOTIFY_RULES::reserved2>,
         trivem::Field<3, &MSG_KMATCH_NOTIFY_RULES::awards>,
@@ -485,7 +485,7 @@ struct MSG_KMATCH_NOTIFY_SCORE final : trivem::OpcodeMessage<10090172> {
   trivem::VariantIntT<int> secondScore;  // shown as a plain number by the fishing game
   trivem::VariantIntT<int> secondsLeft;  // in the stage
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_NOTIFY_SCORE::score>,
         trivem::Field<2, &MSG_KMATCH_NOTIFY_SCORE::rank>,
         trivem::Field<3, &MSG_KMATCH_NOTIFY_SCORE::game>,
@@ -510,7 +510,7 @@ struct MSG_KMATCH_NOTIFY_STAGE_BEGIN final : trivem::OpcodeMessage<10090173> {
   trivem::ZigZagVariantIntT<int> score;
   trivem::VariantIntT<int> secondsLeft;  // in the stage
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_NOTIFY_STAGE_BEGIN::phase>,
         trivem::Field<2, &MSG_KMATCH_NOTIFY_STAGE_BEGIN::system>,
         trivem::Field<3, &MSG_KMATCH_NOTIFY_STAGE_BEGIN::stages>,
@@ -532,7 +532,7 @@ struct MSG_KMATCH_NOTIFY_BE_OUT final : trivem::OpcodeMessage<10090174> {
   trivem::VariantIntT<int> rank;
   trivem::ObjectFieldT<QVM_MATCH_COIN_LIST> prizes;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_NOTIFY_BE_OUT::rank>,
         trivem::Field<2, &MSG_KMATCH_NOTIFY_BE_OUT::prizes>,
     };
@@ -545,7 +545,7 @@ struct MSG_KMATCH_NOTIFY_SCORE_CHANGE final : trivem::OpcodeMessage<10090175> {
   trivem::ZigZagVariantIntT<int> change;
   trivem::ZigZagVariantIntT<int> score;  // the new score
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_NOTIFY_SCORE_CHANGE::userId>,
         trivem::Field<2, &MSG_KMATCH_NOTIFY_SCORE_CHANGE::change>,
         trivem::Field<3, &MSG_KMATCH_NOTIFY_SCORE_CHANGE::score>,
@@ -563,7 +563,7 @@ struct MSG_KMATCH_POST_READY final : trivem::OpcodeMessage<10090180> {
 struct MSG_KMATCH_REPORT_SIGNED_STATES final : trivem::OpcodeMessage<10090200> {
   trivem::MapT<trivem::VariantIntT<int>, trivem::VariantIntT<int>> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_KMATCH_REPORT_SIGNED_STATES::reserved1>,
     };
     return trivem::SortedFields(kFields);

@@ -31,7 +31,7 @@ struct MSG_LOBBY_LOGIN_REQUEST final : trivem::OpcodeMessage<10030001> {
   trivem::VariantIntT<int> provinceId;
   trivem::VariantIntT<int> regionId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_LOGIN_REQUEST::appId>,
         trivem::Field<2, &MSG_LOBBY_LOGIN_REQUEST::clientCategory>,
         trivem::Field<3, &MSG_LOBBY_LOGIN_REQUEST::partnerId>,
@@ -68,7 +68,7 @@ struct MSG_LOBBY_LOGIN_REPLY final : trivem::OpcodeMessage<10030002> {
   trivem::ObjectFieldT<QVM_RELIEF> relief;
   trivem::ObjectFieldT<QVM_FLAGS> flags;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_LOGIN_REPLY::result>,    trivem::Field<2, &MSG_LOBBY_LOGIN_REPLY::reason>,
         trivem::Field<3, &MSG_LOBBY_LOGIN_REPLY::userId>,    trivem::Field<4, &MSG_LOBBY_LOGIN_REPLY::reserved4>,
         trivem::Field<5, &MSG_LOBBY_LOGIN_REPLY::reserved5>, trivem::Field<6, &MSG_LOBBY_LOGIN_REPLY::serverTime>,
@@ -88,7 +88,7 @@ struct MSG_LOBBY_LOGOUT_REQUEST final : trivem::OpcodeMessage<10030003> {
 struct MSG_LOBBY_LOGOUT_REPLY final : trivem::OpcodeMessage<10030004> {
   trivem::FixedNumberT<unsigned int> result;  // the client is logged out whatever its value
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_LOGOUT_REPLY::result>,
     };
     return trivem::SortedFields(kFields);
@@ -106,7 +106,7 @@ struct MSG_LOBBY_ENTER_SCENE_REQUEST final : trivem::OpcodeMessage<10030010> {
   trivem::VariantIntT<int> baseScore;  // the room's, 0 when the catalogue lacks the room
   trivem::VariantIntT<int> reserved7;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_ENTER_SCENE_REQUEST::domainId>,
         trivem::Field<2, &MSG_LOBBY_ENTER_SCENE_REQUEST::roomNumber>,
         trivem::Field<3, &MSG_LOBBY_ENTER_SCENE_REQUEST::gameId>,
@@ -128,7 +128,7 @@ struct MSG_LOBBY_ENTER_SCENE_REPLY final : trivem::OpcodeMessage<10030011> {
   trivem::ObjectFieldT<QVM_SCENE_PROFILE> profile;
   trivem::ObjectFieldT<QVM_QIPAI> reserved7;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_ENTER_SCENE_REPLY::result>,
         trivem::Field<2, &MSG_LOBBY_ENTER_SCENE_REPLY::reason>,
         trivem::Field<3, &MSG_LOBBY_ENTER_SCENE_REPLY::domainId>,
@@ -148,7 +148,7 @@ struct MSG_LOBBY_LEAVE_SCENE_REQUEST final : trivem::OpcodeMessage<10030012> {
 struct MSG_LOBBY_LEAVE_SCENE_REPLY final : trivem::OpcodeMessage<10030013> {
   trivem::FixedNumberT<unsigned int> result;  // negative = refused
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_LEAVE_SCENE_REPLY::result>,
     };
     return trivem::SortedFields(kFields);
@@ -160,7 +160,7 @@ struct MSG_LOBBY_ROLE_DATA_NOTIFY final : trivem::OpcodeMessage<10030030> {
   trivem::FixedNumberT<unsigned int> userId;                               // 0 = the local user
   trivem::MapT<trivem::VariantIntT<int>, trivem::StringField> dataByKind;  // RoleDataKind -> encoded record
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_ROLE_DATA_NOTIFY::userId>,
         trivem::Field<3, &MSG_LOBBY_ROLE_DATA_NOTIFY::dataByKind>,
     };
@@ -172,7 +172,7 @@ struct MSG_LOBBY_CONFIG_NOTIFY final : trivem::OpcodeMessage<10030031> {
   trivem::VariantIntT<int> reserved1;
   trivem::StringField configText;  // the complete configuration file, stored byte for byte
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_CONFIG_NOTIFY::reserved1>,
         trivem::Field<2, &MSG_LOBBY_CONFIG_NOTIFY::configText>,
     };
@@ -184,7 +184,7 @@ struct MSG_LOBBY_CONFIG_NOTIFY final : trivem::OpcodeMessage<10030031> {
 struct MSG_LOBBY_ANNOUNCE_NOTIFY final : trivem::OpcodeMessage<10030032> {
   trivem::StringField text;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_ANNOUNCE_NOTIFY::text>,
     };
     return trivem::SortedFields(kFields);
@@ -195,7 +195,7 @@ struct MSG_LOBBY_ANNOUNCE_NOTIFY final : trivem::OpcodeMessage<10030032> {
 struct MSG_LOBBY_NOTICE_NOTIFY final : trivem::OpcodeMessage<10030033> {
   trivem::StringField text;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_NOTICE_NOTIFY::text>,
     };
     return trivem::SortedFields(kFields);
@@ -206,7 +206,7 @@ struct MSG_LOBBY_NOTICE_NOTIFY final : trivem::OpcodeMessage<10030033> {
 struct MSG_LOBBY_ANNOUNCE_NOTIFY2 final : trivem::OpcodeMessage<10030034> {
   trivem::StringField markup;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_ANNOUNCE_NOTIFY2::markup>,
     };
     return trivem::SortedFields(kFields);
@@ -218,7 +218,7 @@ struct MSG_LOBBY_DROP_COIN_NOTIFY final : trivem::OpcodeMessage<10030035> {
   trivem::VariantIntT<int> goodsType;  // GoodsType
   trivem::VariantIntT<int> amount;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_DROP_COIN_NOTIFY::goodsType>,
         trivem::Field<2, &MSG_LOBBY_DROP_COIN_NOTIFY::amount>,
     };
@@ -230,7 +230,7 @@ struct MSG_LOBBY_DROP_COIN_NOTIFY final : trivem::OpcodeMessage<10030035> {
 struct MSG_LOBBY_TRUMPET_REQUEST final : trivem::OpcodeMessage<10030100> {
   trivem::StringField text;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_TRUMPET_REQUEST::text>,
     };
     return trivem::SortedFields(kFields);
@@ -240,7 +240,7 @@ struct MSG_LOBBY_TRUMPET_REQUEST final : trivem::OpcodeMessage<10030100> {
 struct MSG_LOBBY_TRUMPET_REPLY final : trivem::OpcodeMessage<10030101> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_TRUMPET_REPLY::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -254,7 +254,7 @@ struct MSG_LOBBY_TRUMPET_NOTIFY final : trivem::OpcodeMessage<10030102> {
   trivem::StringField text;
   trivem::VariantIntT<int> extra;  // kept with the queued item, not shown
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_TRUMPET_NOTIFY::senderId>,
         trivem::Field<2, &MSG_LOBBY_TRUMPET_NOTIFY::senderName>,
         trivem::Field<3, &MSG_LOBBY_TRUMPET_NOTIFY::text>,
@@ -277,7 +277,7 @@ struct MSG_LOBBY_ROULETTE_DETAIL_REPLY final : trivem::OpcodeMessage<10030111> {
   trivem::ObjectFieldT<QVM_GOODS_LIST> prizes;    // one a slot; the first 12 are used
   trivem::ObjectFieldT<QVM_GOODS_LIST> dayGifts;  // the first 5 are used, each with its day count
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_ROULETTE_DETAIL_REPLY::loginDays>,
         trivem::Field<2, &MSG_LOBBY_ROULETTE_DETAIL_REPLY::turnState>,
         trivem::Field<3, &MSG_LOBBY_ROULETTE_DETAIL_REPLY::paidTurnsOffered>,
@@ -300,7 +300,7 @@ struct MSG_LOBBY_ROULETTE_TURN_REPLY final : trivem::OpcodeMessage<10030113> {
   trivem::ObjectFieldT<QVM_GOODS_LIST> prizesWon;  // the first names the slot the wheel stops on
   trivem::VariantIntT<int> turnState;              // after this turn
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_LOBBY_ROULETTE_TURN_REPLY::result>,
         trivem::Field<2, &MSG_LOBBY_ROULETTE_TURN_REPLY::reserved2>,
         trivem::Field<3, &MSG_LOBBY_ROULETTE_TURN_REPLY::reserved3>,

@@ -13,7 +13,7 @@ struct QMV_ARENA_CARD_ROUND final : trivem::Message {
   trivem::VariantIntT<int> cardCost;  // in arena cards; identifies the option in a create request
   trivem::VariantIntT<int> hands;     // how many hands the room plays
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QMV_ARENA_CARD_ROUND::cardCost>,
         trivem::Field<2, &QMV_ARENA_CARD_ROUND::hands>,
     };
@@ -28,7 +28,7 @@ struct QMV_ARENA_SETTING final : trivem::Message {
   trivem::VectorT<QMV_ARENA_CARD_ROUND> lengths;
   trivem::VectorT<trivem::VariantIntT<int>> baseGolds;  // offered while the gold mode is chosen
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QMV_ARENA_SETTING::open>,
         trivem::Field<2, &QMV_ARENA_SETTING::modes>,
         trivem::Field<3, &QMV_ARENA_SETTING::lengths>,
@@ -52,7 +52,7 @@ struct QMV_ARENA_INFO final : trivem::Message {
   trivem::FixedNumberT<unsigned int> reserved10;
   trivem::StringField reserved11;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QMV_ARENA_INFO::roomNumber>,  trivem::Field<2, &QMV_ARENA_INFO::reserved2>,
         trivem::Field<3, &QMV_ARENA_INFO::gameId>,      trivem::Field<4, &QMV_ARENA_INFO::reserved4>,
         trivem::Field<5, &QMV_ARENA_INFO::reserved5>,   trivem::Field<6, &QMV_ARENA_INFO::reserved6>,
@@ -70,7 +70,7 @@ struct QMV_ARENA_GAMBLER_INFO final : trivem::Message {
   trivem::ZigZagVariantIntT<int> score;  // may be negative
   trivem::VariantIntT<int> reserved3;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QMV_ARENA_GAMBLER_INFO::name>,
         trivem::Field<2, &QMV_ARENA_GAMBLER_INFO::score>,
         trivem::Field<3, &QMV_ARENA_GAMBLER_INFO::reserved3>,
@@ -82,7 +82,7 @@ struct QMV_ARENA_GAMBLER_INFO final : trivem::Message {
 struct MSG_ARENA_CREATE_NOTIFY final : trivem::OpcodeMessage<10170001> {
   trivem::ObjectFieldT<QMV_ARENA_INFO> room;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_CREATE_NOTIFY::room>,
     };
     return trivem::SortedFields(kFields);
@@ -92,7 +92,7 @@ struct MSG_ARENA_CREATE_NOTIFY final : trivem::OpcodeMessage<10170001> {
 struct MSG_ARENA_DELETE_NOTIFY final : trivem::OpcodeMessage<10170002> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_DELETE_NOTIFY::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -102,7 +102,7 @@ struct MSG_ARENA_DELETE_NOTIFY final : trivem::OpcodeMessage<10170002> {
 struct MSG_ARENA_LIST_NOTIFY final : trivem::OpcodeMessage<10170003> {
   trivem::VectorT<QMV_ARENA_INFO> rooms;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_LIST_NOTIFY::rooms>,
     };
     return trivem::SortedFields(kFields);
@@ -118,7 +118,7 @@ struct MSG_ARENA_CREATE_REQUEST final : trivem::OpcodeMessage<10170101> {
   trivem::VariantIntT<int> mode;      // 1 points, 2 gold
   trivem::VariantIntT<int> baseGold;  // sent whatever the mode
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_CREATE_REQUEST::gameId>,    trivem::Field<2, &MSG_ARENA_CREATE_REQUEST::reserved2>,
         trivem::Field<3, &MSG_ARENA_CREATE_REQUEST::reserved3>, trivem::Field<4, &MSG_ARENA_CREATE_REQUEST::cardCost>,
         trivem::Field<5, &MSG_ARENA_CREATE_REQUEST::mode>,      trivem::Field<6, &MSG_ARENA_CREATE_REQUEST::baseGold>,
@@ -131,7 +131,7 @@ struct MSG_ARENA_CREATE_REPLY final : trivem::OpcodeMessage<10170102> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::VariantIntT<int> roomNumber;  // of the room created
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_CREATE_REPLY::result>,
         trivem::Field<3, &MSG_ARENA_CREATE_REPLY::roomNumber>,
     };
@@ -143,7 +143,7 @@ struct MSG_ARENA_RECHARGE_REQUEST final : trivem::OpcodeMessage<10170103> {
   trivem::VariantIntT<int> reserved1;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_RECHARGE_REQUEST::reserved1>,
         trivem::Field<2, &MSG_ARENA_RECHARGE_REQUEST::reserved2>,
     };
@@ -155,7 +155,7 @@ struct MSG_ARENA_RECHARGE_REPLY final : trivem::OpcodeMessage<10170104> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_RECHARGE_REPLY::result>,
         trivem::Field<2, &MSG_ARENA_RECHARGE_REPLY::reserved2>,
     };
@@ -167,7 +167,7 @@ struct MSG_ARENA_RECHARGE_REPLY final : trivem::OpcodeMessage<10170104> {
 struct MSG_ARENA_SETTING_REQUEST final : trivem::OpcodeMessage<10170105> {
   trivem::VariantIntT<int> gameId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_SETTING_REQUEST::gameId>,
     };
     return trivem::SortedFields(kFields);
@@ -179,7 +179,7 @@ struct MSG_ARENA_SETTING_REPLY final : trivem::OpcodeMessage<10170106> {
   trivem::VariantIntT<int> gameId;
   trivem::ObjectFieldT<QMV_ARENA_SETTING> setting;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_SETTING_REPLY::result>,
         trivem::Field<2, &MSG_ARENA_SETTING_REPLY::gameId>,
         trivem::Field<3, &MSG_ARENA_SETTING_REPLY::setting>,
@@ -196,7 +196,7 @@ struct MSG_ARENA_LIST_REQUEST final : trivem::OpcodeMessage<10170107> {
 struct MSG_ARENA_LIST_REPLY final : trivem::OpcodeMessage<10170108> {
   trivem::VectorT<QMV_ARENA_INFO> rooms;  // in order
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_LIST_REPLY::rooms>,
     };
     return trivem::SortedFields(kFields);
@@ -207,7 +207,7 @@ struct MSG_ARENA_LIST_REPLY final : trivem::OpcodeMessage<10170108> {
 struct MSG_ARENA_INFO_NOTIFY final : trivem::OpcodeMessage<10170201> {
   trivem::ObjectFieldT<QMV_ARENA_INFO> room;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_INFO_NOTIFY::room>,
     };
     return trivem::SortedFields(kFields);
@@ -222,7 +222,7 @@ struct MSG_ARENA_EXPIRED_NOTIFY final : trivem::OpcodeMessage<10170202> {
 struct MSG_ARENA_ROUND_ENDED_NOTIFY final : trivem::OpcodeMessage<10170203> {
   trivem::VectorT<QMV_ARENA_GAMBLER_INFO> scores;  // the final scores
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_ROUND_ENDED_NOTIFY::scores>,
     };
     return trivem::SortedFields(kFields);
@@ -234,7 +234,7 @@ struct MSG_ARENA_SCORE_NOTIFY final : trivem::OpcodeMessage<10170204> {
   trivem::VariantIntT<int> handsTotal;
   trivem::VectorT<QMV_ARENA_GAMBLER_INFO> scores;  // so far
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_ARENA_SCORE_NOTIFY::handsLeft>,
         trivem::Field<2, &MSG_ARENA_SCORE_NOTIFY::handsTotal>,
         trivem::Field<3, &MSG_ARENA_SCORE_NOTIFY::scores>,

@@ -24,7 +24,7 @@ struct QVM_TABLE_PLAYER final : trivem::Message {
   trivem::VariantIntT<int> gold;
   trivem::VariantIntT<int> vipLevel;  // 0 is none
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_TABLE_PLAYER::chair>,    trivem::Field<2, &QVM_TABLE_PLAYER::userId>,
         trivem::Field<3, &QVM_TABLE_PLAYER::state>,    trivem::Field<4, &QVM_TABLE_PLAYER::nickname>,
         trivem::Field<5, &QVM_TABLE_PLAYER::sex>,      trivem::Field<6, &QVM_TABLE_PLAYER::headUrl>,
@@ -44,7 +44,7 @@ struct MSG_TABLE_WELCOME_NOTIFY final : trivem::OpcodeMessage<10070001> {
   trivem::VariantIntT<int> reserved5;
   trivem::MapT<trivem::FixedNumberT<unsigned int>, QVM_TABLE_PLAYER> players;  // by user id
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_WELCOME_NOTIFY::tableId>,   trivem::Field<2, &MSG_TABLE_WELCOME_NOTIFY::baseGold>,
         trivem::Field<3, &MSG_TABLE_WELCOME_NOTIFY::reserved3>, trivem::Field<4, &MSG_TABLE_WELCOME_NOTIFY::reserved4>,
         trivem::Field<5, &MSG_TABLE_WELCOME_NOTIFY::reserved5>, trivem::Field<6, &MSG_TABLE_WELCOME_NOTIFY::players>,
@@ -56,7 +56,7 @@ struct MSG_TABLE_WELCOME_NOTIFY final : trivem::OpcodeMessage<10070001> {
 struct MSG_TABLE_PLAYER_ENTER_NOTIFY final : trivem::OpcodeMessage<10070002> {
   trivem::ObjectFieldT<QVM_TABLE_PLAYER> player;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_PLAYER_ENTER_NOTIFY::player>,
     };
     return trivem::SortedFields(kFields);
@@ -70,7 +70,7 @@ struct MSG_TABLE_PLAYER_LEAVE_NOTIFY final : trivem::OpcodeMessage<10070003> {
   trivem::VariantIntT<int> reserved4;
   trivem::VariantIntT<int> reserved5;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_PLAYER_LEAVE_NOTIFY::chair>,
         trivem::Field<2, &MSG_TABLE_PLAYER_LEAVE_NOTIFY::userId>,
         trivem::Field<3, &MSG_TABLE_PLAYER_LEAVE_NOTIFY::reason>,
@@ -85,7 +85,7 @@ struct MSG_TABLE_PLAYER_LEAVE_NOTIFY final : trivem::OpcodeMessage<10070003> {
 struct MSG_TABLE_PLAYER_BREAK_NOTIFY final : trivem::OpcodeMessage<10070004> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_PLAYER_BREAK_NOTIFY::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -96,7 +96,7 @@ struct MSG_TABLE_PLAYER_BREAK_NOTIFY final : trivem::OpcodeMessage<10070004> {
 struct MSG_TABLE_PLAYER_RESET_NOTIFY final : trivem::OpcodeMessage<10070005> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_PLAYER_RESET_NOTIFY::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -109,7 +109,7 @@ struct MSG_TABLE_PLAYER_REPLACE_NOTIFY final : trivem::OpcodeMessage<10070006> {
   trivem::FixedNumberT<unsigned int> userId;
   trivem::FixedNumberT<unsigned int> newUserId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_PLAYER_REPLACE_NOTIFY::chair>,
         trivem::Field<2, &MSG_TABLE_PLAYER_REPLACE_NOTIFY::userId>,
         trivem::Field<3, &MSG_TABLE_PLAYER_REPLACE_NOTIFY::newUserId>,
@@ -131,7 +131,7 @@ struct MSG_TABLE_GAME_END_NOTIFY final : trivem::OpcodeMessage<10070008> {
 struct MSG_TABLE_SIT_DOWN_REQUEST final : trivem::OpcodeMessage<10070010> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_SIT_DOWN_REQUEST::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -141,7 +141,7 @@ struct MSG_TABLE_SIT_DOWN_REQUEST final : trivem::OpcodeMessage<10070010> {
 struct MSG_TABLE_SIT_DOWN_REPLY final : trivem::OpcodeMessage<10070011> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_SIT_DOWN_REPLY::result>,
     };
     return trivem::SortedFields(kFields);
@@ -152,7 +152,7 @@ struct MSG_TABLE_SIT_DOWN_NOTIFY final : trivem::OpcodeMessage<10070012> {
   trivem::VariantIntT<int> reserved1;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_SIT_DOWN_NOTIFY::reserved1>,
         trivem::Field<2, &MSG_TABLE_SIT_DOWN_NOTIFY::reserved2>,
     };
@@ -167,7 +167,7 @@ struct MSG_TABLE_STAND_UP_REQUEST final : trivem::OpcodeMessage<10070013> {
 struct MSG_TABLE_STAND_UP_REPLY final : trivem::OpcodeMessage<10070014> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_STAND_UP_REPLY::result>,
     };
     return trivem::SortedFields(kFields);
@@ -178,7 +178,7 @@ struct MSG_TABLE_STAND_UP_NOTIFY final : trivem::OpcodeMessage<10070015> {
   trivem::VariantIntT<int> reserved1;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_STAND_UP_NOTIFY::reserved1>,
         trivem::Field<2, &MSG_TABLE_STAND_UP_NOTIFY::reserved2>,
     };
@@ -194,7 +194,7 @@ struct MSG_TABLE_READY_NOTIFY final : trivem::OpcodeMessage<10070022> {
   trivem::VariantIntT<int> reserved1;
   trivem::FixedNumberT<unsigned int> userId;  // of the player who is ready
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_READY_NOTIFY::reserved1>,
         trivem::Field<2, &MSG_TABLE_READY_NOTIFY::userId>,
     };
@@ -206,7 +206,7 @@ struct MSG_TABLE_READY_NOTIFY final : trivem::OpcodeMessage<10070022> {
 struct MSG_TABLE_CHAT_REQUEST final : trivem::OpcodeMessage<10070100> {
   trivem::StringField text;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_CHAT_REQUEST::text>,
     };
     return trivem::SortedFields(kFields);
@@ -217,7 +217,7 @@ struct MSG_TABLE_CHAT_NOTIFY final : trivem::OpcodeMessage<10070101> {
   trivem::FixedNumberT<unsigned int> userId;
   trivem::StringField text;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_CHAT_NOTIFY::userId>,
         trivem::Field<2, &MSG_TABLE_CHAT_NOTIFY::text>,
     };
@@ -230,7 +230,7 @@ struct MSG_TABLE_PHRASE_REQUEST final : trivem::OpcodeMessage<10070102> {
   trivem::VariantIntT<int> phraseId;
   trivem::StringField text;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_PHRASE_REQUEST::phraseId>,
         trivem::Field<2, &MSG_TABLE_PHRASE_REQUEST::text>,
     };
@@ -243,7 +243,7 @@ struct MSG_TABLE_PHRASE_NOTIFY final : trivem::OpcodeMessage<10070103> {
   trivem::VariantIntT<int> phraseId;
   trivem::StringField text;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_PHRASE_NOTIFY::userId>,
         trivem::Field<2, &MSG_TABLE_PHRASE_NOTIFY::phraseId>,
         trivem::Field<3, &MSG_TABLE_PHRASE_NOTIFY::text>,
@@ -256,7 +256,7 @@ struct MSG_TABLE_PHRASE_NOTIFY final : trivem::OpcodeMessage<10070103> {
 struct MSG_TABLE_EXPRESSION_REQUEST final : trivem::OpcodeMessage<10070104> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_EXPRESSION_REQUEST::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -267,7 +267,7 @@ struct MSG_TABLE_EXPRESSION_NOTIFY final : trivem::OpcodeMessage<10070105> {
   trivem::FixedNumberT<unsigned int> userId;
   trivem::VariantIntT<int> expression;  // the emoticon number
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_EXPRESSION_NOTIFY::userId>,
         trivem::Field<2, &MSG_TABLE_EXPRESSION_NOTIFY::expression>,
     };
@@ -279,7 +279,7 @@ struct MSG_TABLE_EXPRESSION_NOTIFY final : trivem::OpcodeMessage<10070105> {
 struct MSG_TABLE_SPEAK_REQUEST final : trivem::OpcodeMessage<10070106> {
   trivem::StringField packet;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_SPEAK_REQUEST::packet>,
     };
     return trivem::SortedFields(kFields);
@@ -290,7 +290,7 @@ struct MSG_TABLE_SPEAK_NOTIFY final : trivem::OpcodeMessage<10070107> {
   trivem::FixedNumberT<unsigned int> userId;  // the speaker; the packet carries it too
   trivem::StringField packet;                 // as sent in the speak request
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_TABLE_SPEAK_NOTIFY::userId>,
         trivem::Field<2, &MSG_TABLE_SPEAK_NOTIFY::packet>,
     };

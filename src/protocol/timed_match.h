@@ -13,7 +13,7 @@ struct QVM_MATCH_COIN final : trivem::Message {
   trivem::VariantIntT<int> reserved4;  // copied with the item, not shown
   trivem::VariantIntT<int> reserved5;  // copied with the item, not shown
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_MATCH_COIN::name>,      trivem::Field<2, &QVM_MATCH_COIN::unit>,
         trivem::Field<3, &QVM_MATCH_COIN::amount>,    trivem::Field<4, &QVM_MATCH_COIN::reserved4>,
         trivem::Field<5, &QVM_MATCH_COIN::reserved5>,
@@ -25,7 +25,7 @@ struct QVM_MATCH_COIN final : trivem::Message {
 struct QVM_MATCH_COIN_LIST final : trivem::Message {
   trivem::VectorT<QVM_MATCH_COIN> coins;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_MATCH_COIN_LIST::coins>,
     };
     return trivem::SortedFields(kFields);
@@ -38,7 +38,7 @@ struct QVM_MATCH_AWARD final : trivem::Message {
   trivem::VariantIntT<int> lastRank;
   trivem::ObjectFieldT<QVM_MATCH_COIN_LIST> coins;  // what the prize consists of
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_MATCH_AWARD::firstRank>,
         trivem::Field<2, &QVM_MATCH_AWARD::lastRank>,
         trivem::Field<3, &QVM_MATCH_AWARD::coins>,
@@ -50,7 +50,7 @@ struct QVM_MATCH_AWARD final : trivem::Message {
 struct QVM_MATCH_AWARD_LIST final : trivem::Message {
   trivem::VectorT<QVM_MATCH_AWARD> awards;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_MATCH_AWARD_LIST::awards>,
     };
     return trivem::SortedFields(kFields);
@@ -62,7 +62,7 @@ struct QVM_MATCH_PERIOD final : trivem::Message {
   trivem::VariantIntT<int> startMinute;
   trivem::VariantIntT<int> endMinute;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_MATCH_PERIOD::startMinute>,
         trivem::Field<2, &QVM_MATCH_PERIOD::endMinute>,
     };
@@ -73,7 +73,7 @@ struct QVM_MATCH_PERIOD final : trivem::Message {
 struct QVM_MATCH_PERIOD_LIST final : trivem::Message {
   trivem::VectorT<QVM_MATCH_PERIOD> periods;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_MATCH_PERIOD_LIST::periods>,
     };
     return trivem::SortedFields(kFields);
@@ -93,7 +93,7 @@ struct QVM_MATCH_PROFILE final : trivem::Message {
   trivem::ObjectFieldT<QVM_MATCH_PERIOD_LIST> periods;
   trivem::ObjectFieldT<QVM_MATCH_AWARD_LIST> awards;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_MATCH_PROFILE::reserved1>,     trivem::Field<2, &QVM_MATCH_PROFILE::closed>,
         trivem::Field<3, &QVM_MATCH_PROFILE::reserved3>,     trivem::Field<4, &QVM_MATCH_PROFILE::reserved4>,
         trivem::Field<5, &QVM_MATCH_PROFILE::rankedPlayers>, trivem::Field<6, &QVM_MATCH_PROFILE::matchMinutes>,
@@ -111,7 +111,7 @@ struct QVM_MATCH_PERSONAL_STATE final : trivem::Message {
   trivem::VariantIntT<int> reserved3;    // copied with the standing, not shown
   trivem::VariantIntT<int> secondsLeft;  // in the running match; below 1 when none runs
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_MATCH_PERSONAL_STATE::score>,
         trivem::Field<2, &QVM_MATCH_PERSONAL_STATE::rank>,
         trivem::Field<3, &QVM_MATCH_PERSONAL_STATE::reserved3>,
@@ -124,7 +124,7 @@ struct QVM_MATCH_PERSONAL_STATE final : trivem::Message {
 struct QVM_MATCH_ORG final : trivem::Message {
   trivem::VectorT<QVM_MATCH_PROFILE> profiles;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &QVM_MATCH_ORG::profiles>,
     };
     return trivem::SortedFields(kFields);
@@ -138,7 +138,7 @@ struct MSG_MATCH_RANK_REPLY_ITEM final : trivem::Message {
   trivem::VariantIntT<int> rank;
   trivem::VariantIntT<int> score;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_RANK_REPLY_ITEM::reserved1>,
         trivem::Field<2, &MSG_MATCH_RANK_REPLY_ITEM::name>,
         trivem::Field<3, &MSG_MATCH_RANK_REPLY_ITEM::rank>,
@@ -153,7 +153,7 @@ struct MSG_MATCH_NOTIFY_RULES final : trivem::OpcodeMessage<10080001> {
   trivem::ObjectFieldT<QVM_MATCH_PROFILE> profile;
   trivem::ObjectFieldT<QVM_MATCH_PERSONAL_STATE> state;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_NOTIFY_RULES::profile>,
         trivem::Field<2, &MSG_MATCH_NOTIFY_RULES::state>,
     };
@@ -164,7 +164,7 @@ struct MSG_MATCH_NOTIFY_RULES final : trivem::OpcodeMessage<10080001> {
 struct MSG_MATCH_NOTIFY_SCORE final : trivem::OpcodeMessage<10080002> {
   trivem::ObjectFieldT<QVM_MATCH_PERSONAL_STATE> state;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_NOTIFY_SCORE::state>,
     };
     return trivem::SortedFields(kFields);
@@ -174,7 +174,7 @@ struct MSG_MATCH_NOTIFY_SCORE final : trivem::OpcodeMessage<10080002> {
 struct MSG_MATCH_NOTIFY_ROUND_BEGIN final : trivem::OpcodeMessage<10080003> {
   trivem::ObjectFieldT<QVM_MATCH_PERSONAL_STATE> state;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_NOTIFY_ROUND_BEGIN::state>,
     };
     return trivem::SortedFields(kFields);
@@ -185,7 +185,7 @@ struct MSG_MATCH_NOTIFY_ROUND_END final : trivem::OpcodeMessage<10080004> {
   trivem::ObjectFieldT<QVM_MATCH_PERSONAL_STATE> state;
   trivem::ObjectFieldT<QVM_MATCH_COIN_LIST> prizes;  // empty outside the prize ranks
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_NOTIFY_ROUND_END::state>,
         trivem::Field<2, &MSG_MATCH_NOTIFY_ROUND_END::prizes>,
     };
@@ -200,7 +200,7 @@ struct MSG_MATCH_RANK_REQUEST final : trivem::OpcodeMessage<10080010> {
 struct MSG_MATCH_RANK_REPLY final : trivem::OpcodeMessage<10080011> {
   trivem::VectorT<MSG_MATCH_RANK_REPLY_ITEM> rows;  // in server order
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_RANK_REPLY::rows>,
     };
     return trivem::SortedFields(kFields);
@@ -216,7 +216,7 @@ struct MSG_MATCH_PROFILE_LIST_REQUEST final : trivem::OpcodeMessage<10080100> {
 struct MSG_MATCH_PROFILE_LIST_NOTIFY final : trivem::OpcodeMessage<10080101> {
   trivem::ObjectFieldT<QVM_MATCH_ORG> org;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_PROFILE_LIST_NOTIFY::org>,
     };
     return trivem::SortedFields(kFields);
@@ -226,7 +226,7 @@ struct MSG_MATCH_PROFILE_LIST_NOTIFY final : trivem::OpcodeMessage<10080101> {
 struct MSG_MATCH_PROFILE_CREATE_REQUEST final : trivem::OpcodeMessage<10080102> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_PROFILE_CREATE_REQUEST::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -237,7 +237,7 @@ struct MSG_MATCH_PROFILE_CREATE_REPLY final : trivem::OpcodeMessage<10080103> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_PROFILE_CREATE_REPLY::result>,
         trivem::Field<2, &MSG_MATCH_PROFILE_CREATE_REPLY::reserved2>,
     };
@@ -248,7 +248,7 @@ struct MSG_MATCH_PROFILE_CREATE_REPLY final : trivem::OpcodeMessage<10080103> {
 struct MSG_MATCH_PROFILE_DELETE_REQUEST final : trivem::OpcodeMessage<10080104> {
   trivem::VariantIntT<int> reserved1;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_PROFILE_DELETE_REQUEST::reserved1>,
     };
     return trivem::SortedFields(kFields);
@@ -259,7 +259,7 @@ struct MSG_MATCH_PROFILE_DELETE_REPLY final : trivem::OpcodeMessage<10080105> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_PROFILE_DELETE_REPLY::result>,
         trivem::Field<2, &MSG_MATCH_PROFILE_DELETE_REPLY::reserved2>,
     };
@@ -271,7 +271,7 @@ struct MSG_MATCH_PROFILE_CHANGE_REQUEST final : trivem::OpcodeMessage<10080106> 
   trivem::VariantIntT<int> reserved1;
   trivem::ObjectFieldT<QVM_MATCH_PROFILE> profile;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_PROFILE_CHANGE_REQUEST::reserved1>,
         trivem::Field<2, &MSG_MATCH_PROFILE_CHANGE_REQUEST::profile>,
     };
@@ -283,7 +283,7 @@ struct MSG_MATCH_PROFILE_CHANGE_REPLY final : trivem::OpcodeMessage<10080107> {
   trivem::FixedNumberT<unsigned int> result;
   trivem::VariantIntT<int> reserved2;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_PROFILE_CHANGE_REPLY::result>,
         trivem::Field<2, &MSG_MATCH_PROFILE_CHANGE_REPLY::reserved2>,
     };
@@ -295,7 +295,7 @@ struct MSG_MATCH_PROFILE_CHANGE_NOTIFY final : trivem::OpcodeMessage<10080108> {
   trivem::VariantIntT<int> reserved1;
   trivem::ObjectFieldT<QVM_MATCH_PROFILE> profile;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &MSG_MATCH_PROFILE_CHANGE_NOTIFY::reserved1>,
         trivem::Field<2, &MSG_MATCH_PROFILE_CHANGE_NOTIFY::profile>,
     };

@@ -30,6 +30,10 @@ bool ReadVarintSlow(unsigned long long& v, Cursor& cursor, Cursor end) {
   return false;
 }
 
+unsigned char* WriteNegativeVarint32(int v, unsigned char* out) {
+  return Coding_WriteVarint64(static_cast<unsigned long long>(static_cast<long long>(v)), out);
+}
+
 }  // namespace detail
 
 int Coding_CalcSizeOfVarint64(unsigned long long v) {

@@ -5,6 +5,7 @@
 // truncated input.
 #pragma once
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -49,20 +50,10 @@ bool Coding_SkipField(Cursor& cursor, Cursor end, WireType wire);
 
 // The primitives that every field uses are defined here, so that the field code inlines them.
 
+// A byte for each 7 bits, at least one: the division by 7 done as a multiplication and a shift, without a branch.
 constexpr int Coding_CalcSizeOfVarint32(unsigned int v) {
-  if (v < (1u << 7)) {
-    return 1;
-  }
-  if (v < (1u << 14)) {
-    return 2;
-  }
-  if (v < (1u << 21)) {
-    return 3;
-  }
-  if (v < (1u << 28)) {
-    return 4;
-  }
-  return 5;
+  const auto highBit = static_cast<unsigned int>(std::bit_width(v | 1u)) - 1;
+  return static_cast<int>((highBit * 9 + 73) / 64);
 }
 
 inline int Coding_CalcSizeOfVarint32WithSignExtended(int v) {
@@ -87,9 +78,16 @@ inline unsigned char* Coding_WriteVarint64(unsigned long long v, unsigned char* 
   return out;
 }
 
+namespace detail {
+
+// The rare negative value, out of line so that the common path stays small enough to inline.
+unsigned char* WriteNegativeVarint32(int v, unsigned char* out);
+
+}  // namespace detail
+
 inline unsigned char* Coding_WriteVarint32WithSignExtended(int v, unsigned char* out) {
   if (v < 0) {
-    return Coding_WriteVarint64(static_cast<unsigned long long>(static_cast<long long>(v)), out);
+    return detail::WriteNegativeVarint32(v, out);
   }
   return Coding_WriteVarint32(static_cast<unsigned int>(v), out);
 }
@@ -108,10 +106,15 @@ bool ReadVarintSlow(unsigned long long& v, Cursor& cursor, Cursor end);
 
 }  // namespace detail
 
-// Most values are below 128: one byte, one check.
+// Most values are below 128: one byte, one check; most others below 16384, two bytes.
 inline bool Coding_ReadVarint32(unsigned int& v, Cursor& cursor, Cursor end) {
   if (cursor < end && *cursor < 0x80) {
     v = *cursor++;
+    return true;
+  }
+  if (end - cursor >= 2 && cursor[1] < 0x80) {
+    v = (cursor[0] & 0x7fu) | static_cast<unsigned int>(cursor[1]) << 7;
+    cursor += 2;
     return true;
   }
   unsigned long long wide = 0;

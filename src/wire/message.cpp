@@ -68,38 +68,7 @@ void Message::Clear() {
 }
 
 bool Message::IsEmpty() const {
-  for (const auto& entry : GetMetadata()) {
-    const bool empty = WithMember(
-        *this, entry, [](const auto& field) { return field.IsEmpty(); }, [&] { return FieldAt(entry).IsEmpty(); });
-    if (!empty) {
-      return false;
-    }
-  }
-  return true;
-}
-
-int Message::SizeOfFields(Metadata table) const {
-  int size = 0;
-  for (const auto& entry : table) {
-    size += WithMember(
-        *this, entry,
-        [&](const auto& field) { return field.IsEmpty() ? 0 : entry.tagSize + field.GetSerializedSize(); },
-        [&] { return entry.sizeWithTag(*this); });
-  }
-  cachedSize_ = size;
-  return size;
-}
-
-unsigned char* Message::SerializeFields(Metadata table, unsigned char* out) const {
-  for (const auto& entry : table) {
-    out = WithMember(
-        *this, entry,
-        [&](const auto& field) {
-          return field.IsEmpty() ? out : field.Serialize(Coding_WriteVarint32(entry.tag, out));
-        },
-        [&] { return entry.writeWithTag(*this, out); });
-  }
-  return out;
+  return IsEmpty(GetMetadata());
 }
 
 bool Message::Unserialize(Cursor& cursor, Cursor end, WireType wire) {

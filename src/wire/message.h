@@ -6,15 +6,20 @@
 //     trivem::VariantIntT<int> level;
 //     trivem::FixedNumberT<unsigned int> expiry;
 //     trivem::Metadata GetMetadata() const override {
-//       static constexpr trivem::FieldEntry kFields[] = {
+//       static constexpr trivem::FieldTable kFields{
 //           trivem::Field<1, &QVM_VIP::level>,
 //           trivem::Field<2, &QVM_VIP::expiry>,
 //       };
 //       return trivem::SortedFields(kFields);
 //     }
 //   };
+//
+// The table's rows are types, so that sizing and writing a record are unrolled over its members at compile time; the
+// table of numbers that reading searches is built from the same rows.
 #pragma once
 
+#include <array>
+#include <concepts>
 #include <cstddef>
 #include <span>
 #include <type_traits>
@@ -27,8 +32,8 @@ namespace trivem {
 
 class Message;
 
-// The field classes that most members are of: a record sizes, writes and reads them in its own loop. Members of
-// the other classes (nested records, lists, maps) go through the operations of their table row.
+// The field classes that most members are of: a record reads them in its own loop. Members of the other classes
+// (nested records, lists, maps) go through the read operation of their table row.
 enum class FieldKind : unsigned char { kOther, kVarint, kBool, kZigZag, kFixed, kString };
 
 // The member of a row whose kind is not kOther, as a pointer to a member of the record base.
@@ -48,24 +53,53 @@ union FieldMember {
   constexpr FieldMember(StringField Message::*member) : text(member) {}
 };
 
-// One row of a record's table: a field number, how to reach the member of that number, and the member's own
-// operations. These are bound to the member's class at compile time, so that sizing, writing and reading a field
-// need no virtual call.
+// One row of a record's table as reading sees it: a field number, how to reach the member of that number, and the
+// member's read operation, bound to the member's class at compile time so that reading needs no virtual call.
 struct FieldEntry {
   int number;
   MessageField& (*access)(Message&);
-  // The member's bytes with its tag; 0 and nothing written when it is empty.
-  int (*sizeWithTag)(const Message&);
-  unsigned char* (*writeWithTag)(const Message&, unsigned char*);
   bool (*read)(Message&, Cursor&, Cursor, WireType);
   FieldKind kind;
   FieldMember member;
-  // The member's tag and the tag's size, for the record's own loop.
-  unsigned int tag;
-  int tagSize;
 };
 
-using Metadata = std::span<const FieldEntry>;
+// The operations of a record's whole field list, unrolled over its members.
+struct RecordOps {
+  // The fields' bytes with their tags.
+  int (*size)(const Message&);
+  unsigned char* (*write)(const Message&, unsigned char*);
+  bool (*isEmpty)(const Message&);
+};
+
+namespace detail {
+
+inline int NoFieldsSize(const Message&) {
+  return 0;
+}
+inline unsigned char* NoFieldsWrite(const Message&, unsigned char* out) {
+  return out;
+}
+inline bool NoFieldsEmpty(const Message&) {
+  return true;
+}
+
+inline constexpr RecordOps kNoFields{&NoFieldsSize, &NoFieldsWrite, &NoFieldsEmpty};
+
+}  // namespace detail
+
+// A record's table: its rows by ascending field number, and the operations unrolled over them. A record without
+// fields returns the empty one, {}.
+class Metadata : public std::span<const FieldEntry> {
+ public:
+  constexpr Metadata() : ops_(&detail::kNoFields) {}
+  constexpr Metadata(std::span<const FieldEntry> table, const RecordOps& ops)
+      : std::span<const FieldEntry>(table), ops_(&ops) {}
+
+  constexpr const RecordOps& ops() const { return *ops_; }
+
+ private:
+  const RecordOps* ops_;
+};
 
 namespace detail {
 
@@ -74,41 +108,11 @@ template <class F>
 constexpr bool kWritesOwnTags =
     !std::is_same_v<decltype(&F::GetSerializedSizeWithTag), int (MessageField::*)(int) const>;
 
-template <int Number, auto Member>
-struct FieldOf;
-
-// A member's dynamic type is its declared class, so the calls below name that class and are not dispatched.
-template <int Number, class R, class F, F R::*Member>
-struct FieldOf<Number, Member> {
-  static MessageField& Get(Message& record) { return static_cast<R&>(record).*Member; }
-
-  static int SizeWithTag(const Message& record) {
-    const F& field = static_cast<const R&>(record).*Member;
-    if (field.F::IsEmpty()) {
-      return 0;
-    }
-    if constexpr (kWritesOwnTags<F>) {
-      return field.F::GetSerializedSizeWithTag(Number);
-    } else {
-      return Coding_CalcSizeOfVarint32(MakeTag(Number, F::kWireType)) + field.F::GetSerializedSize();
-    }
-  }
-
-  static unsigned char* WriteWithTag(const Message& record, unsigned char* out) {
-    const F& field = static_cast<const R&>(record).*Member;
-    if (field.F::IsEmpty()) {
-      return out;
-    }
-    if constexpr (kWritesOwnTags<F>) {
-      return field.F::SerializeWithTag(out, Number);
-    } else {
-      return field.F::Serialize(Coding_WriteVarint32(MakeTag(Number, F::kWireType), out));
-    }
-  }
-
-  static bool Read(Message& record, Cursor& cursor, Cursor end, WireType wire) {
-    return (static_cast<R&>(record).*Member).F::Unserialize(cursor, end, wire);
-  }
+// A class that sizes and writes itself with its tag, and is left out when it is empty.
+template <class F>
+concept WritesWithTag = requires(const F& field, unsigned char* out) {
+  { field.SizeWithTag(1) } -> std::same_as<int>;
+  { field.WriteWithTag(out, 1u) } -> std::same_as<unsigned char*>;
 };
 
 template <class F>
@@ -128,49 +132,123 @@ constexpr FieldKind KindOf() {
   }
 }
 
-template <auto Member>
-struct MemberTraits;
+template <int Number, auto Member>
+struct FieldRow;
 
-template <class R, class F, F R::*Member>
-struct MemberTraits<Member> {
-  using Field = F;
+// One row of a table: the member at a field number. A member's dynamic type is its declared class, so the calls below
+// name that class and are not dispatched; each is inlined into the record's unrolled operations.
+template <int Number, class R, class F, F R::*Member>
+struct FieldRow<Number, Member> {
+  using Record = R;
+  static constexpr int kNumber = Number;
+  static constexpr unsigned int kTag = MakeTag(Number, F::kWireType);
+  static constexpr int kTagSize = Coding_CalcSizeOfVarint32(kTag);
+
+  static MessageField& Get(Message& record) { return static_cast<R&>(record).*Member; }
+
+  static bool Read(Message& record, Cursor& cursor, Cursor end, WireType wire) {
+    return (static_cast<R&>(record).*Member).F::Unserialize(cursor, end, wire);
+  }
+
+  // The member's bytes with its tag; 0 and nothing written when it is empty.
+  static int SizeWithTag(const R& record) {
+    const F& field = record.*Member;
+    if constexpr (WritesWithTag<F>) {
+      return field.SizeWithTag(kTagSize);
+    } else {
+      if (field.F::IsEmpty()) {
+        return 0;
+      }
+      if constexpr (kWritesOwnTags<F>) {
+        return field.F::GetSerializedSizeWithTag(Number);
+      } else {
+        return kTagSize + field.F::GetSerializedSize();
+      }
+    }
+  }
+
+  static unsigned char* WriteWithTag(const R& record, unsigned char* out) {
+    const F& field = record.*Member;
+    if constexpr (WritesWithTag<F>) {
+      return field.WriteWithTag(out, kTag);
+    } else {
+      if (field.F::IsEmpty()) {
+        return out;
+      }
+      if constexpr (kWritesOwnTags<F>) {
+        return field.F::SerializeWithTag(out, Number);
+      } else {
+        return field.F::Serialize(Coding_WriteVarint32(kTag, out));
+      }
+    }
+  }
+
+  static bool IsEmpty(const R& record) { return (record.*Member).F::IsEmpty(); }
+
+  static constexpr FieldEntry Entry() {
+    FieldMember base;
+    if constexpr (KindOf<F>() != FieldKind::kOther) {
+      base = FieldMember(static_cast<F Message::*>(Member));
+    }
+    return FieldEntry{Number, &Get, &Read, KindOf<F>(), base};
+  }
 };
 
-template <int Number, auto Member>
-consteval FieldEntry MakeField() {
-  using Of = FieldOf<Number, Member>;
-  using F = typename MemberTraits<Member>::Field;
-  FieldMember base;
-  if constexpr (KindOf<F>() != FieldKind::kOther) {
-    base = FieldMember(static_cast<F Message::*>(Member));
+template <class... Rows>
+consteval bool Ascending() {
+  constexpr int numbers[] = {Rows::kNumber..., 0};
+  for (std::size_t i = 1; i < sizeof...(Rows); ++i) {
+    if (numbers[i - 1] >= numbers[i]) {
+      return false;
+    }
   }
-  const unsigned int tag = MakeTag(Number, F::kWireType);
-  return FieldEntry{Number,
-                    &Of::Get,
-                    &Of::SizeWithTag,
-                    &Of::WriteWithTag,
-                    &Of::Read,
-                    KindOf<F>(),
-                    base,
-                    tag,
-                    Coding_CalcSizeOfVarint32(tag)};
+  return true;
 }
+
+// The operations of a whole table, a fold over its rows. Sizing and writing are flattened: the code of every member,
+// and of the records nested in it, is inlined into the record's own function, straight-line as a hand-written
+// encoder would be.
+template <class... Rows>
+struct FieldList {
+  static_assert(Ascending<Rows...>(), "record fields must be listed once each, by ascending field number");
+
+  [[gnu::flatten]] static int Size(const Message& record) {
+    return (0 + ... + Rows::SizeWithTag(static_cast<const typename Rows::Record&>(record)));
+  }
+
+  [[gnu::flatten]] static unsigned char* Write(const Message& record, unsigned char* out) {
+    ((out = Rows::WriteWithTag(static_cast<const typename Rows::Record&>(record), out)), ...);
+    return out;
+  }
+
+  static bool IsEmpty(const Message& record) {
+    return (true && ... && Rows::IsEmpty(static_cast<const typename Rows::Record&>(record)));
+  }
+
+  static constexpr std::array<FieldEntry, sizeof...(Rows)> kEntries{Rows::Entry()...};
+  static constexpr RecordOps kOps{&Size, &Write, &IsEmpty};
+};
 
 }  // namespace detail
 
 // The table row for the member at a field number: trivem::Field<3, &QVM_ROOM::name>.
 template <int Number, auto Member>
-inline constexpr FieldEntry Field = detail::MakeField<Number, Member>();
+inline constexpr detail::FieldRow<Number, Member> Field{};
 
-// A table must list ascending field numbers; one out of order does not compile.
-template <std::size_t N>
-consteval Metadata SortedFields(const FieldEntry (&table)[N]) {
-  for (std::size_t i = 1; i < N; ++i) {
-    if (table[i - 1].number >= table[i].number) {
-      throw "record fields must be listed once each, by ascending field number";
-    }
-  }
-  return Metadata(table, N);
+// A record's rows, listed once each by ascending field number; one out of order does not compile.
+template <class... Rows>
+struct FieldTable {
+  constexpr explicit FieldTable(Rows...) {}
+};
+
+template <class... Rows>
+FieldTable(Rows...) -> FieldTable<Rows...>;
+
+// The record's table for its GetMetadata.
+template <class... Rows>
+constexpr Metadata SortedFields(const FieldTable<Rows...>&) {
+  using List = detail::FieldList<Rows...>;
+  return Metadata(List::kEntries, List::kOps);
 }
 
 // A data record: fields only, carried inside another record or as encoded bytes.
@@ -197,9 +275,13 @@ class Message : public SerializableObject {
   bool UnserializeFields(Cursor& cursor, Cursor end) { return UnserializeFields(GetMetadata(), cursor, end); }
 
   // The same with the record's own table, which a caller that knows the record's class passes without a virtual call.
-  int SizeOfFields(Metadata table) const;
-  unsigned char* SerializeFields(Metadata table, unsigned char* out) const;
+  int SizeOfFields(Metadata table) const {
+    cachedSize_ = table.ops().size(*this);
+    return cachedSize_;
+  }
+  unsigned char* SerializeFields(Metadata table, unsigned char* out) const { return table.ops().write(*this, out); }
   bool UnserializeFields(Metadata table, Cursor& cursor, Cursor end);
+  bool IsEmpty(Metadata table) const { return table.ops().isEmpty(*this); }
 
  protected:
   Message() = default;

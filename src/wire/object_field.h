@@ -32,11 +32,27 @@ class ObjectFieldT final : public MessageField {
   void Clear() override { record_.Clear(); }
   static constexpr WireType kWireType = kWireLengthDelimited;
   WireType GetWireType() const override { return kWireType; }
-  bool IsEmpty() const override { return record_.IsEmpty(); }
+  bool IsEmpty() const override { return record_.IsEmpty(TableOf(record_)); }
   bool IsPrimitive() const override { return false; }
   int GetSerializedSize() const override { return SizeOfLengthPrefixed(record_, TableOf(record_)); }
   unsigned char* Serialize(unsigned char* out) const override {
     return WriteLengthPrefixed(record_, TableOf(record_), out);
+  }
+
+  // As a member of a record, with a tag of tagSize bytes. A record is empty exactly when its fields take no bytes, so
+  // the sizing pass tells emptiness from the size alone; writing asks again, as the record may have changed since.
+  int SizeWithTag(int tagSize) const {
+    const int size = record_.SizeOfFields(TableOf(record_));
+    if (size == 0) {
+      return 0;
+    }
+    return tagSize + Coding_CalcSizeOfVarint32(static_cast<unsigned int>(size)) + size;
+  }
+  unsigned char* WriteWithTag(unsigned char* out, unsigned int tag) const {
+    if (IsEmpty()) {
+      return out;
+    }
+    return WriteLengthPrefixed(record_, TableOf(record_), Coding_WriteVarint32(tag, out));
   }
   bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
     return ReadLengthPrefixed(record_, TableOf(record_), cursor, end, wire);

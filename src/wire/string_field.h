@@ -62,6 +62,25 @@ class StringField final : public MessageField {
     }
     return Coding_WriteString(text_, out);
   }
+
+  // As a member of a record, with a tag of tagSize bytes; nothing when empty. The bytes are empty exactly when the
+  // field is, so one look at them serves both.
+  int SizeWithTag(int tagSize) const {
+    const auto n = static_cast<unsigned int>(bytes().size());
+    if (n == 0) {
+      return 0;
+    }
+    return tagSize + Coding_CalcSizeOfVarint32(n) + static_cast<int>(n);
+  }
+  unsigned char* WriteWithTag(unsigned char* out, unsigned int tag) const {
+    const std::string_view b = bytes();
+    if (b.empty()) {
+      return out;
+    }
+    out = Coding_WriteVarint32(static_cast<unsigned int>(b.size()), Coding_WriteVarint32(tag, out));
+    return Coding_WriteRawWithoutSize(b.data(), static_cast<int>(b.size()), out);
+  }
+
   bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
     if (!Accepts(kWireLengthDelimited, wire) || !Coding_ReadString(text_, cursor, end)) {
       return false;

@@ -25,6 +25,8 @@ TEST(Coding, VarintSizes) {
                        {128, 2},
                        {(1u << 14) - 1, 2},
                        {1u << 14, 3},
+                       {(1u << 21) - 1, 3},
+                       {1u << 21, 4},
                        {(1u << 28) - 1, 4},
                        {1u << 28, 5},
                        {0xffffffffu, 5}}) {
@@ -39,7 +41,7 @@ TEST(Coding, SignExtendedNegativeRoundTrips) {
   const Bytes minusOne = WriteSigned(-1);
   EXPECT_EQ(minusOne, (Bytes{0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}));
   EXPECT_EQ(WriteSigned(300), (Bytes{0xac, 0x02}));
-  for (int v : {-1, -5, -2147483647 - 1, 0, 1, 2147483647}) {
+  for (int v : {-1, -5, -2147483647 - 1, 0, 1, 127, 128, 300, 16383, 16384, 2147483647}) {
     const Bytes bytes = WriteSigned(v);
     trivem::Cursor cursor = bytes.data();
     unsigned int read = 0;
@@ -63,6 +65,11 @@ TEST(Coding, ElevenByteOrTruncatedVarintFails) {
   trivem::Cursor cursor = cut.data();
   unsigned int v = 0;
   EXPECT_FALSE(trivem::Coding_ReadVarint32(v, cursor, cut.data() + cut.size()));
+  // The range ends inside a two-byte varint whose second byte lies in memory beyond it.
+  const Bytes twoBytes{0xac, 0x02};
+  cursor = twoBytes.data();
+  EXPECT_FALSE(trivem::Coding_ReadVarint32(v, cursor, twoBytes.data() + 1));
+  EXPECT_EQ(cursor, twoBytes.data());
 }
 
 TEST(Coding, StringNeedsAllItsBytes) {

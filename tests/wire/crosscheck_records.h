@@ -8,7 +8,7 @@ namespace crosscheck {
 struct Leaf final : trivem::Message {
   trivem::ZigZagVariantIntT<int> value;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &Leaf::value>,
     };
     return trivem::SortedFields(kFields);
@@ -20,7 +20,7 @@ struct Inner final : trivem::Message {
   trivem::StringField text;
   trivem::ObjectFieldT<Leaf> leaf;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &Inner::number>,
         trivem::Field<2, &Inner::text>,
         trivem::Field<3, &Inner::leaf>,
@@ -45,7 +45,7 @@ struct Sample final : trivem::OpcodeMessage<99990001> {
   trivem::MapT<trivem::VariantIntT<int>, Inner> byNumber;
   trivem::MapT<trivem::FixedNumberT<unsigned int>, Inner> byId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &Sample::plain>,   trivem::Field<2, &Sample::zigzag>, trivem::Field<3, &Sample::flag>,
         trivem::Field<4, &Sample::fixed>,   trivem::Field<5, &Sample::text>,   trivem::Field<6, &Sample::inner>,
         trivem::Field<7, &Sample::numbers>, trivem::Field<8, &Sample::flags>,  trivem::Field<9, &Sample::records>,

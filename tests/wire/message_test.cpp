@@ -14,7 +14,7 @@ struct Inner final : trivem::Message {
   trivem::VariantIntT<int> number;
   trivem::StringField text;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &Inner::number>,
         trivem::Field<2, &Inner::text>,
     };
@@ -33,7 +33,7 @@ struct Outer final : trivem::OpcodeMessage<10030001> {
   trivem::MapT<trivem::VariantIntT<int>, trivem::VariantIntT<int>> counts;
   trivem::MapT<trivem::FixedNumberT<unsigned int>, Inner> byId;
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {
+    static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &Outer::plain>,   trivem::Field<2, &Outer::zigzag>, trivem::Field<3, &Outer::flag>,
         trivem::Field<4, &Outer::fixed>,   trivem::Field<5, &Outer::inner>,  trivem::Field<6, &Outer::numbers>,
         trivem::Field<7, &Outer::records>, trivem::Field<8, &Outer::counts>, trivem::Field<10, &Outer::byId>,
@@ -73,6 +73,23 @@ TEST(Message, EmptyNestedRecordIsLeftOutButEmptyListElementIsWritten) {
   Outer outer;
   outer.inner->number = 0;
   outer.records.emplace_back();
+  EXPECT_EQ(Fields(outer), (Bytes{0x3a, 0x00}));
+}
+
+// Sizes are kept between the sizing and the writing pass; a record changed between two encodings must not write
+// the sizes or the emptiness of the first.
+TEST(Message, EncodingAgainAfterAChangeWritesTheNewSizes) {
+  Outer outer;
+  outer.inner->text = "ab";
+  outer.records.emplace_back().number = 1;
+  EXPECT_EQ(Fields(outer), (Bytes{0x2a, 0x04, 0x12, 0x02, 'a', 'b', 0x3a, 0x02, 0x08, 0x01}));
+  outer.inner->text = std::string(200, 'x');
+  outer.records[0].number = 0;
+  Bytes grown{0x2a, 0xcb, 0x01, 0x12, 0xc8, 0x01};
+  grown.insert(grown.end(), 200, 'x');
+  grown.insert(grown.end(), {0x3a, 0x00});
+  EXPECT_EQ(Fields(outer), grown);
+  outer.inner->text = "";
   EXPECT_EQ(Fields(outer), (Bytes{0x3a, 0x00}));
 }
 
