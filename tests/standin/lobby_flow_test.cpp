@@ -27,7 +27,7 @@ struct AnyResult final : trivem::MessageWithOpcode {
   trivem::FixedNumberT<unsigned int> result;
   unsigned int GetOpcode() const override { return 0; }
   trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldEntry kFields[] = {trivem::Field<1, &AnyResult::result>};
+    static constexpr trivem::FieldTable kFields{trivem::Field<1, &AnyResult::result>};
     return trivem::SortedFields(kFields);
   }
 };
