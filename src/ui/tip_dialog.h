@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/layer.h"
+#include "services/screen.h"
 #include "ui/button.h"
 #include "ui/key_back_layer.h"
 #include "ui/ordered_touch_node.h"
@@ -15,24 +16,25 @@ namespace ui {
 
 class CTipDialog : public KeyBackLayerT<OrderedTouchNodeT<engine::ColorLayer>> {
  public:
+  // The flags and events the services know by the same values.
   enum Flag : std::uint16_t {
-    TIPDLG_OK = 0x01,
-    TIPDLG_CANCEL = 0x02,
+    TIPDLG_OK = services::kTipOk,
+    TIPDLG_CANCEL = services::kTipCancel,
     // No button: the back key reports Close when there is no Cancel.
-    TIPDLG_CLOSE = 0x04,
+    TIPDLG_CLOSE = services::kTipClose,
     // A touch that ends outside the frame reports a click outside.
-    TIPDLG_OUTSIDE = 0x08,
-    TIPDLG_DIM = 0x10,
+    TIPDLG_OUTSIDE = services::kTipOutside,
+    TIPDLG_DIM = services::kTipDim,
     // The dialog removes itself after reporting any event.
-    TIPDLG_AUTOREMOVE = 0x20,
-    TIPDLG_RETRY = 0x40,
+    TIPDLG_AUTOREMOVE = services::kTipAutoRemove,
+    TIPDLG_RETRY = services::kTipRetry,
   };
   enum EventType : int {
-    kEventOk = 0,
-    kEventCancel = 1,
-    kEventRetry = 2,
-    kEventClose = 3,
-    kEventOutside = 4,
+    kEventOk = services::kTipEventOk,
+    kEventCancel = services::kTipEventCancel,
+    kEventRetry = services::kTipEventRetry,
+    kEventClose = services::kTipEventClose,
+    kEventOutside = services::kTipEventOutside,
   };
   using Callback = std::function<void(EventType)>;
 

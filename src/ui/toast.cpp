@@ -35,21 +35,16 @@ engine::Ref<CToast> CToast::create(engine::Sprite* sprite, bool withFrame, engin
 
 CToast* CToast::makeText(engine::Node* parent, const std::string& text, engine::Size size, engine::Vec2 position,
                          engine::Color3B colour, float fontSize, int z, int mode, float delay) {
-  auto toast = create(text, size, colour, fontSize);
-  if (!toast) {
-    return nullptr;
-  }
-  toast->SetReleaseMode(mode, delay);
-  toast->SetPosition(position);
-  if (parent != nullptr) {
-    parent->AddChild(toast, z);
-  }
-  return toast.get();
+  return Show(create(text, size, colour, fontSize), parent, position, z, mode, delay);
 }
 
 CToast* CToast::makeSprite(engine::Node* parent, engine::Sprite* sprite, engine::Size size, engine::Vec2 position,
                            bool withFrame, int z, int mode, float delay) {
-  auto toast = create(sprite, withFrame, size);
+  return Show(create(sprite, withFrame, size), parent, position, z, mode, delay);
+}
+
+CToast* CToast::Show(const engine::Ref<CToast>& toast, engine::Node* parent, engine::Vec2 position, int z, int mode,
+                     float delay) {
   if (!toast) {
     return nullptr;
   }

@@ -38,6 +38,8 @@ class CToast : public engine::Sprite {
   virtual void OnRemoveTimer();
 
  private:
+  static CToast* Show(const engine::Ref<CToast>& toast, engine::Node* parent, engine::Vec2 position, int z, int mode,
+                      float delay);
   bool Frame(engine::Node* content, bool withFrame, engine::Size size);
 
   float moveDistance_ = 50;
