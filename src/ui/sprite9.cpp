@@ -29,7 +29,7 @@ CSprite9::CSprite9() {
   // Placed by its anchor point, unlike a plain layer.
   SetIgnoreAnchorPointForPosition(false);
   SetAnchorPoint({0, 0});
-  SetContentSize({0, 0});
+  engine::Layer::SetContentSize({0, 0});
 }
 
 bool CSprite9::init(const SPRITE9_INFO* info) {

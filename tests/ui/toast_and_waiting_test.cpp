@@ -20,6 +20,8 @@ TEST_F(ToastTest, FitsItsTextAndFadesAwayByItsMode) {
   EXPECT_EQ(toast->ContentSize(), engine::Size(label->ContentSize().width + 12, label->ContentSize().height + 12));
   EXPECT_NE(host_.FindByPicture("common/Toast/bg5.png"), nullptr);
   engine::WeakRef<CToast> watch(toast);
+  // Held here only to read it after it removed itself.
+  engine::Ref<CToast> held(toast);
   host_.StepSeconds(0.5f);
   EXPECT_EQ(toast->Opacity(), 255);
   host_.StepSeconds(0.25f);
@@ -28,6 +30,7 @@ TEST_F(ToastTest, FitsItsTextAndFadesAwayByItsMode) {
   host_.StepSeconds(0.3f);
   EXPECT_FLOAT_EQ(toast->PositionY(), 350);
   EXPECT_EQ(toast->Parent(), nullptr);
+  held = nullptr;
   host_.Step(1);
   EXPECT_FALSE(watch);
 
@@ -39,7 +42,7 @@ TEST_F(ToastTest, FitsItsTextAndFadesAwayByItsMode) {
   for (const Case c : {Case{CToast::kVanish, 1.05f, 0}, Case{CToast::kFadeSinking, 1.55f, -50},
                        Case{CToast::kFadeInPlace, 1.55f, 0}}) {
     SCOPED_TRACE(c.mode);
-    CToast* t = CToast::makeText(scene_, "提示", {}, {512, 300}, engine::kWhite, 26, 0, c.mode, 1);
+    engine::Ref<CToast> t(CToast::makeText(scene_, "提示", {}, {512, 300}, engine::kWhite, 26, 0, c.mode, 1));
     host_.StepSeconds(c.seconds - 0.1f);
     EXPECT_NE(t->Parent(), nullptr);
     host_.StepSeconds(0.15f);
@@ -50,7 +53,7 @@ TEST_F(ToastTest, FitsItsTextAndFadesAwayByItsMode) {
 }
 
 TEST_F(ToastTest, ANewReleaseModeStartsOverAndModeZeroStays) {
-  CToast* toast =
+  engine::Ref<CToast> toast =
       CToast::makeText(scene_, "稍候", {200, 60}, {512, 300}, engine::kWhite, 26, 0, CToast::kFadeInPlace, 0.5f);
   EXPECT_EQ(toast->ContentSize(), engine::Size(200, 60));
   host_.StepSeconds(0.75f);
