@@ -48,6 +48,8 @@ TEST_F(TipDialogTest, FrameIsSizedFromTheTextWithAFloorByButtons) {
       {0x33, 528, static_cast<float>(lh + 103), {264 - 115, 264 + 115}},
       {0x72, 528, static_cast<float>(lh + 103), {264 - 115, 264 + 115}},
       {0x10, 228, static_cast<float>(lh), {}},
+      // Three buttons, which no caller asks for: side by side, the text area wide enough for them.
+      {0x53, 758, static_cast<float>(lh + 103), {379 - 230, 379, 379 + 230}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
