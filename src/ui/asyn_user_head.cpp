@@ -8,6 +8,8 @@
 #include "services/agent_interface.h"
 #include "services/event_ids.h"
 
+namespace ui {
+
 namespace {
 
 constexpr const char* kTimeoutKey = "headTimeout";
@@ -90,3 +92,5 @@ void CAsynUserHead::OnHeadFetched(const std::string& head, const std::string& pa
     loaded_ = true;
   }
 }
+
+}  // namespace ui

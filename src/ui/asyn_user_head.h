@@ -7,6 +7,8 @@
 #include "engine/widget/sprite.h"
 #include "util/event_dispatcher.h"
 
+namespace ui {
+
 class CAsynUserHead : public engine::Sprite {
  public:
   // head is the player's head value as text; localPicture may be null or name a missing file.
@@ -30,3 +32,5 @@ class CAsynUserHead : public engine::Sprite {
   bool loaded_ = false;
   std::string head_;
 };
+
+}  // namespace ui

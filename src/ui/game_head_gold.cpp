@@ -1,5 +1,7 @@
 #include "ui/game_head_gold.h"
 
+namespace ui {
+
 engine::Ref<CGameHeadGold> CGameHeadGold::create() {
   auto badge = engine::MakeRef<CGameHeadGold>();
   if (!badge->init()) {
@@ -39,3 +41,5 @@ void CGameHeadGold::updateData() {
     }
   }
 }
+
+}  // namespace ui

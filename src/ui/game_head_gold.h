@@ -3,6 +3,8 @@
 
 #include "ui/head_gold.h"
 
+namespace ui {
+
 class CGameHeadGold : public CHeadGold {
  public:
   static engine::Ref<CGameHeadGold> create();
@@ -10,3 +12,5 @@ class CGameHeadGold : public CHeadGold {
   bool init() override;
   void updateData() override;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "engine/render/texture_cache.h"
 
+namespace ui {
+
 namespace {
 
 constexpr const char* kBackground = "common/head_goldbk.png";
@@ -149,3 +151,5 @@ void CHeadGold::SetShowCoinType(int type) {
   }
   updateData();
 }
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "engine/widget/label.h"
 #include "engine/widget/sprite.h"
 
+namespace ui {
+
 class CHeadGold : public engine::Layer {
  public:
   enum Align : int { kAlignLeft = 0, kAlignCenter = 1 };
@@ -46,3 +48,5 @@ class CHeadGold : public engine::Layer {
   bool showWan_ = true;
   int coinType_ = kCoinGold;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace ui {
+
 class CHyperItemBase {
  public:
   enum Kind : int { kText = 1 };
@@ -30,3 +32,5 @@ class CHyperItemBase {
   std::uint8_t green_ = 255;
   std::uint8_t blue_ = 255;
 };
+
+}  // namespace ui

@@ -6,6 +6,8 @@
 
 #include "ui/hyper_item_base.h"
 
+namespace ui {
+
 class CHyperItemText final : public CHyperItemBase {
  public:
   // colour is 0xRRGGBB.
@@ -14,3 +16,5 @@ class CHyperItemText final : public CHyperItemBase {
   // <text c="#rrggbb">text</text>, the text as it stands.
   std::string GetSerializered() const override;
 };
+
+}  // namespace ui

@@ -9,6 +9,8 @@
 
 #include "ui/hyper_item_text.h"
 
+namespace ui {
+
 namespace {
 
 constexpr std::uint32_t kWhite = 0xffffff;
@@ -102,3 +104,5 @@ std::uint32_t CHyperSerializer::GetColor(const char* text) {
   }
   return static_cast<std::uint32_t>(value) & 0xffffff;
 }
+
+}  // namespace ui

@@ -8,6 +8,8 @@
 
 #include "ui/hyper_item_base.h"
 
+namespace ui {
+
 class CHyperSerializer {
  public:
   CHyperSerializer() = default;
@@ -30,3 +32,5 @@ class CHyperSerializer {
  private:
   std::vector<std::unique_ptr<CHyperItemBase>> items_;
 };
+
+}  // namespace ui

@@ -4,6 +4,8 @@
 
 #include "engine/widget/label.h"
 
+namespace ui {
+
 engine::Ref<CHyperText> CHyperText::create(const char* markup, std::size_t length) {
   const CHyperSerializer serializer(markup, length);
   return create(&serializer);
@@ -37,3 +39,5 @@ bool CHyperText::init(const CHyperSerializer* serializer) {
   SetContentSize({x, height});
   return true;
 }
+
+}  // namespace ui

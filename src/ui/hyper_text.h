@@ -6,6 +6,8 @@
 #include "engine/scene/node.h"
 #include "ui/hyper_serializer.h"
 
+namespace ui {
+
 class CHyperText : public engine::Node {
  public:
   // Parses the markup first; markup that is not well-formed gives an empty node of size zero.
@@ -17,3 +19,5 @@ class CHyperText : public engine::Node {
   static constexpr const char* kFont = "arial";
   static constexpr float kFontSize = 24;
 };
+
+}  // namespace ui

@@ -5,11 +5,13 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
-#include "engine/system/log.h"
 #include "engine/widget/label.h"
 #include "engine/widget/sprite.h"
 #include "ui/hyper_text.h"
 #include "ui/trumpet_queue.h"
+#include "ui/ui_assert.h"
+
+namespace ui {
 
 namespace {
 
@@ -19,10 +21,10 @@ constexpr float kFontSize = 24;
 constexpr engine::Color3B kAnnounceColor{255, 240, 190};
 constexpr engine::Color3B kSenderColor{255, 255, 0};
 
-// A broken expectation is logged and the strip goes on.
+// A broken expectation is logged under the strip's own name and the strip goes on.
 void Check(bool ok, const char* function, int line) {
   if (!ok) {
-    engine::LogWrite(engine::LogPriority::kError, "ui", "%s function:%s line:%d", "TrumpetPanel", function, line);
+    UiAssertFailed("TrumpetPanel", function, line);
   }
 }
 
@@ -226,3 +228,5 @@ void TrumpetPanel::stop() {
   running_ = false;
   board_->RunAction(engine::MoveTo::Create(1, {0, ContentSize().height + 1}));
 }
+
+}  // namespace ui

@@ -5,6 +5,8 @@
 #include "engine/scene/geometry.h"
 #include "engine/widget/clipping_node.h"
 
+namespace ui {
+
 class TrumpetPanel : public engine::ClippingNode {
  public:
   static engine::Ref<TrumpetPanel> create(engine::Size size);
@@ -30,3 +32,5 @@ class TrumpetPanel : public engine::ClippingNode {
   engine::Ref<engine::ClippingNode> textArea_;
   float textAreaWidth_ = 0;
 };
+
+}  // namespace ui

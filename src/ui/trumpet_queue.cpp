@@ -3,6 +3,8 @@
 #include "engine/system/clock.h"
 #include "services/listen.h"
 
+namespace ui {
+
 Tavik::DynamicObjectT<TrumpetQueue> __TrumpetQueue;  // NOLINT(bugprone-reserved-identifier)
 
 TrumpetQueue::TrumpetQueue() {
@@ -65,3 +67,5 @@ void TrumpetQueue::onAnnounceNotify2(const plovex::MSG_LOBBY_ANNOUNCE_NOTIFY2& n
   item.timeReceived = engine::Clock::NowSeconds();
   pushNew(std::move(item));
 }
+
+}  // namespace ui

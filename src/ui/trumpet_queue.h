@@ -9,6 +9,8 @@
 #include "protocol/lobby.h"
 #include "util/dynamic_object.h"
 
+namespace ui {
+
 // One queued broadcast.
 struct TRUMPET_DATA {
   enum Kind : int { kTrumpet = 1, kAnnounce = 2, kRichAnnounce = 3 };
@@ -50,3 +52,5 @@ class TrumpetQueue {
 
 // Made on the first CheckExists(), by the first strip; lives until the process ends.
 extern Tavik::DynamicObjectT<TrumpetQueue> __TrumpetQueue;  // NOLINT(bugprone-reserved-identifier)
+
+}  // namespace ui

@@ -10,6 +10,7 @@
 #include "ui/head_gold.h"
 #include "ui_environment.h"
 
+namespace ui {
 namespace {
 
 using ui_test::Agent;
@@ -180,3 +181,4 @@ TEST(GameHeadGold, CentredAndLeftLayoutsWithAndWithoutTheIcon) {
 }
 
 }  // namespace
+}  // namespace ui

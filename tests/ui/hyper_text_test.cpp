@@ -9,6 +9,7 @@
 #include "ui/hyper_serializer.h"
 #include "ui/hyper_text.h"
 
+namespace ui {
 namespace {
 
 CHyperSerializer Parse(const std::string& markup) {
@@ -108,3 +109,4 @@ TEST(HyperText, RunsSitSideBySideOnOneBaseline) {
 }
 
 }  // namespace
+}  // namespace ui

@@ -9,6 +9,7 @@
 #include "ui/trumpet_panel.h"
 #include "ui/trumpet_queue.h"
 
+namespace ui {
 namespace {
 
 constexpr float kHeight = 45;  // the strip's height at scale 1
@@ -211,3 +212,4 @@ TEST_F(Marquee, TrumpetsNameTheirSenderAndBadMarkupDoesNotStall) {
 }
 
 }  // namespace
+}  // namespace ui

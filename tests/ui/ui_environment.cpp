@@ -60,9 +60,8 @@ std::string WritePicture(const std::string& name, int width, int height) {
 }
 
 std::string ScreenshotPath(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(TEAHOUSE_PACK_DIR).parent_path() / "screenshots" / "ui";
-  std::filesystem::create_directories(folder);
-  return (folder / name).string();
+  std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
+  return (std::filesystem::path(TEAHOUSE_SHOTS_DIR) / name).string();
 }
 
 }  // namespace ui_test

@@ -25,7 +25,7 @@ RecordingAgent& Agent();
 std::string ScratchFolder();
 // Writes a w x h picture of one colour as PNG; returns its full path.
 std::string WritePicture(const std::string& name, int width, int height);
-// Where screenshots go: the build's folder for them.
+// Where a screenshot of that name goes.
 std::string ScreenshotPath(const std::string& name);
 
 }  // namespace ui_test

@@ -11,6 +11,7 @@
 #include "ui/trumpet_queue.h"
 #include "ui_environment.h"
 
+namespace ui {
 namespace {
 
 // The marquee at the top centre over a table-coloured ground, heads with their badges below it.
@@ -63,3 +64,4 @@ TEST(UiScreenshots, MarqueeHeadsAndBadgesOnBothScreenShapes) {
 }
 
 }  // namespace
+}  // namespace ui
