@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
-#include "engine/render/image.h"
 #include "engine/render/texture_cache.h"
 #include "engine/system/log.h"
 #include "services/agent_interface.h"
 #include "services/event_ids.h"
+#include "ui/picture_file.h"
 
 namespace ui {
 
@@ -64,14 +64,10 @@ bool CAsynUserHead::init(const std::string& head, const char* localPicture) {
 }
 
 bool CAsynUserHead::ShowFile(const std::string& path) {
-  if (path.empty()) {
+  auto texture = LoadPictureFile(path);
+  if (!texture) {
     return false;
   }
-  engine::Image image = engine::Image::Load(path);
-  if (image.width == 0) {
-    return false;
-  }
-  auto texture = engine::Texture::FromPixels(image.width, image.height, std::move(image.rgba));
   SetTexture(texture, engine::Rect(0, 0, kSide, kSide), path);
   return true;
 }
