@@ -12,6 +12,8 @@ class CGameRulePanel : public KeyBackLayerT<CBaseLayer> {
   // Null when either text is null.
   static engine::Ref<CGameRulePanel> create(const char* title, const char* text);
 
+  // The layer's own init runs inside this one.
+  using KeyBackLayerT<CBaseLayer>::init;
   virtual bool init(const char* title, const char* text);
   // Modal: every touch that reaches the panel stops here.
   bool touchBegan(const engine::Touch& touch) override { return true; }

@@ -188,6 +188,26 @@ TEST_F(Marquee, AWideItemScrollsAtAHundredUnitsASecond) {
   EXPECT_EQ(Board(panel)->Position(), engine::Vec2(0, kHeight + 1));
 }
 
+TEST_F(Marquee, WhatIsLeftInTheQueueIsShownByTheNextScenesStrip) {
+  Strip(400);
+  __TrumpetQueue.CheckExists().pushNew(Item(TRUMPET_DATA::kAnnounce, "上一场"));
+  __TrumpetQueue.CheckExists().pushNew(Item(TRUMPET_DATA::kAnnounce, "下一场"));
+  Begin();
+  At(1);
+  EXPECT_NE(ItemOf("上一场"), nullptr);
+  // A new scene and its strip, while the old strip's item is still running.
+  scene_ = host_.RunScene();
+  auto next = TrumpetPanel::create({400 + kTextAreaInset, kHeight});
+  scene_->AddChild(next);
+  At(1.1);
+  EXPECT_EQ(ItemOf("上一场"), nullptr);
+  EXPECT_NE(ItemOf("下一场"), nullptr);
+  EXPECT_TRUE(__TrumpetQueue.CheckExists().empty());
+  // Shown 4 s from 1.1 s, then 1 s sliding away.
+  At(6.2);
+  EXPECT_EQ(Board(next.get())->Position(), engine::Vec2(0, kHeight + 1));
+}
+
 TEST_F(Marquee, TrumpetsNameTheirSenderAndBadMarkupDoesNotStall) {
   Strip(400);
   TRUMPET_DATA trumpet = Item(TRUMPET_DATA::kTrumpet, "有人吗");
