@@ -8,7 +8,7 @@ namespace ui {
 
 class CHyperItemBase {
  public:
-  enum Kind : int { kText = 1 };
+  enum ItemKind : int { kText = 1 };
 
   CHyperItemBase(int kind, std::string text, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
       : kind_(kind), text_(std::move(text)), red_(red), green_(green), blue_(blue) {}
