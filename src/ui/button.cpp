@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_engine.h"
 #include "engine/input/touch.h"
-#include "ui/gray_sprite.h"
+#include "ui/sprite_source.h"
 
 namespace ui {
 
@@ -10,35 +10,19 @@ namespace {
 
 bool g_clickSound = true;
 
-engine::Ref<engine::Sprite> SpriteFromFile(const char* file) {
-  return file != nullptr ? engine::Sprite::Create(file) : nullptr;
-}
-
-engine::Ref<engine::Sprite> SpriteFromFrame(const char* name) {
-  return name != nullptr ? engine::Sprite::CreateWithFrameName(name) : nullptr;
+engine::Ref<CButton> FromSprites(const ButtonSprites& sprites) {
+  return CButton::createWithSprite(sprites.normal, sprites.selected, sprites.disabled);
 }
 
 }  // namespace
 
 engine::Ref<CButton> CButton::create(const char* normal, const char* selected, const char* disabled) {
-  engine::Ref<engine::Sprite> grey;
-  if (disabled != nullptr) {
-    grey = SpriteFromFile(disabled);
-  } else if (normal != nullptr) {
-    grey = CGraySprite::create(normal);
-  }
-  return createWithSprite(SpriteFromFile(normal), SpriteFromFile(selected), grey);
+  return FromSprites(ButtonSprites::FromFiles(normal, selected, disabled));
 }
 
 engine::Ref<CButton> CButton::createWithSpriteFrameName(const char* normal, const char* selected,
                                                         const char* disabled) {
-  engine::Ref<engine::Sprite> grey;
-  if (disabled != nullptr) {
-    grey = SpriteFromFrame(disabled);
-  } else if (normal != nullptr) {
-    grey = CGraySprite::createWithSpriteFrameName(normal);
-  }
-  return createWithSprite(SpriteFromFrame(normal), SpriteFromFrame(selected), grey);
+  return FromSprites(ButtonSprites::FromFrames(normal, selected, disabled));
 }
 
 engine::Ref<CButton> CButton::createWithSprite(engine::Sprite* normal, engine::Sprite* selected,

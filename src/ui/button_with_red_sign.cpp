@@ -1,23 +1,14 @@
 #include "ui/button_with_red_sign.h"
 
-#include "ui/gray_sprite.h"
+#include "ui/sprite_source.h"
 
 namespace ui {
 
 namespace {
 
-template <typename Make, typename MakeGrey>
-engine::Ref<CButtonWithRedSign> Build(const char* normal, const char* selected, const char* disabled, Make make,
-                                      MakeGrey makeGrey) {
-  auto sprite = [&](const char* name) { return name != nullptr ? make(name) : engine::Ref<engine::Sprite>(); };
-  engine::Ref<engine::Sprite> grey;
-  if (disabled != nullptr) {
-    grey = sprite(disabled);
-  } else if (normal != nullptr) {
-    grey = makeGrey(normal);
-  }
+engine::Ref<CButtonWithRedSign> FromSprites(const ButtonSprites& sprites) {
   auto button = engine::MakeRef<CButtonWithRedSign>();
-  if (!button->init(sprite(normal), sprite(selected), grey)) {
+  if (!button->init(sprites.normal, sprites.selected, sprites.disabled)) {
     return nullptr;
   }
   return button;
@@ -27,16 +18,12 @@ engine::Ref<CButtonWithRedSign> Build(const char* normal, const char* selected, 
 
 engine::Ref<CButtonWithRedSign> CButtonWithRedSign::create(const char* normal, const char* selected,
                                                            const char* disabled) {
-  return Build(
-      normal, selected, disabled, [](const char* name) { return engine::Sprite::Create(name); },
-      [](const char* name) { return engine::Ref<engine::Sprite>(CGraySprite::create(name)); });
+  return FromSprites(ButtonSprites::FromFiles(normal, selected, disabled));
 }
 
 engine::Ref<CButtonWithRedSign> CButtonWithRedSign::createWithSpriteFrameName(const char* normal, const char* selected,
                                                                               const char* disabled) {
-  return Build(
-      normal, selected, disabled, [](const char* name) { return engine::Sprite::CreateWithFrameName(name); },
-      [](const char* name) { return engine::Ref<engine::Sprite>(CGraySprite::createWithSpriteFrameName(name)); });
+  return FromSprites(ButtonSprites::FromFrames(normal, selected, disabled));
 }
 
 bool CButtonWithRedSign::init(engine::Sprite* normal, engine::Sprite* selected, engine::Sprite* disabled) {

@@ -1,5 +1,7 @@
 #include "ui/sprite9.h"
 
+#include <algorithm>
+
 namespace ui {
 
 SPRITE9_INFO SPRITE9_INFO::FromFolder(const std::string& folder, const std::array<const char*, 9>& pieces, float width,
@@ -83,8 +85,9 @@ void CSprite9::updateSz(float width, float height) {
     pieces_[l.piece]->SetPosition(l.position);
   }
   using Wrap = engine::Texture::Wrap;
-  const float middleWidth = width - 2 * a;
-  const float middleHeight = height - 2 * d;
+  // A frame smaller than its corners has empty strips rather than strips of negative size.
+  const float middleWidth = std::max(0.0f, width - 2 * a);
+  const float middleHeight = std::max(0.0f, height - 2 * d);
   // The edges and the centre repeat their pictures across the stretched area instead of stretching them.
   auto tile = [](engine::Sprite* sprite, Wrap horizontal, Wrap vertical, engine::Rect rect) {
     engine::Texture* texture = sprite->GetTexture();

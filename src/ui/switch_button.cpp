@@ -1,23 +1,12 @@
 #include "ui/switch_button.h"
 
 #include "engine/input/touch.h"
+#include "ui/sprite_source.h"
 
 namespace ui {
 
-namespace {
-
-engine::Ref<engine::Sprite> FromFile(const char* file) {
-  return file != nullptr ? engine::Sprite::Create(file) : nullptr;
-}
-
-engine::Ref<engine::Sprite> FromFrame(const char* name) {
-  return name != nullptr ? engine::Sprite::CreateWithFrameName(name) : nullptr;
-}
-
-}  // namespace
-
 engine::Ref<CSwitchButton> CSwitchButton::create(const char* background, const char* on, const char* off) {
-  return create(FromFile(background), FromFile(on), FromFile(off));
+  return create(SpriteFromFile(background), SpriteFromFile(on), SpriteFromFile(off));
 }
 
 engine::Ref<CSwitchButton> CSwitchButton::create(engine::Sprite* background, engine::Sprite* on, engine::Sprite* off) {
@@ -30,7 +19,7 @@ engine::Ref<CSwitchButton> CSwitchButton::create(engine::Sprite* background, eng
 
 engine::Ref<CSwitchButton> CSwitchButton::createWithSpriteFrameName(const char* background, const char* on,
                                                                     const char* off) {
-  return create(FromFrame(background), FromFrame(on), FromFrame(off));
+  return create(SpriteFromFrame(background), SpriteFromFrame(on), SpriteFromFrame(off));
 }
 
 CSwitchButton::CSwitchButton() {
