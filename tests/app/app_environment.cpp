@@ -1,0 +1,28 @@
+// The tests' writable folder: the settings store binds to the folder of its first use, so one folder serves the
+// whole run and is bound before any test starts.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/scratch_folder.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/user_default.h"
+
+namespace {
+
+class AppEnvironment final : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    folder_ = std::make_unique<engine_test::ScratchFolder>("app_tests");
+    engine::FileUtils::instance().SetWritablePath(folder_->path().string());
+    engine::UserDefault::instance().Has("");
+  }
+  void TearDown() override { folder_.reset(); }
+
+ private:
+  std::unique_ptr<engine_test::ScratchFolder> folder_;
+};
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new AppEnvironment);
+
+}  // namespace
