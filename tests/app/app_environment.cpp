@@ -7,6 +7,7 @@
 #include "engine/scratch_folder.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/user_default.h"
+#include "services/net_manage_interface.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ class AppEnvironment final : public ::testing::Environment {
     folder_ = std::make_unique<engine_test::ScratchFolder>("app_tests");
     engine::FileUtils::instance().SetWritablePath(folder_->path().string());
     engine::UserDefault::instance().Has("");
+    INetManage::SetLinkKey("appframe-tests-link-key");
   }
   void TearDown() override { folder_.reset(); }
 

@@ -12,30 +12,16 @@
 #include <thread>
 #include <vector>
 
+#include "app/recording_agent.h"
 #include "engine/scene/director.h"
 #include "engine/system/clock.h"
 #include "engine/system/main_queue.h"
 #include "engine/system/user_default.h"
-#include "services/agent_base.h"
 #include "services/fake_screen.h"
 
 namespace {
 
-class UpdateAgent final : public CAgentBase {
- public:
-  bool UpdatePlayerUserInfo() override { return false; }
-  void GoUpdate(const char* url) override { updates.emplace_back(url); }
-  std::vector<std::string> updates;
-};
-
-UpdateAgent& Agent() {
-  static UpdateAgent* agent = [] {
-    auto* made = new UpdateAgent();
-    EXPECT_TRUE(IAgent::InstallSharedAgent(made));
-    return made;
-  }();
-  return *agent;
-}
+using app_test::Agent;
 
 // Answers one HTTP request on loopback with a fixed body and keeps the request line.
 class OneShotHttpServer {
