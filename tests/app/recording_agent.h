@@ -15,9 +15,12 @@ class RecordingAgent final : public CAgentBase {
   bool UpdatePlayerUserInfo() override { return false; }
   void GoUpdate(const char* url) override { updates.emplace_back(url); }
   void StartGame() override { ++gameStarts; }
+  void GoLogin() override { ++logins; }
+  using CAgentBase::SetSupportPlatformLogin;
 
   std::vector<std::string> updates;
   int gameStarts = 0;
+  int logins = 0;
 };
 
 inline RecordingAgent& Agent() {
