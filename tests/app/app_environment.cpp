@@ -1,9 +1,10 @@
-// The tests' writable folder: the settings store binds to the folder of its first use, so one folder serves the
-// whole run and is bound before any test starts.
+// The tests' writable folder and host bridge: the settings store binds to the folder of its first use and the bridge
+// is installed once, so both are set before any test starts.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "app/recording_agent.h"
 #include "engine/scratch_folder.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/user_default.h"
@@ -18,6 +19,7 @@ class AppEnvironment final : public ::testing::Environment {
     engine::FileUtils::instance().SetWritablePath(folder_->path().string());
     engine::UserDefault::instance().Has("");
     INetManage::SetLinkKey("appframe-tests-link-key");
+    app_test::Agent();
   }
   void TearDown() override { folder_.reset(); }
 
