@@ -9,6 +9,7 @@
 
 #include "engine/scene/director.h"
 #include "engine/system/main_queue.h"
+#include "head_events.h"
 #include "host/jni/jni_host_device.h"
 #include "host_fixture.h"
 #include "services/event_ids.h"
@@ -96,13 +97,7 @@ TEST_F(HostJvmTest, HostCallbacksReachTheAgentOnTheMainThread) {
   CAgent agent;
   host::jni::SetHostCallbackSink(CAgent::MakeCallbackSink(&agent));
   std::vector<std::string> heads;
-  agent.AddListener(
-      services::kEventHeadFetched,
-      [&](int, int, long long a, long long) {
-        const auto* head = reinterpret_cast<const services::HeadPictureFetched*>(a);
-        heads.push_back(head->id + " " + head->path);
-      },
-      nullptr, 0);
+  agent.AddListener(services::kEventHeadFetched, host_test::RecordHeads(heads), nullptr, 0);
   const std::u16string path = u"/sdcard/头像/7.png";
   JavaHost::CallBackFromThread(7, &path);
   EXPECT_TRUE(heads.empty()) << "nothing reaches the bridge on the host's thread";

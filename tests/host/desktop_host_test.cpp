@@ -13,6 +13,7 @@
 #include "engine/render/image.h"
 #include "engine/scratch_folder.h"
 #include "engine/system/main_queue.h"
+#include "head_events.h"
 #include "host/desktop/amr_codec.h"
 #include "host/desktop/desktop_agent.h"
 #include "host/desktop/identity_store.h"
@@ -166,13 +167,7 @@ TEST_F(DesktopAgentTest, HeadsComeFromTheDataFolderByNumberOnlyAndQrPicturesAreM
   std::ofstream(folder_.File("heads/12.png")) << "png";
   std::ofstream(folder_.File("secret.png")) << "png";
   std::vector<std::string> heads;
-  agent.AddListener(
-      services::kEventHeadFetched,
-      [&](int, int, long long a, long long) {
-        const auto* head = reinterpret_cast<const services::HeadPictureFetched*>(a);
-        heads.push_back(head->id + " " + head->path);
-      },
-      nullptr, 0);
+  agent.AddListener(services::kEventHeadFetched, host_test::RecordHeads(heads), nullptr, 0);
   for (const char* head : {"12", "13", "0", "", "../secret", "12/../../secret", "-12", "12abc"}) {
     agent.AsynRequestHead(head);
   }

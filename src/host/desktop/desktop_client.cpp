@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/app_delegate.h"
 #include "app/host_device.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/input/event_pump.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 #include "engine/scene/director.h"
-#include "engine/scene/scene.h"
 #include "engine/system/file_utils.h"
 #include "host/desktop/amr_codec.h"
 #include "host/desktop/desktop_agent.h"
@@ -106,8 +107,14 @@ int RunDesktopClient(const DesktopOptions& options) {
   director.SetWindow(window.get());
   director.SetFrameSizeQuietly(window->DrawableSize());
   director.SetDesignResolutionSize(size);
-  director.RunWithScene(engine::Scene::Create());
+  AppDelegate application;
+  auto& events = engine::EventPump::instance();
+  events.SetBackgroundHandler([&application] { application.applicationDidEnterBackground(); });
+  events.SetForegroundHandler([&application] { application.applicationWillEnterForeground(); });
+  application.applicationDidFinishLaunching();
   director.Run();
+  events.SetBackgroundHandler(nullptr);
+  events.SetForegroundHandler(nullptr);
   director.Reset();
   director.SetRenderer(nullptr);
   director.SetWindow(nullptr);

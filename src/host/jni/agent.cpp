@@ -18,6 +18,16 @@ int32_t HeadValue(const std::string& head) {
   return static_cast<int32_t>(std::strtol(head.c_str(), nullptr, 10));
 }
 
+// Hands the host's answer on when the call went through; false, keeping what was set before, when it did not.
+template <typename T, typename Set>
+bool Take(const host::jni::HostResult<T>& result, Set set) {
+  if (!result.done()) {
+    return false;
+  }
+  set(result.value);
+  return true;
+}
+
 class MainThreadSink final : public host::jni::IHostCallbackSink {
  public:
   explicit MainThreadSink(CAgent* agent) : agent_(agent) {}
@@ -120,46 +130,19 @@ void CAgent::OnOpenURL(const char* url) {
 }
 
 bool CAgent::UpdatePlayerUserInfo() {
-  const auto name = host::jni::GetUserName();
-  if (!name.done()) {
+  const bool read =
+      Take(host::jni::GetUserName(), [this](const std::string& name) { SetUserName(name.c_str()); }) &&
+      Take(host::jni::GetUserKey(), [this](const std::string& key) { SetUserSn((kUserSerialPrefix + key).c_str()); }) &&
+      Take(host::jni::GetUserSex(),
+           [this](int sex) { SetUserSex(sex == 0 ? plovex::kUserSexMale : plovex::kUserSexFemale); }) &&
+      Take(host::jni::GetUserFaceUrl(), [this](const std::string& face) { SetUserHead(face.c_str()); }) &&
+      Take(host::jni::GetKzAccount(), [this](const std::string& account) { SetKZAccount(account.c_str()); }) &&
+      Take(host::jni::GetKzSpreaderId(), [this](int id) { SetKZSpreaderId(id); }) &&
+      Take(host::jni::GetKzProvinceId(), [this](int id) { SetKZProvinceId(id); }) &&
+      Take(host::jni::GetKzRegionId(), [this](int id) { SetKZRegionId(id); });
+  if (!read) {
     return false;
   }
-  SetUserName(name.value.c_str());
-  const auto key = host::jni::GetUserKey();
-  if (!key.done()) {
-    return false;
-  }
-  SetUserSn((kUserSerialPrefix + key.value).c_str());
-  const auto sex = host::jni::GetUserSex();
-  if (!sex.done()) {
-    return false;
-  }
-  SetUserSex(sex.value == 0 ? plovex::kUserSexMale : plovex::kUserSexFemale);
-  const auto face = host::jni::GetUserFaceUrl();
-  if (!face.done()) {
-    return false;
-  }
-  SetUserHead(face.value.c_str());
-  const auto account = host::jni::GetKzAccount();
-  if (!account.done()) {
-    return false;
-  }
-  SetKZAccount(account.value.c_str());
-  const auto promoter = host::jni::GetKzSpreaderId();
-  if (!promoter.done()) {
-    return false;
-  }
-  SetKZSpreaderId(promoter.value);
-  const auto province = host::jni::GetKzProvinceId();
-  if (!province.done()) {
-    return false;
-  }
-  SetKZProvinceId(province.value);
-  const auto region = host::jni::GetKzRegionId();
-  if (!region.done()) {
-    return false;
-  }
-  SetKZRegionId(region.value);
   // The serial is the login's only credential: it is never written to the log.
   engine::Log("GetPlatformUserData : userName ------ '%s'!", GetUserName());
   engine::Log("GetPlatformUserData : sex -------- '%d'!", GetSex());
