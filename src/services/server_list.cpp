@@ -5,11 +5,29 @@
 #include "engine/system/clock.h"
 #include "engine/system/random.h"
 
+namespace {
+
+SERVER_ITEM& FixedServer() {
+  static SERVER_ITEM server;
+  return server;
+}
+
+}  // namespace
+
+void ServerList::SetFixedServer(std::string host, unsigned short port) {
+  FixedServer() = {std::move(host), port};
+}
+
 ServerList::ServerList() {
   engine::Random::Seed(static_cast<long>(engine::Clock::NowSeconds()));
 }
 
 bool ServerList::SelectOne(std::string& host, unsigned short& port) {
+  if (FixedServer().port != 0) {
+    host = FixedServer().ip;
+    port = FixedServer().port;
+    return true;
+  }
   const auto now = static_cast<int>(engine::Clock::NowSeconds());
   if (!candidates_.empty() && lastPick_ + (kRepickSeconds - 1) >= now) {
     candidates_.pop_back();

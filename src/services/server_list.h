@@ -17,6 +17,10 @@ class ServerList {
   // The server to connect to; false when none is configured.
   bool SelectOne(std::string& host, unsigned short& port);
 
+  // A server named on the program's command line, picked every time in place of the configured list; a port of 0
+  // goes back to the list.
+  static void SetFixedServer(std::string host, unsigned short port);
+
  private:
   std::vector<SERVER_ITEM> candidates_;  // the last one is the current server
   int lastPick_ = 0;

@@ -66,6 +66,19 @@ TEST_F(ServerListTest, OneServerIsAlwaysPickedAndNoneGivesNothing) {
   EXPECT_FALSE(empty.SelectOne(host, port));
 }
 
+TEST_F(ServerListTest, AFixedServerTakesThePlaceOfTheListUntilCleared) {
+  UseServers({});
+  ServerList list;
+  ServerList::SetFixedServer("127.0.0.1", 4321);
+  EXPECT_EQ(Pick(list), 4321);
+  now_ += 1;
+  EXPECT_EQ(Pick(list), 4321);
+  ServerList::SetFixedServer("", 0);
+  std::string host;
+  unsigned short port = 0;
+  EXPECT_FALSE(list.SelectOne(host, port));
+}
+
 TEST_F(ServerListTest, EachShuffleIsAUniformPermutation) {
   UseServers({1, 2, 3});
   std::mt19937 generator(7);

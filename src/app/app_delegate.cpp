@@ -1,0 +1,69 @@
+#include "app/app_delegate.h"
+
+#include <memory>
+
+#include "app/game_engine.h"
+#include "app/loading_scene.h"
+#include "app/update_checker.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/system/log.h"
+#include "services/agent_interface.h"
+#include "services/screen.h"
+#include "ui/animate_packer.h"
+#include "ui/button.h"
+#include "ui/screen_scale.h"
+#include "ui/ui_screen.h"
+
+namespace {
+
+AppDelegate::LobbySceneMaker& LobbyMaker() {
+  static AppDelegate::LobbySceneMaker maker;
+  return maker;
+}
+
+void ReplaceWithLobby() {
+  if (!LobbyMaker()) {
+    engine::Log("no lobby scene to show");
+    return;
+  }
+  if (auto lobby = LobbyMaker()()) {
+    engine::Director::instance().ReplaceScene(lobby);
+  }
+}
+
+}  // namespace
+
+void AppDelegate::SetLobbySceneMaker(LobbySceneMaker maker) {
+  LobbyMaker() = std::move(maker);
+}
+
+bool AppDelegate::applicationDidFinishLaunching() {
+  CGameEngine::SetClickSoundSwitch([](bool on) { ui::CButton::SetBtnClickSndEnabled(on); });
+  ui::SetScreenScaleSource([] { return IGameEngine::shareGameEngine()->GetScreenScale(); });
+  services::SetScreen(std::make_shared<ui::UiScreen>(ReplaceWithLobby));
+  IAgent::sharedAgent()->Init();
+  auto& director = engine::Director::instance();
+  director.SetAnimationInterval(kFrameInterval);
+  initStaticRes();
+  director.RunWithScene(CLoadingScene::scene());
+  UpdateChecker::instance().Start();
+  return true;
+}
+
+void AppDelegate::initStaticRes() {
+  ui::AnimatePacker::getInstance()->loadAnimations(kCoinAnimations);
+}
+
+void AppDelegate::applicationDidEnterBackground() {
+  engine::Log("application did enter background");
+  engine::TextureCache::instance().RemoveUnused();
+  engine::Director::instance().StopAnimation();
+  IAgent::sharedAgent()->OnAppEnterBackground();
+}
+
+void AppDelegate::applicationWillEnterForeground() {
+  engine::Log("application will enter foreground");
+  engine::Director::instance().StartAnimation();
+  IAgent::sharedAgent()->OnAppEnterForeground();
+}

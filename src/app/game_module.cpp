@@ -1,0 +1,33 @@
+#include "app/game_module.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+struct ModuleEntry {
+  int pid;
+  IGameModule* (*accessor)();
+};
+
+// A game's row is its id and its module accessor; the list is empty until the first game is tied in.
+constexpr std::array<ModuleEntry, 0> kModules{};
+
+}  // namespace
+
+IGameModule* game_get_module(plovex::PID pid) {
+  for (const ModuleEntry& entry : kModules) {
+    if (entry.pid == static_cast<int>(pid)) {
+      return entry.accessor();
+    }
+  }
+  return nullptr;
+}
+
+engine::Ref<engine::Layer> game_create_table(plovex::PID pid) {
+  IGameModule* module = game_get_module(pid);
+  if (module == nullptr) {
+    return nullptr;
+  }
+  return module->CreateTable(pid);
+}

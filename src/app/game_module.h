@@ -1,0 +1,21 @@
+// The game-module registry: the one place where a game id is tied to the game that makes its tables.
+#pragma once
+
+#include "engine/scene/layer.h"
+#include "engine/scene/ref.h"
+#include "protocol/data_records.h"
+
+// One object a game, living until the process ends; stateless.
+class IGameModule {
+ public:
+  // A new table of the module's own game, or null for any other id or when the table fails to initialise.
+  virtual engine::Ref<engine::Layer> CreateTable(plovex::PID pid) = 0;
+
+ protected:
+  ~IGameModule() = default;
+};
+
+// The game's module, or null for an id without a game in this client.
+IGameModule* game_get_module(plovex::PID pid);
+// A new table for the id through its module; null when there is no module or it made no table.
+engine::Ref<engine::Layer> game_create_table(plovex::PID pid);

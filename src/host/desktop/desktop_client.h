@@ -1,0 +1,18 @@
+// The desktop program once its options are read: folders, identity, host bridge, window, and the frame loop.
+#pragma once
+
+#include "host/desktop/options.h"
+
+namespace host::desktop {
+
+// The default pack: "pack" beside the program's own folder.
+std::string DefaultPackFolder();
+
+// Wires the desktop host into the client (folders, identity, host bridge and device, link key, server, voice
+// decoding); false with a line on standard error when the data folder cannot be used.
+bool SetUpDesktopHost(const DesktopOptions& options);
+
+// Opens the window and runs frames until the director ends or the window closes; the process's exit code.
+int RunDesktopClient(const DesktopOptions& options);
+
+}  // namespace host::desktop

@@ -1,0 +1,44 @@
+#include "app/table_scene.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/game_module.h"
+#include "app/recording_agent.h"
+#include "engine/scene/director.h"
+#include "services/fake_screen.h"
+
+namespace {
+
+class TableSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    screen_->Reset();
+    services::SetScreen(screen_);
+    app_test::Agent().gameStarts = 0;
+  }
+  void TearDown() override {
+    services::SetScreen(nullptr);
+    engine::Director::instance().Reset();
+  }
+
+  std::shared_ptr<services_test::FakeScreen> screen_ = std::make_shared<services_test::FakeScreen>();
+};
+
+TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
+  for (const int pid : {5001, 5005, 7003, 0}) {
+    EXPECT_EQ(game_get_module(static_cast<plovex::PID>(pid)), nullptr);
+    EXPECT_FALSE(game_create_table(static_cast<plovex::PID>(pid)));
+  }
+  auto scene = CTableScene::scene(static_cast<plovex::PID>(5005));
+  ASSERT_EQ(scene->Children().size(), 1u);
+  EXPECT_TRUE(scene->Children()[0]->Children().empty());
+  auto& director = engine::Director::instance();
+  director.RunWithScene(scene);
+  EXPECT_EQ(screen_->lobbyScenes, 1);
+  EXPECT_EQ(app_test::Agent().gameStarts, 0) << "no game started";
+  director.StepFrame(1.0f / 30);
+}
+
+}  // namespace
