@@ -135,10 +135,11 @@ enum SpringKind : int {
   kAntiSpring = 2,
 };
 
+// Both calling states are restored alike; what tells them apart is the server's.
 enum ReconnectState : int {
   kReconnectNothing = 0,
   kReconnectCalling = 1,
-  kReconnectCallingToo = 2,
+  kReconnectCalling2 = 2,
   kReconnectPlaying = 3,
 };
 
