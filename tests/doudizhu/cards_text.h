@@ -8,12 +8,15 @@
 
 namespace DDZ {
 
-// A repeated rank takes the next suit.
+// A repeated rank takes the next suit; spaces only group the text.
 inline Cards Parse(const std::string& text) {
   const std::string ranks = "3456789TJQKA2";
   std::array<int, 16> used{};
   Cards cards;
   for (char c : text) {
+    if (c == ' ') {
+      continue;
+    }
     if (c == 's') {
       cards.push_back(kSmallJoker);
     } else if (c == 'b') {

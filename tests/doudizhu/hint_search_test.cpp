@@ -48,6 +48,8 @@ TEST(HintSearch, OffersTheCheapestPlaysFirstThenBombsThenTheRocket) {
       {"3334445566", "55566677888sb", {"6665557788", "sb"}},
       {"33344456", "555666789", {"66655578"}},
       {"555", "333", {}},
+      // Single wings come as different values: the pair 77 is not offered as two wing cards.
+      {"33344456", "55566677", {}},
   };
   for (const HintCase& c : cases) {
     EXPECT_EQ(Hints(c.toBeat, c.hand), c.hints) << c.toBeat << " against " << c.hand;
