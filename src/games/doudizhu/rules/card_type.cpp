@@ -1,0 +1,239 @@
+// Recognising a play and comparing it with the play to beat. The rules are applied in a fixed order and the first one
+// that decides ends the classification; the order matters for sets that more than one rule could read.
+#include <array>
+
+#include "games/doudizhu/rules/tip_help.h"
+
+namespace DDZ {
+
+namespace {
+
+// The distinct values of one count, highest first.
+struct CountLists {
+  std::vector<int> singles;
+  std::vector<int> pairs;
+  std::vector<int> triples;
+  std::vector<int> fours;
+};
+
+CountLists SplitByCount(const CardStruct& structure) {
+  CountLists lists;
+  for (const CardDef& def : structure) {
+    switch (def.count) {
+      case 1:
+        lists.singles.push_back(def.value);
+        break;
+      case 2:
+        lists.pairs.push_back(def.value);
+        break;
+      case 3:
+        lists.triples.push_back(def.value);
+        break;
+      case 4:
+        lists.fours.push_back(def.value);
+        break;
+      default:
+        break;
+    }
+  }
+  return lists;
+}
+
+// Values listed highest first that step down by one each.
+bool Consecutive(const std::vector<int>& values) {
+  for (std::size_t i = 1; i < values.size(); ++i) {
+    if (values.front() - values[i] != static_cast<int>(i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A plane carries wings: its triples must run without a gap and without twos, and the two jokers never fly as a wing
+// pair, since together they are the rocket.
+bool IsPlaneWithWings(const CountLists& lists, std::uint8_t& key) {
+  key = static_cast<std::uint8_t>(lists.triples.front());
+  if (!Consecutive(lists.triples) || lists.triples.front() > kValueAce) {
+    return false;
+  }
+  for (int pair : lists.pairs) {
+    if (pair == kValueJoker) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Straights, pair straights and triple straights: every value held equally often, consecutive, no twos or jokers.
+LORD_CARD_TYPE SequenceType(const CardStruct& structure, int cardCount, std::uint8_t& key) {
+  const int distinct = static_cast<int>(structure.size());
+  if (distinct < 2 || cardCount % distinct != 0) {
+    return kTypeInvalid;
+  }
+  const int width = cardCount / distinct;
+  for (int i = 0; i < distinct; ++i) {
+    const CardDef& def = structure[i];
+    if (def.count != width || structure.front().value - def.value != i || def.value > kValueAce) {
+      return kTypeInvalid;
+    }
+  }
+  key = structure.front().value;
+  switch (width) {
+    case 1:
+      return distinct >= 5 ? kTypeStraight : kTypeInvalid;
+    case 2:
+      return distinct >= 3 ? kTypePairStraight : kTypeInvalid;
+    case 3:
+      return kTypePlane;
+    default:
+      return kTypeInvalid;
+  }
+}
+
+}  // namespace
+
+void CTipHelp::GetCardStruct(const Cards& cards, CardStruct& out) {
+  std::array<int, 16> counts{};
+  for (std::uint8_t card : cards) {
+    ++counts[CardValue(card)];
+  }
+  out.clear();
+  for (int value = 15; value >= 0; --value) {
+    if (counts[value] > 0) {
+      out.push_back(CardDef{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(counts[value])});
+    }
+  }
+}
+
+LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
+  for (std::uint8_t card : cards) {
+    if (CardSuit(card) > 3 || CardValue(card) < 1 || CardValue(card) > kValueJoker) {
+      return kTypeInvalid;
+    }
+  }
+  const int n = static_cast<int>(cards.size());
+  if (n == 1) {
+    key = static_cast<std::uint8_t>(CardValue(cards.front()));
+    return kTypeSingle;
+  }
+
+  CardStruct structure;
+  GetCardStruct(cards, structure);
+  if (structure.size() == 1) {
+    const std::uint8_t value = structure.front().value;
+    if (n == 2) {
+      key = value;
+      return value == kValueJoker ? kTypeRocket : kTypePair;
+    }
+    if (n == 3) {
+      key = value;
+      return kTypeThree;
+    }
+    if (n == 4) {
+      key = value;
+      return kTypeBomb;
+    }
+  }
+
+  const CountLists lists = SplitByCount(structure);
+  switch (n) {
+    case 0:
+    case 2:
+    case 3:
+      return kTypeInvalid;
+    case 4:
+      // The single may be a joker.
+      if (lists.triples.size() == 1 && lists.singles.size() == 1) {
+        key = static_cast<std::uint8_t>(lists.triples.front());
+        return kTypeThreeOne;
+      }
+      return kTypeInvalid;
+    case 5:
+      if (lists.triples.size() == 1 && lists.pairs.size() == 1 && lists.pairs.front() != kValueJoker) {
+        key = static_cast<std::uint8_t>(lists.triples.front());
+        return kTypeThreePair;
+      }
+      break;
+    case 6:
+      // Two different singles: four and a pair of one value is no play.
+      if (lists.fours.size() == 1 && lists.singles.size() == 2) {
+        key = static_cast<std::uint8_t>(lists.fours.front());
+        return kTypeFourTwo;
+      }
+      break;
+    case 8:
+      // Here the two jokers do count as one of the pairs.
+      if (lists.fours.size() == 1 && lists.pairs.size() == 2) {
+        key = static_cast<std::uint8_t>(lists.fours.front());
+        return kTypeFourTwo;
+      }
+      break;
+    default:
+      break;
+  }
+
+  // Single-card wings may mix singles and pairs as long as the pairs number half the triples; pair wings need one
+  // pair a triple. The two readings never both fit one set of cards.
+  const auto triples = lists.triples.size();
+  bool plane = false;
+  if (n % 4 == 0 && n / 4 != 1) {
+    const auto wings = static_cast<std::size_t>(n / 4);
+    plane = triples == wings && (lists.singles.size() == wings || lists.pairs.size() == wings / 2);
+  }
+  if (!plane && n % 5 == 0 && n / 5 != 1) {
+    const auto wings = static_cast<std::size_t>(n / 5);
+    plane = triples == wings && lists.pairs.size() == wings;
+  }
+  std::uint8_t planeKey = 0;
+  if (plane && IsPlaneWithWings(lists, planeKey)) {
+    key = planeKey;
+    return kTypePlaneWing;
+  }
+  return SequenceType(structure, n, key);
+}
+
+LORD_CARD_TYPE CTipHelp::SetPushCard(const Cards& cards) {
+  pushCard_ = cards;
+  pushKey_ = 0;
+  pushType_ = GetCardType(cards, pushKey_);
+  return pushType_;
+}
+
+bool CTipHelp::CheckWithCard(const Cards& cards) const {
+  std::uint8_t key = 0;
+  const LORD_CARD_TYPE type = GetCardType(cards, key);
+  if (type == kTypeInvalid) {
+    return false;
+  }
+  if (type != pushType_) {
+    return type == kTypeRocket || (type == kTypeBomb && pushType_ != kTypeRocket);
+  }
+  if (type == kTypeSingle && cards.front() == kBigJoker) {
+    return true;
+  }
+  return cards.size() == pushCard_.size() && key > pushKey_;
+}
+
+bool CTipHelp::IsHaveRocket() const {
+  int jokers = 0;
+  for (std::uint8_t card : hand_) {
+    if (CardValue(card) == kValueJoker) {
+      ++jokers;
+    }
+  }
+  return jokers == 2;
+}
+
+void CTipHelp::GetCardsByValue(int value, int n, Cards& out) const {
+  for (std::uint8_t card : hand_) {
+    if (n <= 0) {
+      return;
+    }
+    if (CardValue(card) == value) {
+      out.push_back(card);
+      --n;
+    }
+  }
+}
+
+}  // namespace DDZ
