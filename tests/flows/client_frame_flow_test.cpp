@@ -77,7 +77,8 @@ class ClientFrameFlow : public ::testing::Test {
 
   static bool LoggedIn(support::ClientFlow& flow) {
     const standin::User* player = Player(flow);
-    return player != nullptr && flow.host().FindByText(player->name) != nullptr &&
+    return INetManage::shareNetMgr()->IsLogined() && player != nullptr &&
+           flow.host().FindByText(player->name) != nullptr &&
            flow.host().FindByText(std::to_string(player->gold)) != nullptr;
   }
 
@@ -133,7 +134,6 @@ TEST_F(ClientFrameFlow, ColdStartShowsLoadingThenLogsInAndShowsTheLobby) {
   EXPECT_EQ(flow.Accepted(), 1);
   support::ExpectNoMissingResource(flow);
 }
-
 
 TEST_F(ClientFrameFlow, ALostServerShowsOneWaitingLayerAndLogsInAgainWithoutDoublingTheCatalogue) {
   support::ClientFlow flow({1365, 768});

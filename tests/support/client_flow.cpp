@@ -1,6 +1,7 @@
 #include "support/client_flow.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,6 +84,8 @@ void ClientFlow::RestartServer() {
 
 void ClientFlow::Pump() {
   if (!server_) {
+    // The client's link runs on its own thread: a frame gives it the same short real time as with a server.
+    ::poll(nullptr, 0, kPassMs);
     return;
   }
   server_->Poll(kPassMs);
