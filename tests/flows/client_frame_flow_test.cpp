@@ -36,11 +36,16 @@ class TestLobby : public engine::Layer {
         services::kEventLoginSucceeded,
         [this](int, int, long long, long long) {
           IUser* user = IUser::shareLocalUser();
-          RemoveAllChildren();
-          AddChild(engine::Label::Create(user->getName(), "arial", 24));
-          AddChild(engine::Label::Create(std::to_string(user->getGold()), "arial", 24));
+          const engine::Size size = engine::Director::instance().WinSize();
+          auto name = engine::Label::Create(user->getName(), "arial", 32);
+          name->SetPosition({size.width / 2, size.height * 0.6f});
+          AddChild(name);
+          auto gold = engine::Label::Create(std::to_string(user->getGold()), "arial", 32);
+          gold->SetPosition({size.width / 2, size.height * 0.4f});
+          AddChild(gold);
         },
         nullptr, 0);
+    AddChild(engine::ColorLayer::Create({40, 90, 70, 255}));
     ScheduleUpdate();
     INetManage::shareNetMgr()->Start();
   }
@@ -132,6 +137,7 @@ TEST_F(ClientFrameFlow, ColdStartShowsLoadingThenLogsInAndShowsTheLobby) {
   EXPECT_TRUE(INetManage::shareNetMgr()->IsLogined());
   EXPECT_GT(CatalogueSize(), 0u);
   EXPECT_EQ(flow.Accepted(), 1);
+  EXPECT_FALSE(flow.Screenshot("flow_lobby_1365").empty());
   support::ExpectNoMissingResource(flow);
 }
 
