@@ -1,0 +1,86 @@
+// The whole client against an in-process stand-in server, stepped together on one test clock, with a player's steps.
+//
+// The client starts as the desktop program does (app delegate, desktop host with a scratch data folder, the
+// server's address, a hidden window of the chosen size). Each frame pumps the server once, briefly, and then
+// steps the client by one frame; every wait is a bounded number of frames and nothing sleeps.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/testing/test_host.h"
+#include "standin/standin_server.h"
+#include "support/stepped_clock.h"
+
+class AppDelegate;
+
+namespace support {
+
+class ClientFlow {
+ public:
+  // The link key the client and the stand-in share in flow tests.
+  static constexpr char kLinkKey[] = "flow-tests-link-key-023";
+  static constexpr float kFrameSeconds = 1.0f / 30;
+  // How long a frame waits for the server's sockets, at most.
+  static constexpr int kPassMs = 2;
+  // Read at start when present, not in the pack yet; remove a name once its file ships.
+  static constexpr std::array<std::string_view, 2> kNotShippedYet{"Agent.xml", "config.xml"};
+
+  // Starts the stand-in on a free loopback port and the client in a window of the given size.
+  explicit ClientFlow(engine::Size window = {1365, 768});
+  ~ClientFlow();
+  ClientFlow(const ClientFlow&) = delete;
+  ClientFlow& operator=(const ClientFlow&) = delete;
+
+  standin::StandinServer& server() { return *server_; }
+  bool ServerRunning() const { return server_ != nullptr; }
+  // Ends the stand-in as a killed process would: every link drops and its memory goes.
+  void KillServer();
+  // A new stand-in on the same port.
+  void RestartServer();
+  // How many connections the stand-in (this run of it) has accepted so far.
+  int Accepted() const { return accepted_; }
+
+  engine::testing::TestHost& host() { return *host_; }
+  void Frames(int count = 1);
+  // Steps frames until the predicate holds; false when it did not within maxFrames.
+  bool WaitFor(const std::function<bool()>& predicate, int maxFrames);
+  // Taps the centre of the first visible node showing the text or picture; false when there is none.
+  bool TapText(std::string_view text);
+  bool TapPicture(std::string_view name);
+  void Back();
+  // How many nodes on stage, visible with all their ancestors, match.
+  int CountVisible(const std::function<bool(const engine::Node&)>& match) const;
+  // Saves the drawn frame under the build's screenshot folder; the saved file's path, empty when nothing draws.
+  std::string Screenshot(const std::string& name);
+  // The node's centre in world points.
+  static engine::Vec2 Centre(const engine::Node& node);
+
+  // Resources the client asked for and did not find during the flow. Reads of the player's data folder are not
+  // resources, and neither are the settings files the client does not ship yet (kNotShippedYet).
+  std::vector<std::string> MissingResources() const;
+
+ private:
+  void StartServer(std::uint16_t port);
+  void Pump();
+
+  SteppedClock clock_;
+  std::uint16_t port_ = 0;
+  std::unique_ptr<standin::StandinServer> server_;
+  int accepted_ = 0;
+  std::vector<int> seen_;
+  std::filesystem::path dataFolder_;
+  std::unique_ptr<engine::testing::TestHost> host_;
+  std::unique_ptr<AppDelegate> application_;
+};
+
+// Fails the running test, naming each missing resource.
+void ExpectNoMissingResource(const ClientFlow& flow);
+
+}  // namespace support
