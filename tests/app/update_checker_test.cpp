@@ -1,20 +1,22 @@
 #include "app/update_checker.h"
 
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "app/recording_agent.h"
+#include "engine/loopback_http_server.h"
 #include "engine/scene/director.h"
+#include "engine/scratch_folder.h"
 #include "engine/system/clock.h"
+#include "engine/system/file_utils.h"
+#include "engine/system/http_client.h"
 #include "engine/system/main_queue.h"
 #include "engine/system/user_default.h"
 #include "services/fake_screen.h"
@@ -22,57 +24,6 @@
 namespace {
 
 using app_test::Agent;
-
-// Answers one HTTP request on loopback with a fixed body and keeps the request line.
-class OneShotHttpServer {
- public:
-  explicit OneShotHttpServer(std::string body) {
-    listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::listen(listener_, 1);
-    socklen_t length = sizeof address;
-    ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-    port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this, body = std::move(body)] {
-      const int connection = ::accept(listener_, nullptr, nullptr);
-      if (connection < 0) {
-        return;
-      }
-      std::string request;
-      char buffer[1024];
-      while (request.find("\r\n\r\n") == std::string::npos) {
-        const ssize_t got = ::read(connection, buffer, sizeof buffer);
-        if (got <= 0) {
-          break;
-        }
-        request.append(buffer, static_cast<std::size_t>(got));
-      }
-      requestLine_ = request.substr(0, request.find("\r\n"));
-      const std::string reply =
-          "HTTP/1.0 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-      [[maybe_unused]] const ssize_t sent = ::write(connection, reply.data(), reply.size());
-      ::close(connection);
-    });
-  }
-  ~OneShotHttpServer() {
-    ::shutdown(listener_, SHUT_RDWR);
-    ::close(listener_);
-    thread_.join();
-  }
-
-  int port() const { return port_; }
-  // Read only after the answer has arrived.
-  const std::string& requestLine() const { return requestLine_; }
-
- private:
-  int listener_ = -1;
-  int port_ = 0;
-  std::string requestLine_;
-  std::thread thread_;
-};
 
 class UpdateCheckerTest : public ::testing::Test {
  protected:
@@ -192,22 +143,89 @@ TEST_F(UpdateCheckerTest, AnUnansweredOfferComesBackOnTheNextSceneOnlyAndNeverOn
   EXPECT_EQ(screen_->dialogs.size(), 4u);
 }
 
-TEST_F(UpdateCheckerTest, TheRequestAsksTheServerOfTheSettings) {
-  OneShotHttpServer server(R"(<?xml version="1.0"?><cv ver="2" url="http://d/c.apk" text="更新"/>)");
-  ASSERT_TRUE(Agent().ReadSettings("<Agent><UpdateAddr>127.0.0.1:" + std::to_string(server.port()) +
-                                   "</UpdateAddr><AppId>4002</AppId><versions buildVersion=\"17\"/></Agent>"));
-  engine::Clock::Restore();
-  UpdateChecker::instance().Start();
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (screen_->dialogs.empty() && std::chrono::steady_clock::now() < deadline) {
-    engine::MainQueue::instance().RunPending();
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+// The check at launch against a real HTTP server on loopback, its address taken from the settings file.
+class UpdateCheckOverHttpTest : public UpdateCheckerTest {
+ protected:
+  void TearDown() override {
+    EXPECT_TRUE(Agent().ReadSettings(
+        R"(<Agent><UpdateAddr></UpdateAddr><AppId>4001</AppId><versions buildVersion="0"/></Agent>)"));
+    engine::FileUtils::instance().SetSearchPaths(searchPaths_);
+    UpdateCheckerTest::TearDown();
   }
+
+  // Launches the check with an "Agent.xml" naming the update server on `port`, then runs the main thread until
+  // `server` (null where nothing listens) has answered and a request sent after that has come back too.
+  void Check(uint16_t port, const engine_test::LoopbackHttpServer* server) {
+    engine::FileUtils::instance().SetSearchPaths({folder_.path().string()});
+    std::ofstream(folder_.File("Agent.xml"))
+        << "<Agent><UpdateAddr>127.0.0.1:" << port
+        << R"(</UpdateAddr><AppId>4002</AppId><versions buildVersion="17"/></Agent>)";
+    ASSERT_TRUE(Agent().Init());
+    engine::Clock::Restore();
+    const int answered = server != nullptr ? server->answered() : 0;
+    UpdateChecker::instance().Start();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto pump = [&](const auto& done) {
+      while (!done() && std::chrono::steady_clock::now() < deadline) {
+        engine::MainQueue::instance().RunPending();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      }
+    };
+    if (server != nullptr) {
+      pump([&] { return server->answered() > answered; });
+    }
+    bool marked = false;
+    engine::HttpClient::instance().Get(marker_.Url("/ok"), [&marked](const engine::HttpResponse&) { marked = true; });
+    pump([&] { return marked; });
+    ASSERT_TRUE(marked);
+    engine::MainQueue::instance().RunPending();
+  }
+  // A later start of the client, on a fresh scene.
+  void Relaunch() {
+    UpdateChecker::instance().Reset();
+    engine::Director::instance().Reset();
+    engine::Director::instance().RunWithScene(engine::Scene::Create());
+  }
+
+  engine_test::ScratchFolder folder_{"update_check"};
+  engine_test::LoopbackHttpServer server_;
+  engine_test::LoopbackHttpServer marker_;
+  std::vector<std::string> searchPaths_ = engine::FileUtils::instance().SearchPaths();
+};
+
+TEST_F(UpdateCheckOverHttpTest, AnOfferAndARequiredUpdateBringTheirDialogs) {
+  server_.Route("/res/cv", R"(<?xml version="1.0"?><cv ver="2" url="http://d/c.apk" text="更新"/>)");
+  Check(server_.port(), &server_);
+  EXPECT_EQ(server_.targets(), std::vector<std::string>{"/res/cv?a=4002&c=10&p=1&v=17"});
   ASSERT_EQ(screen_->dialogs.size(), 1u);
-  EXPECT_EQ(server.requestLine(), "GET /res/cv?a=4002&c=10&p=1&v=17 HTTP/1.1");
+  EXPECT_FALSE(screen_->dialogs[0].okOnly);
+  EXPECT_EQ(screen_->dialogs[0].text, "有新版本需要更新，是否现在更新？");
   EXPECT_EQ(UpdateChecker::instance().version(), 2);
   EXPECT_EQ(UpdateChecker::instance().text(), "更新");
-  ASSERT_TRUE(Agent().ReadSettings("<Agent><UpdateAddr></UpdateAddr></Agent>"));
+
+  Relaunch();
+  server_.Route("/res/cv", R"(<cv ver="3" url="http://d/r.apk" required="1"/>)");
+  Check(server_.port(), &server_);
+  ASSERT_EQ(screen_->dialogs.size(), 2u);
+  EXPECT_TRUE(screen_->dialogs[1].okOnly);
+  EXPECT_EQ(screen_->dialogs[1].text, "有新版本需要更新，请现在更新？");
+  AnswerDialog(services::kTipEventOk);
+  EXPECT_EQ(Agent().updates, std::vector<std::string>{"http://d/r.apk"});
+}
+
+TEST_F(UpdateCheckOverHttpTest, BadRepliesAndAMissingServerOfferNothing) {
+  server_.Route("/res/cv", R"(<html>服务器维护中 <cv url="http://d/c.apk"/>)");
+  Check(server_.port(), &server_);
+  // The marker server knows no update path: it answers 404.
+  Relaunch();
+  Check(marker_.port(), &marker_);
+  Relaunch();
+  Check(engine_test::LoopbackHttpServer::ClosedPort(), nullptr);
+  EXPECT_EQ(server_.targets().size(), 1u);
+  const auto asked = marker_.targets();
+  EXPECT_EQ(std::count(asked.begin(), asked.end(), "/res/cv?a=4002&c=10&p=1&v=17"), 1);
+  EXPECT_TRUE(screen_->dialogs.empty());
+  EXPECT_EQ(UpdateChecker::instance().url(), "");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <optional>
 #include <string_view>
 
 namespace engine_test {
@@ -77,6 +78,16 @@ uint16_t LoopbackHttpServer::ClosedPort() {
   return port;
 }
 
+void LoopbackHttpServer::Route(const std::string& path, std::string body) {
+  const std::lock_guard guard(lock_);
+  routes_[path] = std::move(body);
+}
+
+std::vector<std::string> LoopbackHttpServer::targets() const {
+  const std::lock_guard guard(lock_);
+  return targets_;
+}
+
 void LoopbackHttpServer::Accept() {
   for (;;) {
     const int connection = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -104,9 +115,20 @@ void LoopbackHttpServer::Serve(int connection) {
     request.append(buffer, static_cast<size_t>(got));
   }
   const auto pathStart = request.find(' ') + 1;
-  const std::string path = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+  const std::string target = request.substr(pathStart, request.find(' ', pathStart) - pathStart);
+  const std::string path = target.substr(0, target.find('?'));
+  std::optional<std::string> routed;
+  {
+    const std::lock_guard guard(lock_);
+    targets_.push_back(target);
+    if (const auto route = routes_.find(path); route != routes_.end()) {
+      routed = route->second;
+    }
+  }
   std::string answer;
-  if (path == "/ok") {
+  if (routed) {
+    answer = Answer("200 OK", "", *routed);
+  } else if (path == "/ok") {
     answer = Answer("200 OK", "", kOkBody);
   } else if (path == "/slow") {
     std::unique_lock guard(lock_);

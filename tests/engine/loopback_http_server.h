@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -12,7 +13,8 @@
 namespace engine_test {
 
 // Paths: "/ok" answers 200 with kOkBody, "/slow" answers 200 only after kSlowDelay (or when the server stops),
-// "/to-file" redirects to a file:// address, anything else answers 404.
+// "/to-file" redirects to a file:// address, a path given to Route answers 200 with its body, anything else answers
+// 404.
 class LoopbackHttpServer {
  public:
   static constexpr const char* kOkBody = "你好, teahouse";
@@ -24,6 +26,10 @@ class LoopbackHttpServer {
 
   uint16_t port() const { return port_; }
   std::string Url(const std::string& path) const;
+  // From now on, `path` (a request's query is left out to match it) answers 200 with `body`.
+  void Route(const std::string& path, std::string body);
+  // What each request asked for, query included, in the order they came.
+  std::vector<std::string> targets() const;
   // Requests whose answer has been sent in full.
   int answered() const { return answered_.load(); }
 
@@ -37,9 +43,11 @@ class LoopbackHttpServer {
   int listener_ = -1;
   uint16_t port_ = 0;
   std::atomic<int> answered_{0};
-  std::mutex lock_;
+  mutable std::mutex lock_;
   std::condition_variable stopped_;
   bool stopping_ = false;
+  std::map<std::string, std::string> routes_;
+  std::vector<std::string> targets_;
   std::vector<std::thread> connections_;
   std::thread acceptor_;
 };

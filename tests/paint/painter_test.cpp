@@ -127,6 +127,30 @@ TEST_F(Painter, CoinSheetDescribesEveryFrameInsideItsTexture) {
   EXPECT_EQ(animations.find("coinAni3"), std::string::npos);
 }
 
+TEST_F(Painter, SettingsFilesAreCopiedAsTheyAreOnlyWhenTheyAreWellFormed) {
+  const std::string settings = "<?xml version=\"1.0\"?>\n<Agent>\n  <ShareWords>来玩 &amp; 好</ShareWords>\n</Agent>\n";
+  Write("Agent.xml", settings);
+  Write("settings.paint", "Agent.xml - xml\n");
+  auto [status, output] = Run();
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(Read("Agent.xml"), settings);
+
+  const std::pair<const char*, const char*> faults[] = {
+      {"<config version=\"1\">\n  <servers>\n</config>\n", "config.xml:2: malformed XML"},
+      {"<!-- only a comment -->\n", "config.xml:1: malformed XML"},
+  };
+  Write("settings.paint", "Agent.xml - xml\nconfig.xml - xml\n");
+  for (const auto& [text, expected] : faults) {
+    Write("config.xml", text);
+    auto [failed, said] = Run();
+    EXPECT_NE(failed, 0);
+    EXPECT_NE(said.find(expected), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(root_ / "pack/config.xml"));
+  }
+  fs::remove(root_ / "resources/config.xml");
+  EXPECT_NE(Run().second.find("settings.paint:2: there is no file"), std::string::npos);
+}
+
 TEST_F(Painter, MalformedSourceFailsTheRunWithFileAndLineAndWritesNothing) {
   Write("common/shop.paint", "fine.png 10x10 solid\n\nbroken.png 10x10 button tone=\"lacquer\n");
   auto [status, output] = Run();

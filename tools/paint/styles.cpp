@@ -20,7 +20,7 @@ const std::map<std::string, Style>& Registry() {
       {"sound", PaintSound},       {"armature", PaintArmature},
       {"teacup", PaintTeacup},     {"steam", PaintSteam},
       {"leafring", PaintLeafRing}, {"ticket", PaintTicket},
-      {"rays", PaintRays},
+      {"rays", PaintRays},         {"xml", PaintXmlFile},
   };
   return styles;
 }
@@ -49,6 +49,13 @@ std::vector<Output> PaintLine(const SourceLine& line, const Palette& palette) {
   bool sound = line.style == "sound";
   if (sound != HasExtension(line.name, ".mp3")) {
     line.Fail(sound ? "a sound is named NAME.mp3" : "a picture is named NAME.png or NAME.jpg");
+  }
+  bool xml = line.style == "xml";
+  if (xml != HasExtension(line.name, ".xml")) {
+    line.Fail(xml ? "a copied file is named NAME.xml" : "only a copied file is named NAME.xml");
+  }
+  if (xml) {
+    return it->second(line, palette);
   }
   if (!sound && !armature && !HasExtension(line.name, ".png") && !HasExtension(line.name, ".jpg")) {
     line.Fail("a picture is named NAME.png or NAME.jpg");

@@ -52,5 +52,6 @@ std::vector<Output> PaintSteam(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintLeafRing(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintTicket(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintRays(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintXmlFile(const SourceLine& line, const Palette& palette);
 
 }  // namespace paint
