@@ -160,10 +160,7 @@ std::vector<std::string> ClientFlow::MissingResources() const {
   std::vector<std::string> missing;
   const std::string data = dataFolder_.string();
   for (std::string& name : host_->MissingResources()) {
-    const bool inData = name.starts_with(data);
-    const bool notShipped =
-        std::find(kNotShippedYet.begin(), kNotShippedYet.end(), std::string_view(name)) != kNotShippedYet.end();
-    if (!inData && !notShipped) {
+    if (!name.starts_with(data)) {
       missing.push_back(std::move(name));
     }
   }

@@ -29,9 +29,6 @@ class ClientFlow {
   static constexpr float kFrameSeconds = 1.0f / 30;
   // How long a frame waits for the server's sockets, at most.
   static constexpr int kPassMs = 2;
-  // Read at start when present, not in the pack yet; remove a name once its file ships.
-  static constexpr std::array<std::string_view, 2> kNotShippedYet{"Agent.xml", "config.xml"};
-
   // Starts the stand-in on a free loopback port and the client in a window of the given size.
   explicit ClientFlow(engine::Size window = {1365, 768});
   ~ClientFlow();
@@ -63,7 +60,7 @@ class ClientFlow {
   static engine::Vec2 Centre(const engine::Node& node);
 
   // Resources the client asked for and did not find during the flow. Reads of the player's data folder are not
-  // resources, and neither are the settings files the client does not ship yet (kNotShippedYet).
+  // resources.
   std::vector<std::string> MissingResources() const;
 
  private:
