@@ -67,3 +67,17 @@ function(teahouse_proto_library name)
   target_link_libraries(${name} PUBLIC protobuf::libprotobuf)
   target_compile_options(${name} PRIVATE -w)
 endfunction()
+
+# teahouse_add_subfolders([EXCEPT name ...])
+# Adds every folder beside the calling CMakeLists.txt that has a CMakeLists.txt of its own, so that a new folder
+# (a game, a test area) touches no common file.
+function(teahouse_add_subfolders)
+  cmake_parse_arguments(ARG "" "" "EXCEPT" ${ARGN})
+  file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true "${CMAKE_CURRENT_SOURCE_DIR}/*")
+  foreach(folder ${folders})
+    get_filename_component(name "${folder}" NAME)
+    if(IS_DIRECTORY "${folder}" AND EXISTS "${folder}/CMakeLists.txt" AND NOT name IN_LIST ARG_EXCEPT)
+      add_subdirectory("${folder}")
+    endif()
+  endforeach()
+endfunction()
