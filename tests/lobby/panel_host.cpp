@@ -1,6 +1,7 @@
 #include "panel_host.h"
 
 #include "app/app_delegate.h"
+#include "app/game_engine.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "protocol/lobby.h"
@@ -65,6 +66,8 @@ PanelHostInstaller::~PanelHostInstaller() {
 }
 
 bool LogIn(support::ClientFlow& flow) {
+  // The facade is made once a process: a flow of another window size than the first needs its scale anew.
+  IGameEngine::shareGameEngine()->RecalcScreenScale();
   return flow.WaitFor(
       [&] { return PanelHost::Current() != nullptr && INetManage::shareNetMgr()->IsLogined() && Player(flow); }, 600);
 }
