@@ -269,10 +269,18 @@ TEST_F(PanelFlow, HelperRefreshKeepsTheLotterySwitchAndACloseThatHasBegun) {
   flow.Frames();
   EXPECT_NE(FindPicture("zhushou/sign_btn.png"), nullptr);
 
-  // A refresh during the closing animation: the panel still closes, once.
-  ASSERT_TRUE(flow.TapPicture("common/closeBtn.png"));
-  ASSERT_TRUE(flow.TapPicture("common/closeBtn.png"));
+  // Sign-in opens the wheel beside the panel and closes the panel; a refresh and a second close request during the
+  // closing animation change nothing: the panel still closes, once.
+  CZhushouLayer::SetLotteryMaker([] {
+    auto wheel = engine::Layer::Create();
+    wheel->SetName("wheel");
+    return engine::Ref<engine::Node>(wheel);
+  });
+  ASSERT_TRUE(flow.TapPicture("zhushou/sign_btn.png"));
+  CZhushouLayer::SetLotteryMaker(nullptr);
+  EXPECT_NE(PanelHost::Current()->ChildByName("wheel"), nullptr);
   INetManage::shareNetMgr()->DispatchUserCoinChangedEvent();
+  ASSERT_TRUE(flow.TapPicture("common/closeBtn.png"));
   flow.Frames(kSlideFrames);
   EXPECT_FALSE(panel.lock());
   EXPECT_EQ(PanelHost::Current()->closed, 1);
