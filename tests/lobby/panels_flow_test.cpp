@@ -141,6 +141,15 @@ TEST_P(PanelTour, EveryPanelOpensAndClosesByButtonAndBackKey) {
 INSTANTIATE_TEST_SUITE_P(Windows, PanelTour, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
 
+// The panels' states, in both window shapes.
+class PanelStates : public PanelFlow, public ::testing::WithParamInterface<engine::Size> {
+ protected:
+  static std::string Width() { return std::to_string(static_cast<int>(GetParam().width)); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, PanelStates, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
+
 TEST_F(PanelFlow, FullWindowPanelsIgnoreTheBackKeyWhileSlidingAndCloseOnceAfter) {
   support::ClientFlow flow;
   ASSERT_TRUE(lobby_test::LogIn(flow));
@@ -163,8 +172,8 @@ TEST_F(PanelFlow, FullWindowPanelsIgnoreTheBackKeyWhileSlidingAndCloseOnceAfter)
   EXPECT_EQ(engine::Director::instance().RunningScene()->Position().x, 0);
 }
 
-TEST_F(PanelFlow, MissionsListClaimsAndFollowTheShareProgress) {
-  support::ClientFlow flow;
+TEST_P(PanelStates, MissionsListClaimsAndFollowTheShareProgress) {
+  support::ClientFlow flow(GetParam());
   ASSERT_TRUE(lobby_test::LogIn(flow));
   PanelHost::Current()->AddChild(CMissionLayer::create());
   ASSERT_TRUE(flow.WaitFor([] { return FindText("每日登录") != nullptr; }, 60)) << "the detail reply draws the list";
@@ -182,7 +191,7 @@ TEST_F(PanelFlow, MissionsListClaimsAndFollowTheShareProgress) {
   EXPECT_EQ(FindPicture("mission/prize_btn.png"), nullptr);
   ASSERT_TRUE(flow.WaitFor([&] { return IUser::shareLocalUser()->getGold() == gold + 500; }, 60));
   EXPECT_FALSE(IUser::shareLocalUser()->getTipFlags().taskRewardWaiting);
-  EXPECT_FALSE(flow.Screenshot("panel_missions_claimed_1365").empty() && flow.host().CanDraw());
+  EXPECT_FALSE(flow.Screenshot("panel_missions_claimed_" + Width()).empty() && flow.host().CanDraw());
 
   // The host reports the share done; a second later the progress report makes the share task claimable.
   ASSERT_TRUE(flow.TapPicture("mission/share_btn.png"));
@@ -193,8 +202,8 @@ TEST_F(PanelFlow, MissionsListClaimsAndFollowTheShareProgress) {
   support::ExpectNoMissingResource(flow);
 }
 
-TEST_F(PanelFlow, HelperClaimsReliefAndRefusesLocallyWithoutSending) {
-  support::ClientFlow flow;
+TEST_P(PanelStates, HelperClaimsReliefAndRefusesLocallyWithoutSending) {
+  support::ClientFlow flow(GetParam());
   ASSERT_TRUE(lobby_test::LogIn(flow));
   IUser* user = IUser::shareLocalUser();
   standin::User* player = lobby_test::Player(flow);
@@ -210,7 +219,7 @@ TEST_F(PanelFlow, HelperClaimsReliefAndRefusesLocallyWithoutSending) {
   EXPECT_EQ(lobby_test::CountTextContaining(flow, "金币少于2000可领取"), 1);
   EXPECT_EQ(lobby_test::CountTextContaining(flow, "每次可领2000金币，会员领4000金币"), 1);
   EXPECT_EQ(lobby_test::CountTextContaining(flow, "今天还可领取3次"), 1);
-  EXPECT_FALSE(flow.Screenshot("panel_helper_badges_1365").empty() && flow.host().CanDraw());
+  EXPECT_FALSE(flow.Screenshot("panel_helper_badges_" + Width()).empty() && flow.host().CanDraw());
 
   ASSERT_TRUE(flow.TapPicture("zhushou/jiuji_btn.png"));
   ASSERT_TRUE(flow.WaitFor([&] { return lobby_test::CountTextContaining(flow, "今天还可领取2次") == 1; }, 60));
@@ -236,7 +245,7 @@ TEST_F(PanelFlow, HelperClaimsReliefAndRefusesLocallyWithoutSending) {
   ASSERT_TRUE(flow.TapPicture("zhushou/jiuji_btn.png"));
   flow.Frames(10);
   EXPECT_EQ(lobby_test::CountTextContaining(flow, CZhushouLayer::kNoClaimsLeftText), 1);
-  EXPECT_FALSE(flow.Screenshot("panel_helper_no_claims_1365").empty() && flow.host().CanDraw());
+  EXPECT_FALSE(flow.Screenshot("panel_helper_no_claims_" + Width()).empty() && flow.host().CanDraw());
   EXPECT_EQ(player->reliefLeft, 2);
   EXPECT_EQ(player->gold, 3000);
   support::ExpectNoMissingResource(flow);
@@ -286,8 +295,8 @@ TEST_F(PanelFlow, HelperRefreshKeepsTheLotterySwitchAndACloseThatHasBegun) {
   EXPECT_EQ(PanelHost::Current()->closed, 1);
 }
 
-TEST_F(PanelFlow, SettingsSwitchesActAtOnceAndAreStored) {
-  support::ClientFlow flow;
+TEST_P(PanelStates, SettingsSwitchesActAtOnceAndAreStored) {
+  support::ClientFlow flow(GetParam());
   ASSERT_TRUE(lobby_test::LogIn(flow));
   IGameEngine* facade = IGameEngine::shareGameEngine();
   facade->SetBGMusicMute(true);
@@ -315,7 +324,7 @@ TEST_F(PanelFlow, SettingsSwitchesActAtOnceAndAreStored) {
   EXPECT_FALSE(facade->IsBGMusicMute());
   EXPECT_TRUE(facade->IsSndEffectMute());
   EXPECT_TRUE(facade->IsVoiceChatMute());
-  EXPECT_FALSE(flow.Screenshot("panel_settings_flipped_1365").empty() && flow.host().CanDraw());
+  EXPECT_FALSE(flow.Screenshot("panel_settings_flipped_" + Width()).empty() && flow.host().CanDraw());
   // What a restart reads: the file itself.
   engine::UserDefault stored(
       (std::filesystem::path(engine::FileUtils::instance().WritablePath()) / "settings.xml").string());
@@ -374,8 +383,8 @@ TEST_F(PanelFlow, ShopRowsPayTheirValues) {
   support::ExpectNoMissingResource(flow);
 }
 
-TEST_F(PanelFlow, VipShowsTheMembershipOfTheMoment) {
-  support::ClientFlow flow({1024, 768});
+TEST_P(PanelStates, VipShowsTheMembershipOfTheMoment) {
+  support::ClientFlow flow(GetParam());
   ASSERT_TRUE(lobby_test::LogIn(flow));
   IUser* user = IUser::shareLocalUser();
   std::tm day{};
@@ -389,7 +398,7 @@ TEST_F(PanelFlow, VipShowsTheMembershipOfTheMoment) {
   flow.Frames(kSlideFrames);
   EXPECT_EQ(lobby_test::CountTextContaining(flow, "您的会员将在2024-03-05到期。"), 1);
   EXPECT_NE(FindPicture("common/renewVip.png"), nullptr);
-  EXPECT_FALSE(flow.Screenshot("panel_vip_member_1024").empty() && flow.host().CanDraw());
+  EXPECT_FALSE(flow.Screenshot("panel_vip_member_" + Width()).empty() && flow.host().CanDraw());
   flow.Back();
   flow.Frames(kSlideFrames);
 
