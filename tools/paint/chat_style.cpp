@@ -265,7 +265,7 @@ std::vector<Output> PaintVoiceSheet(const SourceLine& line, const Palette& palet
         const Color color = a == 0 ? palette["jade_dark"] : palette["jade"];
         Waves(sheet->cr(), color, x + line.width * 0.36, y + line.height * 0.46, size, f);
       } else {
-        Microphone(*sheet, palette, x + line.width / 2.0, y + line.height / 2.0, size, (f + 1) / double(kFrames));
+        Microphone(*sheet, palette, x + line.width / 2.0, y + line.height / 2.0, size * 0.8, (f + 1) / double(kFrames));
       }
       const std::string frameName = names[a] + "_" + std::to_string(f) + ".png";
       plist << "  <frame name=\"" << frameName << "\" x=\"" << x << "\" y=\"" << y << "\" w=\"" << line.width
