@@ -1,13 +1,10 @@
 #include "ui/eface_chat_bubble.h"
+#include "ui/base_layer.h"
 
 namespace ui {
 
 engine::Ref<CEFaceChatBubble> CEFaceChatBubble::create(const CChatBubble& like, int face) {
-  auto bubble = engine::MakeRef<CEFaceChatBubble>();
-  if (!bubble->init(like, face)) {
-    return nullptr;
-  }
-  return bubble;
+  return CreateInitialised<CEFaceChatBubble>(like, face);
 }
 
 bool CEFaceChatBubble::init(const CChatBubble&, int) {

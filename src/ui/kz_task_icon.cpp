@@ -7,6 +7,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/director.h"
 #include "services/listen.h"
+#include "ui/base_layer.h"
 
 namespace ui {
 
@@ -45,11 +46,7 @@ std::string TaskIconTipText(int reward) {
 }
 
 engine::Ref<CKZTaskIcon> CKZTaskIcon::create() {
-  auto icon = engine::MakeRef<CKZTaskIcon>();
-  if (!icon->init()) {
-    return nullptr;
-  }
-  return icon;
+  return CreateInitialised<CKZTaskIcon>();
 }
 
 bool CKZTaskIcon::init() {

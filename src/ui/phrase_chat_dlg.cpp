@@ -23,11 +23,7 @@ engine::Ref<CPhraseChatDlg> CPhraseChatDlg::create() {
 }
 
 engine::Ref<CPhraseChatDlg> CPhraseChatDlg::create(const std::vector<Phrase>& phrases) {
-  auto dialog = engine::MakeRef<CPhraseChatDlg>();
-  if (!dialog->init(phrases)) {
-    return nullptr;
-  }
-  return dialog;
+  return CreateInitialised<CPhraseChatDlg>(phrases);
 }
 
 bool CPhraseChatDlg::init(const std::vector<Phrase>& phrases) {

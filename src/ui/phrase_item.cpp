@@ -5,6 +5,7 @@
 #include "engine/input/touch.h"
 #include "engine/widget/label.h"
 #include "engine/widget/scroll_view.h"
+#include "ui/base_layer.h"
 
 namespace ui {
 
@@ -15,11 +16,7 @@ constexpr engine::Color3B kTextColour{125, 75, 55};
 }  // namespace
 
 engine::Ref<CPhraseItem> CPhraseItem::create(const Phrase& phrase) {
-  auto item = engine::MakeRef<CPhraseItem>();
-  if (!item->init(phrase)) {
-    return nullptr;
-  }
-  return item;
+  return CreateInitialised<CPhraseItem>(phrase);
 }
 
 CPhraseItem::CPhraseItem() : engine::ColorLayer({0, 0, 0, 0}) {}

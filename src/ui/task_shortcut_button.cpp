@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "services/listen.h"
 #include "services/user_interface.h"
+#include "ui/base_layer.h"
 #include "ui/task_shortcut_panel.h"
 #include "ui/toast.h"
 
@@ -37,11 +38,7 @@ engine::Ref<engine::Action> Shake() {
 }  // namespace
 
 engine::Ref<TaskShortcutButton> TaskShortcutButton::create() {
-  auto button = engine::MakeRef<TaskShortcutButton>();
-  if (!button->init()) {
-    return nullptr;
-  }
-  return button;
+  return CreateInitialised<TaskShortcutButton>();
 }
 
 TaskShortcutButton::TaskShortcutButton() {

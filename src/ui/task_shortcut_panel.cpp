@@ -6,6 +6,7 @@
 #include "engine/widget/label.h"
 #include "protocol/role.h"
 #include "services/net_manage_interface.h"
+#include "ui/base_layer.h"
 #include "ui/button.h"
 #include "ui/task_shortcut_button.h"
 
@@ -43,11 +44,7 @@ std::string TaskRewardText(int rewardType, int amount) {
 }
 
 engine::Ref<TaskShortcutPanel> TaskShortcutPanel::create() {
-  auto panel = engine::MakeRef<TaskShortcutPanel>();
-  if (!panel->init()) {
-    return nullptr;
-  }
-  return panel;
+  return CreateInitialised<TaskShortcutPanel>();
 }
 
 bool TaskShortcutPanel::init() {

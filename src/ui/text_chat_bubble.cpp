@@ -1,13 +1,10 @@
 #include "ui/text_chat_bubble.h"
+#include "ui/base_layer.h"
 
 namespace ui {
 
 engine::Ref<CTextChatBubble> CTextChatBubble::create(const ChatBubbleData& data, const char* text) {
-  auto bubble = engine::MakeRef<CTextChatBubble>();
-  if (!bubble->init(data, text)) {
-    return nullptr;
-  }
-  return bubble;
+  return CreateInitialised<CTextChatBubble>(data, text);
 }
 
 bool CTextChatBubble::init(const ChatBubbleData& data, const char* text) {

@@ -6,6 +6,7 @@
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "ui/animate_packer.h"
+#include "ui/base_layer.h"
 
 namespace ui {
 
@@ -26,11 +27,7 @@ constexpr int kRightSide = 1;
 }  // namespace
 
 engine::Ref<CVoiceChatBubble> CVoiceChatBubble::create(const VoiceChatBubbleData& data) {
-  auto bubble = engine::MakeRef<CVoiceChatBubble>();
-  if (!bubble->init(data)) {
-    return nullptr;
-  }
-  return bubble;
+  return CreateInitialised<CVoiceChatBubble>(data);
 }
 
 bool CVoiceChatBubble::init(const VoiceChatBubbleData& data) {

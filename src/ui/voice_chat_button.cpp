@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/input/touch.h"
+#include "ui/base_layer.h"
 #include "ui/screen_scale.h"
 
 namespace ui {
@@ -29,11 +30,7 @@ bool SameName(const char* a, const char* b) {
 }  // namespace
 
 engine::Ref<CVoiceChatButton> CVoiceChatButton::create(const char* normal, const char* pressed) {
-  auto button = engine::MakeRef<CVoiceChatButton>();
-  if (!button->init(normal, pressed)) {
-    return nullptr;
-  }
-  return button;
+  return CreateInitialised<CVoiceChatButton>(normal, pressed);
 }
 
 bool CVoiceChatButton::init(const char* normal, const char* pressed) {

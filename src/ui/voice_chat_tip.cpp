@@ -4,16 +4,13 @@
 
 #include "engine/action/composite_actions.h"
 #include "ui/animate_packer.h"
+#include "ui/base_layer.h"
 #include "ui/toast.h"
 
 namespace ui {
 
 engine::Ref<CVoiceChatTip> CVoiceChatTip::create() {
-  auto tip = engine::MakeRef<CVoiceChatTip>();
-  if (!tip->init()) {
-    return nullptr;
-  }
-  return tip;
+  return CreateInitialised<CVoiceChatTip>();
 }
 
 bool CVoiceChatTip::init() {

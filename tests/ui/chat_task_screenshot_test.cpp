@@ -5,6 +5,7 @@
 #include "engine/scene/layer.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "task_records.h"
 #include "ui/animate_packer.h"
 #include "ui/kz_task_icon.h"
 #include "ui/phrase_chat_dlg.h"
@@ -21,19 +22,7 @@ namespace {
 
 constexpr const char* kVoiceAnimations = "game/common/TableChat/VoiceChat.xml";
 
-plovex::QVM_TASK Task(int id, const char* title, int type, int amount, int progress, int needed, bool ready,
-                      bool done) {
-  plovex::QVM_TASK task;
-  task.id = id;
-  task.title = title;
-  task.rewardType = type;
-  task.rewardAmount = amount;
-  task.progress = progress;
-  task.progressNeeded = needed;
-  task.ready = ready;
-  task.done = done;
-  return task;
-}
+using ui_test::Task;
 
 // Chat and task widgets as a player sees them at a table, on a 4:3 and a 16:9 window.
 class ChatTaskScreenshots : public ::testing::TestWithParam<engine::Size> {
@@ -126,16 +115,16 @@ TEST_P(ChatTaskScreenshots, ChestPanelAndTaskIconStates) {
   chest->SetPosition(window_.width - 90 - 48, window_.height / 2 - 110 - 19);
   scene->AddChild(chest);
   plovex::QVM_TASK_LIST list;
-  list.tasks[2] = Task(2, "完成五局", plovex::kGoodsGold, 2000, 5, 5, true, false);
-  list.tasks[11] = Task(11, "对局任务", plovex::kGoodsVoucher, 150, 1, 3, false, false);
+  list.tasks[2] = Task(2, plovex::kGoodsGold, 2000, 5, 5, true, false, "完成五局");
+  list.tasks[11] = Task(11, plovex::kGoodsVoucher, 150, 1, 3, false, false, "对局任务");
   chest->onClicked();
   chest->refresh(list);
 
   const plovex::QVM_TASK states[] = {
-      Task(11, "", plovex::kGoodsVoucher, 150, 1, 3, false, false),
-      Task(11, "", plovex::kGoodsVoucher, 100, 0, 0, false, false),
-      Task(11, "", plovex::kGoodsVoucher, 100, 3, 3, true, false),
-      Task(11, "", plovex::kGoodsVoucher, 100, 3, 3, false, true),
+      Task(11, plovex::kGoodsVoucher, 150, 1, 3, false, false),
+      Task(11, plovex::kGoodsVoucher, 100, 0, 0, false, false),
+      Task(11, plovex::kGoodsVoucher, 100, 3, 3, true, false),
+      Task(11, plovex::kGoodsVoucher, 100, 3, 3, false, true),
   };
   for (int i = 0; i < 4; ++i) {
     auto icon = CKZTaskIcon::create();
@@ -160,7 +149,7 @@ TEST_P(ChatTaskScreenshots, TaskIconTipInEachQuarter) {
     scene->AddChild(icon);
     plovex::MSG_ROLE_TASK_ITEM_REPLY reply;
     reply.taskId = 11;
-    reply.task = Task(11, "", plovex::kGoodsVoucher, 150, 1, 3, false, false);
+    reply.task = Task(11, plovex::kGoodsVoucher, 150, 1, 3, false, false);
     icon->onReceiveRoleTaskItemReply(reply);
     icon->createTip();
   }

@@ -1,5 +1,6 @@
 #include "engine/widget/label.h"
 #include "services/user_interface.h"
+#include "task_records.h"
 #include "ui/base_layer.h"
 #include "ui/button.h"
 #include "ui/kz_task_icon.h"
@@ -11,18 +12,7 @@
 namespace ui {
 namespace {
 
-plovex::QVM_TASK Task(int id, int type, int amount, int progress, int needed, bool ready = false, bool done = false) {
-  plovex::QVM_TASK task;
-  task.id = id;
-  task.title = "任务" + std::to_string(id);
-  task.rewardType = type;
-  task.rewardAmount = amount;
-  task.progress = progress;
-  task.progressNeeded = needed;
-  task.ready = ready;
-  task.done = done;
-  return task;
-}
+using ui_test::Task;
 
 plovex::QVM_TASK_LIST List(std::initializer_list<plovex::QVM_TASK> tasks) {
   plovex::QVM_TASK_LIST list;
