@@ -58,8 +58,4 @@ bool CVoiceChatBubble::init(const VoiceChatBubbleData& data) {
   return true;
 }
 
-void CVoiceChatBubble::SetContentSize(engine::Size size) {
-  engine::Node::SetContentSize(size);
-}
-
 }  // namespace ui

@@ -1,5 +1,5 @@
 // The voice bubble beside a seat: a bubble picture by side with the sound-wave animation over it, shown as long as
-// the voice message plays.
+// the voice message plays. It has no frame or pointer, so its size is the plain node size.
 #pragma once
 
 #include "ui/chat_bubble.h"
@@ -22,8 +22,6 @@ class CVoiceChatBubble : public CChatBubble {
 
   using CChatBubble::init;
   virtual bool init(const VoiceChatBubbleData& data);
-  // The plain node size: no frame to resize.
-  void SetContentSize(engine::Size size) override;
 
   int side() const { return side_; }
   float duration() const { return duration_; }
