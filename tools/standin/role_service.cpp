@@ -137,7 +137,8 @@ RoleService::RoleService(StandinServer& server) : server_(server) {
         if (reply.result == 0) {
           server_.SendRoleData(user, {plovex::kRoleDataCoins, plovex::kRoleDataFlags});
         }
-        if (user.tableId != 0) {
+        // The table's task icon hears its task's new state, at a table or wherever the icon shows.
+        if (user.tableId != 0 || finish.taskId == kTableTask) {
           PushTableTask(user);
         }
       });

@@ -80,6 +80,8 @@ class StandinServer {
 
   // What the services share.
   MessageRouter& router() { return router_; }
+  // The role service, for tests that push a task's state as the server would.
+  RoleService& role() { return *role_; }
   std::mt19937& random() { return random_; }
   long long nowMs() const;
   // Server time in seconds since 1970, running with the clock.
