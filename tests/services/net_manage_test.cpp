@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <map>
 #include <string>
@@ -208,7 +209,12 @@ TEST_F(NetManageTest, LostLinkReconnectsUnderOneWaitingLayerWithoutDoublingTheCa
   const int layersBefore = Screen().layersAdded;
 
   server_.Close();
-  ASSERT_TRUE(PumpUntil([this] { return LayerText() == kConnecting; }));
+  // The new link may connect within the same frame that reports the lost one, so look for the text in the layer's
+  // history rather than on screen.
+  ASSERT_TRUE(PumpUntil([] {
+    const auto& layers = Screen().layers;
+    return !layers.empty() && std::ranges::count(layers.back()->texts, std::string(kConnecting)) > 0;
+  }));
   EXPECT_FALSE(Net().IsLogined());
   EXPECT_FALSE(Rooms().IsMatchIdSigned(77));
   ASSERT_TRUE(ConnectAndAwaitLogin());
