@@ -53,5 +53,10 @@ std::vector<Output> PaintLeafRing(const SourceLine& line, const Palette& palette
 std::vector<Output> PaintTicket(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintRays(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintXmlFile(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintBubble(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintPointer(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintDisc(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintChest(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintVoiceSheet(const SourceLine& line, const Palette& palette);
 
 }  // namespace paint
