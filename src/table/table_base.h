@@ -177,6 +177,8 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
 
  private:
   void RegisterHandlers();
+  // The one waiting layer of the table, shared by table matching and match sign-up: a second one takes over the text.
+  void ShowWaitingLayer(const std::string& text);
   void ShowGoldShortageDialog();
   void _sendReady(float dt);
   void _sendLeaveScene();
@@ -194,6 +196,7 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   bool recording_ = false;
   bool knockoutMode_ = false;
   engine::WeakRef<ui::CVoiceChatButton> voiceButton_;
+  engine::WeakRef<engine::Node> kmatchWaitingTip_;
   bool leavePending_ = false;
   std::time_t lastLeaveTime_ = 0;
 };
