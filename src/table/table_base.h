@@ -17,13 +17,13 @@
 #include "protocol/table.h"
 #include "table/table_player.h"
 #include "ui/key_back_layer.h"
+#include "ui/phrase.h"
 #include "util/event_dispatcher.h"
 
 namespace ui {
 class CWaitingLayer;
 class CVoiceChatTip;
 class CVoiceChatButton;
-struct Phrase;
 }  // namespace ui
 
 class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
