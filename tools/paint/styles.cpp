@@ -8,6 +8,7 @@ namespace {
 const std::map<std::string, Style>& Registry() {
   static const std::map<std::string, Style> styles = {
       {"button", PaintButton},
+      {"captions", PaintCaptions},
       {"roundbutton", PaintRoundButton},
       {"glow", PaintGlow},
       {"panel", PaintPanel},

@@ -26,6 +26,7 @@ Output PictureOutput(const std::string& name, std::shared_ptr<Canvas> picture);
 void RequirePowerOfTwo(const SourceLine& line, int width, int height);
 
 std::vector<Output> PaintButton(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintCaptions(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintGlow(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette);
