@@ -99,8 +99,10 @@ class LotteryTest : public ::testing::Test {
   Tavik::EventDispatcher::WeakHost host_;
 };
 
-TEST_F(LotteryTest, EverySlotIsReachedAndGoldWaitsForThePrize) {
-  StartWheel();
+class LotteryWindowTest : public LotteryTest, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(LotteryWindowTest, EverySlotIsReachedAndGoldWaitsForThePrize) {
+  StartWheel(GetParam());
   EXPECT_NE(flow_->host().FindByPicture("lottery_free_go.png"), nullptr);
   EXPECT_EQ(wheel_->slotLabel(11)->String(),
             lobby::SlotLabelText(detail_->prizes->items[11].type, detail_->prizes->items[11].amount));
@@ -144,8 +146,8 @@ TEST_F(LotteryTest, EverySlotIsReachedAndGoldWaitsForThePrize) {
   support::ExpectNoMissingResource(flow_->flow());
 }
 
-TEST_F(LotteryTest, ARefusedTurnEndsUnlockedWithTheCostGivenBack) {
-  StartWheel();
+TEST_P(LotteryWindowTest, ARefusedTurnEndsUnlockedWithTheCostGivenBack) {
+  StartWheel(GetParam());
   script_.slot = 3;
   Go();
   ASSERT_TRUE(flow_->WaitSeconds(10, [this] { return wheel_->phase() == CLottery::Phase::kDone; }));
@@ -173,9 +175,12 @@ TEST_F(LotteryTest, ARefusedTurnEndsUnlockedWithTheCostGivenBack) {
   EXPECT_EQ(flow_->host().FindByText(CLottery::kTurnTimedOut), nullptr);
 }
 
+INSTANTIATE_TEST_SUITE_P(Windows, LotteryWindowTest,
+                         ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
+
 TEST_F(LotteryTest, SilenceEndsUnlockedAfterTenSeconds) {
-  StartWheel(engine::Size{1024, 768});
-  flow_->Shot("lottery_free");
+  StartWheel();
   script_.answer = TurnScript::Answer::kSilence;
   Go();
   const int shown = IUser::shareLocalUser()->getGold();

@@ -294,8 +294,10 @@ TEST(CreateRoomPage, OptionRows) {
   EXPECT_EQ(bare->chosenRound(), 0);
 }
 
-TEST(ArenaList, StacksRoomsUpwardAndShowsTheTop) {
-  PanelFlow flow;
+class ArenaListTest : public ::testing::TestWithParam<engine::Size> {};
+
+TEST_P(ArenaListTest, StacksRoomsUpwardAndShowsTheTop) {
+  PanelFlow flow(GetParam());
   ASSERT_TRUE(flow.LogIn());
   auto list = CArenaListLayer::create();
   flow.stage().AddChild(list);
@@ -323,5 +325,8 @@ TEST(ArenaList, StacksRoomsUpwardAndShowsTheTop) {
   EXPECT_EQ(list->items().size(), 1u);
   EXPECT_EQ(flow.host().FindByText("100005"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ArenaListTest, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
 
 }  // namespace
