@@ -186,6 +186,17 @@ TEST_P(PrivateRoomTest, AFriendsRoomIsEnteredByTypingItsNumber) {
   EXPECT_EQ(list->container()->ContentSize().height, 0);
   flow.flow().Back();
   EXPECT_EQ(list->Parent(), nullptr);
+
+  // Away to the create tab and back: a fresh join page, its number gone.
+  ASSERT_TRUE(flow.flow().TapText("创建房间"));
+  ASSERT_TRUE(flow.flow().TapText("加入房间"));
+  CJoinRoomLayer* fresh = PageOf<CJoinRoomLayer>(*hub);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->number(), 0);
+  EXPECT_EQ(Shown(*fresh), "");
+  // The back key closes the hub.
+  flow.flow().Back();
+  EXPECT_EQ(hub->Parent(), nullptr);
   support::ExpectNoMissingResource(flow.flow());
 }
 
