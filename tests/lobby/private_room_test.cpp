@@ -176,9 +176,9 @@ TEST_P(PrivateRoomTest, AFriendsRoomIsEnteredByTypingItsNumber) {
 
   // The owner's room list shows the room; the hub's own list is the local player's, which has none.
   flow.Tap(flow.host().FindByPicture("lobby/CreateRoom/roomListBtn.png"));
-  CArenaListLayer* list = nullptr;
+  engine::Ref<CArenaListLayer> list;
   for (const auto& child : engine::Director::instance().RunningScene()->Children()) {
-    list = list != nullptr ? list : dynamic_cast<CArenaListLayer*>(child.get());
+    list = list ? list : engine::Ref<CArenaListLayer>(dynamic_cast<CArenaListLayer*>(child.get()));
   }
   ASSERT_NE(list, nullptr);
   flow.flow().Frames(10);
