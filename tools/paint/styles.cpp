@@ -41,6 +41,9 @@ const std::map<std::string, Style>& Registry() {
       {"disc", PaintDisc},
       {"chest", PaintChest},
       {"voicesheet", PaintVoiceSheet},
+      {"board", PaintBoard},
+      {"wheel", PaintWheel},
+      {"sheet", PaintSheet},
   };
   return styles;
 }
@@ -60,8 +63,8 @@ std::vector<Output> PaintLine(const SourceLine& line, const Palette& palette) {
     line.Fail("only a nine-part frame has a * in its name");
   }
   bool armature = line.style == "armature";
-  if (!line.block.empty() && !armature) {
-    line.block.front().Fail("only an armature has indented lines");
+  if (!line.block.empty() && !armature && line.style != "sheet") {
+    line.block.front().Fail("only an armature or a sheet has indented lines");
   }
   if (armature != HasExtension(line.name, ".csb")) {
     line.Fail(armature ? "an armature is named NAME.csb" : "only an armature is named NAME.csb");

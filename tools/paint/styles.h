@@ -59,5 +59,8 @@ std::vector<Output> PaintPointer(const SourceLine& line, const Palette& palette)
 std::vector<Output> PaintDisc(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintChest(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintVoiceSheet(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintBoard(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintWheel(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintSheet(const SourceLine& line, const Palette& palette);
 
 }  // namespace paint
