@@ -2,6 +2,9 @@
 set(expected
     JNI_OnLoad
     Java_com_qz_api_GameRenderer_nativeInit
+    Java_com_qz_api_GameRenderer_nativeOnPause
+    Java_com_qz_api_GameRenderer_nativeOnResume
+    Java_com_qz_api_GameRenderer_nativeRender
     Java_com_qz_api_HXGameBase_OnJavaExit
     Java_com_qz_api_HXGameBase_OnJavaLoginSuccess
     Java_com_qz_api_HXGameBase_OnJavaShareSucc

@@ -186,6 +186,18 @@ void JavaHost::NativeInit(int width, int height) {
   CallStatic(kRenderer, "nativeInit", "(II)V", {Int(width), Int(height)});
 }
 
+void JavaHost::NativeRender() {
+  CallStatic(kRenderer, "nativeRender", "()V", {});
+}
+
+void JavaHost::NativePause() {
+  CallStatic(kRenderer, "nativeOnPause", "()V", {});
+}
+
+void JavaHost::NativeResume() {
+  CallStatic(kRenderer, "nativeOnResume", "()V", {});
+}
+
 void JavaHost::BindNatives() {
   JNIEnv* env = Env();
   const JNINativeMethod hostNatives[] = {
@@ -201,6 +213,12 @@ void JavaHost::BindNatives() {
   const JNINativeMethod rendererNatives[] = {
       {const_cast<char*>("nativeInit"), const_cast<char*>("(II)V"),
        reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeInit)},
+      {const_cast<char*>("nativeRender"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeRender)},
+      {const_cast<char*>("nativeOnPause"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeOnPause)},
+      {const_cast<char*>("nativeOnResume"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeOnResume)},
   };
   const jclass host = HostClass(env, kHost);
   const jclass renderer = HostClass(env, kRenderer);

@@ -32,6 +32,10 @@ class JavaHost {
   static void CallThroughLibrary(const char* library);
   // The renderer's static nativeInit, called from Java's side.
   static void NativeInit(int width, int height);
+  // The renderer's other natives: a frame, the activity's pause and resume.
+  static void NativeRender();
+  static void NativePause();
+  static void NativeResume();
   // Binds the natives of the host and the renderer to the entry points linked into this test.
   static void BindNatives();
 };

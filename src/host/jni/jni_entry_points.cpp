@@ -7,6 +7,7 @@
 #include "host/jni/host_callback_sink.h"
 #include "host/jni/java_string.h"
 #include "host/jni/java_vm.h"
+#include "host/jni/phone_application.h"
 #include "host/jni/surface_created_handler.h"
 
 extern "C" {
@@ -17,6 +18,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
   if (vm->GetEnv(&env, JNI_VERSION_1_4) == JNI_OK) {
     host::jni::FindHostClasses(static_cast<JNIEnv*>(env));
   }
+  host::jni::SetSurfaceCreatedHandler(host::jni::StartApplication);
   return JNI_VERSION_1_4;
 }
 
@@ -26,6 +28,18 @@ JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeInit(JNIEnv* /*env*/, 
   if (const auto handler = host::jni::GetSurfaceCreatedHandler()) {
     handler(width, height);
   }
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeRender(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::RenderFrame();
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeOnPause(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::PauseApplication();
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeOnResume(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::ResumeApplication();
 }
 
 JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaLoginSuccess(JNIEnv* /*env*/, jobject /*host*/) {

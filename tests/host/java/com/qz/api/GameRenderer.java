@@ -1,6 +1,15 @@
 package com.qz.api;
 
-/** The renderer's side of the client: it reports the drawing surface once it exists. */
+/**
+ * The renderer's side of the client: it reports the drawing surface once it exists, asks for each frame and passes
+ * the activity's pause and resume on.
+ */
 public class GameRenderer {
   public static native void nativeInit(int width, int height);
+
+  public static native void nativeRender();
+
+  public static native void nativeOnPause();
+
+  public static native void nativeOnResume();
 }

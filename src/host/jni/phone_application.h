@@ -1,0 +1,20 @@
+// The client's life on the phone: started by the renderer's first native init, then driven frame by frame, paused and
+// resumed by the renderer's thread.
+#pragma once
+
+namespace host::jni {
+
+// The renderer's drawing surface exists. The first call starts the client: the phone's host bridge and device, the
+// drawing context the renderer made current, the frame of (width, height) and the application delegate's launch.
+// A later call (the surface made again while the process lived) changes nothing.
+void StartApplication(int width, int height);
+bool IsApplicationStarted();
+
+// One frame of the client, timed by the director's clock; nothing before the start or once the director ended.
+void RenderFrame();
+
+// The host's activity paused or resumed: the application delegate's background and foreground notifications.
+void PauseApplication();
+void ResumeApplication();
+
+}  // namespace host::jni
