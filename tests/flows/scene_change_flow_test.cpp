@@ -1,8 +1,10 @@
 // Into a table and out again against the stand-in, with a test game tied to every game id: what the server sends
-// right behind the enter-scene reply, a game without a module, portrait tables, stacked back presses and the voice
-// messages a table leaves behind.
+// right behind the enter-scene reply, a game without a module, portrait tables, stacked back presses, the voice
+// messages a table leaves behind and a burst of broadcasts shown across the change of scene.
 #include <gtest/gtest.h>
+#include <poll.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -28,6 +30,8 @@
 #include "ui/game_rule_panel.h"
 #include "ui/key_back_layer.h"
 #include "ui/tip_dialog.h"
+#include "ui/trumpet_panel.h"
+#include "ui/trumpet_queue.h"
 #include "util/singleton_object.h"
 
 namespace {
@@ -54,6 +58,13 @@ bool Refused(const trivem::FixedNumberT<unsigned int>& result) {
   return static_cast<int>(result.value()) < 0;
 }
 
+// The broadcast strip every scene of the flow shows at its top.
+void AddStrip(engine::Node* scene) {
+  auto strip = ui::TrumpetPanel::create({760, 45});
+  strip->SetPosition(512, 700);
+  scene->AddChild(strip, 10);
+}
+
 // What a lobby does around a table: one button that asks to enter the chosen game's cheapest room, and on the reply
 // the dispatching paused and the table scene in its place.
 class FlowLobby : public engine::Layer {
@@ -64,6 +75,7 @@ class FlowLobby : public engine::Layer {
     enter->SetPosition({512, 384});
     enter->setButtonEvent(ui::CButton::kClicked, [](ui::CButton::BtEvent) { AskToEnter(State().nextGame); });
     AddChild(enter);
+    AddStrip(this);
     services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&weak_, [](plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
       if (Refused(reply.result)) {
         return;
@@ -117,6 +129,7 @@ class FlowTable : public ui::KeyBackLayerT<engine::Layer> {
  public:
   explicit FlowTable(plovex::PID pid) : pid_(static_cast<int>(pid)) {
     AddChild(engine::ColorLayer::Create({70, 50, 90, 255}));
+    AddStrip(this);
     services::Listen<plovex::MSG_TABLE_CHAT_NOTIFY>(&weak_, [pid = pid_](plovex::MSG_TABLE_CHAT_NOTIFY& notice) {
       State().heard.push_back(std::to_string(pid) + " " + notice.text.str());
     });
@@ -367,5 +380,78 @@ TEST_P(StackedBackFlow, EachBackPressClosesTheTopOne) {
 INSTANTIATE_TEST_SUITE_P(FourByThreeAndSixteenByNine, StackedBackFlow,
                          ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
+
+}  // namespace
+
+namespace {
+
+// Twelve broadcasts in one burst: the two oldest that are not plain announcements go, the rest are shown in arrival
+// order, partly in the lobby and partly at the table, and the broken markup in the middle holds nothing up.
+TEST_F(TableEntryFlow, ABurstOfBroadcastsKeepsTenAndShowsThemInOrderAcrossTheSceneChange) {
+  support::ClientFlow flow({1024, 768});
+  LogIn(flow);
+  auto& server = flow.server();
+  const std::vector<int> links = server.ConnectionIds();
+  ASSERT_EQ(links.size(), 1u);
+  const auto trumpet = [&](const std::string& text) {
+    plovex::MSG_LOBBY_TRUMPET_NOTIFY notice;
+    notice.senderId = 30001;
+    notice.senderName = "茶客";
+    notice.text = text;
+    return server.Script(links[0], standin::kLobbyPath, notice);
+  };
+  const auto announce = [&](const std::string& text) {
+    plovex::MSG_LOBBY_ANNOUNCE_NOTIFY notice;
+    notice.text = text;
+    return server.Script(links[0], standin::kLobbyPath, notice);
+  };
+  const auto rich = [&](const std::string& markup) {
+    plovex::MSG_LOBBY_ANNOUNCE_NOTIFY2 notice;
+    notice.markup = markup;
+    return server.Script(links[0], standin::kLobbyPath, notice);
+  };
+  // All of it waits in the client's queue, so that one frame dispatches the whole burst.
+  INetManage::shareNetMgr()->Pause();
+  ASSERT_TRUE(trumpet("喇叭一") && announce("公告一") && rich("<r><Red>彩一</Red></r>") && trumpet("喇叭二") &&
+              announce("公告二") && rich("<r><Red>broken</r>") && trumpet("喇叭三") && announce("公告三") &&
+              trumpet("喇叭四") && announce("公告四") && trumpet("喇叭五") && rich("<r><Blue>彩二</Blue></r>"));
+  for (int i = 0; i < 20; ++i) {
+    flow.Frames();
+    ::poll(nullptr, 0, 5);
+  }
+  INetManage::shareNetMgr()->Resume();
+
+  const std::vector<std::string> all{"喇叭一", "公告一", "彩一",   "喇叭二", "公告二", "喇叭三",
+                                     "公告三", "喇叭四", "公告四", "喇叭五", "彩二"};
+  constexpr std::size_t kKept = 9;
+  std::vector<std::string> shown;
+  bool atTable = false;
+  int after = 0;
+  for (int frame = 0; frame < 3000 && after < 300; ++frame) {
+    flow.Frames();
+    for (const auto& text : all) {
+      const bool visible = flow.CountVisible([&text](const engine::Node& node) { return node.Text() == text; }) > 0;
+      if (visible && std::find(shown.begin(), shown.end(), text) == shown.end()) {
+        shown.push_back(text);
+      }
+    }
+    if (!atTable && shown.size() == 3) {
+      EXPECT_FALSE(flow.Screenshot("flow_marquee_lobby_1024").empty());
+      atTable = true;
+      Enter(flow, plovex::kPidDoudizhu);
+    }
+    if (shown.size() == kKept) {
+      ++after;
+    }
+    if (shown.size() == 5 && after == 0 && frame % 30 == 0) {
+      flow.Screenshot("flow_marquee_table_1024");
+    }
+  }
+  EXPECT_TRUE(atTable);
+  EXPECT_EQ(shown, (std::vector<std::string>{"公告一", "喇叭二", "公告二", "喇叭三", "公告三", "喇叭四", "公告四",
+                                             "喇叭五", "彩二"}));
+  EXPECT_TRUE(ui::__TrumpetQueue.CheckExists().empty());
+  support::ExpectNoMissingResource(flow);
+}
 
 }  // namespace
