@@ -18,8 +18,11 @@
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "engine/system/file_utils.h"
+#include "engine/system/user_default.h"
 #include "protocol/lobby.h"
 #include "protocol/table.h"
+#include "services/data_storage.h"
+#include "services/global_data.h"
 #include "services/listen.h"
 #include "services/net_manage_interface.h"
 #include "services/room_list.h"
@@ -201,7 +204,7 @@ void SendNoticesBehindTheEnterReply(standin::StandinServer& server) {
   });
 }
 
-class TableEntryFlow : public ::testing::Test {
+class SceneFlow : public ::testing::Test {
  protected:
   void SetUp() override {
     State() = FlowState{};
@@ -260,7 +263,7 @@ class TableEntryFlow : public ::testing::Test {
   FlowGameModule module_;
 };
 
-TEST_F(TableEntryFlow, EveryGameHearsWhatCameBehindTheReplyOnceInOrderAndPortraitTablesTurnBack) {
+TEST_F(SceneFlow, EveryGameHearsWhatCameBehindTheReplyOnceInOrderAndPortraitTablesTurnBack) {
   support::ClientFlow flow({1024, 768});
   LogIn(flow);
   SendNoticesBehindTheEnterReply(flow.server());
@@ -287,7 +290,7 @@ TEST_F(TableEntryFlow, EveryGameHearsWhatCameBehindTheReplyOnceInOrderAndPortrai
   support::ExpectNoMissingResource(flow);
 }
 
-TEST_F(TableEntryFlow, AGameWithoutAModuleEndsInTheLobbyWithTheRoomLeft) {
+TEST_F(SceneFlow, AGameWithoutAModuleEndsInTheLobbyWithTheRoomLeft) {
   support::ClientFlow flow({1024, 768});
   LogIn(flow);
   SendNoticesBehindTheEnterReply(flow.server());
@@ -305,7 +308,7 @@ TEST_F(TableEntryFlow, AGameWithoutAModuleEndsInTheLobbyWithTheRoomLeft) {
   support::ExpectNoMissingResource(flow);
 }
 
-TEST_F(TableEntryFlow, LeavingATableDeletesEveryVoiceFileAndTheIndex) {
+TEST_F(SceneFlow, LeavingATableDeletesEveryVoiceFileAndTheIndex) {
   support::ClientFlow flow({1024, 768});
   LogIn(flow);
   Enter(flow, plovex::kPidDoudizhu);
@@ -333,7 +336,7 @@ TEST_F(TableEntryFlow, LeavingATableDeletesEveryVoiceFileAndTheIndex) {
   support::ExpectNoMissingResource(flow);
 }
 
-class StackedBackFlow : public TableEntryFlow, public ::testing::WithParamInterface<engine::Size> {};
+class StackedBackFlow : public SceneFlow, public ::testing::WithParamInterface<engine::Size> {};
 
 // A rules panel over the table and a dialog over both: each back press closes exactly the top one.
 TEST_P(StackedBackFlow, EachBackPressClosesTheTopOne) {
@@ -387,7 +390,7 @@ namespace {
 
 // Twelve broadcasts in one burst: the two oldest that are not plain announcements go, the rest are shown in arrival
 // order, partly in the lobby and partly at the table, and the broken markup in the middle holds nothing up.
-TEST_F(TableEntryFlow, ABurstOfBroadcastsKeepsTenAndShowsThemInOrderAcrossTheSceneChange) {
+TEST_F(SceneFlow, ABurstOfBroadcastsKeepsTenAndShowsThemInOrderAcrossTheSceneChange) {
   support::ClientFlow flow({1024, 768});
   LogIn(flow);
   auto& server = flow.server();
@@ -451,6 +454,34 @@ TEST_F(TableEntryFlow, ABurstOfBroadcastsKeepsTenAndShowsThemInOrderAcrossTheSce
   EXPECT_EQ(shown, (std::vector<std::string>{"公告一", "喇叭二", "公告二", "喇叭三", "公告三", "喇叭四", "公告四",
                                              "喇叭五", "彩二"}));
   EXPECT_TRUE(ui::__TrumpetQueue.CheckExists().empty());
+  support::ExpectNoMissingResource(flow);
+}
+
+// What the player set and what the server pushed are in the data folder, where the next start reads them.
+TEST_F(SceneFlow, MutesQuickStartGameAndAPushedConfigAreThereForTheNextStart) {
+  support::ClientFlow flow({1024, 768});
+  LogIn(flow);
+  IGameEngine* sound = IGameEngine::shareGameEngine();
+  sound->SetBGMusicMute(true);
+  sound->SetSndEffectMute(true);
+  sound->SetVoiceChatMute(true);
+  IGlobalData::sharedGlobalData()->SetQuickStartRoom(plovex::kPidNiuniu);
+  const std::vector<int> links = flow.server().ConnectionIds();
+  ASSERT_EQ(links.size(), 1u);
+  plovex::MSG_LOBBY_CONFIG_NOTIFY notice;
+  notice.configText = "<config version=\"9\"><servers><item ip=\"127.0.0.1\" port=\"4321\"/></servers></config>";
+  ASSERT_TRUE(flow.server().Script(links[0], standin::kLobbyPath, notice));
+  ASSERT_TRUE(flow.WaitFor([] { return IDataStorage::shareDataStorage()->getConfigVersion() == 9; }, 30));
+
+  const std::string folder = engine::FileUtils::instance().WritablePath();
+  engine::UserDefault settings(folder + "settings.xml");
+  EXPECT_TRUE(settings.GetBool("BGMusicMute"));
+  EXPECT_TRUE(settings.GetBool("SndEffectMute"));
+  EXPECT_TRUE(settings.GetBool("VoiceChatMute"));
+  EXPECT_EQ(settings.GetInt("quickGame"), plovex::kPidNiuniu);
+  CDataStorage next;
+  EXPECT_EQ(next.getConfigVersion(), 9);
+  EXPECT_EQ(next.getServerList(), (std::vector<SERVER_ITEM>{{"127.0.0.1", 4321}}));
   support::ExpectNoMissingResource(flow);
 }
 
