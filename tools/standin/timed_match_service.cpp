@@ -55,7 +55,7 @@ void TimedMatchService::SendRules(const User& user, const netmsg::PROCPATH& tabl
     return;
   }
   plovex::MSG_MATCH_NOTIFY_RULES rules;
-  rules.profile->rankedPlayers = kRankRows;
+  rules.profile->rankedPlayers = kRankRows + 1;  // the rank list and the player
   rules.profile->matchMinutes = kMatchMinutes;
   plovex::QVM_MATCH_PERIOD period;
   period.startMinute = 10 * 60;
