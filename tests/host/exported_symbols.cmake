@@ -5,6 +5,7 @@ set(expected
     Java_com_qz_api_GameRenderer_nativeOnPause
     Java_com_qz_api_GameRenderer_nativeOnResume
     Java_com_qz_api_GameRenderer_nativeRender
+    Java_com_qz_api_GameRenderer_nativeSetFolders
     Java_com_qz_api_HXGameBase_OnJavaExit
     Java_com_qz_api_HXGameBase_OnJavaLoginSuccess
     Java_com_qz_api_HXGameBase_OnJavaShareSucc

@@ -186,6 +186,12 @@ void JavaHost::NativeInit(int width, int height) {
   CallStatic(kRenderer, "nativeInit", "(II)V", {Int(width), Int(height)});
 }
 
+void JavaHost::NativeSetFolders(const std::string& pack, const std::string& data) {
+  const LocalFrame frame;
+  CallStatic(kRenderer, "nativeSetFolders", "(Ljava/lang/String;Ljava/lang/String;)V",
+             {Object(Env()->NewStringUTF(pack.c_str())), Object(Env()->NewStringUTF(data.c_str()))});
+}
+
 void JavaHost::NativeRender() {
   CallStatic(kRenderer, "nativeRender", "()V", {});
 }
@@ -213,6 +219,8 @@ void JavaHost::BindNatives() {
   const JNINativeMethod rendererNatives[] = {
       {const_cast<char*>("nativeInit"), const_cast<char*>("(II)V"),
        reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeInit)},
+      {const_cast<char*>("nativeSetFolders"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeSetFolders)},
       {const_cast<char*>("nativeRender"), const_cast<char*>("()V"),
        reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeRender)},
       {const_cast<char*>("nativeOnPause"), const_cast<char*>("()V"),

@@ -32,6 +32,7 @@ class JavaHost {
   static void CallThroughLibrary(const char* library);
   // The renderer's static nativeInit, called from Java's side.
   static void NativeInit(int width, int height);
+  static void NativeSetFolders(const std::string& pack, const std::string& data);
   // The renderer's other natives: a frame, the activity's pause and resume.
   static void NativeRender();
   static void NativePause();

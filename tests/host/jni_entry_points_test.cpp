@@ -63,9 +63,10 @@ bool ShowsLoadingScene(engine::Scene* scene) {
 
 TEST_F(HostJvmTest, NativeInitStartsTheClientOnceAndFramesCarryItThroughTheHostsLogin) {
   const engine_test::ScratchFolder data("phone_start");
+  JavaHost::NativeSetFolders(TEAHOUSE_PACK_DIR, (data.path() / "player").string());
   auto& files = engine::FileUtils::instance();
-  files.SetWritablePath(data.path().string());
-  files.SetSearchPaths({TEAHOUSE_PACK_DIR});
+  EXPECT_EQ(files.SearchPaths(), std::vector<std::string>{std::string(TEAHOUSE_PACK_DIR) + "/"});
+  EXPECT_EQ(files.WritablePath(), (data.path() / "player").string() + "/");
   auto& director = engine::Director::instance();
   double now = 0;
   director.SetClock([&now] { return now; });
@@ -109,6 +110,9 @@ TEST_F(HostJvmTest, NativeInitStartsTheClientOnceAndFramesCarryItThroughTheHosts
   EXPECT_TRUE(agent->IsPlatformLoginSuccess());
   EXPECT_EQ(std::string(agent->GetUserName()), "手机玩家");
   EXPECT_EQ(director.RunningScene(), lobby.get());
+  for (const std::string& name : files.MissingNames()) {
+    EXPECT_EQ(name.rfind(files.WritablePath(), 0), 0u) << "a resource missing from the pack: " << name;
+  }
 
   AppDelegate::SetLobbySceneMaker(nullptr);
   services::SetScreen(nullptr);

@@ -30,6 +30,11 @@ JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeInit(JNIEnv* /*env*/, 
   }
 }
 
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeSetFolders(JNIEnv* env, jclass /*renderer*/, jstring pack,
+                                                                     jstring data) {
+  host::jni::SetFolders(host::jni::JavaStringToUtf8(env, pack), host::jni::JavaStringToUtf8(env, data));
+}
+
 JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeRender(JNIEnv* /*env*/, jclass /*renderer*/) {
   host::jni::RenderFrame();
 }

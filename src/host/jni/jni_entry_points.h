@@ -10,6 +10,10 @@ extern "C" {
 // client; returns JNI version 1.4.
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved);
 
+// Where the client finds its pack and keeps the player's data (static native void nativeSetFolders(String pack,
+// String data) of the renderer); called before the first native init.
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeSetFolders(JNIEnv* env, jclass renderer, jstring pack,
+                                                                     jstring data);
 // The renderer's drawing surface exists (static native void nativeInit(int width, int height) of the renderer); the
 // first call starts the client.
 JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeInit(JNIEnv* env, jclass renderer, jint width, jint height);

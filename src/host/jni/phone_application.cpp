@@ -6,6 +6,7 @@
 #include "app/host_device.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/director.h"
+#include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 #include "host/jni/agent.h"
 #include "host/jni/host_callback_sink.h"
@@ -29,6 +30,12 @@ void InstallPhoneBridge() {
 }
 
 }  // namespace
+
+void SetFolders(const std::string& pack, const std::string& data) {
+  auto& files = engine::FileUtils::instance();
+  files.SetSearchPaths({pack});
+  files.SetWritablePath(data);
+}
 
 void StartApplication(int width, int height) {
   if (application != nullptr) {

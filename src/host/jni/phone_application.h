@@ -2,7 +2,12 @@
 // resumed by the renderer's thread.
 #pragma once
 
+#include <string>
+
 namespace host::jni {
+
+// The folder of the pack, searched for every resource, and the player's writable folder (created when missing).
+void SetFolders(const std::string& pack, const std::string& data);
 
 // The renderer's drawing surface exists. The first call starts the client: the phone's host bridge and device, the
 // drawing context the renderer made current, the frame of (width, height) and the application delegate's launch.

@@ -1,10 +1,12 @@
 package com.qz.api;
 
 /**
- * The renderer's side of the client: it reports the drawing surface once it exists, asks for each frame and passes
- * the activity's pause and resume on.
+ * The renderer's side of the client: it names the client's folders, reports the drawing surface once it exists,
+ * asks for each frame and passes the activity's pause and resume on.
  */
 public class GameRenderer {
+  public static native void nativeSetFolders(String pack, String data);
+
   public static native void nativeInit(int width, int height);
 
   public static native void nativeRender();
