@@ -196,6 +196,19 @@ void JavaHost::NativeRender() {
   CallStatic(kRenderer, "nativeRender", "()V", {});
 }
 
+void JavaHost::NativeTap(float x, float y) {
+  jvalue vx{};
+  vx.f = x;
+  jvalue vy{};
+  vy.f = y;
+  CallStatic(kRenderer, "nativeTouchBegan", "(FF)V", {vx, vy});
+  CallStatic(kRenderer, "nativeTouchEnded", "(FF)V", {vx, vy});
+}
+
+void JavaHost::NativeBackKey() {
+  CallStatic(kRenderer, "nativeBackKey", "()V", {});
+}
+
 void JavaHost::NativePause() {
   CallStatic(kRenderer, "nativeOnPause", "()V", {});
 }
@@ -223,6 +236,16 @@ void JavaHost::BindNatives() {
        reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeSetFolders)},
       {const_cast<char*>("nativeRender"), const_cast<char*>("()V"),
        reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeRender)},
+      {const_cast<char*>("nativeTouchBegan"), const_cast<char*>("(FF)V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeTouchBegan)},
+      {const_cast<char*>("nativeTouchMoved"), const_cast<char*>("(FF)V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeTouchMoved)},
+      {const_cast<char*>("nativeTouchEnded"), const_cast<char*>("(FF)V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeTouchEnded)},
+      {const_cast<char*>("nativeTouchCancelled"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeTouchCancelled)},
+      {const_cast<char*>("nativeBackKey"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeBackKey)},
       {const_cast<char*>("nativeOnPause"), const_cast<char*>("()V"),
        reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeOnPause)},
       {const_cast<char*>("nativeOnResume"), const_cast<char*>("()V"),

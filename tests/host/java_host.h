@@ -36,6 +36,9 @@ class JavaHost {
   // The renderer's other natives: a frame, the activity's pause and resume.
   static void NativeRender();
   static void NativePause();
+  // A tap at the surface's pixel (y down) and the back key.
+  static void NativeTap(float x, float y);
+  static void NativeBackKey();
   static void NativeResume();
   // Binds the natives of the host and the renderer to the entry points linked into this test.
   static void BindNatives();

@@ -20,6 +20,8 @@
 #include "host/jni/surface_created_handler.h"
 #include "host_fixture.h"
 #include "services/screen.h"
+#include "ui/button.h"
+#include "ui/tip_dialog.h"
 
 namespace host_test {
 namespace {
@@ -110,6 +112,30 @@ TEST_F(HostJvmTest, NativeInitStartsTheClientOnceAndFramesCarryItThroughTheHosts
   EXPECT_TRUE(agent->IsPlatformLoginSuccess());
   EXPECT_EQ(std::string(agent->GetUserName()), "手机玩家");
   EXPECT_EQ(director.RunningScene(), lobby.get());
+
+  // The surface's touches and the back key reach the client: a tap at a button's pixel (y down) clicks it, one
+  // beside it does not, and the back key answers the dialog on top.
+  int clicks = 0;
+  auto button = ui::CButton::create("common/tip/ok.png");
+  ASSERT_NE(button, nullptr);
+  button->SetPosition({512, 200});
+  button->setButtonEvent(ui::CButton::kClicked, [&clicks](ui::CButton::BtEvent) { ++clicks; });
+  lobby->AddChild(button);
+  const auto frame = [&now] {
+    now += 0.1;
+    JavaHost::NativeRender();
+  };
+  frame();
+  JavaHost::NativeTap(512, 768 - 200);
+  JavaHost::NativeTap(900, 100);
+  EXPECT_EQ(clicks, 1);
+  bool answered = false;
+  ui::CTipDialog::popupWithOK(
+      lobby.get(), "确定吗？", [&answered](ui::CTipDialog::EventType) { answered = true; }, 10, 0);
+  frame();
+  JavaHost::NativeBackKey();
+  EXPECT_TRUE(answered);
+
   for (const std::string& name : files.MissingNames()) {
     EXPECT_EQ(name.rfind(files.WritablePath(), 0), 0u) << "a resource missing from the pack: " << name;
   }

@@ -39,6 +39,29 @@ JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeRender(JNIEnv* /*env*/
   host::jni::RenderFrame();
 }
 
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchBegan(JNIEnv* /*env*/, jclass /*renderer*/, jfloat x,
+                                                                     jfloat y) {
+  host::jni::Touch(host::jni::TouchPhase::kBegan, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchMoved(JNIEnv* /*env*/, jclass /*renderer*/, jfloat x,
+                                                                     jfloat y) {
+  host::jni::Touch(host::jni::TouchPhase::kMoved, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchEnded(JNIEnv* /*env*/, jclass /*renderer*/, jfloat x,
+                                                                     jfloat y) {
+  host::jni::Touch(host::jni::TouchPhase::kEnded, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchCancelled(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::Touch(host::jni::TouchPhase::kCancelled, 0, 0);
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeBackKey(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::BackKey();
+}
+
 JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeOnPause(JNIEnv* /*env*/, jclass /*renderer*/) {
   host::jni::PauseApplication();
 }

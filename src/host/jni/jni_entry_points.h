@@ -19,6 +19,13 @@ JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeSetFolders(JNIEnv* env
 JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeInit(JNIEnv* env, jclass renderer, jint width, jint height);
 // The renderer draws a frame (static native void nativeRender()): one frame of the client.
 JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeRender(JNIEnv* env, jclass renderer);
+// A finger on the surface, in its pixels with y down (static native void nativeTouchBegan(float x, float y), and
+// Moved, Ended, Cancelled), and the back key (static native void nativeBackKey()), on the renderer's thread.
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchBegan(JNIEnv* env, jclass renderer, jfloat x, jfloat y);
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchMoved(JNIEnv* env, jclass renderer, jfloat x, jfloat y);
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchEnded(JNIEnv* env, jclass renderer, jfloat x, jfloat y);
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchCancelled(JNIEnv* env, jclass renderer);
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeBackKey(JNIEnv* env, jclass renderer);
 // The host's activity paused and resumed (static native void nativeOnPause() and nativeOnResume()), called on the
 // renderer's thread.
 JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeOnPause(JNIEnv* env, jclass renderer);

@@ -65,6 +65,35 @@ void RenderFrame() {
   director.MainLoop();
 }
 
+void Touch(TouchPhase phase, float x, float y) {
+  if (application == nullptr) {
+    return;
+  }
+  auto& director = engine::Director::instance();
+  const engine::Vec2 screen{x, y};
+  const engine::Vec2 world = director.ScreenToWorld(screen);
+  switch (phase) {
+    case TouchPhase::kBegan:
+      director.Touches().Began(screen, world);
+      break;
+    case TouchPhase::kMoved:
+      director.Touches().Moved(screen, world);
+      break;
+    case TouchPhase::kEnded:
+      director.Touches().Ended(screen, world);
+      break;
+    case TouchPhase::kCancelled:
+      director.Touches().Cancelled();
+      break;
+  }
+}
+
+void BackKey() {
+  if (application != nullptr) {
+    engine::Director::instance().Keypad().BackClicked();
+  }
+}
+
 void PauseApplication() {
   if (application != nullptr) {
     application->applicationDidEnterBackground();

@@ -18,6 +18,11 @@ bool IsApplicationStarted();
 // One frame of the client, timed by the director's clock; nothing before the start or once the director ended.
 void RenderFrame();
 
+// One finger on the surface, in the surface's pixels with y down, and the back key; nothing before the start.
+enum class TouchPhase { kBegan, kMoved, kEnded, kCancelled };
+void Touch(TouchPhase phase, float x, float y);
+void BackKey();
+
 // The host's activity paused or resumed: the application delegate's background and foreground notifications.
 void PauseApplication();
 void ResumeApplication();

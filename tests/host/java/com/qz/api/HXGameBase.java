@@ -246,6 +246,11 @@ public class HXGameBase {
       for (String name : new String[] {"nativeRender", "nativeOnPause", "nativeOnResume", "nativeRender"}) {
         renderer.getMethod(name).invoke(null);
       }
+      for (String name : new String[] {"nativeTouchBegan", "nativeTouchMoved", "nativeTouchEnded"}) {
+        renderer.getMethod(name, float.class, float.class).invoke(null, 10f, 20f);
+      }
+      renderer.getMethod("nativeTouchCancelled").invoke(null);
+      renderer.getMethod("nativeBackKey").invoke(null);
     }
   }
 }
