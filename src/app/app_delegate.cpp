@@ -10,6 +10,7 @@
 #include "engine/scene/director.h"
 #include "engine/system/log.h"
 #include "lobby/lobby_engine.h"
+#include "match/screenshot_share.h"
 #include "services/agent_interface.h"
 #include "services/screen.h"
 #include "ui/animate_packer.h"
@@ -60,6 +61,7 @@ void AppDelegate::SetLobbySceneMaker(LobbySceneMaker maker) {
 bool AppDelegate::applicationDidFinishLaunching() {
   CGameEngine::SetClickSoundSwitch([](bool on) { ui::CButton::SetBtnClickSndEnabled(on); });
   ui::SetScreenScaleSource([] { return IGameEngine::shareGameEngine()->GetScreenScale(); });
+  match::SetScreenshotShare([](const std::string& text) { IGameEngine::shareGameEngine()->Share(text.c_str()); });
   services::SetScreen(std::make_shared<ui::UiScreen>(ReplaceWithLobby));
   lobby::SetLobbyEngine(std::make_shared<LobbyEngineOfFacade>());
   SetTableEnvironment(std::make_shared<CAppTableEnvironment>());

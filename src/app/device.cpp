@@ -7,13 +7,10 @@
 #include "engine/scene/director.h"
 #include "engine/system/clock.h"
 #include "engine/system/log.h"
-#include "util/utf8.h"
 
 namespace {
 
 constexpr float kEpsilon = 0.01f;
-constexpr int kShortNameUnits = 10;
-constexpr int kCutNameUnits = 8;
 constexpr int kSecondsPerDay = 86400;
 
 }  // namespace
@@ -75,17 +72,6 @@ bool IsEquals(float a, float b) {
 
 void Exit() {
   engine::Director::instance().End();
-}
-
-std::string NameToShortName(const char* name) {
-  if (name == nullptr) {
-    return {};
-  }
-  std::string shortName = Tavik::utf8_to_limited_printable_chars(name, kShortNameUnits);
-  if (shortName == name) {
-    return shortName;
-  }
-  return Tavik::utf8_to_limited_printable_chars(name, kCutNameUnits) + "..";
 }
 
 void GetTime1970(unsigned int time, TIME_FORMAT& out, int) {

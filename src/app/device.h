@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "util/short_name.h"
+
 // A process-wide service that is never freed. Main thread only.
 class IDevice {
  public:
@@ -75,8 +77,6 @@ bool FloatEqual(float a, float b);
 bool IsEquals(float a, float b);
 // Ends the engine's director: the application stops.
 void Exit();
-// A player name cut for a seat label: at most 10 display units, or 8 followed by ".." (ASCII one unit, else two).
-std::string NameToShortName(const char* name);
 // The local calendar fields of a time in seconds since 1970; all zero when it cannot be converted. The zone is not
 // used: the device's own zone decides.
 void GetTime1970(unsigned int time, TIME_FORMAT& out, int zone);

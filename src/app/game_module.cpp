@@ -1,6 +1,7 @@
 #include "app/game_module.h"
 
 #include <array>
+#include <map>
 #include <utility>
 
 namespace {
@@ -13,9 +14,25 @@ struct ModuleEntry {
 // A game's row is its id and its module accessor; the list is empty until the first game is tied in.
 constexpr std::array<ModuleEntry, 0> kModules{};
 
+std::map<int, IGameModule*>& TiedModules() {
+  static std::map<int, IGameModule*> tied;
+  return tied;
+}
+
 }  // namespace
 
+void game_set_module(plovex::PID pid, IGameModule* module) {
+  if (module == nullptr) {
+    TiedModules().erase(static_cast<int>(pid));
+  } else {
+    TiedModules()[static_cast<int>(pid)] = module;
+  }
+}
+
 IGameModule* game_get_module(plovex::PID pid) {
+  if (const auto tied = TiedModules().find(static_cast<int>(pid)); tied != TiedModules().end()) {
+    return tied->second;
+  }
   for (const ModuleEntry& entry : kModules) {
     if (entry.pid == static_cast<int>(pid)) {
       return entry.accessor();

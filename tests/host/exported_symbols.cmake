@@ -1,7 +1,16 @@
 # Fails unless the library's dynamic symbol table defines exactly the JNI entry points.
 set(expected
     JNI_OnLoad
+    Java_com_qz_api_GameRenderer_nativeBackKey
     Java_com_qz_api_GameRenderer_nativeInit
+    Java_com_qz_api_GameRenderer_nativeOnPause
+    Java_com_qz_api_GameRenderer_nativeOnResume
+    Java_com_qz_api_GameRenderer_nativeRender
+    Java_com_qz_api_GameRenderer_nativeSetFolders
+    Java_com_qz_api_GameRenderer_nativeTouchBegan
+    Java_com_qz_api_GameRenderer_nativeTouchCancelled
+    Java_com_qz_api_GameRenderer_nativeTouchEnded
+    Java_com_qz_api_GameRenderer_nativeTouchMoved
     Java_com_qz_api_HXGameBase_OnJavaExit
     Java_com_qz_api_HXGameBase_OnJavaLoginSuccess
     Java_com_qz_api_HXGameBase_OnJavaShareSucc

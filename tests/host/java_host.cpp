@@ -186,6 +186,37 @@ void JavaHost::NativeInit(int width, int height) {
   CallStatic(kRenderer, "nativeInit", "(II)V", {Int(width), Int(height)});
 }
 
+void JavaHost::NativeSetFolders(const std::string& pack, const std::string& data) {
+  const LocalFrame frame;
+  CallStatic(kRenderer, "nativeSetFolders", "(Ljava/lang/String;Ljava/lang/String;)V",
+             {Object(Env()->NewStringUTF(pack.c_str())), Object(Env()->NewStringUTF(data.c_str()))});
+}
+
+void JavaHost::NativeRender() {
+  CallStatic(kRenderer, "nativeRender", "()V", {});
+}
+
+void JavaHost::NativeTap(float x, float y) {
+  jvalue vx{};
+  vx.f = x;
+  jvalue vy{};
+  vy.f = y;
+  CallStatic(kRenderer, "nativeTouchBegan", "(FF)V", {vx, vy});
+  CallStatic(kRenderer, "nativeTouchEnded", "(FF)V", {vx, vy});
+}
+
+void JavaHost::NativeBackKey() {
+  CallStatic(kRenderer, "nativeBackKey", "()V", {});
+}
+
+void JavaHost::NativePause() {
+  CallStatic(kRenderer, "nativeOnPause", "()V", {});
+}
+
+void JavaHost::NativeResume() {
+  CallStatic(kRenderer, "nativeOnResume", "()V", {});
+}
+
 void JavaHost::BindNatives() {
   JNIEnv* env = Env();
   const JNINativeMethod hostNatives[] = {
@@ -201,6 +232,24 @@ void JavaHost::BindNatives() {
   const JNINativeMethod rendererNatives[] = {
       {const_cast<char*>("nativeInit"), const_cast<char*>("(II)V"),
        reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeInit)},
+      {const_cast<char*>("nativeSetFolders"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeSetFolders)},
+      {const_cast<char*>("nativeRender"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeRender)},
+      {const_cast<char*>("nativeTouchBegan"), const_cast<char*>("(FF)V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeTouchBegan)},
+      {const_cast<char*>("nativeTouchMoved"), const_cast<char*>("(FF)V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeTouchMoved)},
+      {const_cast<char*>("nativeTouchEnded"), const_cast<char*>("(FF)V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeTouchEnded)},
+      {const_cast<char*>("nativeTouchCancelled"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeTouchCancelled)},
+      {const_cast<char*>("nativeBackKey"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeBackKey)},
+      {const_cast<char*>("nativeOnPause"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeOnPause)},
+      {const_cast<char*>("nativeOnResume"), const_cast<char*>("()V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_GameRenderer_nativeOnResume)},
   };
   const jclass host = HostClass(env, kHost);
   const jclass renderer = HostClass(env, kRenderer);

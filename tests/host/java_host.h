@@ -32,6 +32,14 @@ class JavaHost {
   static void CallThroughLibrary(const char* library);
   // The renderer's static nativeInit, called from Java's side.
   static void NativeInit(int width, int height);
+  static void NativeSetFolders(const std::string& pack, const std::string& data);
+  // The renderer's other natives: a frame, the activity's pause and resume.
+  static void NativeRender();
+  static void NativePause();
+  // A tap at the surface's pixel (y down) and the back key.
+  static void NativeTap(float x, float y);
+  static void NativeBackKey();
+  static void NativeResume();
   // Binds the natives of the host and the renderer to the entry points linked into this test.
   static void BindNatives();
 };

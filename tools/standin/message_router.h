@@ -68,6 +68,11 @@ class MessageRouter {
   void OnOthers(RawHandler handler) { others_ = std::move(handler); }
 
   bool Has(unsigned opcode) const { return handlers_.contains(opcode); }
+  // The opcode's own handler, empty when it has none: a test wraps it to add to a service's answer.
+  RawHandler Find(unsigned opcode) const {
+    const auto found = handlers_.find(opcode);
+    return found == handlers_.end() ? RawHandler() : found->second;
+  }
   // Every opcode with a handler of its own, ascending.
   std::vector<unsigned> Opcodes() const;
   Outcome Route(Request& request, const char* body, int length) const;

@@ -1,11 +1,13 @@
 #include "standin/private_room_service.h"
 
+#include <algorithm>
 #include <array>
 
 #include "protocol/private_room.h"
 #include "standin/result_codes.h"
 #include "standin/room_catalogue.h"
 #include "standin/standin_server.h"
+#include "standin/table_service.h"
 
 namespace standin {
 
@@ -53,7 +55,9 @@ plovex::QMV_ARENA_INFO InfoOf(const PrivateRoom& room) {
 
 }  // namespace
 
-PrivateRoomService::PrivateRoomService(StandinServer& server) : server_(server) {
+PrivateRoomService::PrivateRoomService(StandinServer& server, TableService& tables) : server_(server) {
+  tables.AddGameEndObserver(
+      [this](Table& table, const std::map<int, int>& goldByChair) { OnGameEnd(table, goldByChair); });
   MessageRouter& router = server.router();
 
   router.On<plovex::MSG_ARENA_SETTING_REQUEST>([](Request& request, User&, plovex::MSG_ARENA_SETTING_REQUEST& ask) {
@@ -142,6 +146,59 @@ int PrivateRoomService::FreeNumber() {
     }
   }
   return 0;
+}
+
+void PrivateRoomService::OnGameEnd(Table& table, const std::map<int, int>& goldByChair) {
+  if (table.key().domainId != plovex::kArenaDomainId) {
+    return;
+  }
+  const PrivateRoom* room = Find(table.key().sceneId);
+  if (room == nullptr) {
+    return;
+  }
+  Play& play = plays_[room->number];
+  ++play.played;
+  for (int chair = 0; chair < table.chairCount(); ++chair) {
+    const SeatedPlayer* player = table.At(chair);
+    if (player == nullptr) {
+      continue;
+    }
+    const auto change = goldByChair.find(chair);
+    const int delta = change == goldByChair.end() ? 0 : change->second;
+    auto entry = std::find_if(play.scores.begin(), play.scores.end(),
+                              [player](const auto& score) { return score.first == player->name; });
+    if (entry == play.scores.end()) {
+      play.scores.emplace_back(player->name, delta);
+    } else {
+      entry->second += delta;
+    }
+  }
+  plovex::MSG_ARENA_SCORE_NOTIFY progress;
+  progress.handsTotal = room->hands;
+  progress.handsLeft = std::max(1, room->hands - play.played + 1);
+  plovex::MSG_ARENA_ROUND_ENDED_NOTIFY ended;
+  for (const auto& [name, score] : play.scores) {
+    plovex::QMV_ARENA_GAMBLER_INFO info;
+    info.name = name;
+    info.score = score;
+    progress.scores.items().push_back(info);
+    ended.scores.items().push_back(info);
+  }
+  const bool last = play.played >= room->hands;
+  for (int chair = 0; chair < table.chairCount(); ++chair) {
+    const SeatedPlayer* player = table.At(chair);
+    const User* user = player == nullptr || player->robot ? nullptr : server_.FindUser(player->userId);
+    if (user == nullptr) {
+      continue;
+    }
+    server_.SendTo(*user, table.key().path(), progress);
+    if (last) {
+      server_.SendTo(*user, table.key().path(), ended);
+    }
+  }
+  if (last) {
+    plays_.erase(room->number);
+  }
 }
 
 }  // namespace standin

@@ -2,12 +2,17 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "session/proc_path.h"
 
 namespace standin {
 
 class StandinServer;
+class Table;
+class TableService;
 struct User;
 
 struct PrivateRoom {
@@ -24,7 +29,8 @@ class PrivateRoomService {
   static constexpr int kFirstNumber = 100000;
   static constexpr int kLastNumber = 999999;
 
-  explicit PrivateRoomService(StandinServer& server);
+  // Also hears the end of every game, to keep each room's scores and tell its players after each hand.
+  PrivateRoomService(StandinServer& server, TableService& tables);
 
   const PrivateRoom* Find(int number) const;
   // Tells a user just seated in a private room which room it is (10170201).
@@ -34,9 +40,19 @@ class PrivateRoomService {
  private:
   // A free room number, or 0 when a few tries find none.
   int FreeNumber();
+  // After a hand in a room: the scores so far with the hands left, counting the one just played (10170204), and
+  // after the last hand the final scores (10170203).
+  void OnGameEnd(Table& table, const std::map<int, int>& goldByChair);
+
+  // A room's play so far: its hands played, and each player's score in the order they first played.
+  struct Play {
+    int played = 0;
+    std::vector<std::pair<std::string, int>> scores;
+  };
 
   StandinServer& server_;
   std::map<int, PrivateRoom> rooms_;
+  std::map<int, Play> plays_;
 };
 
 }  // namespace standin

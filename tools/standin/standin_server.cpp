@@ -65,8 +65,8 @@ StandinServer::StandinServer(ServerOptions options)
   link_ = std::make_unique<LinkService>(*this);
   role_ = std::make_unique<RoleService>(*this);
   table_ = std::make_unique<TableService>(*this, *role_);
-  privateRooms_ = std::make_unique<PrivateRoomService>(*this);
-  timed_ = std::make_unique<TimedMatchService>(*this);
+  privateRooms_ = std::make_unique<PrivateRoomService>(*this, *table_);
+  timed_ = std::make_unique<TimedMatchService>(*this, *table_);
   scene_ = std::make_unique<SceneService>(*this, *table_, *privateRooms_, *timed_);
   knockout_ = std::make_unique<KnockoutMatchService>(*this);
   lobby_ = std::make_unique<LobbyService>(*this, *table_, *knockout_, *privateRooms_);

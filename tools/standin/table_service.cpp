@@ -348,6 +348,9 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
     server_.SendRoleData(*user, {plovex::kRoleDataCoins});
     role_.CountGame(*user);
   }
+  for (const GameEndObserver& observer : observers_) {
+    observer(table, goldByChair);
+  }
   const TableKey key = table.key();
   const long long serial = table.serial();
   server_.After(kRobotReadyDelayMs, [this, key, serial] {

@@ -2,7 +2,9 @@
 // each table's game messages handed to that table's game.
 #pragma once
 
+#include <functional>
 #include <map>
+#include <vector>
 
 #include "standin/table.h"
 
@@ -35,8 +37,12 @@ class TableService {
   void Leave(User& user);
   void MarkOnline(const User& user);
 
-  // Ends a running game: the end notice, the gold changes by chair and the coins of each player.
+  // Ends a running game: the end notice, the gold changes by chair and the coins of each player, then what the
+  // observers send.
   void EndGame(Table& table, const std::map<int, int>& goldByChair);
+  // Hears every game's end after the table's own notices: the match and private-room services add theirs.
+  using GameEndObserver = std::function<void(Table& table, const std::map<int, int>& goldByChair)>;
+  void AddGameEndObserver(GameEndObserver observer) { observers_.push_back(std::move(observer)); }
 
  private:
   class Host;
@@ -50,6 +56,7 @@ class TableService {
 
   StandinServer& server_;
   RoleService& role_;
+  std::vector<GameEndObserver> observers_;
 };
 
 }  // namespace standin

@@ -7,6 +7,7 @@
 #include "host/jni/host_callback_sink.h"
 #include "host/jni/java_string.h"
 #include "host/jni/java_vm.h"
+#include "host/jni/phone_application.h"
 #include "host/jni/surface_created_handler.h"
 
 extern "C" {
@@ -17,6 +18,7 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
   if (vm->GetEnv(&env, JNI_VERSION_1_4) == JNI_OK) {
     host::jni::FindHostClasses(static_cast<JNIEnv*>(env));
   }
+  host::jni::SetSurfaceCreatedHandler(host::jni::StartApplication);
   return JNI_VERSION_1_4;
 }
 
@@ -26,6 +28,46 @@ JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeInit(JNIEnv* /*env*/, 
   if (const auto handler = host::jni::GetSurfaceCreatedHandler()) {
     handler(width, height);
   }
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeSetFolders(JNIEnv* env, jclass /*renderer*/, jstring pack,
+                                                                     jstring data) {
+  host::jni::SetFolders(host::jni::JavaStringToUtf8(env, pack), host::jni::JavaStringToUtf8(env, data));
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeRender(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::RenderFrame();
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchBegan(JNIEnv* /*env*/, jclass /*renderer*/, jfloat x,
+                                                                     jfloat y) {
+  host::jni::Touch(host::jni::TouchPhase::kBegan, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchMoved(JNIEnv* /*env*/, jclass /*renderer*/, jfloat x,
+                                                                     jfloat y) {
+  host::jni::Touch(host::jni::TouchPhase::kMoved, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchEnded(JNIEnv* /*env*/, jclass /*renderer*/, jfloat x,
+                                                                     jfloat y) {
+  host::jni::Touch(host::jni::TouchPhase::kEnded, x, y);
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeTouchCancelled(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::Touch(host::jni::TouchPhase::kCancelled, 0, 0);
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeBackKey(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::BackKey();
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeOnPause(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::PauseApplication();
+}
+
+JNIEXPORT void JNICALL Java_com_qz_api_GameRenderer_nativeOnResume(JNIEnv* /*env*/, jclass /*renderer*/) {
+  host::jni::ResumeApplication();
 }
 
 JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaLoginSuccess(JNIEnv* /*env*/, jobject /*host*/) {

@@ -1,4 +1,5 @@
-// What the renderer's native init starts once the drawing surface exists: the application.
+// What the renderer's native init starts once the drawing surface exists: the application, unless a test puts its
+// own handler in.
 #pragma once
 
 #include <functional>

@@ -1,7 +1,6 @@
 package com.qz.api;
 
 import java.io.File;
-import java.lang.reflect.Method;
 import java.net.URL;
 import java.net.URLClassLoader;
 import java.util.ArrayList;
@@ -242,8 +241,16 @@ public class HXGameBase {
       base.getMethod("OnJavaShareSucc").invoke(host);
       base.getMethod("OnJavaUserHeadSucc", int.class, String.class).invoke(host, 7, "/sdcard/头像/7.png");
       base.getMethod("OnJavaExit").invoke(host);
-      Method nativeInit = loader.loadClass(GameRenderer.class.getName()).getMethod("nativeInit", int.class, int.class);
-      nativeInit.invoke(null, 1024, 768);
+      Class<?> renderer = loader.loadClass(GameRenderer.class.getName());
+      renderer.getMethod("nativeInit", int.class, int.class).invoke(null, 1024, 768);
+      for (String name : new String[] {"nativeRender", "nativeOnPause", "nativeOnResume", "nativeRender"}) {
+        renderer.getMethod(name).invoke(null);
+      }
+      for (String name : new String[] {"nativeTouchBegan", "nativeTouchMoved", "nativeTouchEnded"}) {
+        renderer.getMethod(name, float.class, float.class).invoke(null, 10f, 20f);
+      }
+      renderer.getMethod("nativeTouchCancelled").invoke(null);
+      renderer.getMethod("nativeBackKey").invoke(null);
     }
   }
 }
