@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/app_table_environment.h"
 #include "app/game_engine.h"
 #include "app/loading_scene.h"
 #include "app/update_checker.h"
@@ -42,6 +43,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   CGameEngine::SetClickSoundSwitch([](bool on) { ui::CButton::SetBtnClickSndEnabled(on); });
   ui::SetScreenScaleSource([] { return IGameEngine::shareGameEngine()->GetScreenScale(); });
   services::SetScreen(std::make_shared<ui::UiScreen>(ReplaceWithLobby));
+  SetTableEnvironment(std::make_shared<CAppTableEnvironment>());
   IAgent::sharedAgent()->Init();
   auto& director = engine::Director::instance();
   director.SetAnimationInterval(kFrameInterval);

@@ -26,6 +26,7 @@ Output PictureOutput(const std::string& name, std::shared_ptr<Canvas> picture);
 void RequirePowerOfTwo(const SourceLine& line, int width, int height);
 
 std::vector<Output> PaintButton(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintCaptions(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintGlow(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette);
@@ -53,5 +54,10 @@ std::vector<Output> PaintLeafRing(const SourceLine& line, const Palette& palette
 std::vector<Output> PaintTicket(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintRays(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintXmlFile(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintBubble(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintPointer(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintDisc(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintChest(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintVoiceSheet(const SourceLine& line, const Palette& palette);
 
 }  // namespace paint

@@ -1,0 +1,202 @@
+// The base layer of every game table: the seats, the common table, scene and lobby messages, ready / leave / table
+// matching, chat and voice chat, and the table's popups. A game derives from it and answers the table events.
+#pragma once
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/ref.h"
+#include "protocol/data_records.h"
+#include "protocol/lobby.h"
+#include "protocol/role.h"
+#include "protocol/scene.h"
+#include "protocol/table.h"
+#include "table/table_player.h"
+#include "ui/key_back_layer.h"
+#include "util/event_dispatcher.h"
+
+namespace ui {
+class CWaitingLayer;
+class CVoiceChatTip;
+class CVoiceChatButton;
+struct Phrase;
+}  // namespace ui
+
+class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
+ public:
+  // Game 5008 keeps its players in arrival order instead of one entry a view seat.
+  static constexpr plovex::PID kArrivalOrderGame = static_cast<plovex::PID>(5008);
+  // The game that asks for no table again after a re-login in a room.
+  static constexpr plovex::PID kNoRematchGame = static_cast<plovex::PID>(7002);
+  // Popups of a table sit above the game at this z-order, taking touches before it.
+  static constexpr int kPopupZOrder = 1000;
+  static constexpr int kPopupTouchPriority = -1000;
+  // The shortest time between two leave-scene requests while one is unanswered, in whole seconds.
+  static constexpr std::time_t kLeaveRetrySeconds = 3;
+  static constexpr float kRecordLimitSeconds = 10.0f;
+
+  CTableBase();
+  ~CTableBase() override;
+
+  // ---- What the base does for every game; a game may override these. ----
+  void onBackKeyClicked() override;
+  // Games call this from their own argument-less init().
+  virtual bool init(plovex::PID gameId, int chairCount);
+  // 1.0 s after entering and after each return to the foreground: games start their background music here.
+  virtual void startBKMusic(float dt);
+  virtual void OnEventLeaveFailed(int code);
+
+  // ---- The table events every game answers. ----
+  // After a player was seated; the flags come from the player's state bits.
+  virtual void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) = 0;
+  // Before a seat is emptied; the second value is always 0.
+  virtual void OnEventUserLeave(int viewSeat, int reserved) = 0;
+  // Never raised by the base.
+  virtual void OnEventUserDisconnect(ITablePlayer* player) = 0;
+  virtual void OnEventUserReconnect(ITablePlayer* player) = 0;
+  // After a player's gold or match score changed.
+  virtual void OnEventUserGoldUpdate(ITablePlayer* player) = 0;
+  virtual void OnEventUserReady(ITablePlayer* player) = 0;
+  // After a seated player's user id was replaced.
+  virtual void OnEventUserReplace(ITablePlayer* player);
+  // On each welcome notice, once the table's base gold is stored.
+  virtual void OnEventUpdateTableBaseGold() = 0;
+  virtual void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) = 0;
+  virtual void OnEventEFaceChat(ITablePlayer* player, int index) = 0;
+  // A voice message of the player is playing.
+  virtual void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) = 0;
+  // On each welcome notice and after a re-login.
+  virtual void OnEventResetGame() = 0;
+
+  // ---- Table matching, with defaults a game may replace. ----
+  virtual void OnEventLocalUserStartPeizhuo();
+  virtual void OnEventLocalUserPeizhuoSucc();
+  virtual void OnEventLocalUserPeizhuoFailed(int code);
+  virtual void OnEventLocalUserPeizhuoFinished();
+
+  // ---- Popups. ----
+  virtual void PumpSettingDlg();
+  // The quick-phrase dialog with the default phrases.
+  virtual void PumpChatDlg();
+  virtual void PumpChatDlg(const std::vector<ui::Phrase>& phrases);
+  virtual void OnPumpPeizhuoTip();
+  virtual void OnReleasePeizhuoTip();
+  virtual void OnPumpVoiceChatTip();
+  virtual void OnReleaseVoiceChatTip();
+  // The user card of the player on that view seat; (0, 0) centres it in the window.
+  virtual void PumpUserInfo(int viewSeat, engine::Vec2 position, bool dim);
+  virtual bool PumpUserInfoByUserId(int userId, engine::Vec2 position, bool dim);
+  // A game may call this from its own game-result handler.
+  virtual void OnGameEnd();
+
+  // ---- Knockout-match hooks. ----
+  virtual void PumpKMatchWaiting();
+  virtual void PumpKMatchWaitingNext();
+  // Where the floating score change of a view seat shows.
+  virtual engine::Vec2 GetKMatchScorePos(int viewSeat);
+  virtual void PumpKMatchLose(int rank);
+  virtual void PumpKMatchAward(int rank);
+
+  // ---- What games call. ----
+  // The chair turned so that the local user is view 0; -1 while the local user is not seated.
+  int CalcViewId(int chair) const;
+  CTablePlayer* GetTablePlayerById(unsigned userId) const;
+  CTablePlayer* GetTablePlayerByChairId(int chair) const;
+  CTablePlayer* GetTablePlayerByViewId(int viewSeat) const;
+  // The local user has a table id.
+  static bool IsLocalPlayerOnTable();
+  // 0 an ordinary room, 1 a knockout match, 2 a timed match.
+  static int GetGameType();
+  static bool IsGaming() { return true; }
+
+  void SendReadyRequest();
+  void SendPeizhuoRequest();
+  void SendPeizhuoRequest2(int mode);
+  void SendChangeTableRequest();
+  void SendLeaveTableRequest();
+  void SendLeaveSceneRequest();
+  // The hold-to-talk button at the position; null when the table has one already. Null pictures take the defaults.
+  engine::Node* CreateVoiceChatBtn(engine::Vec2 position, const char* normal = nullptr, const char* pressed = nullptr);
+
+  // Every frame: delivers the received messages; a game that overrides Update calls this one.
+  void Update(float dt) override;
+  void OnEnter() override;
+  void OnExit() override;
+
+  // ---- What the table keeps; games read it. ----
+  plovex::PID GameId() const { return gameId_; }
+  int ChairCount() const { return chairCount_; }
+  int TableBaseGold() const { return tableBaseGold_; }
+  // One entry a view seat, null where nobody sits (arrival order for game 5008).
+  const std::vector<std::unique_ptr<CTablePlayer>>& Seats() const { return seats_; }
+  bool IsKnockoutMode() const { return knockoutMode_; }
+  bool IsRecording() const { return recording_; }
+  int WelcomeValue1() const { return welcomeValue1_; }
+  int WelcomeValue3() const { return welcomeValue3_; }
+
+ protected:
+  // The owner of every listener of the table, the game's included: a game registers its handlers with it.
+  Tavik::EventDispatcher::WeakHost* Host() { return &host_; }
+
+  // Message handlers of the base.
+  void OnUserDataNotify(plovex::MSG_LOBBY_ROLE_DATA_NOTIFY& msg);
+  void OnEnterSceneReply(plovex::MSG_LOBBY_ENTER_SCENE_REPLY& msg);
+  void OnLeaveSceneReply(plovex::MSG_LOBBY_LEAVE_SCENE_REPLY& msg);
+  void OnPeizhuoJoinReply(plovex::MSG_SCENE_PEIZHUO_JOIN_REPLY& msg);
+  void OnPeizhuoAbortNotify(plovex::MSG_SCENE_PEIZHUO_ABORT_NOTIFY& msg);
+  void OnTableLeaveReply(plovex::MSG_SCENE_TABLE_LEAVE_REPLY& msg);
+  void OnRoleCardReply(plovex::MSG_ROLE_CARD_REPLY& msg);
+  void OnTableWelcomeNotify(plovex::MSG_TABLE_WELCOME_NOTIFY& msg);
+  void OnUserEnterNotify(plovex::MSG_TABLE_PLAYER_ENTER_NOTIFY& msg);
+  void OnUserLeaveNotify(plovex::MSG_TABLE_PLAYER_LEAVE_NOTIFY& msg);
+  void OnUserReadyNotify(plovex::MSG_TABLE_READY_NOTIFY& msg);
+  void OnTablePhraseNotify(plovex::MSG_TABLE_PHRASE_NOTIFY& msg);
+  void OnTableExpressionNotify(plovex::MSG_TABLE_EXPRESSION_NOTIFY& msg);
+  void OnTableSpeakNotify(plovex::MSG_TABLE_SPEAK_NOTIFY& msg);
+  void OnLobbyNoticeNotify(plovex::MSG_LOBBY_NOTICE_NOTIFY& msg);
+  void OnLobbyNoticeDropCoin(plovex::MSG_LOBBY_DROP_COIN_NOTIFY& msg);
+  void OnGameBeginNotify(plovex::MSG_TABLE_GAME_BEGIN_NOTIFY& msg);
+  void OnGameEndNotify(plovex::MSG_TABLE_GAME_END_NOTIFY& msg);
+  void OnPlayerReplaceNotify(plovex::MSG_TABLE_PLAYER_REPLACE_NOTIFY& msg);
+  void OnLoginSuccess();
+  void OnAppEnterBackground();
+  void OnAppEnterForeground();
+
+  // Seats one player of a welcome or enter notice.
+  void OnUserEnter(const plovex::QVM_TABLE_PLAYER& record);
+
+  // Voice chat: the hold-to-talk button's three events and the 10 s limit.
+  void AudioChatBegin();
+  void AudioChatCancel();
+  void AudioChatFinished();
+  void RecorderTimer(float dt);
+
+ private:
+  void RegisterHandlers();
+  // The one waiting layer of the table, shared by table matching and match sign-up: a second one takes over the text.
+  void ShowWaitingLayer(const std::string& text);
+  void ShowGoldShortageDialog();
+  void _sendReady(float dt);
+  void _sendLeaveScene();
+  void ResumeSndEffect(float dt);
+
+  Tavik::EventDispatcher::WeakHost host_;
+  std::vector<std::unique_ptr<CTablePlayer>> seats_;
+  plovex::PID gameId_{};
+  int chairCount_ = 0;
+  int welcomeValue1_ = -1;
+  int tableBaseGold_ = 0;
+  int welcomeValue3_ = 0;
+  engine::WeakRef<ui::CWaitingLayer> waitingLayer_;
+  engine::WeakRef<ui::CVoiceChatTip> voiceTip_;
+  bool recording_ = false;
+  bool knockoutMode_ = false;
+  engine::WeakRef<ui::CVoiceChatButton> voiceButton_;
+  engine::WeakRef<engine::Node> kmatchWaitingTip_;
+  bool leavePending_ = false;
+  std::time_t lastLeaveTime_ = 0;
+};
