@@ -29,6 +29,20 @@ inline constexpr SeatPoints kSeatScorePoints = {{
     {0, 65, 1, -220},
 }};
 
+// The seat views' points (views 0, 1, 2): ready mark, head and its frame, an opponent's card count, shown play,
+// pass mark and call sign.
+inline constexpr SeatPoints kReadyPoints = {{{0.5f, 0, 0.5f, -100}, {1, -250, 1, -250}, {0, 250, 1, -250}}};
+inline constexpr SeatPoints kHeadPoints = {{{0, 65, 0, 252}, {1, -67, 1, -225}, {0, 67, 1, -225}}};
+inline constexpr SeatPoints kHandCardPoints = {{{0, 0, 0, 0}, {1, -145, 1, -255}, {0, 145, 1, -255}}};
+inline constexpr SeatPoints kPushCardPoints = {{{0, 0, 0, 0}, {1, -145, 1, -200}, {0, 30, 1, -250}}};
+inline constexpr SeatPoints kPassPoints = {{{0.5f, 0, 0, 300}, {1, -250, 1, -250}, {0, 250, 1, -250}}};
+inline constexpr SeatPoints kCallSignPoints = {{{0.5f, 0, 0.5f, -100}, {1, -250, 1, -250}, {0, 250, 1, -250}}};
+// The clock beside the head, by view: x offset from the head, times s (y is 20 s below it for all).
+inline constexpr std::array<float, 3> kClockOffsetX = {110, -135, 135};
+
+// The chat bubbles by the sender's view: where they stand and which way they point.
+inline constexpr SeatPoints kBubblePoints = {{{0, 130, 1, -510}, {1, -139, 1, -230}, {0, 130, 1, -230}}};
+
 // The point of a view seat on the current window; views outside 0-2 give the origin.
 engine::Vec2 SeatPoint(const SeatPoints& points, int view);
 inline engine::Vec2 SeatScorePos(int view) {
