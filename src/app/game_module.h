@@ -15,6 +15,9 @@ class IGameModule {
   ~IGameModule() = default;
 };
 
+// The modules of the games of this client, one accessor a game.
+IGameModule* IGameModule_get5001();
+
 // The game's module, or null for an id without a game in this client.
 IGameModule* game_get_module(plovex::PID pid);
 // A new table for the id through its module; null when there is no module or it made no table.
