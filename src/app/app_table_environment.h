@@ -3,7 +3,7 @@
 
 #include "table/table_environment.h"
 
-class CAppTableEnvironment final : public ITableEnvironment {
+class CAppTableEnvironment : public ITableEnvironment {
  public:
   void StopBackgroundMusic() override;
   void PlayBackgroundMusic(const char* file) override;

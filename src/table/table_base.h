@@ -17,13 +17,13 @@
 #include "protocol/table.h"
 #include "table/table_player.h"
 #include "ui/key_back_layer.h"
+#include "ui/phrase.h"
 #include "util/event_dispatcher.h"
 
 namespace ui {
 class CWaitingLayer;
 class CVoiceChatTip;
 class CVoiceChatButton;
-struct Phrase;
 }  // namespace ui
 
 class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
@@ -136,6 +136,9 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   bool IsKnockoutMode() const { return knockoutMode_; }
   bool IsRecording() const { return recording_; }
   int WelcomeValue1() const { return welcomeValue1_; }
+  // A leave-scene request is unanswered, and when the last one went (whole seconds).
+  bool IsLeavePending() const { return leavePending_; }
+  std::time_t LastLeaveTime() const { return lastLeaveTime_; }
   int WelcomeValue3() const { return welcomeValue3_; }
 
  protected:

@@ -5,7 +5,6 @@
 #include "table/table_base.h"
 #include "table/table_environment.h"
 #include "table/voice_packet.h"
-#include "ui/phrase.h"
 #include "ui/phrase_chat_dlg.h"
 #include "ui/screen_scale.h"
 #include "ui/toast.h"

@@ -169,17 +169,49 @@ TEST_F(StandinLobbyTest, EnterJoinAndWelcomeSeatTheUserAmongReadyRobots) {
   EXPECT_EQ(task->taskId, 11);
   EXPECT_GT(task->task->progressNeeded, 0);
 
-  // Joining again while seated is refused.
+  // Joining again while seated changes tables: the player leaves this one and is welcomed at another.
   ASSERT_TRUE(client->Send(scene, plovex::MSG_SCENE_PEIZHUO_JOIN_REQUEST()));
-  EXPECT_EQ(ResultOf(client->WaitFor(plovex::MSG_SCENE_PEIZHUO_JOIN_REPLY::kOpcode)), plovex::kSceneAlreadySeated);
+  const auto left = client->Expect<plovex::MSG_TABLE_PLAYER_LEAVE_NOTIFY>();
+  ASSERT_TRUE(left);
+  EXPECT_EQ(left->userId, userId);
+  EXPECT_EQ(ResultOf(client->WaitFor(plovex::MSG_SCENE_PEIZHUO_JOIN_REPLY::kOpcode)), 0u);
+  const auto moved = client->Expect<MSG_TABLE_WELCOME_NOTIFY>();
+  ASSERT_TRUE(moved);
+  EXPECT_TRUE(moved->players.contains(userId));
+  for (const auto& [id, player] : moved->players) {
+    EXPECT_TRUE(id == userId || !welcome->players.contains(id)) << "other players at the new table";
+  }
+  EXPECT_EQ(server_->tables().size(), 1u) << "the table of robots alone went";
 
   // Ready is told back; without a game of this build the table does not begin.
-  const netmsg::PROCPATH table{entered->domainId, entered->sceneId, welcome->tableId};
+  const netmsg::PROCPATH table{entered->domainId, entered->sceneId, moved->tableId};
   ASSERT_TRUE(client->Send(table, plovex::MSG_TABLE_READY_REQUEST()));
   const auto ready = client->Expect<plovex::MSG_TABLE_READY_NOTIFY>();
   ASSERT_TRUE(ready);
   EXPECT_EQ(ready->userId, userId);
   EXPECT_FALSE(client->Received(plovex::MSG_TABLE_GAME_BEGIN_NOTIFY::kOpcode));
+}
+
+TEST_F(StandinLobbyTest, ALoginThatFindsTheUserAtAPlayingTableWelcomesItAgain) {
+  unsigned userId = 0;
+  auto client = LogIn("returner", &userId);
+  const auto welcome = SitDown(*client, plovex::kPidRunFast);
+  ASSERT_TRUE(welcome);
+  const standin::User& user = server_->users().at(userId);
+  standin::Table* table = server_->FindTable({user.domainId, user.sceneId, user.tableId});
+  ASSERT_NE(table, nullptr);
+  table->setPlaying(true);
+  server_->Cut(client->connectionId());
+  client->WaitDisconnected();
+  client.reset();
+  server_->Poll(5);
+
+  auto again = LogIn("returner");
+  const auto rewelcome = again->Expect<MSG_TABLE_WELCOME_NOTIFY>();
+  ASSERT_TRUE(rewelcome);
+  EXPECT_EQ(rewelcome->tableId, welcome->tableId);
+  ASSERT_TRUE(rewelcome->players.contains(userId));
+  EXPECT_EQ(rewelcome->players.find(userId)->second.state & plovex::kTablePlayerOffline, 0) << "online again";
 }
 
 TEST_F(StandinLobbyTest, LeavingTheTableThenTheRoomThenLoggingOut) {

@@ -1,4 +1,5 @@
 // The table's life: entering and leaving the stage, background and foreground, table matching, leaving and re-login.
+#include "engine/system/clock.h"
 #include "protocol/lobby.h"
 #include "protocol/scene.h"
 #include "services/user_interface.h"
@@ -127,6 +128,29 @@ TEST_F(TableTest, TheBackKeyOnAKnockoutTableAsksFirst) {
   MakeTable();
   host_.Back();
   EXPECT_NE(FindText("您确定要放弃本场比赛吗?"), nullptr);
+}
+
+TEST_F(TableTest, OneLeaveRequestGoesPerThreeSecondsWhileUnanswered) {
+  long long nowMs = 100'000;
+  engine::Clock::Replace([&] { return nowMs; }, 0);
+  ProbeTable& table = MakeTable();
+  host_.Back();
+  EXPECT_TRUE(table.IsLeavePending());
+  EXPECT_EQ(table.LastLeaveTime(), 100);
+  nowMs = 102'900;
+  host_.Back();
+  EXPECT_EQ(table.LastLeaveTime(), 100) << "2 s later nothing goes";
+  nowMs = 103'000;
+  host_.Back();
+  EXPECT_EQ(table.LastLeaveTime(), 103) << "3 s later without a reply another goes";
+  plovex::MSG_LOBBY_LEAVE_SCENE_REPLY refused;
+  refused.result = 0x80000001u;
+  table.OnLeaveSceneReply(refused);
+  EXPECT_FALSE(table.IsLeavePending());
+  nowMs = 104'000;
+  host_.Back();
+  EXPECT_EQ(table.LastLeaveTime(), 104) << "after a reply at once";
+  engine::Clock::Restore();
 }
 
 TEST_F(TableTest, ALeaveRefusedDuringAGameSaysSoAndOtherRefusalsAreSilent) {

@@ -194,6 +194,8 @@ void LobbyService::Login(Request& request, plovex::MSG_LOBBY_LOGIN_REQUEST& logi
   reply.relief = ReliefOf(user);
   reply.flags = FlagsOf(user);
   request.link.Send(request.path, reply);
+  // A player who comes back to a table only resets its views: the welcome seats everyone again.
+  tables_.Rewelcome(user);
   // The signed-up matches only after the login reply, so that the room catalogue is there to keep them.
   matches_.SendSigned(user);
   plovex::MSG_LOBBY_ANNOUNCE_NOTIFY greeting;

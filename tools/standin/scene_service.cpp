@@ -14,17 +14,19 @@ SceneService::SceneService(StandinServer& server, TableService& tables, const Pr
     : tables_(tables), privateRooms_(privateRooms), timedMatches_(timedMatches) {
   MessageRouter& router = server.router();
 
-  // The reply comes first; the welcome follows, and the client's spinner stays until it.
+  // The reply comes first; the welcome follows, and the client's spinner stays until it. A seated player asking
+  // again is changing tables: onto another table of the room, unless a game runs at the current one.
   router.On<plovex::MSG_SCENE_PEIZHUO_JOIN_REQUEST>([this](Request& request, User& user, auto&) {
     plovex::MSG_SCENE_PEIZHUO_JOIN_REPLY reply;
+    const Table* current = tables_.TableOf(user);
     if (user.domainId == 0) {
       reply.result = kResultNotInRoom;
-    } else if (tables_.TableOf(user) != nullptr) {
+    } else if (current != nullptr && current->playing()) {
       reply.result = plovex::kSceneAlreadySeated;
     }
     request.link.Send(request.path, reply);
     if (reply.result == 0) {
-      const Table& table = tables_.Seat(user, user.sceneBase);
+      const Table& table = current != nullptr ? tables_.Reseat(user) : tables_.Seat(user, user.sceneBase);
       privateRooms_.SendRoomInfo(user, table.key().path());
       timedMatches_.SendRules(user, table.key().path());
     }

@@ -158,8 +158,45 @@ Table* TableService::TableOf(const User& user) {
 }
 
 Table& TableService::Seat(User& user, int baseGold) {
+  return SeatAvoiding(user, baseGold, nullptr);
+}
+
+Table& TableService::Reseat(User& user) {
+  const TableKey previous = TableOf(user)->key();
+  Unseat(user, 0);
+  return SeatAvoiding(user, user.sceneBase, &previous);
+}
+
+void TableService::Rewelcome(User& user) {
+  Table* table = TableOf(user);
+  if (table == nullptr) {
+    return;
+  }
+  SendWelcome(user, *table);
+  if (table->game() != nullptr) {
+    Host host(*this, *table);
+    table->game()->OnSeated(host, *table, table->ChairOf(user.id));
+  }
+}
+
+void TableService::SendWelcome(const User& user, Table& table) {
+  plovex::MSG_TABLE_WELCOME_NOTIFY welcome;
+  welcome.tableId = table.key().tableId;
+  welcome.baseGold = table.baseGold();
+  for (int seat = 0; seat < table.chairCount(); ++seat) {
+    if (const SeatedPlayer* seated = table.At(seat)) {
+      welcome.players[seated->userId] = table.Describe(seat);
+    }
+  }
+  server_.SendTo(user, table.key().path(), welcome);
+}
+
+Table& TableService::SeatAvoiding(User& user, int baseGold, const TableKey* avoid) {
   Table* table = nullptr;
   for (Table* candidate : server_.TablesIn(user.domainId, user.sceneId)) {
+    if (avoid != nullptr && candidate->key() == *avoid) {
+      continue;
+    }
     if (!candidate->playing() && candidate->ChairForNewcomer() >= 0) {
       table = candidate;
       break;
@@ -202,15 +239,7 @@ Table& TableService::Seat(User& user, int baseGold) {
   enter.player = table->Describe(chair);
   SendToPlayers(*table, enter, user.id);
 
-  plovex::MSG_TABLE_WELCOME_NOTIFY welcome;
-  welcome.tableId = table->key().tableId;
-  welcome.baseGold = table->baseGold();
-  for (int seat = 0; seat < table->chairCount(); ++seat) {
-    if (const SeatedPlayer* seated = table->At(seat)) {
-      welcome.players[seated->userId] = table->Describe(seat);
-    }
-  }
-  server_.SendTo(user, table->key().path(), welcome);
+  SendWelcome(user, *table);
   role_.PushTableTask(user);
   if (table->game() != nullptr) {
     Host host(*this, *table);

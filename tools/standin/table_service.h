@@ -22,6 +22,10 @@ class TableService {
   // Seats a user of a game room (domain set, no table): at a table of the room with an empty chair or a robot to
   // replace, else at a new table whose other chairs robots fill. Sends the enter notices and the welcome.
   Table& Seat(User& user, int baseGold);
+  // A change of table: off the current one (which must not be playing) and onto another of the room.
+  Table& Reseat(User& user);
+  // After a login that finds the user still seated: the welcome again, then what the game sends to a returning player.
+  void Rewelcome(User& user);
   // Takes a seated user off its table, with a leave notice (the given reason) to every player there, the user
   // included. A table without players goes; otherwise a robot takes the chair.
   void Unseat(User& user, unsigned reason);
@@ -37,6 +41,8 @@ class TableService {
  private:
   class Host;
 
+  Table& SeatAvoiding(User& user, int baseGold, const TableKey* avoid);
+  void SendWelcome(const User& user, Table& table);
   void Ready(Table& table, int chair);
   void Begin(Table& table);
   void SeatRobot(Table& table, int chair);
