@@ -472,6 +472,10 @@ void CLordGame::OnReconnectMsg(MSG_LORD_RECONNECT& msg) {
   }
   top_->SetBaseScore(msg.baseScore.value());
   top_->SetMultiple(msg.multiple.value());
+  // A hand in progress shows no ready marks, as after its deal.
+  for (const auto& seat : seats_) {
+    seat->SetIsReady(false);
+  }
   const std::string_view counts = msg.cardCountByChair.bytes();
   for (int chair = 0; chair < 3; ++chair) {
     CLordPlayer* seat = GetPlayerByChairId(chair);

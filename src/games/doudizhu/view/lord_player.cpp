@@ -185,6 +185,8 @@ void CLordPlayer::OnUserEnter(ITablePlayer* player) {
   }
   gold_ = ui::CGameHeadGold::create();
   if (gold_) {
+    // A window-sized layer centred on its origin: it scales about that point.
+    gold_->SetAnchorPoint({0, 0});
     gold_->SetScale(kGoldScale * s);
     gold_->SetPosition(head.x, head.y - 80 * s);
     const int show = player_->GetHeadShowType();
