@@ -8,6 +8,7 @@
 #include "games/doudizhu/messages.h"
 #include "games/doudizhu/view/lord_player0.h"
 #include "games/doudizhu/view/shared_tip_help.h"
+#include "sound_log.h"
 #include "table/table_environment.h"
 #include "util/serializer.h"
 #include "view_fixture.h"
@@ -15,38 +16,8 @@
 namespace DDZ {
 namespace {
 
+using testing::SoundLog;
 using testing::ViewTest;
-
-// Effects as names in a log.
-class SoundLog final : public ITableEnvironment {
- public:
-  void StopBackgroundMusic() override {}
-  unsigned PlaySndEffect(const char* file) override {
-    played.emplace_back(file);
-    return 1;
-  }
-  void SetSndEffectEnabled(bool) override {}
-  bool IsBGMusicMute() override { return false; }
-  bool IsSndEffectMute() override { return false; }
-  bool IsVoiceChatMute() override { return false; }
-  void SetBGMusicMute(bool) override {}
-  void SetSndEffectMute(bool) override {}
-  void SetVoiceChatMute(bool) override {}
-  void TableAudioChatBegin() override {}
-  void TableAudioChatCancel() override {}
-  void TableAudioChatFinished() override {}
-  void PlayVoiceChat(int, unsigned) override {}
-  unsigned CreateAudioFileSn() override { return 1; }
-  bool StartRecorder(int, unsigned) override { return false; }
-  StopResult StopRecorder(Recording&) override { return StopResult::kFailed; }
-  std::optional<std::string> GetRecorderContext(int, unsigned) override { return std::nullopt; }
-  void StartSaveRecorder(int, unsigned) override {}
-  bool SaveRecorder(int, unsigned, unsigned, int, int, unsigned, const char*) override { return false; }
-  void ClearCache() override {}
-  void ReplaceWithTableScene(plovex::PID) override {}
-
-  std::vector<std::string> played;
-};
 
 class SeatTest : public ViewTest {
  protected:
