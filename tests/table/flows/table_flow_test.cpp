@@ -254,80 +254,84 @@ class TableFlow : public ::testing::Test {
   }
 };
 
-TEST_F(TableFlow, SeatsReadyPhraseVoiceAndPopupsOnBothScreens) {
-  for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1365, 768}}) {
-    SetUp();
-    const std::string width = std::to_string(static_cast<int>(window.width));
-    support::ClientFlow flow(window);
-    SitDown(flow);
-    ExpectSeatsMatchTheServer(flow);
-    EXPECT_EQ(Spinners(flow), 0) << "the welcome removed the spinner";
-    EXPECT_EQ(Table()->GetTablePlayerByViewId(0)->GetUserId(), static_cast<int>(LocalId()));
-    ASSERT_TRUE(flow.WaitFor([] { return Logged("ready " + std::to_string(LocalId())); }, 120))
-        << "the ready request is told back";
+class TableScreenFlow : public TableFlow, public ::testing::WithParamInterface<engine::Size> {};
 
-    // A phrase picked by touch comes back from the server to its sender's seat.
-    Table()->PumpChatDlg();
-    flow.Frames(3);
-    ASSERT_TRUE(flow.TapText("快！快！快！快点！"));
-    ASSERT_TRUE(flow.WaitFor([] { return Logged("phrase view 0 1 快！快！快！快点！"); }, 120));
+TEST_P(TableScreenFlow, SeatsReadyPhraseVoiceAndPopups) {
+  const engine::Size window = GetParam();
+  const std::string width = std::to_string(static_cast<int>(window.width));
+  support::ClientFlow flow(window);
+  SitDown(flow);
+  ExpectSeatsMatchTheServer(flow);
+  EXPECT_EQ(Spinners(flow), 0) << "the welcome removed the spinner";
+  EXPECT_EQ(Table()->GetTablePlayerByViewId(0)->GetUserId(), static_cast<int>(LocalId()));
+  ASSERT_TRUE(flow.WaitFor([] { return Logged("ready " + std::to_string(LocalId())); }, 120))
+      << "the ready request is told back";
 
-    // A robot's voice message reaches the robot's seat; a truncated one nothing.
-    const int robotView = 2;
-    VoicePacket packet;
-    packet.userId = static_cast<int>(RobotAt(robotView));
-    packet.durationMs = 1800;
-    packet.serial = 42;
-    packet.audio = "not really audio";
-    plovex::MSG_TABLE_SPEAK_NOTIFY speak;
-    speak.userId = RobotAt(robotView);
-    speak.packet = packet.Encode().substr(0, 20);
-    ASSERT_TRUE(flow.server().ScriptToUser(LocalId(), TablePath(), speak));
-    speak.packet = packet.Encode();
-    ASSERT_TRUE(flow.server().ScriptToUser(LocalId(), TablePath(), speak));
-    ASSERT_TRUE(flow.WaitFor([] { return Logged("voice view 2 1800"); }, 120));
-    EXPECT_EQ(std::count(Table()->log.begin(), Table()->log.end(), "voice view 2 1800"), 1);
+  // A phrase picked by touch comes back from the server to its sender's seat.
+  Table()->PumpChatDlg();
+  flow.Frames(3);
+  ASSERT_TRUE(flow.TapText("快！快！快！快点！"));
+  ASSERT_TRUE(flow.WaitFor([] { return Logged("phrase view 0 1 快！快！快！快点！"); }, 120));
 
-    // The settings dialog, by touch.
-    Table()->PumpSettingDlg();
-    flow.Frames(3);
-    EXPECT_FALSE(flow.Screenshot("table_settings_" + width).empty() && flow.host().CanDraw());
-    const bool muted = CTableSetting::IsSndEffectMute();
-    ASSERT_TRUE(flow.TapPicture(muted ? CTableSetting::kOff : CTableSetting::kOn));
-    flow.Frames(2);
-    EXPECT_NE(CTableSetting::IsBGMusicMute(), muted) << "the first switch is the music's";
-    ASSERT_TRUE(flow.TapPicture(muted ? CTableSetting::kOn : CTableSetting::kOff));
-    flow.Frames(2);
-    EXPECT_EQ(CTableSetting::IsBGMusicMute(), muted);
-    flow.host().Tap({5, 5});
-    flow.Frames(2);
+  // A robot's voice message reaches the robot's seat; a truncated one nothing.
+  const int robotView = 2;
+  VoicePacket packet;
+  packet.userId = static_cast<int>(RobotAt(robotView));
+  packet.durationMs = 1800;
+  packet.serial = 42;
+  packet.audio = "not really audio";
+  plovex::MSG_TABLE_SPEAK_NOTIFY speak;
+  speak.userId = RobotAt(robotView);
+  speak.packet = packet.Encode().substr(0, 20);
+  ASSERT_TRUE(flow.server().ScriptToUser(LocalId(), TablePath(), speak));
+  speak.packet = packet.Encode();
+  ASSERT_TRUE(flow.server().ScriptToUser(LocalId(), TablePath(), speak));
+  ASSERT_TRUE(flow.WaitFor([] { return Logged("voice view 2 1800"); }, 120));
+  EXPECT_EQ(std::count(Table()->log.begin(), Table()->log.end(), "voice view 2 1800"), 1);
 
-    // The user card of a robot, completed by the role card reply.
-    Table()->PumpUserInfo(robotView, {0, 0}, true);
-    ASSERT_TRUE(flow.WaitFor(
-        [&] {
-          return flow.CountVisible([](const engine::Node& node) { return node.Text().starts_with("战绩："); }) == 1;
-        },
-        60));
-    flow.Frames(30);
-    EXPECT_FALSE(flow.Screenshot("table_user_card_" + width).empty() && flow.host().CanDraw());
-    flow.host().Tap({5, 5});
-    flow.Frames(2);
-    EXPECT_EQ(flow.CountVisible([](const engine::Node& node) { return node.Text().starts_with("战绩："); }), 0);
+  // The settings dialog, by touch.
+  Table()->PumpSettingDlg();
+  flow.Frames(3);
+  EXPECT_FALSE(flow.Screenshot("table_settings_" + width).empty() && flow.host().CanDraw());
+  const bool muted = CTableSetting::IsSndEffectMute();
+  ASSERT_TRUE(flow.TapPicture(muted ? CTableSetting::kOff : CTableSetting::kOn));
+  flow.Frames(2);
+  EXPECT_NE(CTableSetting::IsBGMusicMute(), muted) << "the first switch is the music's";
+  ASSERT_TRUE(flow.TapPicture(muted ? CTableSetting::kOn : CTableSetting::kOff));
+  flow.Frames(2);
+  EXPECT_EQ(CTableSetting::IsBGMusicMute(), muted);
+  flow.host().Tap({5, 5});
+  flow.Frames(2);
 
-    // The pull-down menu, opened by its pull button.
-    auto menu = CTablePumpMenu::create();
-    ASSERT_TRUE(menu);
-    menu->SetPosition(window.width - 120, window.height - 60);
-    Table()->AddChild(menu, 10);
-    flow.Frames(1);
-    flow.host().Tap({window.width - 120, window.height - 60});
-    flow.Frames(30);
-    EXPECT_TRUE(menu->isOpen());
-    EXPECT_FALSE(flow.Screenshot("table_menu_" + width).empty() && flow.host().CanDraw());
-    support::ExpectNoMissingResource(flow);
-  }
+  // The user card of a robot, completed by the role card reply.
+  Table()->PumpUserInfo(robotView, {0, 0}, true);
+  ASSERT_TRUE(flow.WaitFor(
+      [&] {
+        return flow.CountVisible([](const engine::Node& node) { return node.Text().starts_with("战绩："); }) == 1;
+      },
+      60));
+  flow.Frames(30);
+  EXPECT_FALSE(flow.Screenshot("table_user_card_" + width).empty() && flow.host().CanDraw());
+  flow.host().Tap({5, 5});
+  flow.Frames(2);
+  EXPECT_EQ(flow.CountVisible([](const engine::Node& node) { return node.Text().starts_with("战绩："); }), 0);
+
+  // The pull-down menu, opened by its pull button.
+  auto menu = CTablePumpMenu::create();
+  ASSERT_TRUE(menu);
+  menu->SetPosition(window.width - 120, window.height - 60);
+  Table()->AddChild(menu, 10);
+  flow.Frames(1);
+  flow.host().Tap({window.width - 120, window.height - 60});
+  flow.Frames(30);
+  EXPECT_TRUE(menu->isOpen());
+  EXPECT_FALSE(flow.Screenshot("table_menu_" + width).empty() && flow.host().CanDraw());
+  support::ExpectNoMissingResource(flow);
 }
+
+INSTANTIATE_TEST_SUITE_P(FourByThreeAndSixteenByNine, TableScreenFlow,
+                         ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
 
 TEST_F(TableFlow, ChangingTablesSeatsTheUserAmongOthersAndLeavingReturnsToTheLobby) {
   support::ClientFlow flow({1365, 768});
