@@ -179,8 +179,9 @@ TEST_F(LordTableTest, TheLandlordTakesTheBottomAndLeadsAndAPlayWithClearFirstCle
   ASSERT_NE(effect, nullptr);
   EXPECT_EQ(effect->CurrentMovement(), "huojian");
   EXPECT_FLOAT_EQ(effect->PositionY(), 768 / 2 + 150);
+  const engine::WeakRef<engine::Armature> played(effect);
   host_.StepSeconds(3);
-  EXPECT_EQ(effect->Parent(), nullptr) << "seen once, then removed";
+  EXPECT_FALSE(played) << "seen once, then removed";
   EXPECT_EQ(SharedTipHelp().pushType(), kTypeRocket);
 
   // A pass shows the mark and its voice; next chair 255 starts nobody's turn.
