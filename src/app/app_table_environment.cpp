@@ -21,6 +21,18 @@ void CAppTableEnvironment::StopBackgroundMusic() {
   Engine().StopBackgroundMusic();
 }
 
+void CAppTableEnvironment::PlayBackgroundMusic(const char* file) {
+  Engine().PlayBackgroundMusic(file);
+}
+
+unsigned CAppTableEnvironment::PlaySndEffect(const char* file) {
+  return Engine().PlaySndEffect(file);
+}
+
+void CAppTableEnvironment::Share(const char* text) {
+  Engine().Share(text);
+}
+
 void CAppTableEnvironment::SetSndEffectEnabled(bool enabled) {
   Engine().SetSndEffectEnabled(enabled);
 }

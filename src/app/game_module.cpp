@@ -11,8 +11,10 @@ struct ModuleEntry {
   IGameModule* (*accessor)();
 };
 
-// A game's row is its id and its module accessor; the list is empty until the first game is tied in.
-constexpr std::array<ModuleEntry, 0> kModules{};
+// A game's row is its id and its module accessor.
+constexpr std::array<ModuleEntry, 1> kModules{{
+    {plovex::kPidDoudizhu, IGameModule_get5001},
+}};
 
 std::map<int, IGameModule*>& TiedModules() {
   static std::map<int, IGameModule*> tied;

@@ -15,9 +15,13 @@ class IGameModule {
   ~IGameModule() = default;
 };
 
+// The modules of the games of this client, one accessor a game.
+IGameModule* IGameModule_get5001();
+
 // Ties a module to a game id ahead of the built-in rows, replacing one tied before; null unties it. For a game that
 // the client is built without (a test's own game).
 void game_set_module(plovex::PID pid, IGameModule* module);
+
 // The game's module, or null for an id without a game in this client.
 IGameModule* game_get_module(plovex::PID pid);
 // A new table for the id through its module; null when there is no module or it made no table.

@@ -27,10 +27,14 @@ class TableSceneTest : public ::testing::Test {
 };
 
 TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
-  for (const int pid : {5001, 5005, 7003, 0}) {
+  for (const int pid : {5005, 7003, 0}) {
     EXPECT_EQ(game_get_module(static_cast<plovex::PID>(pid)), nullptr);
     EXPECT_FALSE(game_create_table(static_cast<plovex::PID>(pid)));
   }
+  // A module makes tables of its own game only.
+  IGameModule* doudizhu = game_get_module(plovex::kPidDoudizhu);
+  ASSERT_NE(doudizhu, nullptr);
+  EXPECT_FALSE(doudizhu->CreateTable(static_cast<plovex::PID>(5002)));
   auto scene = CTableScene::scene(static_cast<plovex::PID>(5005));
   ASSERT_EQ(scene->Children().size(), 1u);
   EXPECT_TRUE(scene->Children()[0]->Children().empty());

@@ -1,9 +1,14 @@
 #include "standin/game_registry.h"
 
+#include "protocol/data_records.h"
+#include "standin/doudizhu_game.h"
+
 namespace standin {
 
 GameRegistry GameRegistry::BuiltIn() {
-  return GameRegistry();
+  GameRegistry games;
+  games.Add(plovex::kPidDoudizhu, [] { return std::make_unique<DoudizhuGame>(); });
+  return games;
 }
 
 std::unique_ptr<TableGame> GameRegistry::Create(int gameId) const {

@@ -25,6 +25,8 @@ class TableHost {
   virtual void EndGame(const std::map<int, int>& goldByChair) = 0;
   // Runs the call after delayMs of the server's clock, unless the table has gone by then.
   virtual void After(long long delayMs, std::function<void()> call) = 0;
+  // The same, handing the call a host and the table again, for games whose timers act at the table.
+  virtual void Later(long long delayMs, std::function<void(TableHost& host, Table& table)> call) = 0;
   virtual std::mt19937& random() = 0;
   virtual long long nowMs() = 0;
 };

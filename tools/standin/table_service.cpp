@@ -59,6 +59,18 @@ class TableService::Host final : public TableHost {
       }
     });
   }
+  void Later(long long delayMs, std::function<void(TableHost&, Table&)> call) override {
+    TableService& service = service_;
+    const TableKey key = key_;
+    const long long serial = serial_;
+    service_.server_.After(delayMs, [&service, key, serial, call = std::move(call)] {
+      Table* table = service.server_.FindTable(key);
+      if (table != nullptr && table->serial() == serial) {
+        Host host(service, *table);
+        call(host, *table);
+      }
+    });
+  }
   std::mt19937& random() override { return service_.server_.random(); }
   long long nowMs() override { return service_.server_.nowMs(); }
 

@@ -1,0 +1,581 @@
+#include "games/doudizhu/view/lord_game.h"
+
+#include <algorithm>
+
+#include "engine/layout/armature_data.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "games/doudizhu/view/layout.h"
+#include "games/doudizhu/view/lord_effects.h"
+#include "games/doudizhu/view/screen.h"
+#include "games/doudizhu/view/sounds.h"
+#include "games/doudizhu/view/texts.h"
+#include "services/agent_interface.h"
+#include "services/listen.h"
+#include "table/table_environment.h"
+#include "ui/button.h"
+#include "ui/game_rule_panel.h"
+#include "ui/kz_task_icon.h"
+#include "ui/phrase_chat_dlg.h"
+#include "ui/task_shortcut_button.h"
+#include "ui/text_chat_bubble.h"
+#include "ui/trumpet_panel.h"
+#include "ui/voice_chat_bubble.h"
+
+namespace DDZ {
+
+namespace {
+
+constexpr std::array<const char*, 3> kSheets = {
+    "game/Lord/lordAni/doudizhu0.plist",
+    "game/Lord/lordAni/doudizhu1.plist",
+    "game/Lord/lordAni/shuyin0.plist",
+};
+constexpr char kDealTimer[] = "lord.deal";
+constexpr char kShowCardTimer[] = "lord.showcard";
+constexpr char kShowEndTimer[] = "lord.showend";
+constexpr int kPopupZ = CTableBase::kPopupZOrder;
+constexpr float kSpringDelay = 1.5f;
+
+// The round buttons at the top right, in window points from the top-right corner.
+struct CornerButton {
+  const char* picture;
+  float fromRight;
+  float fromTop;
+};
+constexpr CornerButton kBackButton{"game/common/TableButton/Green/Back.png", 50, 55};
+constexpr CornerButton kHelpButton{"game/common/TableButton/Green/Help.png", 145, 55};
+constexpr CornerButton kChatButton{"game/common/TableButton/Green/Chat.png", 245, 55};
+
+// The mission banner's place, open, and a slide further right for a restored result.
+constexpr TablePoint kMissionPoint{1, -220, 0.5f, -235};
+constexpr TablePoint kRestoredMissionPoint{1, -80, 0.5f, -235};
+
+Cards CardsOf(const trivem::StringField& field) {
+  const std::string_view bytes = field.bytes();
+  return Cards(bytes.begin(), bytes.end());
+}
+
+// An entry of a per-chair list, 0 (or false) when the list is too short.
+template <class List>
+auto AtChair(const List& list, int chair) -> decltype(list[0].value()) {
+  if (chair < 0 || chair >= static_cast<int>(list.size())) {
+    return {};
+  }
+  return list[chair].value();
+}
+
+}  // namespace
+
+engine::Ref<CLordGame> CLordGame::create() {
+  auto table = engine::MakeRef<CLordGame>();
+  if (!table->init()) {
+    return nullptr;
+  }
+  return table;
+}
+
+CLordGame::CLordGame() {
+  for (const char* sheet : kSheets) {
+    engine::SpriteFrameCache::instance().AddSheet(sheet);
+  }
+  engine::ArmatureLibrary::instance().AddFile(kEffectFile);
+  using services::Listen;
+  Listen<MSG_LORD_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
+  Listen<MSG_LORD_CALL>(Host(), [this](auto& m) { OnCallLordMsg(m); });
+  Listen<MSG_LORD_GAMESTART>(Host(), [this](auto& m) { OnGameStartMsg(m); });
+  Listen<MSG_LORD_PUSHCARD>(Host(), [this](auto& m) { OnPushCardMsg(m); });
+  Listen<MSG_LORD_SHOWCARD>(Host(), [this](auto& m) { OnShowCardMsg(m); });
+  Listen<MSG_LORD_GAMEEND>(Host(), [this](auto& m) { OnGameEndMsg(m); });
+  Listen<MSG_LORD_AUTO>(Host(), [this](auto& m) { OnAutoMsg(m); });
+  Listen<MSG_LORD_RECONNECT>(Host(), [this](auto& m) { OnReconnectMsg(m); });
+  Listen<MSG_LORD_CHECK_TASK>(Host(), [this](auto& m) { OnTaskFinished(m); });
+}
+
+CLordGame::~CLordGame() {
+  for (const char* sheet : kSheets) {
+    engine::SpriteFrameCache::instance().RemoveSheet(sheet);
+  }
+}
+
+bool CLordGame::init() {
+  if (!CTableBase::init(kGameId, 3)) {
+    return false;
+  }
+  const float s = S();
+  const engine::Size w = Win();
+  AddChild(CLordBK::create());
+  top_ = CLordTop::create();
+  top_->SetBaseScore(TableBaseGold());
+  AddChild(top_);
+  for (int view = 0; view < 3; ++view) {
+    seats_[view] = CLordPlayer::create(view);
+    seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
+    AddChild(seats_[view]);
+  }
+
+  const auto corner = [&](const CornerButton& look, std::function<void()> click) {
+    auto button = ui::CButton::create(look.picture);
+    if (!button || button->normalSprite() == nullptr) {
+      return;
+    }
+    button->m_nPressStyle = ui::CButton::kPressShrink;
+    button->SetPosition(w.width - look.fromRight, w.height - look.fromTop);
+    button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
+    AddChild(button);
+  };
+  corner(kBackButton, [this] { SendLeaveSceneRequest(); });
+  if (!IAgent::sharedAgent()->IsRWClient()) {
+    corner(kHelpButton, [this] { AddChild(ui::CGameRulePanel::create(kGameTitle, kRulesText), kPopupZ); });
+  }
+  corner(kChatButton, [this] { PumpChatDlg(); });
+  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 10 * s}, "game/common/TableButton/Green/Voice1.png",
+                     "game/common/TableButton/Green/Voice2.png");
+  if (auto shortcut = ui::TaskShortcutButton::create()) {
+    shortcut->SetPosition(w.width - 90 * s, w.height / 2 - 110 * s);
+    AddChild(shortcut);
+  }
+  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
+    trumpet->SetPosition(w.width / 2 + 23, w.height - 90);
+    AddChild(trumpet);
+  }
+  if (auto icon = ui::CKZTaskIcon::create()) {
+    icon->SetPosition(65, 390);
+    AddChild(icon);
+  }
+  if (!IsLocalPlayerOnTable()) {
+    SendPeizhuoRequest();
+  }
+  return true;
+}
+
+void CLordGame::startBKMusic(float) {
+  TableEnvironment().PlayBackgroundMusic(kMusic);
+}
+
+CLordPlayer* CLordGame::GetPlayerByChairId(int chair) const {
+  if (chair < 0) {
+    return nullptr;
+  }
+  for (const auto& seat : seats_) {
+    if (seat->IsUserExist() && seat->GetChairId() == chair) {
+      return seat.get();
+    }
+  }
+  return nullptr;
+}
+
+CLordPlayer* CLordGame::GetPlayerById(int userId) const {
+  for (const auto& seat : seats_) {
+    if (seat->IsUserExist() && seat->GetUserId() == userId) {
+      return seat.get();
+    }
+  }
+  return nullptr;
+}
+
+void CLordGame::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {
+  const int view = player->GetViewId();
+  if (view < 0 || view >= 3) {
+    return;
+  }
+  seats_[view]->OnUserEnter(player);
+  seats_[view]->SetIsReady(ready);
+  if (local && !playing) {
+    SendReadyRequest();
+  }
+}
+
+void CLordGame::OnEventUserLeave(int viewSeat, int) {
+  if (viewSeat >= 0 && viewSeat < 3) {
+    seats_[viewSeat]->OnUserLeave();
+  }
+}
+
+void CLordGame::OnEventUserGoldUpdate(ITablePlayer* player) {
+  if (CLordPlayer* seat = GetPlayerById(player->GetUserId())) {
+    seat->UpdateGold();
+  }
+}
+
+void CLordGame::OnEventUserReady(ITablePlayer* player) {
+  if (CLordPlayer* seat = GetPlayerById(player->GetUserId())) {
+    seat->SetIsReady(true);
+  }
+}
+
+void CLordGame::OnEventUpdateTableBaseGold() {
+  top_->SetBaseScore(TableBaseGold());
+}
+
+void CLordGame::ResetTop() {
+  top_->reset();
+  top_->SetBaseScore(TableBaseGold());
+}
+
+void CLordGame::StopDeal() {
+  Unschedule(kDealTimer);
+  Unschedule(kShowCardTimer);
+  Unschedule(kShowEndTimer);
+  toDeal_.clear();
+  remaining_.cardsByChair.clear();
+}
+
+void CLordGame::OnEventResetGame() {
+  StopDeal();
+  if (end_) {
+    end_->RemoveFromParent();
+    end_ = nullptr;
+  }
+  if (mission_) {
+    mission_->RemoveFromParent();
+    mission_ = nullptr;
+  }
+  for (const auto& seat : seats_) {
+    seat->OnUserLeave();
+  }
+  for (const auto& seat : seats_) {
+    seat->Reset();
+  }
+  ResetTop();
+}
+
+void CLordGame::ResetHand() {
+  StopDeal();
+  if (end_) {
+    end_->RemoveFromParent();
+    end_ = nullptr;
+  }
+  if (mission_) {
+    mission_->RemoveFromParent();
+    mission_ = nullptr;
+  }
+  for (const auto& seat : seats_) {
+    seat->Reset();
+  }
+  ResetTop();
+  firstCaller_ = -1;
+}
+
+engine::Vec2 CLordGame::GetKMatchScorePos(int viewSeat) {
+  return SeatScorePos(viewSeat);
+}
+
+void CLordGame::OnSendCardMsg(MSG_LORD_SENDCARD& msg) {
+  StopDeal();
+  for (const auto& seat : seats_) {
+    seat->SetIsReady(false);
+    seat->Reset();
+  }
+  toDeal_ = CardsOf(msg.cards);
+  Schedule(
+      kDealTimer, [this](float dt) { DealNext(dt); }, kDealStep);
+  for (int view = 1; view < 3; ++view) {
+    seats_[view]->SetHandCard(Cards(17, kFaceDown));
+  }
+  firstCaller_ = -1;
+  const int first = msg.firstCallerChair.value();
+  if (first != kNoChair) {
+    firstCaller_ = first;
+    if (first != 0) {
+      if (CLordPlayer* seat = GetPlayerByChairId(first)) {
+        seat->OnNextCall(kCallLord);
+      }
+    }
+  }
+  top_->SetMultiple(1);
+  PlaySound(kStartSound);
+}
+
+void CLordGame::DealNext(float) {
+  if (toDeal_.empty()) {
+    Unschedule(kDealTimer);
+    if (CLordPlayer* seat = GetPlayerByChairId(firstCaller_)) {
+      seat->OnNextCall(kCallLord);
+    }
+    return;
+  }
+  const std::uint8_t card = toDeal_.front();
+  toDeal_.erase(toDeal_.begin());
+  seats_[0]->AddHandCard({card});
+}
+
+void CLordGame::OnCallLordMsg(MSG_LORD_CALL& msg) {
+  if (CLordPlayer* seat = GetPlayerByChairId(msg.chair.value())) {
+    seat->OnUserCall(msg.accepted.value(), msg.callKind.value());
+    PlaySound(CallVoice(seat->IsMale(), msg.callKind.value(), msg.accepted.value()));
+  }
+  if (CLordPlayer* next = GetPlayerByChairId(msg.nextChair.value())) {
+    next->OnNextCall(msg.nextCallKind.value());
+  }
+  top_->SetMultiple(msg.multiple.value());
+}
+
+void CLordGame::NewMission(int type, int multiple, int value, engine::Vec2 at) {
+  if (mission_) {
+    mission_->RemoveFromParent();
+  }
+  mission_ = CLordMission::create();
+  mission_->SetScale(S());
+  mission_->SetPosition(at);
+  mission_->setMission(static_cast<std::uint8_t>(type), static_cast<std::uint16_t>(multiple),
+                       static_cast<std::uint16_t>(value));
+  AddChild(mission_);
+}
+
+void CLordGame::OnGameStartMsg(MSG_LORD_GAMESTART& msg) {
+  for (const auto& seat : seats_) {
+    seat->OnGameStart();
+  }
+  const Cards bottom = CardsOf(msg.bottomCards);
+  top_->SetDeepCard(bottom, msg.bottomType.value());
+  top_->SetMultiple(msg.multiple.value());
+  if (CLordPlayer* landlord = GetPlayerByChairId(msg.landlordChair.value())) {
+    landlord->SetIsLord(true);
+    landlord->AddHandCard(bottom);
+    landlord->OnNextPushCard(true, false);
+  }
+  NewMission(msg.missionType.value(), msg.missionMultiple.value(), msg.missionCardValue.value(),
+             kMissionPoint.At(Win(), S()));
+}
+
+void CLordGame::OnPushCardMsg(MSG_LORD_PUSHCARD& msg) {
+  top_->SetMultiple(msg.multiple.value());
+  if (msg.clearFirst.value()) {
+    for (const auto& seat : seats_) {
+      seat->CleanPushCard();
+      seat->CleanCallSign();
+    }
+  }
+  if (CLordPlayer* seat = GetPlayerByChairId(msg.chair.value())) {
+    const Cards cards = CardsOf(msg.cards);
+    if (!cards.empty()) {
+      seat->PushCard(cards, true, true);
+      PlayPushEffect(this, seat->IsMale(), cards);
+    } else {
+      seat->PassCard();
+      PlaySound(VoiceLine(seat->IsMale(), "Pass"));
+    }
+  }
+  if (msg.nextChair.value() != kNoChair) {
+    if (CLordPlayer* next = GetPlayerByChairId(msg.nextChair.value())) {
+      next->CleanPushCard();
+      next->OnNextPushCard(msg.freeLead.value(), msg.cannotBeat.value());
+    }
+  }
+}
+
+void CLordGame::OnShowCardMsg(MSG_LORD_SHOWCARD& msg) {
+  remaining_ = std::move(msg);
+  ScheduleOnce(
+      kShowCardTimer, [this](float dt) { ShowRemainingCards(dt); }, kShowCardDelay);
+}
+
+void CLordGame::ShowRemainingCards(float) {
+  for (const auto& [chair, cards] : remaining_.cardsByChair) {
+    CLordPlayer* seat = GetPlayerByChairId(chair);
+    if (seat != nullptr && seat->GetViewId() != 0) {
+      seat->PushCard(CardsOf(cards), false, false);
+    }
+  }
+  remaining_.cardsByChair.clear();
+}
+
+void CLordGame::OnGameEndMsg(MSG_LORD_GAMEEND& msg) {
+  OnGameEnd();
+  GameEndData data;
+  for (int view = 0; view < 3; ++view) {
+    CLordPlayer& seat = *seats_[view];
+    seat.OnGameEnd();
+    // A seat without a player, or a chair the list leaves out, changed by nothing.
+    const int change = seat.IsUserExist() ? AtChair(msg.goldChangeByChair, seat.GetChairId()) : 0;
+    if (change <= 0) {
+      seat.CleanPushCard();
+    }
+    data.names[view] = seat.GetNickName();
+    data.goldChange[view] = change;
+  }
+  top_->SetMultiple(msg.multiple.value());
+  const int spring = msg.spring.value();
+  if (spring == kSpring || spring == kAntiSpring) {
+    PlayTableEffect(this, spring == kSpring ? "chuntian" : "fanchuntian", true, 100);
+    data.delay = kSpringDelay;
+  }
+  if (GetGameType() == 1) {
+    return;
+  }
+  if (end_) {
+    end_->RemoveFromParent();
+  }
+  end_ = CLordGameEnd::create();
+  end_->SetGameEnd(data, [this](CLordGameEnd::EventType event) { OnEndEvent(event); });
+  end_->SetVisible(false);
+  AddChild(end_, kPopupZ);
+  PlaySound(data.goldChange[0] >= 1 ? kWinSound : kLoseSound);
+  if (data.delay <= 0) {
+    end_->SetVisible(true);
+    return;
+  }
+  ScheduleOnce(
+      kShowEndTimer,
+      [this](float) {
+        if (end_) {
+          end_->SetVisible(true);
+        }
+      },
+      data.delay);
+}
+
+void CLordGame::OnEndEvent(CLordGameEnd::EventType event) {
+  switch (event) {
+    case CLordGameEnd::kContinue:
+      if (IsLocalPlayerOnTable()) {
+        SendReadyRequest();
+      } else {
+        SendPeizhuoRequest();
+      }
+      ResetHand();
+      break;
+    case CLordGameEnd::kBack:
+      SendLeaveSceneRequest();
+      break;
+    case CLordGameEnd::kChangeTable:
+      SendChangeTableRequest();
+      OnEventResetGame();
+      break;
+    case CLordGameEnd::kShare:
+      TableEnvironment().Share(kShareText);
+      break;
+  }
+}
+
+void CLordGame::OnAutoMsg(MSG_LORD_AUTO& msg) {
+  if (CLordPlayer* seat = GetPlayerByChairId(msg.chair.value())) {
+    seat->SetIsAuto(msg.on.value());
+  }
+}
+
+void CLordGame::OnTaskFinished(MSG_LORD_CHECK_TASK& msg) {
+  if (!mission_) {
+    return;
+  }
+  if (msg.result.value() == kMissionFailed) {
+    mission_->setMissionFailed();
+  } else if (msg.result.value() == kMissionCompleted) {
+    mission_->setMissionFinished();
+  }
+}
+
+void CLordGame::OnReconnectMsg(MSG_LORD_RECONNECT& msg) {
+  const int state = msg.state.value();
+  if (state == kReconnectNothing) {
+    return;
+  }
+  top_->SetBaseScore(msg.baseScore.value());
+  top_->SetMultiple(msg.multiple.value());
+  // A hand in progress shows no ready marks, as after its deal.
+  for (const auto& seat : seats_) {
+    seat->SetIsReady(false);
+  }
+  const std::string_view counts = msg.cardCountByChair.bytes();
+  for (int chair = 0; chair < 3; ++chair) {
+    CLordPlayer* seat = GetPlayerByChairId(chair);
+    if (seat == nullptr) {
+      continue;
+    }
+    if (seat->GetViewId() == 0) {
+      seat->SetHandCard(CardsOf(msg.cards));
+    } else {
+      const int count = chair < static_cast<int>(counts.size()) ? static_cast<std::uint8_t>(counts[chair]) : 0;
+      seat->SetHandCard(Cards(static_cast<std::size_t>(count), kFaceDown));
+    }
+    seat->SetIsAuto(AtChair(msg.autoPlayByChair, chair));
+  }
+  if (state == kReconnectCalling || state == kReconnectCalling2) {
+    if (msg.turnChair.value() != kNoChair) {
+      if (CLordPlayer* seat = GetPlayerByChairId(msg.turnChair.value())) {
+        seat->OnNextCall(msg.callKind.value());
+      }
+    }
+    return;
+  }
+  if (state != kReconnectPlaying) {
+    return;
+  }
+  for (const auto& seat : seats_) {
+    seat->OnGameStart();
+  }
+  if (CLordPlayer* landlord = GetPlayerByChairId(msg.landlordChair.value())) {
+    landlord->SetIsLord(true);
+  }
+  top_->SetDeepCard(CardsOf(msg.bottomCards), msg.bottomType.value());
+  const int missionState = msg.missionState.value();
+  const bool decided = missionState == kMissionFailed || missionState == kMissionCompleted;
+  NewMission(msg.missionType.value(), msg.missionMultiple.value(), msg.missionCardValue.value(),
+             (decided ? kRestoredMissionPoint : kMissionPoint).At(Win(), S()));
+  if (missionState == kMissionFailed) {
+    mission_->setMissionFailed();
+  } else if (missionState == kMissionCompleted) {
+    mission_->setMissionFinished();
+  }
+  const Cards last = CardsOf(msg.lastPlay);
+  if (!last.empty()) {
+    if (CLordPlayer* seat = GetPlayerByChairId(msg.lastPlayChair.value())) {
+      seat->PushCard(last, true, false);
+    }
+  }
+  if (CLordPlayer* turn = GetPlayerByChairId(msg.turnChair.value())) {
+    turn->OnNextPushCard(msg.freeLead.value(), false);
+  }
+}
+
+void CLordGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
+  const int view = player->GetViewId();
+  if (view < 0 || view >= 3) {
+    return;
+  }
+  PlaySound(PhraseVoice(player->IsMale(), phraseId));
+  ui::ChatBubbleData data;
+  data.placement = view == 1 ? 3 : 0;
+  data.arrowShown = true;
+  data.arrowOffset = 0;
+  data.fade = true;
+  data.closeDelay = 1.0f;
+  auto bubble = ui::CTextChatBubble::create(data, text);
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(S());
+  bubble->SetAnchorPoint({view == 1 ? 1.0f : 0.0f, 0});
+  bubble->SetPosition(SeatPoint(kBubblePoints, view));
+  AddChild(bubble);
+}
+
+void CLordGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
+  const int view = player->GetViewId();
+  if (view < 0 || view >= 3) {
+    return;
+  }
+  ui::VoiceChatBubbleData data;
+  data.side = view == 1 ? 1 : 0;
+  data.duration = static_cast<float>(durationMs) / 1000;
+  auto bubble = ui::CVoiceChatBubble::create(data);
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(S());
+  bubble->SetAnchorPoint({view == 1 ? 1.0f : 0.0f, 0});
+  bubble->SetPosition(SeatPoint(kBubblePoints, view));
+  AddChild(bubble);
+}
+
+void CLordGame::PumpChatDlg() {
+  std::vector<ui::Phrase> phrases;
+  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
+    phrases.push_back({id, kPhrases[id]});
+  }
+  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+    AddChild(dialog, kPopupZ);
+  }
+}
+
+}  // namespace DDZ

@@ -1,0 +1,86 @@
+// The Dou Di Zhu table (game 5001): turns the game server's notices into calls on its seats, top bar, mission banner
+// and end panel, and plays the game's music, voices and effects.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/scene/ref.h"
+#include "games/doudizhu/messages.h"
+#include "games/doudizhu/view/lord_bk.h"
+#include "games/doudizhu/view/lord_game_end.h"
+#include "games/doudizhu/view/lord_mission.h"
+#include "games/doudizhu/view/lord_player.h"
+#include "games/doudizhu/view/lord_top.h"
+#include "table/table_base.h"
+
+namespace DDZ {
+
+class CLordGame : public CTableBase {
+ public:
+  static constexpr plovex::PID kGameId = plovex::kPidDoudizhu;
+  // Seconds between two dealt cards, and before the remaining cards show.
+  static constexpr float kDealStep = 0.05f;
+  static constexpr float kShowCardDelay = 1.0f;
+
+  static engine::Ref<CLordGame> create();
+  CLordGame();
+  ~CLordGame() override;
+
+  virtual bool init();
+  void startBKMusic(float dt) override;
+  void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
+  void OnEventUserLeave(int viewSeat, int reserved) override;
+  void OnEventUserDisconnect(ITablePlayer*) override {}
+  void OnEventUserReconnect(ITablePlayer*) override {}
+  void OnEventUserGoldUpdate(ITablePlayer* player) override;
+  void OnEventUserReady(ITablePlayer* player) override;
+  void OnEventUpdateTableBaseGold() override;
+  void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
+  void OnEventEFaceChat(ITablePlayer*, int) override {}
+  void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
+  void OnEventResetGame() override;
+  void PumpChatDlg() override;
+  engine::Vec2 GetKMatchScorePos(int viewSeat) override;
+
+  // The seat view whose player has the chair or the user id; null when none.
+  CLordPlayer* GetPlayerByChairId(int chair) const;
+  CLordPlayer* GetPlayerById(int userId) const;
+
+  // What tests read.
+  CLordPlayer* seat(int view) const { return seats_[view].get(); }
+  CLordTop* top() const { return top_.get(); }
+  CLordMission* mission() const { return mission_.get(); }
+  CLordGameEnd* endPanel() const { return end_.get(); }
+
+  // The notices of the game server.
+  void OnSendCardMsg(MSG_LORD_SENDCARD& msg);
+  void OnCallLordMsg(MSG_LORD_CALL& msg);
+  void OnGameStartMsg(MSG_LORD_GAMESTART& msg);
+  void OnPushCardMsg(MSG_LORD_PUSHCARD& msg);
+  void OnShowCardMsg(MSG_LORD_SHOWCARD& msg);
+  void OnGameEndMsg(MSG_LORD_GAMEEND& msg);
+  void OnAutoMsg(MSG_LORD_AUTO& msg);
+  void OnReconnectMsg(MSG_LORD_RECONNECT& msg);
+  void OnTaskFinished(MSG_LORD_CHECK_TASK& msg);
+
+ private:
+  void DealNext(float dt);
+  void OnEndEvent(CLordGameEnd::EventType event);
+  // Removes the end panel and the mission banner, resets every seat and the top bar.
+  void ResetHand();
+  void ResetTop();
+  void StopDeal();
+  void NewMission(int type, int multiple, int value, engine::Vec2 at);
+  void ShowRemainingCards(float dt);
+
+  engine::Ref<CLordTop> top_;
+  std::array<engine::Ref<CLordPlayer>, 3> seats_;
+  engine::Ref<CLordMission> mission_;
+  engine::Ref<CLordGameEnd> end_;
+  MSG_LORD_SHOWCARD remaining_;
+  Cards toDeal_;
+  int firstCaller_ = -1;
+};
+
+}  // namespace DDZ

@@ -1,0 +1,13 @@
+// The one play checker and hint search of the local seat, which every seat's shown play feeds.
+#pragma once
+
+#include "games/doudizhu/rules/tip_help.h"
+
+namespace DDZ {
+
+// The process-wide instance; empty until the local seat sets it up for a hand.
+CTipHelp& SharedTipHelp();
+// A fresh, empty instance: no play to beat, no hints.
+void ResetSharedTipHelp();
+
+}  // namespace DDZ

@@ -1,0 +1,309 @@
+// Dou Di Zhu played through the whole client against the stand-in by touches: calling, taps, slides, drags and
+// hints from each chair, the screen compared with the server's hand, the end panel, continuing, and the link lost
+// while calling and while playing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "app/app_delegate.h"
+#include "app/table_scene.h"
+#include "engine/scene/director.h"
+#include "engine/scene/layer.h"
+#include "games/doudizhu/view/lord_game.h"
+#include "games/doudizhu/view/lord_player0.h"
+#include "games/doudizhu/view/shared_tip_help.h"
+#include "protocol/lobby.h"
+#include "services/listen.h"
+#include "services/net_manage_interface.h"
+#include "services/user_interface.h"
+#include "standin/doudizhu_game.h"
+#include "standin/standin_server.h"
+#include "support/client_flow.h"
+
+namespace {
+
+using DDZ::CLordGame;
+using DDZ::CLordPlayer0;
+using standin::DoudizhuGame;
+
+// What a lobby does: starts the link, reads it every frame, and opens the table scene once a room lets it in.
+class FlowLobby : public engine::Layer {
+ public:
+  FlowLobby() {
+    services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&host_, [](plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
+      if (static_cast<int>(reply.result.value()) < 0) {
+        return;
+      }
+      INetManage::shareNetMgr()->Pause();
+      engine::Director::instance().ReplaceScene(
+          CTableScene::scene(static_cast<plovex::PID>(reply.profile->gameId.value())));
+    });
+    AddChild(engine::ColorLayer::Create({40, 70, 90, 255}));
+    ScheduleUpdate();
+    if (!INetManage::shareNetMgr()->IsWorking()) {
+      INetManage::shareNetMgr()->Start();
+    }
+  }
+  ~FlowLobby() override { host_.Unlink(); }
+  void Update(float) override { INetManage::shareNetMgr()->DealNetMsg(); }
+
+ private:
+  Tavik::EventDispatcher::WeakHost host_;
+};
+
+CLordGame* FindGame(engine::Node* node) {
+  if (node == nullptr) {
+    return nullptr;
+  }
+  if (auto* game = dynamic_cast<CLordGame*>(node)) {
+    return game;
+  }
+  for (const auto& child : node->Children()) {
+    if (CLordGame* game = FindGame(child.get())) {
+      return game;
+    }
+  }
+  return nullptr;
+}
+
+class DoudizhuFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppDelegate::SetLobbySceneMaker([] {
+      auto scene = engine::Scene::Create();
+      scene->AddChild(engine::Ref<FlowLobby>(new FlowLobby()));
+      return scene;
+    });
+  }
+  void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
+
+  static CLordGame* Game() { return FindGame(engine::Director::instance().RunningScene()); }
+  static CLordPlayer0& Local() { return static_cast<CLordPlayer0&>(*Game()->seat(0)); }
+
+  // The server's game at the local user's table, and the local user's chair there.
+  static DoudizhuGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
+    const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
+    if (user == nullptr) {
+      return nullptr;
+    }
+    standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
+    if (table == nullptr) {
+      return nullptr;
+    }
+    if (chair != nullptr) {
+      *chair = table->ChairOf(user->id);
+    }
+    return dynamic_cast<DoudizhuGame*>(table->game());
+  }
+
+  void SitDown(support::ClientFlow& flow) {
+    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
+    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
+    enter.gameId = plovex::kPidDoudizhu;
+    enter.grade = 1;
+    INetManage::shareNetMgr()->SendToLobby(enter);
+    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() > 0; }, 600));
+  }
+
+  // The client's screen holds what the server holds: the local hand card for card, each opponent's count, and the
+  // landlord's hat.
+  static void ExpectScreenMatchesServer(support::ClientFlow& flow) {
+    int chair = -1;
+    DoudizhuGame* game = ServerGame(flow, &chair);
+    ASSERT_NE(game, nullptr);
+    std::multiset<int> screen;
+    for (const auto& card : Local().handCards()) {
+      screen.insert(card->card());
+    }
+    const DDZ::Cards& held = game->hand(chair);
+    EXPECT_EQ(screen, std::multiset<int>(held.begin(), held.end()));
+    int total = static_cast<int>(Local().handCards().size());
+    for (int view = 1; view < 3; ++view) {
+      const int opponent = Game()->seat(view)->GetChairId();
+      ASSERT_GE(opponent, 0);
+      EXPECT_EQ(Game()->seat(view)->cardCount(), static_cast<int>(game->hand(opponent).size())) << view;
+      total += Game()->seat(view)->cardCount();
+      EXPECT_EQ(Game()->seat(view)->lordHat() != nullptr, opponent == game->landlord());
+    }
+    EXPECT_EQ(Local().lordHat() != nullptr, chair == game->landlord());
+    int played = 0;
+    for (int seat = 0; seat < 3; ++seat) {
+      played += (seat == game->landlord() ? 20 : 17) - static_cast<int>(game->hand(seat).size());
+    }
+    EXPECT_EQ(total + played + 0, 54) << "hand, both counts and the cards played";
+  }
+
+  // The touches of one turn: a drag, a slide, a tap or a hint, as the turn allows.
+  void PlayTurn(support::ClientFlow& flow, int turn) {
+    CLordPlayer0& local = Local();
+    const auto& hand = local.handCards();
+    ASSERT_FALSE(hand.empty());
+    int chair = -1;
+    DoudizhuGame* game = ServerGame(flow, &chair);
+    ASSERT_NE(game, nullptr);
+    const std::size_t before = game->hand(chair).size();
+    const engine::Vec2 lowest = hand.back()->ConvertToWorldSpace({60, 40});
+    if (local.isFreeLead()) {
+      if (turn % 2 == 0) {
+        // Drag the lowest card above the line.
+        flow.host().TouchDown(lowest);
+        flow.host().TouchMove({lowest.x, 260});
+        flow.host().TouchMove({lowest.x, 330});
+        flow.host().TouchUp({lowest.x, 330});
+      } else {
+        // A slide over two cards toggles both; sliding back clears them; then the lowest goes by tap.
+        if (hand.size() >= 2) {
+          const engine::Vec2 next = hand[hand.size() - 2]->ConvertToWorldSpace({10, 40});
+          for (int pass = 0; pass < 2; ++pass) {
+            flow.host().TouchDown(next);
+            flow.host().TouchMove(lowest);
+            flow.host().TouchUp(lowest);
+            EXPECT_EQ(local.GetSelectCardBytes().size(), pass == 0 ? 2u : 0u);
+          }
+        }
+        flow.host().Tap(lowest);
+        flow.Frames(1);
+        ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
+      }
+    } else {
+      // A single too low to beat sends nothing.
+      if (!DDZ::SharedTipHelp().CheckWithCard({hand.back()->card()})) {
+        flow.host().Tap(lowest);
+        flow.Frames(1);
+        ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
+        flow.Frames(10);
+        EXPECT_EQ(game->hand(chair).size(), before);
+        EXPECT_EQ(game->turn(), chair);
+        flow.host().Tap(lowest);
+      }
+      ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_tip_btn.png"));
+      if (local.isMyTurn() && !local.GetSelectCardBytes().empty()) {
+        ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
+      }
+    }
+    ASSERT_TRUE(
+        flow.WaitFor([&] { return game->turn() != chair || game->phase() != DoudizhuGame::Phase::kPlaying; }, 60))
+        << "the turn went on";
+  }
+
+  // Plays one hand from the deal to the end panel. `drops` cuts the link once while calling and once while playing.
+  void PlayHand(support::ClientFlow& flow, const std::string& shots, bool drops) {
+    bool shotCalling = false;
+    bool shotPlaying = false;
+    bool droppedCalling = !drops;
+    bool droppedPlaying = !drops;
+    int turns = 0;
+    if (!shots.empty()) {
+      flow.Frames(5);
+      EXPECT_FALSE(flow.Screenshot("ddz_deal_" + shots).empty());
+    }
+    for (int frame = 0; frame < 20000; ++frame) {
+      CLordGame* table = Game();
+      ASSERT_NE(table, nullptr);
+      if (table->endPanel() != nullptr && table->endPanel()->IsVisible()) {
+        return;
+      }
+      CLordPlayer0& local = Local();
+      if (local.autoButton() != nullptr && local.autoButton()->IsVisibleOnScreen()) {
+        // Played for while away: take the hand back.
+        flow.host().Tap(support::ClientFlow::Centre(*local.autoButton()));
+        flow.Frames(20);
+        continue;
+      }
+      if (local.callBar() != nullptr && local.callBar()->IsVisible()) {
+        flow.Frames(2);
+        if (!shotCalling && !shots.empty()) {
+          shotCalling = true;
+          EXPECT_FALSE(flow.Screenshot("ddz_calling_" + shots).empty());
+        }
+        if (!droppedCalling) {
+          droppedCalling = true;
+          DropLink(flow);
+          ASSERT_TRUE(flow.WaitFor([] { return Local().callBar() != nullptr; }, 300)) << "the offer comes back";
+          continue;
+        }
+        flow.host().Tap(support::ClientFlow::Centre(*local.callBar()->button(DDZ::CLordCallBtn::kAccept)));
+        flow.Frames(3);
+        continue;
+      }
+      int chair = -1;
+      DoudizhuGame* game = ServerGame(flow, &chair);
+      const bool myTurn = game != nullptr && game->phase() == DoudizhuGame::Phase::kPlaying && game->turn() == chair &&
+                          local.isMyTurn() && local.pushBar() != nullptr && local.pushBar()->IsVisible();
+      if (myTurn) {
+        flow.Frames(2);
+        ExpectScreenMatchesServer(flow);
+        if (!shotPlaying && !shots.empty() &&
+            table->seat(1)->pushCards().size() + table->seat(2)->pushCards().size() > 0) {
+          shotPlaying = true;
+          EXPECT_FALSE(flow.Screenshot("ddz_playing_" + shots).empty());
+        }
+        if (!droppedPlaying && turns >= 1) {
+          droppedPlaying = true;
+          DropLink(flow);
+          ASSERT_TRUE(flow.WaitFor([&] { return Local().handCards().size() == game->hand(chair).size(); }, 300));
+          flow.Frames(5);
+          ExpectScreenMatchesServer(flow);
+          EXPECT_NE(Game()->mission(), nullptr) << "the mission comes back";
+          continue;
+        }
+        PlayTurn(flow, turns++);
+        continue;
+      }
+      flow.Frames(1);
+    }
+    FAIL() << "the hand did not end";
+  }
+
+  static void DropLink(support::ClientFlow& flow) {
+    flow.server().Cut(flow.server().ConnectionIds().front());
+    ASSERT_TRUE(flow.WaitFor([] { return !INetManage::shareNetMgr()->IsLogined(); }, 120));
+    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 900));
+    flow.Frames(10);
+  }
+};
+
+TEST_F(DoudizhuFlow, HandsFromEachChairByTouchesWithTheLinkLostAndTheEndPanel) {
+  support::ClientFlow flow({1365, 768});
+  SitDown(flow);
+  std::set<int> chairs;
+  for (int hand = 0; hand < 6 && chairs.size() < 3; ++hand) {
+    int chair = -1;
+    ASSERT_NE(ServerGame(flow, &chair), nullptr);
+    chairs.insert(chair);
+    PlayHand(flow, hand == 0 ? "1365" : "", hand == 0);
+    if (hand == 0) {
+      flow.Frames(40);
+      EXPECT_FALSE(flow.Screenshot("ddz_end_1365").empty());
+      // Continue starts clean: no card, sign, banner or panel of the last hand, and a new deal follows.
+      ASSERT_TRUE(flow.TapPicture("game/Lord/gameEnd/startBtn.png"));
+      EXPECT_EQ(Game()->endPanel(), nullptr);
+      EXPECT_EQ(Game()->mission(), nullptr);
+      for (int view = 0; view < 3; ++view) {
+        EXPECT_TRUE(Game()->seat(view)->pushCards().empty());
+        EXPECT_EQ(Game()->seat(view)->lordHat(), nullptr);
+      }
+      EXPECT_TRUE(Local().handCards().empty());
+      ASSERT_TRUE(flow.WaitFor([] { return Local().handCards().size() == 17; }, 300));
+    } else {
+      // Another table, most likely another chair.
+      ASSERT_TRUE(flow.TapPicture("game/Lord/gameEnd/changeBtn.png"));
+      ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() == 17; }, 600));
+    }
+  }
+  EXPECT_EQ(chairs.size(), 3u) << "a hand from each chair";
+  support::ExpectNoMissingResource(flow);
+}
+
+TEST_F(DoudizhuFlow, AHandOnTheSquareScreen) {
+  support::ClientFlow flow({1024, 768});
+  SitDown(flow);
+  PlayHand(flow, "1024", false);
+  flow.Frames(40);
+  EXPECT_FALSE(flow.Screenshot("ddz_end_1024").empty());
+  support::ExpectNoMissingResource(flow);
+}
+
+}  // namespace

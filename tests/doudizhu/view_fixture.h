@@ -1,0 +1,52 @@
+// What the table's widget tests share: a stepped engine at a window size, the default pack, and node searches.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "engine/system/file_utils.h"
+#include "engine/testing/test_host.h"
+
+namespace DDZ::testing {
+
+class ViewTest : public ::testing::Test {
+ protected:
+  explicit ViewTest(engine::Size window = {1024, 768}, bool draw = false) : host_(window, draw) {
+    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    scene_ = host_.RunScene();
+    host_.Step(1);
+  }
+
+  // Every node below `root`, visible with its ancestors up to `root`, whose picture or text is `name`.
+  static std::vector<engine::Node*> Shown(engine::Node* root, const std::string& name) {
+    std::vector<engine::Node*> found;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+      if (!node->IsVisible()) {
+        return;
+      }
+      if (node->PictureName() == name || node->Text() == name) {
+        found.push_back(node);
+      }
+      for (const auto& child : node->Children()) {
+        walk(child.get());
+      }
+    };
+    walk(root);
+    return found;
+  }
+
+  // The world centre of a node.
+  static engine::Vec2 Centre(const engine::Node& node) {
+    const engine::Size size = node.ContentSize();
+    return node.ConvertToWorldSpace({size.width / 2, size.height / 2});
+  }
+
+  engine::testing::TestHost host_;
+  engine::Scene* scene_ = nullptr;
+};
+
+}  // namespace DDZ::testing
