@@ -14,7 +14,7 @@
 #include "games/doudizhu/view/screen.h"
 #include "games/doudizhu/view/shared_tip_help.h"
 #include "games/doudizhu/view/sounds.h"
-#include "util/utf8.h"
+#include "util/short_name.h"
 
 namespace DDZ {
 
@@ -31,10 +31,6 @@ constexpr int kClockZ = 100;
 // The head show types whose badge shows a score instead of gold: 1 a match score, 2 a private room's score.
 constexpr int kShowMatchScore = 1;
 constexpr int kShowRoomScore = 2;
-// A seat label: at most 10 display units, else 8 and "..".
-constexpr int kNameUnits = 10;
-constexpr int kCutNameUnits = 8;
-
 // The call signs by kind and answer.
 const char* CallSignPicture(int kind, bool called) {
   if (kind == kCallLord) {
@@ -44,14 +40,6 @@ const char* CallSignPicture(int kind, bool called) {
     return called ? "game/Lord/tip/grab_lord.png" : "game/Lord/tip/grab_pass.png";
   }
   return nullptr;
-}
-
-std::string SeatName(const std::string& name) {
-  const std::string whole = Tavik::utf8_to_limited_printable_chars(name, kNameUnits);
-  if (whole == name) {
-    return whole;
-  }
-  return Tavik::utf8_to_limited_printable_chars(name, kCutNameUnits) + "..";
 }
 
 // The clock's wiggle when three seconds are left: 12 degrees either way, for as long as it runs.
@@ -196,7 +184,7 @@ void CLordPlayer::OnUserEnter(ITablePlayer* player) {
     gold_->SetNum(ShownGold(), true);
     AddChild(gold_);
   }
-  name_ = engine::Label::Create(SeatName(player_->GetNickName()), "arial", kNameFontSize * s);
+  name_ = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
   name_->SetColor(player_->IsVip() ? kVipNameColour : kNameColour);
   name_->SetPosition(head.x, head.y + 75 * s);
   AddChild(name_);
