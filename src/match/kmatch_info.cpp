@@ -120,7 +120,7 @@ bool CKMatchInfo::init(const plovex::QVM_KMATCH_ROUND_INFO& info) {
 
   if (roundInfo_.startRule == plovex::kKMatchStartAtTime) {
     Schedule(
-        kLaunchTimer, [this](float dt) { updateLaunchTimer(dt); }, 1.0f, kRepeatForever, 1.0f);
+        kLaunchTimer, [this](float dt) { updateLaunchTimer(dt); }, 1.0f, kRepeatForever, 0);
   }
   return true;
 }

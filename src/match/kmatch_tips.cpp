@@ -301,7 +301,7 @@ bool CKMatchTipItem::init(std::string matchName, int matchId, int gameId) {
     }
   }
   Schedule(
-      "countdown", [this](float dt) { OnTimer(dt); }, 1.0f, kRepeatForever, 1.0f);
+      "countdown", [this](float dt) { OnTimer(dt); }, 1.0f, kRepeatForever, 0);
 
   SetContentSize(kSize);
   SetIgnoreAnchorPointForPosition(false);
