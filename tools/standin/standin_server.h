@@ -80,6 +80,7 @@ class StandinServer {
 
   // What the services share.
   MessageRouter& router() { return router_; }
+  KnockoutMatchService& knockout() { return *knockout_; }
   std::mt19937& random() { return random_; }
   long long nowMs() const;
   // Server time in seconds since 1970, running with the clock.
