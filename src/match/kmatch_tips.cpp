@@ -267,6 +267,8 @@ bool CKMatchTipItem::init(std::string matchName, int matchId, int gameId) {
     if (auto label = engine::Label::Create(line.text, "arial", 24, {400, 150}, engine::TextAlignment::kLeft,
                                            engine::VerticalAlignment::kTop)) {
       label->SetColor(line.colour);
+      // The frame is light: an ink outline keeps white and yellow readable on it.
+      label->EnableOutline({31, 22, 17, 255}, 2);
       label->SetAnchorPoint({0.5f, 1});
       label->SetPosition(225, 125);
       AddChild(label, 1);
