@@ -7,9 +7,9 @@
 #include "engine/scene/director.h"
 #include "engine/widget/digit_label.h"
 #include "engine/widget/sprite.h"
+#include "match/match_layout.h"
 #include "match/meet_and_burst.h"
 #include "match/stage_ladder.h"
-#include "match/tip_frame.h"
 #include "ui/button.h"
 
 namespace match {
@@ -33,11 +33,6 @@ engine::Ref<engine::DigitLabel> Digits(const char* atlas, int value, engine::Vec
     label->SetPosition(position);
   }
   return label;
-}
-
-void Dim(ui::CBaseLayer& layer) {
-  layer.SetColor(engine::kBlack);
-  layer.SetOpacity(127);
 }
 
 void AddCentred(engine::Node& parent, const char* file) {
@@ -105,7 +100,7 @@ bool CKMatchTipLose::init(const KMATCH_STATE& state, int finalRank, int previous
   if (!ui::CBaseLayer::init()) {
     return false;
   }
-  Dim(*this);
+  DimWindow(*this);
   const engine::Size window = Window();
   AddCentred(*this, "game/common/TableKMatch/matchStageLose.png");
   AddRankChange(*this, kLoseDigits, previousRank, finalRank);
@@ -115,22 +110,7 @@ bool CKMatchTipLose::init(const KMATCH_STATE& state, int finalRank, int previous
   }
   AddLadder(*this, state, state.stage - 1);
 
-  struct Choice {
-    const char* picture;
-    float dx;
-    Event event;
-  };
-  for (const Choice& choice : {Choice{"game/common/TableKMatch/matchBtnReturn.png", -300, kReturn},
-                               Choice{"game/common/TableKMatch/matchBtnShare.png", 0, kShare},
-                               Choice{"game/common/TableKMatch/matchBtnPlay.png", 300, kPlayAgain}}) {
-    if (auto button = ui::CButton::create(choice.picture)) {
-      button->m_nPressStyle = ui::CButton::kPressShrink;
-      button->SetPosition(window.width / 2 + choice.dx, 100);
-      const Event event = choice.event;
-      button->setButtonEvent(ui::CButton::kClicked, [this, event](ui::CButton::BtEvent) { Report(event); });
-      AddChild(button, 2);
-    }
-  }
+  AddResultButtons(*this, 100, 2, [this](ResultChoice choice) { Report(static_cast<Event>(choice)); });
   ScheduleOnce(
       "shown", [this](float) { Report(kShown); }, kReportDelay);
   return true;
@@ -153,7 +133,7 @@ bool CKMatchTipWin::init(const KMATCH_STATE& state, int previousRank) {
   if (!ui::CBaseLayer::init()) {
     return false;
   }
-  Dim(*this);
+  DimWindow(*this);
   const engine::Size window = Window();
   AddCentred(*this, "game/common/TableKMatch/matchStageWin.png");
   AddRankChange(*this, kTipDigits, previousRank, state.rank);
@@ -183,7 +163,7 @@ bool CKMatchTipNext::init(const KMATCH_STATE& state) {
   if (!ui::CBaseLayer::init()) {
     return false;
   }
-  Dim(*this);
+  DimWindow(*this);
   const engine::Size window = Window();
   const engine::Vec2 centre{window.width / 2, window.height / 2};
   auto background = engine::Sprite::Create("game/common/TableKMatch/matchTipBK.png");

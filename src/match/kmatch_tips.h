@@ -9,6 +9,7 @@
 #include "engine/scene/layer.h"
 #include "engine/widget/label.h"
 #include "match/match_data.h"
+#include "match/match_layout.h"
 #include "ui/base_layer.h"
 
 namespace match {
@@ -23,9 +24,9 @@ int NextStageSize(const KMATCH_STATE& state);
 class CKMatchTipLose : public ui::CBaseLayer {
  public:
   enum Event : int {
-    kReturn = 0,
-    kShare = 1,
-    kPlayAgain = 2,
+    kReturn = kChoiceReturn,
+    kShare = kChoiceShare,
+    kPlayAgain = kChoicePlayAgain,
     kShown = 3,  // two seconds after opening
   };
   using Callback = std::function<void(Event, engine::Node*)>;

@@ -16,13 +16,7 @@ constexpr const char* kSignIn = "lobby/gameRoom/matchSignIn.png";
 constexpr const char* kSignOff = "lobby/gameRoom/matchSignOff.png";
 constexpr const char* kSigningUp = "正在报名，请稍候...";
 
-plovex::QVM_MATCH_COIN Coin(const char* name, const char* unit, int amount) {
-  plovex::QVM_MATCH_COIN coin;
-  coin.name = name;
-  coin.unit = unit;
-  coin.amount = amount;
-  return coin;
-}
+using testing::Coin;
 
 plovex::QVM_KMATCH_ROUND_INFO TimedMatch(long long start) {
   plovex::QVM_KMATCH_ROUND_INFO info;

@@ -10,9 +10,19 @@
 #include "engine/scene/layer.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "protocol/timed_match.h"
 #include "util/clock.h"
 
 namespace match::testing {
+
+// A fee or prize item as the server sends it.
+inline plovex::QVM_MATCH_COIN Coin(const char* name, const char* unit, int amount) {
+  plovex::QVM_MATCH_COIN coin;
+  coin.name = name;
+  coin.unit = unit;
+  coin.amount = amount;
+  return coin;
+}
 
 class MatchTest : public ::testing::Test {
  protected:

@@ -14,6 +14,7 @@
 #include "match/kmatch_start.h"
 #include "match/kmatch_status_panel.h"
 #include "match/kmatch_tips.h"
+#include "match_fixture.h"
 #include "services/room_list.h"
 #include "services/user_interface.h"
 #include "util/clock.h"
@@ -24,13 +25,7 @@ namespace {
 
 constexpr int kMatchId = 9050012;
 
-plovex::QVM_MATCH_COIN Coin(const char* name, const char* unit, int amount) {
-  plovex::QVM_MATCH_COIN coin;
-  coin.name = name;
-  coin.unit = unit;
-  coin.amount = amount;
-  return coin;
-}
+using testing::Coin;
 
 plovex::QVM_KMATCH_ROUND_INFO RoundInfo() {
   plovex::QVM_KMATCH_ROUND_INFO info;
