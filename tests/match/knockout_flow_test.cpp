@@ -21,6 +21,7 @@
 #include "services/user_interface.h"
 #include "standin/knockout_match_service.h"
 #include "support/client_flow.h"
+#include "util/clock.h"
 #include "util/singleton_object.h"
 
 namespace match {
@@ -282,6 +283,37 @@ TEST_P(KnockoutFlow, AFourStageMatchFromTheStartToTheAward) {
   ASSERT_TRUE(flow.TapPicture("game/common/TableKMatch/matchBtnReturn.png"));
   EXPECT_EQ(flow.host().FindByPicture("game/common/TableKMatch/awardBG.png"), nullptr);
   support::ExpectNoMissingResource(flow);
+}
+
+// The open dialogs of whole-hour matches together ask for fresh states at most once every 10 s.
+TEST_P(KnockoutFlow, StatesAreAskedForOnceEveryTenSecondsWhateverTheDialogs) {
+  // The client's wall clock moves with the flow's frames, and goes back to the system's after the client.
+  struct WallClock {
+    ~WallClock() { Tavik::set_time_source(nullptr); }
+  } restore;
+  const long long start = Tavik::time_milliseconds();
+  int frames = 0;
+  support::ClientFlow flow(GetParam());
+  Tavik::set_time_source(
+      [&] { return start + frames * static_cast<long long>(support::ClientFlow::kFrameSeconds * 1000); });
+  const auto step = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      ++frames;
+      flow.Frames(1);
+    }
+  };
+  for (int i = 0; i < kLoginFrames && flow.host().FindByPicture(kSignIn) == nullptr; ++i) {
+    step(1);
+  }
+  ASSERT_NE(flow.host().FindByPicture(kSignIn), nullptr);
+  // A second dialog of the same match.
+  plovex::MSG_KMATCH_ROUND_INFO_REQUEST again;
+  again.matchId = kMatchId;
+  INetManage::shareNetMgr()->Send(kMatchId, 0, 0, again);
+  step(10);
+  const int before = flow.server().knockout().StatesRequests();
+  step(static_cast<int>(25 / support::ClientFlow::kFrameSeconds));
+  EXPECT_EQ(flow.server().knockout().StatesRequests() - before, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, KnockoutFlow, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
