@@ -14,7 +14,9 @@ Board TurnedAfter(const Board& board, const Move& move) {
   return TurnBoard(ApplyMove(board, move));
 }
 
-bool HasLegalMove(const Board& board, bool bottomRed) {
+// Calls `found` with each legal move of the bottom side in cell order, until it returns false.
+template <class Found>
+void VisitLegalMoves(const Board& board, bool bottomRed, Found found) {
   for (int from = 0; from < kCells; ++from) {
     if (!Owns(board[from], bottomRed))
       continue;
@@ -22,13 +24,21 @@ bool HasLegalMove(const Board& board, bool bottomRed) {
     const int sy = kRows - 1 - from / kColumns;
     for (int to = 0; to < kCells; ++to) {
       const Move move{sx, sy, to % kColumns, kRows - 1 - to / kColumns};
-      if (OwnStoneReaches(board, move.x1, move.y1, move.x2, move.y2) &&
-          IsBottomSideSafe(ApplyMove(board, move), bottomRed)) {
-        return true;
-      }
+      if (!OwnStoneReaches(board, move.x1, move.y1, move.x2, move.y2))
+        continue;
+      if (IsBottomSideSafe(ApplyMove(board, move), bottomRed) && !found(move))
+        return;
     }
   }
-  return false;
+}
+
+bool HasLegalMove(const Board& board, bool bottomRed) {
+  bool any = false;
+  VisitLegalMoves(board, bottomRed, [&](const Move&) {
+    any = true;
+    return false;
+  });
+  return any;
 }
 
 }  // namespace
@@ -42,19 +52,10 @@ Board ApplyMove(const Board& board, const Move& move) {
 
 std::vector<Move> LegalMoves(const Board& board, bool bottomRed) {
   std::vector<Move> moves;
-  for (int from = 0; from < kCells; ++from) {
-    if (!Owns(board[from], bottomRed))
-      continue;
-    const int sx = from % kColumns;
-    const int sy = kRows - 1 - from / kColumns;
-    for (int to = 0; to < kCells; ++to) {
-      const Move move{sx, sy, to % kColumns, kRows - 1 - to / kColumns};
-      if (!OwnStoneReaches(board, move.x1, move.y1, move.x2, move.y2))
-        continue;
-      if (IsBottomSideSafe(ApplyMove(board, move), bottomRed))
-        moves.push_back(move);
-    }
-  }
+  VisitLegalMoves(board, bottomRed, [&](const Move& move) {
+    moves.push_back(move);
+    return true;
+  });
   return moves;
 }
 
