@@ -2,14 +2,12 @@
 
 #include "protocol/data_records.h"
 #include "standin/doudizhu_game.h"
-#include "standin/xiangqi_game.h"
 
 namespace standin {
 
 GameRegistry GameRegistry::BuiltIn() {
   GameRegistry games;
   games.Add(plovex::kPidDoudizhu, [] { return std::make_unique<DoudizhuGame>(); });
-  games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
   return games;
 }
 
