@@ -10,6 +10,7 @@
 #include "engine/testing/test_host.h"
 #include "games/niuniu/view/niuniu_button_bar.h"
 #include "games/niuniu/view/niuniu_card.h"
+#include "games/niuniu/view/niuniu_card_btn.h"
 #include "games/niuniu/view/niuniu_tip.h"
 
 namespace NN {
@@ -154,6 +155,53 @@ TEST_F(NiuWidgets, CardPicturesLiftAndFlip) {
   EXPECT_FLOAT_EQ(card->ScaleX(), 1.0f);
 }
 
+TEST_F(NiuWidgets, DeclarationBarPostsByHandType) {
+  struct Case {
+    int handType;
+    const char* declarePicture;
+    std::vector<int> posted;  // hint, declare, no niu
+  };
+  const Case cases[] = {
+      {5, "game/niuniu/btn/youniu.png", {kButtonHint, kButtonHaveNiu, kButtonNoNiu}},
+      {kTypeNoNiu, "game/niuniu/btn/youniu.png", {kButtonHint, kButtonHaveNiu, kButtonNoNiu}},
+      {kTypeBomb, "game/niuniu/btn/zhadan.png", {kButtonBomb, kButtonBomb, kButtonNoNiu}},
+      {kTypeFiveFace, "game/niuniu/btn/wuhuaniu.png", {kButtonFiveFace, kButtonFiveFace, kButtonNoNiu}},
+      {kTypeFiveSmall, "game/niuniu/btn/wuxiaoniu.png", {kButtonFiveSmall, kButtonFiveSmall, kButtonNoNiu}},
+  };
+  for (const Case& c : cases) {
+    auto bar = CNiuNiuCardBtn::create(c.handType);
+    ASSERT_NE(bar, nullptr);
+    scene_->AddChild(bar);
+    std::vector<int> posted;
+    bar->SetCallBack([&posted](const CNiuNiuCardBtn::NiuNiuCardEvent& event) { posted.push_back(event.index); });
+    for (ui::CButton* button : {bar->hintButton(), bar->declareButton(), bar->noNiuButton()}) {
+      ASSERT_NE(button, nullptr) << c.handType;
+      host_->Tap(Centre(*button));
+      host_->Step(1);
+    }
+    EXPECT_EQ(posted, c.posted) << c.handType;
+    EXPECT_EQ(bar->declareButton()->normalSprite()->PictureName(), c.declarePicture);
+    bar->RemoveFromParent();
+  }
+
+  auto bar = CNiuNiuCardBtn::create(10);
+  const auto marks = [&bar] {
+    std::vector<std::string> texts;
+    for (int box = 0; box < 4; ++box) {
+      texts.push_back(bar->mark(box)->String());
+    }
+    return texts;
+  };
+  bar->UpdateMark({10, 10, 10});
+  EXPECT_EQ(marks(), (std::vector<std::string>{"10", "10", "10", "30"}));
+  bar->UpdateMark({10, 5});
+  EXPECT_EQ(marks(), (std::vector<std::string>{"10", "5", "", ""}));
+  bar->UpdateMark({});
+  EXPECT_EQ(marks(), (std::vector<std::string>{"", "", "", ""}));
+  EXPECT_EQ(bar->mark(4), nullptr);
+  EXPECT_TRUE(host_->MissingResources().empty());
+}
+
 // The banner, a bar and a row of cards as a player sees them.
 class NiuWidgetShots : public NiuWidgets, public ::testing::WithParamInterface<engine::Size> {
  protected:
@@ -205,6 +253,25 @@ TEST_P(NiuWidgetShots, EveryBanner) {
     scene_->AddChild(tip);
   }
   Shoot("banners");
+}
+
+TEST_P(NiuWidgetShots, DeclaringWithThreeCardsPicked) {
+  if (!host_->CanDraw()) {
+    GTEST_SKIP() << "no renderer";
+  }
+  scene_->AddChild(engine::ColorLayer::Create({29, 90, 69, 255}));
+  const std::uint8_t hand[] = {0xA0, 0xB1, 0xC2, 0x53, 0x51};
+  for (int i = 0; i < 5; ++i) {
+    auto card = CNiuNiuCard::CreateCard(hand[i], false);
+    card->SetPosition(GetParam().width / 2 + (i - 2) * 60.0f, 100);
+    scene_->AddChild(card, 10 + i);
+    card->SetIsSelect(i < 3, false);
+  }
+  scene_->AddChild(CNiuNiuTip::create(CNiuNiuTip::kTipDeclare, false));
+  auto bar = CNiuNiuCardBtn::create(10);
+  bar->UpdateMark({10, 10, 10});
+  scene_->AddChild(bar);
+  Shoot("declare");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, NiuWidgetShots, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}));
