@@ -1,6 +1,6 @@
 #include "games/niuniu/view/niuniu_button_bar.h"
 
-#include "games/niuniu/view/screen.h"
+#include "games/common/screen.h"
 
 namespace NN {
 
@@ -23,8 +23,8 @@ constexpr float kBetBarY = 220;
 }  // namespace
 
 bool CNiuNiuButtonBar::InitBar(const std::array<const char*, kButtons>& pictures, float y) {
-  const float s = S();
-  SetPosition(Win().width / 2, y * s);
+  const float s = games::S();
+  SetPosition(games::Win().width / 2, y * s);
   SetScale(s);
   for (int index = 0; index < kButtons; ++index) {
     auto button = ui::CButton::create(pictures[index]);

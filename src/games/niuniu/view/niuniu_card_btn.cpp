@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/widget/sprite.h"
-#include "games/niuniu/view/screen.h"
+#include "games/common/screen.h"
 
 namespace NN {
 
@@ -44,8 +44,8 @@ engine::Ref<CNiuNiuCardBtn> CNiuNiuCardBtn::create(int handType) {
 }
 
 bool CNiuNiuCardBtn::init(int handType) {
-  const float s = S();
-  const float midX = Win().width / 2;
+  const float s = games::S();
+  const float midX = games::Win().width / 2;
   if (auto background = engine::Sprite::Create("game/niuniu/btn/niu_bk.png")) {
     background->SetScale(s);
     background->SetPosition(midX, kBarY * s);
@@ -80,7 +80,7 @@ engine::Ref<ui::CButton> CNiuNiuCardBtn::AddButton(const char* picture, float x,
     return nullptr;
   }
   button->m_nPressStyle = ui::CButton::kPressShrink;
-  button->SetScale(S());
+  button->SetScale(games::S());
   button->SetPosition(x, y);
   // The hint posts whatever the hand type made of it.
   const bool isHint = index == kButtonHint;

@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/widget/sprite.h"
-#include "games/niuniu/view/screen.h"
+#include "games/common/screen.h"
 
 namespace NN {
 
@@ -59,8 +59,8 @@ bool CNiuNiuTip::init(int type, bool flag) {
   } else if (type_ == kTipBetWait && flag) {
     m_leastTime = kBetWaitRestart;
   }
-  const float s = S();
-  const engine::Size win = Win();
+  const float s = games::S();
+  const engine::Size win = games::Win();
   if (auto picture = engine::Sprite::Create(look.picture)) {
     picture->SetScale(s);
     picture->SetPosition(win.width / 2, win.height / 2 - 20 * s);

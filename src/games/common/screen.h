@@ -1,10 +1,10 @@
-// The two measures every NiuNiu widget places itself by: the screen scale and the window size in points.
+// The two measures every table widget places itself by: the screen scale and the window size in points.
 #pragma once
 
 #include "engine/scene/director.h"
 #include "ui/screen_scale.h"
 
-namespace NN {
+namespace games {
 
 // The screen scale s that sizes and offsets are multiplied by.
 inline float S() {
@@ -16,4 +16,4 @@ inline engine::Size Win() {
   return engine::Director::instance().WinSize();
 }
 
-}  // namespace NN
+}  // namespace games
