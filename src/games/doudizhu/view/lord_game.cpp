@@ -4,6 +4,7 @@
 
 #include "engine/layout/armature_data.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "games/common/chair_list.h"
 #include "games/doudizhu/view/layout.h"
 #include "games/doudizhu/view/lord_effects.h"
 #include "games/doudizhu/view/screen.h"
@@ -55,14 +56,7 @@ Cards CardsOf(const trivem::StringField& field) {
   return Cards(bytes.begin(), bytes.end());
 }
 
-// An entry of a per-chair list, 0 (or false) when the list is too short.
-template <class List>
-auto AtChair(const List& list, int chair) -> decltype(list[0].value()) {
-  if (chair < 0 || chair >= static_cast<int>(list.size())) {
-    return {};
-  }
-  return list[chair].value();
-}
+using games::AtChair;
 
 }  // namespace
 

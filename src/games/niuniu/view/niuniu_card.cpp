@@ -1,0 +1,140 @@
+#include "games/niuniu/view/niuniu_card.h"
+
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
+#include "engine/action/interval_actions.h"
+#include "engine/render/texture_cache.h"
+#include "engine/system/log.h"
+#include "games/common/poker_card.h"
+
+namespace NN {
+
+namespace {
+
+// The lift of a picked card at scale 1: 15 percent of a card's 150-point height.
+constexpr float kLift = 150 * 0.15f;
+
+engine::Ref<engine::Sprite> CentredPicture(std::uint8_t card, engine::Size in) {
+  auto picture = engine::Sprite::Create(CNiuNiuCard::GetResId(card));
+  if (picture) {
+    picture->SetPosition(in.width / 2, in.height / 2);
+  }
+  return picture;
+}
+
+}  // namespace
+
+std::string CNiuNiuCard::GetResId(std::uint8_t card) {
+  return games::CardPicture(card);
+}
+
+engine::Ref<CNiuNiuCard> CNiuNiuCard::CreateCard(std::uint8_t card, bool flag) {
+  auto sprite = engine::MakeRef<CNiuNiuCard>();
+  if (!sprite->Init(card, flag)) {
+    return nullptr;
+  }
+  return sprite;
+}
+
+bool CNiuNiuCard::Init(std::uint8_t card, bool flag) {
+  card_ = card;
+  flag_ = flag;
+  engine::Texture* texture = engine::TextureCache::instance().Add(GetResId(card));
+  if (texture == nullptr) {
+    return false;
+  }
+  SetContentSize(texture->ContentSize());
+  SetIgnoreAnchorPointForPosition(false);
+  SetAnchorPoint({0.5f, 0.5f});
+  picture_ = CentredPicture(card, ContentSize());
+  AddChild(picture_);
+  return true;
+}
+
+void CNiuNiuCard::ShowCard(std::uint8_t card) {
+  card_ = card;
+  if (next_) {
+    next_->StopAllActions();
+    if (picture_) {
+      picture_->RemoveFromParent();
+    }
+    picture_ = next_;
+    picture_->SetVisible(true);
+    next_ = nullptr;
+  }
+  next_ = CentredPicture(card, ContentSize());
+  if (!next_) {
+    return;
+  }
+  next_->SetVisible(false);
+  AddChild(next_);
+  if (picture_) {
+    picture_->RunAction(
+        engine::Sequence::Create({engine::OrbitTurn::Create(kFlipHalf, 0, -90), engine::Hide::Create()}));
+  }
+  engine::WeakRef<CNiuNiuCard> self(this);
+  next_->RunAction(
+      engine::Sequence::Create({engine::Delay::Create(kFlipHalf), engine::Show::Create(),
+                                engine::OrbitTurn::Create(kFlipHalf, 90, -90), engine::Call::Create([self] {
+                                  CNiuNiuCard* card = self.get();
+                                  if (card == nullptr || !card->next_) {
+                                    return;
+                                  }
+                                  if (card->picture_) {
+                                    card->picture_->RemoveFromParent();
+                                  }
+                                  card->picture_ = card->next_;
+                                  card->next_ = nullptr;
+                                })}));
+}
+
+float CNiuNiuCard::GetSelectYPos() const {
+  return ScaleY() * kLift;
+}
+
+bool CNiuNiuCard::SetIsSelect(bool select, bool) {
+  if (select == selected_) {
+    return false;
+  }
+  const float lift = GetSelectYPos();
+  engine::Log("Poker Move dis = %f", lift);
+  selected_ = select;
+  SetPositionY(PositionY() + (select ? lift : -lift));
+  return true;
+}
+
+void CNiuNiuCard::Move(engine::Vec2 point, float scale, float delay, engine::Node* layer) {
+  layer_ = layer;
+  engine::WeakRef<CNiuNiuCard> self(this);
+  RunAction(engine::Sequence::Create({
+      engine::Delay::Create(delay),
+      engine::Call::Create([self] {
+        if (CNiuNiuCard* card = self.get()) {
+          card->ReaddCard();
+        }
+      }),
+      engine::Parallel::Create({engine::MoveTo::Create(kMoveTime, point), engine::RotateTo::Create(kMoveTime, 0),
+                                engine::ScaleTo::Create(kMoveTime, scale)}),
+  }));
+}
+
+void CNiuNiuCard::ReaddCard() {
+  engine::Node* layer = layer_.get();
+  if (layer == nullptr || Parent() == layer) {
+    return;
+  }
+  engine::Ref<CNiuNiuCard> keep(this);
+  // Leaving the old parent must not stop the flight that runs on the card.
+  RemoveFromParent(false);
+  layer->AddChild(this, 0);
+}
+
+engine::Rect CNiuNiuCard::rect() const {
+  return {0, 0, ContentSize().width, ContentSize().height};
+}
+
+bool CNiuNiuCard::IsTouchInside(engine::Vec2 world) const {
+  return rect().ContainsPoint(ConvertToNodeSpace(world));
+}
+
+}  // namespace NN
