@@ -49,6 +49,7 @@ class HoldemTableTest : public ::testing::TestWithParam<engine::Size> {
     IUser* user = IUser::shareLocalUser();
     user->setId(kLocal);
     user->setGold(30000);
+    user->setTableId(7);
     CHoldemGame::SetRequestSink([this](const Bytes& body) { sent_.push_back({*OpcodeOf(body.data(), 4), body}); });
     table_ = engine::MakeRef<TestTable>();
     EXPECT_TRUE(table_->init());

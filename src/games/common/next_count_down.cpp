@@ -29,6 +29,8 @@ bool CNextCountDown::init(int seconds) {
   if (!plaque) {
     return false;
   }
+  // Placed by its anchor, like a sprite.
+  SetIgnoreAnchorPointForPosition(false);
   plaque->SetAnchorPoint({0, 0});
   AddChild(plaque.get());
   SetContentSize(plaque->ContentSize());

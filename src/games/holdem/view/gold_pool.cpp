@@ -50,6 +50,8 @@ bool CHoldemGoldPool::init(int amount, bool small) {
   if (!plaque) {
     return false;
   }
+  // Placed by its anchor, like a sprite.
+  SetIgnoreAnchorPointForPosition(false);
   plaque->SetAnchorPoint({0, 0});
   AddChild(plaque.get());
   const engine::Size size = plaque->ContentSize();

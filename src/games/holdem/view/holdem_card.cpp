@@ -35,6 +35,8 @@ bool CHoldemCard::init(Card card) {
   }
   const engine::Size size = face_->ContentSize();
   SetContentSize(size);
+  // Placed by its anchor, like a sprite.
+  SetIgnoreAnchorPointForPosition(false);
   SetAnchorPoint({0.5f, 0.5f});
   face_->SetPosition({size.width / 2, size.height / 2});
   AddChild(face_.get());

@@ -139,10 +139,12 @@ bool CHoldemGame::init() {
   const engine::Size window = engine::Director::instance().WinSize();
   const engine::Size w = Win();
   const float scale = std::min(window.width / w.width, window.height / w.height);
-  SetContentSize(w);
-  SetAnchorPoint({0, 0});
-  SetScale(scale);
-  SetPosition({(window.width - w.width * scale) / 2, (window.height - w.height * scale) / 2});
+  felt_ = engine::Layer::Create();
+  felt_->SetContentSize(w);
+  felt_->SetScale(scale);
+  felt_->SetAnchorPoint({0, 0});
+  felt_->SetPosition({(window.width - w.width * scale) / 2, (window.height - w.height * scale) / 2});
+  AddChild(felt_.get());
 
   if (auto ground = engine::Sprite::Create("game/holdem/bk/bg.png")) {
     // Tiled over the whole window, whatever part of it the design area leaves free.
@@ -151,24 +153,24 @@ bool CHoldemGame::init() {
     ground->GetTexture()->SetWrap(engine::Texture::Wrap::kRepeat, engine::Texture::Wrap::kRepeat);
     ground->SetTexture(ground->GetTexture(), {0, 0, wide, high}, "game/holdem/bk/bg.png");
     ground->SetAnchorPoint({0, 0});
-    ground->SetPosition({-Position().x / scale, -Position().y / scale});
-    AddChild(ground.get(), -10);
+    ground->SetPosition({-felt_->PositionX() / scale, -felt_->PositionY() / scale});
+    felt_->AddChild(ground.get(), -10);
   }
   if (auto felt = engine::Sprite::Create("game/holdem/bk/table.png")) {
     felt->SetPosition(Centre());
-    AddChild(felt.get(), -9);
+    felt_->AddChild(felt.get(), -9);
   }
   girl_ = CHoldemGirl::create();
   if (girl_) {
     girl_->SetPosition(Centre() + engine::Vec2(0, 236));
-    AddChild(girl_.get(), kGirlZ);
+    felt_->AddChild(girl_.get(), kGirlZ);
   }
   blindLabel_ = engine::Label::Create("", "arial", kBlindFont);
   blindLabel_->SetColor(kBlindColour);
   blindLabel_->SetPosition(Centre() + engine::Vec2(0, -50));
-  AddChild(blindLabel_.get());
+  felt_->AddChild(blindLabel_.get());
   for (int seat = 0; seat < kSeats; ++seat) {
-    players_[seat] = CHoldemPlayer::create(seat, this);
+    players_[seat] = CHoldemPlayer::create(seat, felt_.get());
     if (!players_[seat]) {
       return false;
     }
@@ -180,14 +182,14 @@ bool CHoldemGame::init() {
         requestSitdown(tapped);
       }
     });
-    AddChild(players_[seat].get(), 3);
+    felt_->AddChild(players_[seat].get(), 3);
   }
   turnSign_ = engine::Sprite::Create("game/holdem/bk/turn_sign.png");
   if (turnSign_) {
     turnSign_->SetAnchorPoint({0.5f, 1});
     turnSign_->SetPosition(Centre() + engine::Vec2(0, 80));
     turnSign_->SetVisible(false);
-    AddChild(turnSign_.get(), 1);
+    felt_->AddChild(turnSign_.get(), 1);
   }
 
   const auto corner = [&](const char* picture, engine::Vec2 position, std::function<void()> click) {
@@ -198,7 +200,7 @@ bool CHoldemGame::init() {
     button->m_nPressStyle = ui::CButton::kPressShrink;
     button->SetPosition(position);
     button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
-    AddChild(button.get(), 4);
+    felt_->AddChild(button.get(), 4);
   };
   corner("game/common/TableButton/Brown/Back.png", {w.width - 50, w.height - 55}, [this] { SendLeaveSceneRequest(); });
   IAgent* agent = IAgent::sharedAgent();
@@ -207,19 +209,22 @@ bool CHoldemGame::init() {
            [this] { AddChild(ui::CGameRulePanel::create(kGameTitle, kRulesText).get(), kPopupZ); });
   }
   corner("game/common/TableButton/Brown/Chat.png", {w.width - 245, w.height - 55}, [this] { PumpChatDlg(); });
-  CreateVoiceChatBtn({w.width - 50, 200}, "game/common/TableButton/Brown/Voice1.png",
-                     "game/common/TableButton/Brown/Voice2.png");
+  if (engine::Node* voice =
+          CreateVoiceChatBtn(felt_->ConvertToWorldSpace({w.width - 50, 200}),
+                             "game/common/TableButton/Brown/Voice1.png", "game/common/TableButton/Brown/Voice2.png")) {
+    voice->SetScale(scale);
+  }
   if (auto icon = ui::CKZTaskIcon::create()) {
     icon->SetPosition(50, 200);
-    AddChild(icon.get(), 4);
+    felt_->AddChild(icon.get(), 4);
   }
   if (auto name = engine::Sprite::Create("game/holdem/matchName.png")) {
     name->SetPosition(107, w.height - 40);
-    AddChild(name.get(), 4);
+    felt_->AddChild(name.get(), 4);
   }
   if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
     trumpet->SetPosition(w.width / 2, w.height - 30);
-    AddChild(trumpet.get(), 3);
+    felt_->AddChild(trumpet.get(), 3);
   }
   if (!IsLocalPlayerOnTable()) {
     SendPeizhuoRequest();
@@ -562,7 +567,7 @@ void CHoldemGame::ResetGameData() {
     }
     card->SetPosition(GetNextTableCardPos());
     card->SetScale(kBoardScale);
-    AddChild(card.get(), kCardZ);
+    felt_->AddChild(card.get(), kCardZ);
     placed_.push_back(card);
   }
   ShowTableChipAni();
@@ -592,7 +597,7 @@ void CHoldemGame::ResetGameData() {
           taken->RemoveFromParent();
         }
         if (auto card = CHoldemCard::CreateCard(localCards_[i])) {
-          AddChild(card.get(), kCardZ);
+          felt_->AddChild(card.get(), kCardZ);
           cards.push_back(card);
         }
       } else if (auto card = TakeFromPile()) {
@@ -693,7 +698,7 @@ void CHoldemGame::InitTableCardAni() {
     }
     card->SetScale(kDeckScale);
     card->SetPosition(pile);
-    AddChild(card.get(), kCardZ);
+    felt_->AddChild(card.get(), kCardZ);
     const float fan = 6.0f * static_cast<float>(k);
     card->RunAction(
         engine::Sequence::Create({engine::Delay::Create(0.5f), engine::MoveBy::Create(fan / 100, {fan, 0})}));
@@ -941,7 +946,7 @@ void CHoldemGame::ShowTableChipAni() {
         return;
       }
       pool->SetAnchorPoint({0.5f, 0.5f});
-      AddChild(pool.get(), 1);
+      felt_->AddChild(pool.get(), 1);
       pools_.push_back(pool);
     }
     pools_[i]->SetPosition(Centre() + PotOffset(static_cast<int>(i)));
@@ -989,7 +994,7 @@ void CHoldemGame::DoGameEnd() {
       continue;
     }
     std::vector<engine::Ref<engine::Sprite>> chips;
-    CreateChips(this, chips, winner.amount);
+    CreateChips(felt_.get(), chips, winner.amount);
     for (std::size_t k = 0; k < chips.size(); ++k) {
       chips[k]->SetPosition(middle);
       chips[k]->RunAction(
@@ -1013,7 +1018,7 @@ void CHoldemGame::onMsgStartNextGameCountdown() {
   if (auto countdown = games::CNextCountDown::create(static_cast<int>(kMaxCountdown))) {
     countdown->SetAnchorPoint({0.5f, 0.5f});
     countdown->SetPosition(Centre() + engine::Vec2(0, 116));
-    AddChild(countdown.get(), 6);
+    felt_->AddChild(countdown.get(), 6);
   }
 }
 
@@ -1073,7 +1078,7 @@ void CHoldemGame::ShowButtonNotInGame() {
     return;
   }
   bar->setCallback([this](CHoldemBtnNotInGame::BTN_TYPE type) { OnNotInGameChoice(type); });
-  AddChild(bar.get(), kBarZ);
+  felt_->AddChild(bar.get(), kBarZ);
   bar_ = bar;
 }
 
@@ -1095,7 +1100,7 @@ void CHoldemGame::ShowButtonInGame() {
     return;
   }
   bar->setCallback([this](BetButton type, int amount) { OnInGameChoice(type, amount); });
-  AddChild(bar.get(), kBarZ);
+  felt_->AddChild(bar.get(), kBarZ);
   bar_ = bar;
 }
 
@@ -1137,7 +1142,7 @@ void CHoldemGame::OnNotInGameChoice(CHoldemBtnNotInGame::BTN_TYPE type) {
         takein_ = nullptr;
       });
       dialog->setCloseCallback([this] { takein_ = nullptr; });
-      AddChild(dialog.get(), kTakeinZ + kBarZ);
+      felt_->AddChild(dialog.get(), kTakeinZ + kBarZ);
       takein_ = dialog;
       break;
     }
@@ -1175,7 +1180,7 @@ void CHoldemGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text)
   if (auto bubble = ui::CTextChatBubble::create(data, text)) {
     bubble->SetAnchorPoint(place.anchor);
     bubble->SetPosition(view->SeatPosition() + place.shift);
-    AddChild(bubble.get(), kPopupZ - 1);
+    felt_->AddChild(bubble.get(), kPopupZ - 1);
   }
 }
 
@@ -1191,7 +1196,7 @@ void CHoldemGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
   if (auto bubble = ui::CVoiceChatBubble::create(data)) {
     bubble->SetAnchorPoint(place.anchor);
     bubble->SetPosition(view->SeatPosition() + place.shift);
-    AddChild(bubble.get(), kPopupZ - 1);
+    felt_->AddChild(bubble.get(), kPopupZ - 1);
   }
 }
 

@@ -89,6 +89,7 @@ class CHoldemGame : public CTableBase {
   engine::Sprite* turnSign() const { return turnSign_.get(); }
   engine::Label* blindLabel() const { return blindLabel_.get(); }
   CHoldemGirl* girl() const { return girl_.get(); }
+  engine::Layer* felt() const { return felt_.get(); }
 
  private:
   void Send(const Bytes& body);
@@ -178,6 +179,9 @@ class CHoldemGame : public CTableBase {
   std::time_t backgroundTime_ = 0;
   float turnAngle_ = 0;
 
+  // The design area, scaled into the window; the table layer itself keeps the window's size for the framework's
+  // popups.
+  engine::Ref<engine::Layer> felt_;
   engine::Ref<CHoldemGirl> girl_;
   std::array<engine::Ref<CHoldemPlayer>, kSeats> players_;
   engine::Ref<engine::Label> blindLabel_;

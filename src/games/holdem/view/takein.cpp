@@ -49,6 +49,8 @@ bool CHoldemTakein::init(int minimum, int maximum, int gold) {
   if (!background || !track || !knob_) {
     return false;
   }
+  // Placed by its anchor, like a sprite.
+  SetIgnoreAnchorPointForPosition(false);
   background->SetAnchorPoint({0, 0});
   AddChild(background.get());
   SetContentSize(background->ContentSize());
