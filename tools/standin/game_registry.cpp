@@ -2,12 +2,14 @@
 
 #include "protocol/data_records.h"
 #include "standin/doudizhu_game.h"
+#include "standin/holdem_game.h"
 
 namespace standin {
 
 GameRegistry GameRegistry::BuiltIn() {
   GameRegistry games;
   games.Add(plovex::kPidDoudizhu, [] { return std::make_unique<DoudizhuGame>(); });
+  games.Add(plovex::kPidHoldem, [] { return std::make_unique<HoldemGame>(); });
   return games;
 }
 

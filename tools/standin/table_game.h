@@ -18,6 +18,8 @@ class TableHost {
   virtual ~TableHost() = default;
   virtual void SendToChair(int chair, const trivem::MessageWithOpcode& message) = 0;
   virtual void SendToAll(const trivem::MessageWithOpcode& message) = 0;
+  // A game's own packed body, for the games whose messages are not records.
+  virtual void SendBodyToChair(int chair, const void* body, int length) {}
   // Begins a game now, for games that do not wait for every chair to be ready: the begin notice, then OnBegin.
   virtual void BeginGame() = 0;
   // Ends the running game: the game-end notice, the gold changes by chair and the updated coins; robots are ready

@@ -4,6 +4,7 @@
 
 #include "protocol/scene.h"
 #include "protocol/table.h"
+#include "standin/connection.h"
 #include "standin/role_service.h"
 #include "standin/room_catalogue.h"
 #include "standin/standin_server.h"
@@ -35,6 +36,17 @@ class TableService::Host final : public TableHost {
   void SendToAll(const trivem::MessageWithOpcode& message) override {
     if (Table* table = Find()) {
       service_.SendToPlayers(*table, message);
+    }
+  }
+  void SendBodyToChair(int chair, const void* body, int length) override {
+    Table* table = Find();
+    const SeatedPlayer* player = table == nullptr ? nullptr : table->At(chair);
+    if (player != nullptr && !player->robot) {
+      if (const User* user = service_.server_.FindUser(player->userId)) {
+        if (Connection* link = service_.server_.LinkOf(*user)) {
+          link->SendBody(key_.path(), body, length);
+        }
+      }
     }
   }
   void BeginGame() override {
