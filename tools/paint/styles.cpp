@@ -22,6 +22,8 @@ const std::map<std::string, Style>& Registry() {
       {"gameicon", PaintGameIcon},
       {"card", PaintCard},
       {"cardback", PaintCardBack},
+      {"tileface", PaintTileFace},
+      {"tilebody", PaintTileBody},
       {"spinner", PaintSpinner},
       {"ring", PaintRing},
       {"sparkle", PaintSparkle},

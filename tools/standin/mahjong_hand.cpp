@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "games/mahjong/rules/tile_set.h"
+
 namespace standin::mahjong {
 
 namespace {
@@ -64,13 +66,8 @@ bool IsTile(int tile) {
 }
 
 Tiles Kinds() {
-  Tiles kinds;
-  for (int suit = 1; suit <= kSuits; ++suit) {
-    for (int number = 1; number <= kNumbers; ++number) {
-      kinds.push_back(MakeTile(suit, number));
-    }
-  }
-  return kinds;
+  // The client's own table of faces, so that every tile dealt has its picture and voice.
+  return MJ::AllTiles(false, false);
 }
 
 Tiles FullWall() {

@@ -9,7 +9,8 @@ namespace standin::mahjong {
 
 using Tiles = std::vector<std::uint8_t>;
 
-// Three suits, 0x1n, 0x2n and 0x3n, with numbers 1 to 9: a tile byte is suit << 4 | number.
+// The three numbered suits of the client's tile table (characters, bamboos, dots: 0x1n, 0x2n and 0x3n), numbers 1 to
+// 9, without honours or flowers: a tile byte is suit << 4 | number.
 inline constexpr int kSuits = 3;
 inline constexpr int kNumbers = 9;
 inline constexpr int kCopies = 4;

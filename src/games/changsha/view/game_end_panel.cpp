@@ -4,14 +4,16 @@
 
 #include "engine/layout/armature_data.h"
 #include "engine/layout/layout_reader.h"
-#include "engine/scene/director.h"
+#include "games/mahjong/view/screen.h"
 #include "ui/button.h"
-#include "ui/screen_scale.h"
 #include "util/short_name.h"
 
 namespace CSMJ {
 
 namespace {
+
+using MJ::S;
+using MJ::Win;
 
 constexpr engine::Color4B kVeil{0, 0, 0, 127};
 constexpr const char* kSheetFile = "game/csmj/csmj_jiesuan/csmj_jiesuan.csb";
@@ -40,14 +42,6 @@ constexpr std::array<DrawnButton, 3> kDrawnButtons = {{
 }};
 constexpr float kDrawnButtonY = 170;
 constexpr float kDrawnAnimationRise = 50;
-
-float S() {
-  return ui::ScreenScale();
-}
-
-engine::Size Win() {
-  return engine::Director::instance().WinSize();
-}
 
 // Sets the text of a text or bitmap-font widget; any other kind is left alone.
 void SetWidgetText(engine::ui::Widget* widget, const std::string& text) {
