@@ -151,6 +151,20 @@ TEST_F(Painter, SettingsFilesAreCopiedAsTheyAreOnlyWhenTheyAreWellFormed) {
   EXPECT_NE(Run().second.find("settings.paint:2: there is no file"), std::string::npos);
 }
 
+TEST_F(Painter, LayoutsAreCopiedUnderTheirCsbNamesOnlyWithALayoutRoot) {
+  const std::string layout = "<layout>\n  <widget type=\"Node\" name=\"root\"/>\n</layout>\n";
+  Write("common/end.csb", layout);
+  Write("common/end.paint", "end.csb - xml\n");
+  auto [status, output] = Run();
+  ASSERT_EQ(status, 0) << output;
+  EXPECT_EQ(Read("common/end.csb"), layout);
+
+  Write("common/end.csb", "<sheet texture=\"a.png\"/>\n");
+  auto [failed, said] = Run();
+  EXPECT_NE(failed, 0);
+  EXPECT_NE(said.find("end.csb:1: a layout's root element is <layout>"), std::string::npos) << said;
+}
+
 TEST_F(Painter, MalformedSourceFailsTheRunWithFileAndLineAndWritesNothing) {
   Write("common/shop.paint", "fine.png 10x10 solid\n\nbroken.png 10x10 button tone=\"lacquer\n");
   auto [status, output] = Run();

@@ -22,6 +22,8 @@ const std::map<std::string, Style>& Registry() {
       {"gameicon", PaintGameIcon},
       {"card", PaintCard},
       {"cardback", PaintCardBack},
+      {"tileface", PaintTileFace},
+      {"tilebody", PaintTileBody},
       {"spinner", PaintSpinner},
       {"ring", PaintRing},
       {"sparkle", PaintSparkle},
@@ -66,15 +68,17 @@ std::vector<Output> PaintLine(const SourceLine& line, const Palette& palette) {
   if (!line.block.empty() && !armature && line.style != "sheet") {
     line.block.front().Fail("only an armature or a sheet has indented lines");
   }
-  if (armature != HasExtension(line.name, ".csb")) {
+  bool xml = line.style == "xml";
+  // A layout is such a copied XML file too, under the ".csb" name the client asks for.
+  bool layout = xml && HasExtension(line.name, ".csb");
+  if (!layout && armature != HasExtension(line.name, ".csb")) {
     line.Fail(armature ? "an armature is named NAME.csb" : "only an armature is named NAME.csb");
   }
   bool sound = line.style == "sound";
   if (sound != HasExtension(line.name, ".mp3")) {
     line.Fail(sound ? "a sound is named NAME.mp3" : "a picture is named NAME.png or NAME.jpg");
   }
-  bool xml = line.style == "xml";
-  if (xml != HasExtension(line.name, ".xml")) {
+  if (!layout && xml != HasExtension(line.name, ".xml")) {
     line.Fail(xml ? "a copied file is named NAME.xml" : "only a copied file is named NAME.xml");
   }
   if (xml) {

@@ -40,6 +40,8 @@ std::vector<Output> PaintEmoji(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintCard(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintCardBack(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintTileFace(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintTileBody(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintRing(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintSpinner(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintSparkle(const SourceLine& line, const Palette& palette);

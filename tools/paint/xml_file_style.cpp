@@ -30,6 +30,10 @@ std::vector<Output> PaintXmlFile(const SourceLine& line, const Palette&) {
   if (document.RootElement() == nullptr) {
     throw SourceError(file.string(), 1, "malformed XML: no root element");
   }
+  const std::string_view root = document.RootElement()->Name();
+  if (line.name.ends_with(".csb") && root != "layout") {
+    throw SourceError(file.string(), 1, "a layout's root element is <layout>");
+  }
   return {Output{line.name, nullptr, text, {}}};
 }
 

@@ -1,0 +1,263 @@
+#include "games/changsha/view/game_end_panel.h"
+
+#include <array>
+
+#include "engine/layout/armature_data.h"
+#include "engine/layout/layout_reader.h"
+#include "games/mahjong/view/screen.h"
+#include "ui/button.h"
+#include "util/short_name.h"
+
+namespace CSMJ {
+
+namespace {
+
+using MJ::S;
+using MJ::Win;
+
+constexpr engine::Color4B kVeil{0, 0, 0, 127};
+constexpr const char* kSheetFile = "game/csmj/csmj_jiesuan/csmj_jiesuan.csb";
+constexpr const char* kDrawnFile = "game/csmj/GameEnd/huangzhuang.csb";
+constexpr const char* kDrawnArmature = "huangzhuang";
+constexpr const char* kDrawnMovement = "hzplay";
+constexpr int kSheetZ = 2;
+// Hu counts from this one up are a big win.
+constexpr int kBigWinCount = 4;
+
+constexpr std::array<const char*, 30> kFanNames = {
+    "庄",     "自摸",   "点炮",   "七对子", "十三幺", "飘胡",   "站立",   "穷胡",   "杠上开花", "大哥大",
+    "三叉",   "四归一", "枪",     "二八将", "天胡",   "地胡",   "碰碰胡", "将将胡", "清一色",   "海底捞月",
+    "海底炮", "抢杠胡", "杠上炮", "全求人", "大四喜", "六六顺", "缺一色", "板板胡", "平胡",     "豪华七对",
+};
+
+struct DrawnButton {
+  const char* picture;
+  float x;  // times s, from the window's centre
+  GameEndPanel::EventType event;
+};
+constexpr std::array<DrawnButton, 3> kDrawnButtons = {{
+    {"game/csmj/GameEnd/return.png", -180, GameEndPanel::kBack},
+    {"game/csmj/GameEnd/changeTable.png", 1, GameEndPanel::kChangeTable},
+    {"game/csmj/GameEnd/start.png", 180, GameEndPanel::kContinue},
+}};
+constexpr float kDrawnButtonY = 170;
+constexpr float kDrawnAnimationRise = 50;
+
+// Sets the text of a text or bitmap-font widget; any other kind is left alone.
+void SetWidgetText(engine::ui::Widget* widget, const std::string& text) {
+  if (auto* label = dynamic_cast<engine::ui::TextLabel*>(widget)) {
+    label->SetText(text);
+  } else if (auto* atlas = dynamic_cast<engine::ui::AtlasText*>(widget)) {
+    atlas->SetText(text);
+  }
+}
+
+void SetShown(engine::Node* row, const char* name, bool shown) {
+  if (engine::ui::Widget* widget = engine::ui::FindWidget(row, name)) {
+    widget->SetVisible(shown);
+  }
+}
+
+}  // namespace
+
+engine::Ref<GameEndPanel> GameEndPanel::create() {
+  auto panel = engine::MakeRef<GameEndPanel>();
+  if (!panel->init()) {
+    return nullptr;
+  }
+  return panel;
+}
+
+GameEndPanel::GameEndPanel() : engine::ColorLayer(kVeil) {}
+
+GameEndPanel::~GameEndPanel() {
+  engine::ArmatureLibrary::instance().RemoveFile(kDrawnFile);
+}
+
+bool GameEndPanel::init() {
+  SetContentSize(Win());
+  return true;
+}
+
+std::string GameEndPanel::GetFanText(int type, int) {
+  if (type < 0 || type >= static_cast<int>(kFanNames.size())) {
+    return "未知类型";
+  }
+  return kFanNames[type];
+}
+
+void GameEndPanel::SetGameEnd(const CSMJGameEndData& data, const Callback& callback) {
+  data_ = data;
+  callback_ = callback;
+  CreateGameEnd();
+}
+
+void GameEndPanel::CreateGameEnd() {
+  if (data_.endKind == plovex::kCsmjEndDrawn) {
+    CreateDrawnHand();
+  } else {
+    CreateSheet();
+  }
+}
+
+void GameEndPanel::CreateSheet() {
+  engine::Ref<engine::ui::Widget> layout = engine::ui::LayoutReader::Load(kSheetFile);
+  if (!layout) {
+    return;
+  }
+  const float s = S();
+  const engine::Size w = Win();
+  layout->SetScale(s);
+  layout->SetPosition(w.width / 2, w.height / 2);
+  auto group = engine::ui::TouchGroup::Create();
+  group->AddWidget(layout.get());
+  AddChild(group, kSheetZ);
+
+  engine::ui::Widget* sheet = engine::ui::FindWidget(layout.get(), "Image_1");
+  if (sheet == nullptr) {
+    return;
+  }
+  for (int view = 0; view < kViewCount; ++view) {
+    const std::string name = "Panel_player_" + std::to_string(view);
+    if (engine::ui::Widget* row = engine::ui::FindWidget(sheet, name)) {
+      FillRow(row, view);
+    }
+  }
+  if (engine::ui::Widget* buttons = engine::ui::FindWidget(sheet, "Panel_86")) {
+    using engine::ui::TouchEventType;
+    using engine::ui::Widget;
+    const std::array<std::pair<const char*, void (GameEndPanel::*)(Widget*, TouchEventType)>, 4> handlers = {{
+        {"Button_share", &GameEndPanel::touchButtonShare},
+        {"Button_return", &GameEndPanel::touchButtonBack},
+        {"Button_change", &GameEndPanel::touchButtonChangeTable},
+        {"Button_start", &GameEndPanel::touchButtonContinue},
+    }};
+    for (const auto& [name, handler] : handlers) {
+      if (Widget* button = engine::ui::FindWidget(buttons, name)) {
+        button->AddTouchEventListener(
+            [this, handler](Widget* sender, TouchEventType type) { (this->*handler)(sender, type); });
+      }
+    }
+  }
+  const bool localWon = data_.winnerMark[0] > 0;
+  SetShown(sheet, "Image_win", localWon);
+  SetShown(sheet, "Image_lose", !localWon);
+}
+
+void GameEndPanel::FillRow(engine::Node* row, int view) {
+  const bool winner = data_.winnerMark[view] > 0;
+  if (engine::ui::Widget* name = engine::ui::FindWidget(row, "Label_name_0")) {
+    SetWidgetText(name, NameToShortName(data_.nickNames[view].c_str()));
+  }
+  // The bird sign marks its seat when that seat had a part in the win: everyone on a self-drawn win, else the
+  // discarder and the winners.
+  const bool birdCounts = data_.endKind == plovex::kCsmjEndSelfDrawn || data_.endKind == plovex::kCsmjEndSelfDrawnToo ||
+                          (data_.endKind == plovex::kCsmjEndOnDiscard && (view == data_.dianpaoView || winner));
+  SetShown(row, "Image_sign_zhongniao_0", view == data_.birdView && birdCounts);
+  SetShown(row, "Image_sign_zimo_0", data_.winKind[view] == 1 && winner);
+  SetShown(row, "Image_sign_zhuang_0", view == data_.bankerView);
+  SetShown(row, "Image_sign_hu_0", winner && data_.winKind[view] != 3);
+  SetShown(row, "Image_sign_dianpao_0", data_.endKind == plovex::kCsmjEndOnDiscard && view == data_.dianpaoView);
+
+  if (engine::ui::Widget* types = engine::ui::FindWidget(row, "BitmapLabel_paixing_0")) {
+    types->SetVisible(winner);
+    if (winner) {
+      std::string text;
+      const std::vector<int>& fans = data_.fanTypes[view];
+      const std::vector<int>& values = data_.fanValues[view];
+      for (std::size_t j = 0; j < fans.size(); ++j) {
+        // A hand type without its value counts as 0.
+        const int value = j < values.size() ? values[j] : 0;
+        text += GetFanText(fans[j], value) + " " + "\n";
+      }
+      SetWidgetText(types, text);
+    }
+  }
+  if (engine::ui::Widget* count = engine::ui::FindWidget(row, "BitmapLabel_hufa_0")) {
+    count->SetVisible(winner);
+    if (winner) {
+      const int n = data_.huCount[view];
+      SetWidgetText(count, (n < kBigWinCount ? "小胡:" : "大胡:") + std::to_string(n));
+    }
+  }
+  if (engine::ui::Widget* score = engine::ui::FindWidget(row, "BitmapLabel_jiesuan_0")) {
+    SetWidgetText(score, std::to_string(data_.score[view]));
+  }
+  if (engine::ui::Widget* gold = engine::ui::FindWidget(row, "BitmapLabel_gold_0")) {
+    SetWidgetText(gold, std::to_string(data_.gold[view]));
+  }
+}
+
+void GameEndPanel::CreateDrawnHand() {
+  engine::ArmatureLibrary::instance().AddFile(kDrawnFile);
+  auto armature = engine::Armature::Create(kDrawnArmature);
+  const float s = S();
+  const engine::Size w = Win();
+  armature->SetPosition(w.width / 2, w.height / 2 + kDrawnAnimationRise * s);
+  armature->SetScale(s);
+  AddChild(armature);
+  armature->SetMovementListener([this](engine::Armature* sender, engine::MovementEvent type,
+                                       const std::string& movement) { animationEvent(sender, type, movement); });
+  armature->Play(kDrawnMovement, 1);
+}
+
+void GameEndPanel::animationEvent(engine::Armature* armature, engine::MovementEvent type, const std::string& movement) {
+  if (type != engine::MovementEvent::kLoopComplete || movement != kDrawnMovement || drawnButtonsShown_) {
+    return;
+  }
+  drawnButtonsShown_ = true;
+  armature->Stop();
+  const float s = S();
+  const engine::Size w = Win();
+  for (const DrawnButton& look : kDrawnButtons) {
+    auto button = ui::CButton::create(look.picture);
+    if (!button) {
+      continue;
+    }
+    button->m_nPressStyle = ui::CButton::kPressShrink;
+    button->SetScale(s);
+    button->SetPosition(w.width / 2 + look.x * s, kDrawnButtonY * s);
+    const EventType event = look.event;
+    button->setButtonEvent(ui::CButton::kClicked, [this, event](ui::CButton::BtEvent) { Report(event); });
+    AddChild(button);
+  }
+}
+
+void GameEndPanel::touchButtonContinue(engine::ui::Widget*, engine::ui::TouchEventType type) {
+  if (type == engine::ui::TouchEventType::kEnded) {
+    OnContinueClick();
+  }
+}
+
+void GameEndPanel::touchButtonBack(engine::ui::Widget*, engine::ui::TouchEventType type) {
+  if (type == engine::ui::TouchEventType::kEnded) {
+    OnBackClick();
+  }
+}
+
+void GameEndPanel::touchButtonChangeTable(engine::ui::Widget*, engine::ui::TouchEventType type) {
+  if (type == engine::ui::TouchEventType::kEnded) {
+    OnChangeTableClick();
+  }
+}
+
+void GameEndPanel::touchButtonShare(engine::ui::Widget*, engine::ui::TouchEventType type) {
+  if (type == engine::ui::TouchEventType::kEnded) {
+    OnShareClick();
+  }
+}
+
+bool GameEndPanel::touchBegan(const engine::Touch&) {
+  return true;
+}
+
+void GameEndPanel::Report(EventType event) {
+  // The callback may remove the panel; it stays alive until the call returns.
+  engine::Ref<GameEndPanel> keep(this);
+  const Callback callback = callback_;
+  if (callback) {
+    callback(event);
+  }
+}
+
+}  // namespace CSMJ

@@ -1,0 +1,38 @@
+// Where the tiles of a shown meld go in each seat view: the step after each tile and the place of a kong's fourth.
+#pragma once
+
+#include <array>
+
+#include "engine/scene/geometry.h"
+
+namespace MJ {
+
+struct MeldStep {
+  engine::Vec2 step;
+  // Change of z order after each tile.
+  int zStep;
+  // The fourth tile of a kong: its place (an axis left at `kKeep` stays where the walk reached) and z order.
+  engine::Vec2 fourth;
+  int fourthZ;
+};
+
+inline constexpr float kKeep = 1e9f;
+inline constexpr int kMeldZ = 10;
+
+// The meld sprites of the national games, step 70 at the bottom.
+inline constexpr std::array<MeldStep, 4> kMeldSteps = {{
+    {{70, 0}, 0, {70, 22}, 10},
+    {{0, 30}, -1, {kKeep, 44}, 11},
+    {{-37, 0}, 0, {-37, 13}, 10},
+    {{0, -30}, 0, {kKeep, -18}, 10},
+}};
+
+// Changsha and Yueyang lay the bottom row one point wider.
+inline constexpr std::array<MeldStep, 4> kMeldStepsWide = {{
+    {{71, 0}, 0, {71, 22}, 10},
+    {{0, 30}, -1, {0, 44}, 11},
+    {{-37, 0}, 0, {-37, 13}, 10},
+    {{0, -30}, 0, {0, -18}, 10},
+}};
+
+}  // namespace MJ
