@@ -89,7 +89,7 @@ void CCreateRoomLayer::InitPageContent() {
   modeSwitches_.clear();
   roundSwitches_.clear();
   baseGoldSwitches_.clear();
-  for (auto row : {createBaseGold(), createGameMode(), createGameRound()}) {
+  for (const auto& row : {createBaseGold(), createGameMode(), createGameRound()}) {
     if (row) {
       row->SetAnchorPoint({0, 0});
       container_->AddChild(row);
@@ -129,7 +129,8 @@ engine::Ref<engine::Node> CCreateRoomLayer::CreateRow(const char* title, const s
   row->AddChild(inner);
   lobby::PlaceSprite(inner, title, {20, -40}, {0, 0.5f});
   for (int j = 0; j < n; ++j) {
-    const engine::Vec2 at{132 + (j % perLine) * spacing, -40 - (j / perLine) * kLineHeight};
+    const int line = j / perLine;
+    const engine::Vec2 at{132 + (j % perLine) * spacing, -40 - static_cast<float>(line) * kLineHeight};
     auto toggle = ui::CSwitchButton::create("lobby/CreateRoom/switchBG.png", "lobby/CreateRoom/switchOn.png",
                                             "lobby/CreateRoom/switchOff.png");
     if (toggle) {

@@ -60,7 +60,7 @@ bool CSettingLayer::init() {
   list_->SetAnchorPoint({0, 0});
   list_->SetIgnoreAnchorPointForPosition(true);
   list_->SetScale(s);
-  for (auto row : {createVersion(), createSignOut(), createAbout(), createHelp(), createPeiyin(), createSoundEffect(),
+  for (const auto& row : {createVersion(), createSignOut(), createAbout(), createHelp(), createPeiyin(), createSoundEffect(),
                    createBGMusic()}) {
     row->SetAnchorPoint({0, 0});
     list_->AddChild(row);

@@ -116,7 +116,8 @@ void CShouChongLayer::OnCloseClick(engine::Object*) {
 }
 
 void CShouChongLayer::keyBackClicked() {
-  engine::ColorLayer::keyBackClicked();
+  // The offer closes on any back key, also under a dialog, so the top-layer test of the back-key layer is skipped.
+  engine::ColorLayer::keyBackClicked();  // NOLINT(bugprone-parent-virtual-call)
   engine::Ref<engine::Node> keep(this);
   DoClose();
 }

@@ -222,6 +222,11 @@ void CUserInfo::DoClose() {
     return;
   }
   closing_ = true;
+  if (!content_) {
+    engine::Ref<engine::Node> keep(this);
+    RemoveFromParent();
+    return;
+  }
   const engine::Size win = lobby::WinSize();
   content_->RunAction(engine::Sequence::Create({
       engine::Parallel::Create({engine::MoveTo::Create(kCloseSeconds, {50 - win.width / 2, win.height / 2 - 50}),

@@ -80,7 +80,8 @@ void CVipLayer::AddPrivileges(float s) {
   const engine::Vec2 origin{c.x - 34 * s, c.y + 20 * s};
   for (std::size_t i = 0; i < kPrivileges.size(); ++i) {
     const float column = static_cast<float>(i % 3);
-    const float row = static_cast<float>(i / 3);
+    const std::size_t rowIndex = i / 3;
+    const float row = static_cast<float>(rowIndex);
     const engine::Vec2 cell = origin + engine::Vec2{215 * s * column, -242 * s * row};
     lobby::AddPicture(content, "vip/vipicon_bk.png", cell, s);
     lobby::AddPicture(content, kPrivileges[i].icon, cell + engine::Vec2{0, 10 * s}, s);

@@ -1,5 +1,6 @@
 #include "lobby/zhushou_layer.h"
 
+#include <array>
 #include <string>
 
 #include "engine/action/composite_actions.h"
@@ -95,10 +96,10 @@ void CZhushouLayer::Build(bool refreshed) {
     items.push_back(createQiandao());
   }
   items.push_back(createVip());
-  const float offsets[] = {110, -20, -150};
-  for (std::size_t i = 0; i < items.size(); ++i) {
+  constexpr std::array<float, 3> kOffsets{110, -20, -150};
+  for (std::size_t i = 0; i < items.size() && i < kOffsets.size(); ++i) {
     items[i]->SetScale(s);
-    items[i]->SetPosition(c.x, c.y + offsets[i] * step);
+    items[i]->SetPosition(c.x, c.y + kOffsets[i] * step);
     content->AddChild(items[i]);
   }
   const engine::Vec2 close = refreshed ? engine::Vec2{c.x + 380, c.y + 260} : engine::Vec2{c.x + 340, c.y + 240};

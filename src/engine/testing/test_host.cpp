@@ -1,5 +1,8 @@
 #include "engine/testing/test_host.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -188,6 +191,9 @@ Color4B TestHost::PixelAt(Vec2 world) {
 }
 
 bool TestHost::Screenshot(const std::string& path) {
+  // A test names where its pictures go; the folder need not exist yet.
+  std::error_code ignored;
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   return SaveScreenshot(path);
 }
 

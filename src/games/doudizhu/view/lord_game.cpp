@@ -564,6 +564,7 @@ void CLordGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
 
 void CLordGame::PumpChatDlg() {
   std::vector<ui::Phrase> phrases;
+  phrases.reserve(kPhrases.size());
   for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
     phrases.push_back({id, kPhrases[id]});
   }

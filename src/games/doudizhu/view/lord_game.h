@@ -27,6 +27,7 @@ class CLordGame : public CTableBase {
   CLordGame();
   ~CLordGame() override;
 
+  using CTableBase::init;
   virtual bool init();
   void startBKMusic(float dt) override;
   void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;

@@ -524,8 +524,8 @@ CLordPlayer::CardList CLordPlayer0::GetSlideCard() const {
   const float high = std::max(touchStart_.x, lastTouch_.x);
   const float low = std::min(touchStart_.x, lastTouch_.x);
   const int step = std::max(1, static_cast<int>(kSlideStep * S()));
-  for (float x = high; x > low; x -= static_cast<float>(step)) {
-    add(x);
+  for (int offset = 0; high - static_cast<float>(offset) > low; offset += step) {
+    add(high - static_cast<float>(offset));
   }
   add(low);
   return slide;
