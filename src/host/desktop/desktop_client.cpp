@@ -8,6 +8,7 @@
 
 #include "app/app_delegate.h"
 #include "app/host_device.h"
+#include "app/lobby_plug.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/input/event_pump.h"
 #include "engine/render/renderer.h"
@@ -107,6 +108,7 @@ int RunDesktopClient(const DesktopOptions& options) {
   director.SetWindow(window.get());
   director.SetFrameSizeQuietly(window->DrawableSize());
   director.SetDesignResolutionSize(size);
+  PlugLobbyIntoClient();
   AppDelegate application;
   auto& events = engine::EventPump::instance();
   events.SetBackgroundHandler([&application] { application.applicationDidEnterBackground(); });

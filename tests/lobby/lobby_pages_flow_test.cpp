@@ -1,0 +1,201 @@
+// The lobby's pages played by touches against the stand-in: home, the three kind pages and their strips, a game's
+// room page, the back key on every page, double taps, and the page kept across a rebuilt lobby.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lobby/game_layer.h"
+#include "lobby/lobby_flow.h"
+#include "lobby/room_layer.h"
+#include "services/game_traits.h"
+
+namespace lobby_test {
+namespace {
+
+CGameLayer* Strip() {
+  CLobbyScene* lobby = Lobby();
+  if (lobby == nullptr) {
+    return nullptr;
+  }
+  for (const auto& child : lobby->roomButtonArea()->Children()) {
+    if (auto* strip = dynamic_cast<CGameLayer*>(child.get())) {
+      return strip;
+    }
+  }
+  return nullptr;
+}
+
+CRoomLayer* RoomPage() {
+  CLobbyScene* lobby = Lobby();
+  if (lobby == nullptr) {
+    return nullptr;
+  }
+  for (const auto& child : lobby->roomButtonArea()->Children()) {
+    if (auto* page = dynamic_cast<CRoomLayer*>(child.get())) {
+      return page;
+    }
+  }
+  return nullptr;
+}
+
+class LobbyPages : public ::testing::TestWithParam<engine::Size> {
+ protected:
+  void SetUp() override {
+    flow_ = StartClient(GetParam());
+    ASSERT_TRUE(flow_->WaitFor(LoggedIn, kLoginFrames));
+    flow_->Frames(kSettleFrames);
+  }
+  void TearDown() override {
+    support::ExpectNoMissingResource(*flow_);
+    flow_.reset();
+  }
+  std::string Shot(const std::string& name) {
+    const engine::Size size = GetParam();
+    return flow_->Screenshot(name + "_" + std::to_string(static_cast<int>(size.width)));
+  }
+  void Settle() { flow_->Frames(kSettleFrames); }
+
+  std::unique_ptr<support::ClientFlow> flow_;
+};
+
+TEST_P(LobbyPages, EveryPageByTapsAndBackKeys) {
+  support::ClientFlow& flow = *flow_;
+  EXPECT_EQ(Lobby()->lobbyState(), kLobbyStateHome);
+  EXPECT_EQ(Lobby()->animatedNodeCount(), 6u) << "three words that glint and three lamps";
+  EXPECT_NE(flow.host().FindByPicture("platform/title.png"), nullptr);
+  EXPECT_FALSE(Shot("lobby_home").empty());
+
+  struct Kind {
+    const char* hall;
+    LobbyState state;
+    const char* title;
+    int game;
+    const char* name;
+  };
+  const Kind kinds[] = {
+      {"platform/room1.png", lobby::kLobbyStateMahjong, "platform/title_mj.png", kMahjong, "lobby_mahjong"},
+      {"platform/room2.png", lobby::kLobbyStatePoker, "platform/title_poker.png", kPoker, "lobby_poker"},
+      {"platform/room3.png", lobby::kLobbyStateCasino, "platform/title_casino.png", kCasino, "lobby_casino"},
+  };
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    ASSERT_TRUE(flow.TapPicture(kind.hall));
+    Settle();
+    EXPECT_EQ(Lobby()->lobbyState(), kind.state);
+    EXPECT_EQ(IGlobalData::sharedGlobalData()->GetLobbyState(), kind.state);
+    EXPECT_NE(flow.host().FindByPicture(kind.title), nullptr);
+    ASSERT_NE(Strip(), nullptr);
+    EXPECT_NE(flow.host().FindByPicture(GameTraits::GetGameButtonImage(kind.game)), nullptr);
+    EXPECT_EQ(Lobby()->animatedNodeCount(), 0u);
+    EXPECT_FALSE(Shot(kind.name).empty());
+    flow.Back();
+    Settle();
+    EXPECT_EQ(Lobby()->lobbyState(), kLobbyStateHome);
+  }
+
+  // A game card leads to its room page; back goes to its kind page, then home.
+  ASSERT_TRUE(flow.TapPicture("platform/room2.png"));
+  Settle();
+  ASSERT_EQ(Strip()->buttons().size(), 2u);
+  ASSERT_TRUE(flow.TapPicture(GameTraits::GetGameButtonImage(kPoker)));
+  Settle();
+  EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStateRoom);
+  EXPECT_EQ(IGlobalData::sharedGlobalData()->GetLobbyGameId(), kPoker);
+  ASSERT_NE(RoomPage(), nullptr);
+  EXPECT_NE(flow.host().FindByText("新手场"), nullptr);
+  EXPECT_EQ(flow.host().FindByPicture("lobby/bottom.png"), nullptr) << "the room page has no bars";
+  ASSERT_TRUE(flow.WaitFor([] { return RoomPage()->roomList()->items().size() > 3; }, 60)) << "matches arrive";
+  EXPECT_FALSE(Shot("lobby_room").empty());
+  ASSERT_TRUE(flow.TapPicture(CRoomLayer::kBackButton));
+  Settle();
+  EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStatePoker);
+  ASSERT_TRUE(flow.TapPicture(GameTraits::GetGameButtonImage(kPoker)));
+  Settle();
+  flow.Back();
+  Settle();
+  EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStatePoker) << "back on a room page leads to its kind page";
+  flow.Back();
+  Settle();
+  EXPECT_EQ(Lobby()->lobbyState(), kLobbyStateHome);
+
+  // Back on home asks; Cancel leaves everything as it was.
+  flow.Back();
+  EXPECT_EQ(CountText(flow, CLobbyScene::kLeaveGame), 1);
+  EXPECT_FALSE(Shot("lobby_leave").empty());
+  ASSERT_TRUE(flow.TapPicture("common/tip/cancel.png"));
+  flow.Frames(5);
+  EXPECT_EQ(CountText(flow, CLobbyScene::kLeaveGame), 0);
+  EXPECT_FALSE(engine::Director::instance().IsEnding());
+  ASSERT_TRUE(flow.TapPicture("platform/room1.png")) << "the lobby still takes touches";
+  Settle();
+  EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStateMahjong);
+}
+
+TEST_P(LobbyPages, DoubleBackToHomeRebuildsTheHallButtonsOnce) {
+  support::ClientFlow& flow = *flow_;
+  ASSERT_TRUE(flow.TapPicture("platform/room2.png"));
+  Settle();
+  ASSERT_TRUE(flow.TapPicture(GameTraits::GetGameButtonImage(kPoker)));
+  Settle();
+  // Two page changes within 0.3 s: both rebuilds run on the home page.
+  flow.Back();
+  flow.Back();
+  Settle();
+  ASSERT_EQ(Lobby()->lobbyState(), kLobbyStateHome);
+  EXPECT_EQ(Lobby()->animatedNodeCount(), 6u);
+  EXPECT_EQ(Lobby()->liveAnimatedNodeCount(), 6u);
+  EXPECT_EQ(CountPicture(flow, "platform/room1.png"), 1);
+  // The next page change removes what is listed and goes on.
+  ASSERT_TRUE(flow.TapPicture("platform/room3.png"));
+  Settle();
+  EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStateCasino);
+  EXPECT_EQ(Lobby()->animatedNodeCount(), 0u);
+}
+
+TEST_P(LobbyPages, DoubleTapsOpenOnePage) {
+  support::ClientFlow& flow = *flow_;
+  ASSERT_TRUE(flow.TapPicture("platform/room2.png"));
+  ASSERT_TRUE(flow.TapPicture("platform/room2.png"));
+  Settle();
+  EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStatePoker);
+  int strips = 0;
+  for (const auto& child : Lobby()->roomButtonArea()->Children()) {
+    strips += dynamic_cast<CGameLayer*>(child.get()) != nullptr ? 1 : 0;
+  }
+  EXPECT_EQ(strips, 1);
+  const std::string card = GameTraits::GetGameButtonImage(kSecondPoker);
+  ASSERT_TRUE(flow.TapPicture(card));
+  ASSERT_TRUE(flow.TapPicture(card));
+  Settle();
+  EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStateRoom);
+  EXPECT_EQ(Lobby()->lobbyGameId(), kSecondPoker);
+  int pages = 0;
+  for (const auto& child : Lobby()->roomButtonArea()->Children()) {
+    pages += dynamic_cast<CRoomLayer*>(child.get()) != nullptr ? 1 : 0;
+  }
+  EXPECT_EQ(pages, 1);
+  EXPECT_EQ(CountPicture(flow, CRoomLayer::kBackButton), 1);
+}
+
+TEST_P(LobbyPages, ADragAcrossACardScrollsWithoutOpeningIt) {
+  support::ClientFlow& flow = *flow_;
+  ASSERT_TRUE(flow.TapPicture("platform/room2.png"));
+  Settle();
+  const engine::Node* card = flow.host().FindByPicture(GameTraits::GetGameButtonImage(kPoker));
+  ASSERT_NE(card, nullptr);
+  const engine::Vec2 start = support::ClientFlow::Centre(*card);
+  flow.host().TouchDown(start);
+  for (int step = 1; step <= 6; ++step) {
+    flow.Frames();
+    flow.host().TouchMove({start.x + 20.0f * static_cast<float>(step), start.y});
+  }
+  flow.host().TouchUp({start.x + 120, start.y});
+  Settle();
+  EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStatePoker);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, LobbyPages, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
+
+}  // namespace
+}  // namespace lobby_test
