@@ -7,6 +7,7 @@
 #include "lobby/game_layer.h"
 #include "lobby/lobby_flow.h"
 #include "lobby/room_layer.h"
+#include "services/data_storage_interface.h"
 #include "services/game_traits.h"
 
 namespace lobby_test {
@@ -192,6 +193,38 @@ TEST_P(LobbyPages, ADragAcrossACardScrollsWithoutOpeningIt) {
   flow.host().TouchUp({start.x + 120, start.y});
   Settle();
   EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStatePoker);
+}
+
+TEST_P(LobbyPages, BadgesAndTheLeftBarFollowTheTipFlags) {
+  support::ClientFlow& flow = *flow_;
+  CLobbyScene* lobby = Lobby();
+  const int limit = IDataStorage::shareDataStorage()->getJiuJiLimit();
+  plovex::QVM_FLAGS flags;
+  flags.reliefAvailable = true;
+  IUser::shareLocalUser()->setTipFlags(flags);
+  SetGold(flow, limit - 1);
+  lobby->UpdateButtonSignState();
+  EXPECT_TRUE(lobby->helperButton()->sign()->IsVisible()) << "relief below the limit";
+  SetGold(flow, limit);
+  lobby->UpdateButtonSignState();
+  EXPECT_FALSE(lobby->helperButton()->sign()->IsVisible()) << "not at the limit";
+  flags.signInPossible = true;
+  flags.taskRewardWaiting = true;
+  IUser::shareLocalUser()->setTipFlags(flags);
+  lobby->UpdateButtonSignState();
+  EXPECT_TRUE(lobby->helperButton()->sign()->IsVisible());
+  EXPECT_TRUE(lobby->missionButton()->sign()->IsVisible());
+
+  flags.firstChargeOpen = true;
+  IUser::shareLocalUser()->setTipFlags(flags);
+  lobby->UpdateShouChongState();
+  ASSERT_EQ(lobby->leftBar()->ChildCount(), 2u);
+  EXPECT_EQ(lobby->leftBar()->Children()[1]->Position(), (engine::Vec2{0, 470}));
+  flags.firstChargeOpen = false;
+  IUser::shareLocalUser()->setTipFlags(flags);
+  lobby->UpdateShouChongState();
+  ASSERT_EQ(lobby->leftBar()->ChildCount(), 1u) << "only the code button";
+  EXPECT_EQ(lobby->leftBar()->Children()[0]->Position(), (engine::Vec2{0, 420}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LobbyPages, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),

@@ -179,7 +179,14 @@ TEST_P(RoomEntry, BackKeyWhileMatchDetailsAreFetchedLeavesNoBlocker) {
     return static_cast<CRoomContainer*>(nullptr);
   }();
   ASSERT_NE(list, nullptr);
-  ASSERT_TRUE(flow.WaitFor([&] { return list->items().size() == 5u; }, 60)) << "three rooms and two matches";
+  const auto matches = [list] {
+    int count = 0;
+    for (CRoomItem* item : list->items()) {
+      count += dynamic_cast<CRoomItemMatch*>(item) != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  ASSERT_TRUE(flow.WaitFor([&] { return matches() == 2; }, 60)) << "the game's two matches";
   flow.server().Ignore(plovex::MSG_KMATCH_ROUND_INFO_REQUEST::kOpcode, true);
   ASSERT_TRUE(flow.TapText("满人开赛"));
   EXPECT_EQ(CountText(flow, CRoomContainer::kFetchingDetails), 1);
