@@ -142,7 +142,7 @@ TEST_F(ClientFrameFlow, ColdStartShowsLoadingThenLogsInAndShowsTheLobby) {
 }
 
 TEST_F(ClientFrameFlow, ALostServerShowsOneWaitingLayerAndLogsInAgainWithoutDoublingTheCatalogue) {
-  support::ClientFlow flow({1365, 768});
+  support::ClientFlow flow({1365, 768}, support::ClientFlow::ListedGames({5001}));
   LogIn(flow);
   const std::size_t catalogue = CatalogueSize();
   ASSERT_GT(catalogue, 0u);
