@@ -21,6 +21,8 @@ const std::map<std::string, Style>& Registry() {
       {"teacup", PaintTeacup},     {"steam", PaintSteam},
       {"leafring", PaintLeafRing}, {"ticket", PaintTicket},
       {"rays", PaintRays},         {"xml", PaintXmlFile},
+      {"board", PaintBoard},       {"wheel", PaintWheel},
+      {"sheet", PaintSheet},
   };
   return styles;
 }
@@ -40,8 +42,8 @@ std::vector<Output> PaintLine(const SourceLine& line, const Palette& palette) {
     line.Fail("only a nine-part frame has a * in its name");
   }
   bool armature = line.style == "armature";
-  if (!line.block.empty() && !armature) {
-    line.block.front().Fail("only an armature has indented lines");
+  if (!line.block.empty() && !armature && line.style != "sheet") {
+    line.block.front().Fail("only an armature or a sheet has indented lines");
   }
   if (armature != HasExtension(line.name, ".csb")) {
     line.Fail(armature ? "an armature is named NAME.csb" : "only an armature is named NAME.csb");

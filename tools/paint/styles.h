@@ -53,5 +53,8 @@ std::vector<Output> PaintLeafRing(const SourceLine& line, const Palette& palette
 std::vector<Output> PaintTicket(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintRays(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintXmlFile(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintBoard(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintWheel(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintSheet(const SourceLine& line, const Palette& palette);
 
 }  // namespace paint

@@ -21,21 +21,23 @@ constexpr const char* kGreeting = "欢迎来到茶馆，祝您牌运亨通！";
 struct Prize {
   int type;
   int amount;
+  int picture;  // the client's prize picture of that number
 };
 constexpr std::array<Prize, LobbyService::kWheelSlots> kPrizes = {{
-    {plovex::kGoodsGold, 100},
-    {plovex::kGoodsGold, 200},
-    {plovex::kGoodsVoucher, 50},
-    {plovex::kGoodsGold, 500},
-    {plovex::kGoodsGold, 1000},
-    {plovex::kGoodsMembershipDays, 1},
-    {plovex::kGoodsGold, 2000},
-    {plovex::kGoodsVoucher, 100},
-    {plovex::kGoodsGold, 5000},
-    {plovex::kGoodsRedPacket, 1},
-    {plovex::kGoodsGold, 10000},
-    {plovex::kGoodsGold, 50000},
+    {plovex::kGoodsGold, 100, 1},
+    {plovex::kGoodsGold, 200, 1},
+    {plovex::kGoodsVoucher, 100, 3},
+    {plovex::kGoodsGold, 500, 2},
+    {plovex::kGoodsGold, 1000, 2},
+    {plovex::kGoodsMembershipDays, 1, 5},
+    {plovex::kGoodsGold, 2000, 2},
+    {plovex::kGoodsVoucher, 500, 9},
+    {plovex::kGoodsGold, 5000, 11},
+    {plovex::kGoodsRedPacket, 1, 4},
+    {plovex::kGoodsGold, 10000, 11},
+    {plovex::kGoodsGold, 50000, 12},
 }};
+constexpr int kDayGiftPicture = 6;
 
 }  // namespace
 
@@ -47,7 +49,7 @@ LobbyService::LobbyService(StandinServer& server, TableService& tables, Knockout
     item.type = kPrizes[slot].type;
     item.amount = kPrizes[slot].amount;
     item.bigPrize = slot + 1 == kPrizes.size();
-    item.picture = static_cast<int>(slot) + 1;
+    item.picture = kPrizes[slot].picture;
     prizes_.items.items().push_back(std::move(item));
   }
 
@@ -90,6 +92,7 @@ LobbyService::LobbyService(StandinServer& server, TableService& tables, Knockout
       gift.type = plovex::kGoodsGold;
       gift.amount = 500 * day;
       gift.loginDays = day;
+      gift.picture = kDayGiftPicture;
       reply.dayGifts->items.items().push_back(std::move(gift));
     }
     request.link.Send(request.path, reply);
