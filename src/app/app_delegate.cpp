@@ -8,6 +8,7 @@
 #include "engine/render/texture_cache.h"
 #include "engine/scene/director.h"
 #include "engine/system/log.h"
+#include "lobby/lobby_engine.h"
 #include "services/agent_interface.h"
 #include "services/screen.h"
 #include "ui/animate_packer.h"
@@ -21,6 +22,23 @@ AppDelegate::LobbySceneMaker& LobbyMaker() {
   static AppDelegate::LobbySceneMaker maker;
   return maker;
 }
+
+// The lobby's panels reach the engine facade through this.
+class LobbyEngineOfFacade final : public lobby::ILobbyEngine {
+ public:
+  float GetScreenScale() override { return Facade()->GetScreenScale(); }
+  float GetScreenScaleW() override { return Facade()->GetScreenScaleW(); }
+  bool IsBGMusicMute() override { return Facade()->IsBGMusicMute(); }
+  bool IsSndEffectMute() override { return Facade()->IsSndEffectMute(); }
+  bool IsVoiceChatMute() override { return Facade()->IsVoiceChatMute(); }
+  void SetBGMusicMute(bool mute) override { Facade()->SetBGMusicMute(mute); }
+  void SetSndEffectMute(bool mute) override { Facade()->SetSndEffectMute(mute); }
+  void SetVoiceChatMute(bool mute) override { Facade()->SetVoiceChatMute(mute); }
+  void ShareInLobby(const char* text) override { Facade()->ShareInLobby(text); }
+
+ private:
+  static IGameEngine* Facade() { return IGameEngine::shareGameEngine(); }
+};
 
 void ReplaceWithLobby() {
   if (!LobbyMaker()) {
@@ -42,6 +60,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
   CGameEngine::SetClickSoundSwitch([](bool on) { ui::CButton::SetBtnClickSndEnabled(on); });
   ui::SetScreenScaleSource([] { return IGameEngine::shareGameEngine()->GetScreenScale(); });
   services::SetScreen(std::make_shared<ui::UiScreen>(ReplaceWithLobby));
+  lobby::SetLobbyEngine(std::make_shared<LobbyEngineOfFacade>());
   IAgent::sharedAgent()->Init();
   auto& director = engine::Director::instance();
   director.SetAnimationInterval(kFrameInterval);

@@ -197,6 +197,7 @@ bool CAgentBase::ReadSettings(std::string_view text) {
   words("UpdateAddr", updateAddr_);
   number("DefaultPid", defaultGameId_);
   words("ShareWords", shareWords_);
+  words("WebHost", webHost_);
   words("PublishedText", publishedText_);
   flag("Lottery", lottery_);
   flag("RWClient", rwClient_);

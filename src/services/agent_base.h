@@ -46,6 +46,7 @@ class CAgentBase : public IAgent {
   int GetKZProvinceId() override { return provinceId_; }
   int GetKZRegionId() override { return regionId_; }
   const std::string& GetShareWords() override { return shareWords_; }
+  const std::string& GetWebHost() override { return webHost_; }
   const std::string& GetEquipmentId() override { return equipmentId_; }
   void SetEquipmentId(std::string id) override { equipmentId_ = std::move(id); }
   const std::string& GetPublishedString() override { return publishedText_; }
@@ -101,6 +102,7 @@ class CAgentBase : public IAgent {
   std::string userHead_;
   int sex_ = plovex::kUserSexMale;
   std::string shareWords_;
+  std::string webHost_;
   std::string equipmentId_;
   bool anonymousLogin_ = true;
   bool platformLogin_ = false;

@@ -63,6 +63,8 @@ class IAgent {
   virtual int GetKZProvinceId() = 0;
   virtual int GetKZRegionId() = 0;
   virtual const std::string& GetShareWords() = 0;
+  // The operator's web server of the help and about pages, with its scheme ("https://help.example").
+  virtual const std::string& GetWebHost() = 0;
   virtual const std::string& GetEquipmentId() = 0;
   virtual void SetEquipmentId(std::string id) = 0;
   virtual const std::string& GetPublishedString() = 0;

@@ -197,15 +197,16 @@ std::vector<Output> PaintSpinner(const SourceLine& line, const Palette& palette)
 }
 
 std::vector<Output> PaintSparkle(const SourceLine& line, const Palette& palette) {
-  line.Only({"color"});
+  line.Only({"color", "x", "y", "radius"});
   auto canvas = NewCanvas(line);
   cairo_t* cr = canvas->cr();
   Color color = palette.Setting(line, "color", "gold_light");
   double w = canvas->width();
   double h = canvas->height();
-  double cx = w / 2;
-  double cy = h / 2;
-  double r = std::min(w, h) * 0.48;
+  // A glint may sit anywhere on a larger picture that is laid over another (x and y from the top-left corner).
+  double cx = line.Number("x", w / 2);
+  double cy = line.Number("y", h / 2);
+  double r = line.Number("radius", std::min(w, h) * 0.48);
   canvas->Circle(cx, cy, r);
   canvas->FillRadial(color.WithAlpha(0.55), color.WithAlpha(0), cx, cy, r);
   cairo_new_path(cr);
