@@ -1,6 +1,7 @@
 // Panels: a framed board, the nine-part frame that the client tiles to any size, and strips that it widens.
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "look.h"
 #include "styles.h"
@@ -55,10 +56,39 @@ void Board(Canvas& canvas, const SourceLine& line, const Palette& palette, doubl
   }
 }
 
+// Captions written at points of the board: "TEXT@X@Y" items, X and Y from the picture's centre with Y up, each
+// centred on its point, for boards whose words stand beside values that the client writes.
+void PanelCaptions(Canvas& canvas, const SourceLine& line, const Palette& palette, double board_height) {
+  for (const std::string& item : line.List("captions")) {
+    size_t first = item.find('@');
+    size_t second = first == std::string::npos ? std::string::npos : item.find('@', first + 1);
+    if (second == std::string::npos) {
+      line.Fail("caption \"" + item + "\" is not TEXT@X@Y");
+    }
+    char* end = nullptr;
+    std::string xs = item.substr(first + 1, second - first - 1);
+    std::string ys = item.substr(second + 1);
+    double x = std::strtod(xs.c_str(), &end);
+    if (xs.empty() || *end != '\0') {
+      line.Fail("caption \"" + item + "\" has a bad X");
+    }
+    double y = std::strtod(ys.c_str(), &end);
+    if (ys.empty() || *end != '\0') {
+      line.Fail("caption \"" + item + "\" has a bad Y");
+    }
+    TextLook look = CaptionLook(palette, line.Number("size", board_height * 0.1));
+    look.fill = palette.Get(line.Text("color", "wood_dark"), line);
+    look.fill_bottom = look.fill.Darker(0.15);
+    look.outline = Color{0, 0, 0, 0};
+    look.shadow = Color{0, 0, 0, 0};
+    canvas.Text(item.substr(0, first), canvas.width() / 2 + x, canvas.height() / 2 - y, canvas.width(), look);
+  }
+}
+
 }  // namespace
 
 std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette) {
-  line.Only({"body", "frame", "rim", "border", "radius", "text", "size", "color", "shadow"});
+  line.Only({"body", "frame", "rim", "border", "radius", "text", "size", "color", "shadow", "captions"});
   auto canvas = NewCanvas(line);
   double w = canvas->width();
   double h = canvas->height();
@@ -89,6 +119,7 @@ std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette) {
     }
     canvas->Text(text, w / 2, y + bh / 2, bw - band * 2 - 16, look);
   }
+  PanelCaptions(*canvas, line, palette, bh);
   return {PictureOutput(line.name, canvas)};
 }
 

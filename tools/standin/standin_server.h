@@ -93,6 +93,7 @@ class StandinServer {
   const GameRegistry& games() const { return options_.games; }
   // The lobby service, for the hooks tests use.
   LobbyService& lobby() { return *lobby_; }
+  KnockoutMatchService& knockout() { return *knockout_; }
   std::mt19937& random() { return random_; }
   long long nowMs() const;
   // Server time in seconds since 1970, running with the clock.
