@@ -1,5 +1,6 @@
-// Plugs the lobby into the client: the lobby scene behind the app delegate's hook, and the frame services the lobby
-// reaches through its own small interface. Called once where a program starts the client, before the launch.
+// Plugs the lobby scene into the client: the scene behind the app delegate's hook, and the frame services it
+// reaches through its own small interface (the facade's scales come through the one the app delegate sets). Called once
+// where a program starts the client, before the launch.
 #pragma once
 
 #include "app/app_delegate.h"
@@ -11,8 +12,6 @@
 
 inline void PlugLobbyIntoClient() {
   lobby::LobbyFrame frame;
-  frame.screenScale = [] { return IGameEngine::shareGameEngine()->GetScreenScale(); };
-  frame.screenScaleW = [] { return IGameEngine::shareGameEngine()->GetScreenScaleW(); };
   frame.setDesignSize = [](float width, float height) {
     IGameEngine::shareGameEngine()->setDesignSizeAndSceenOrientation(width, height);
   };

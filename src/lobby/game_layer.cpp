@@ -5,7 +5,7 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/scene/director.h"
-#include "lobby/lobby_frame.h"
+#include "lobby/lobby_engine.h"
 #include "services/game_traits.h"
 #include "services/global_data_interface.h"
 #include "util/singleton_object.h"
@@ -22,7 +22,7 @@ CGameLayer::CGameLayer() : engine::ScrollView(engine::Director::instance().WinSi
 
 bool CGameLayer::init(plovex::GameKind kind) {
   const engine::Size window = engine::Director::instance().WinSize();
-  const float s = lobby::Frame().screenScale();
+  const float s = lobby::LobbyEngine().GetScreenScale();
   SetTouchEnabled(true);
   SetDelegate(this);
   SetBounceable(true);
@@ -81,7 +81,7 @@ void CGameLayer::OnGameBtnClick(CGameBtn* button) {
 
 void CGameLayer::RecalcGamePos() {
   const engine::Size window = engine::Director::instance().WinSize();
-  const float s = lobby::Frame().screenScale();
+  const float s = lobby::LobbyEngine().GetScreenScale();
   const float b = kButtonWidth * s;
   const float g = kGap * s;
   const auto n = static_cast<float>(buttons_.size());

@@ -1,5 +1,5 @@
-// What the lobby needs from the client frame above it (screen scales, design size, music, the table scene, the
-// update dialog), plugged in where the client starts.
+// What the lobby scene needs from the client frame above it besides the engine facade's scales (design size, music,
+// the table scene, the update dialog), plugged in where the client starts.
 #pragma once
 
 #include <functional>
@@ -11,9 +11,6 @@
 namespace lobby {
 
 struct LobbyFrame {
-  // The uniform screen scale s and the horizontal scale sw.
-  std::function<float()> screenScale;
-  std::function<float()> screenScaleW;
   std::function<void(float width, float height)> setDesignSize;
   std::function<void(const char* file)> playBackgroundMusic;
   std::function<void()> stopBackgroundMusic;
@@ -23,8 +20,7 @@ struct LobbyFrame {
   std::function<void()> checkUpdate;
 };
 
-// Replaces the frame; missing functions fall back to a frame without music, update check or tables, scaled from the
-// window against the 1024 x 768 design.
+// Replaces the frame; missing functions fall back to a frame without music, update check or tables.
 void SetLobbyFrame(LobbyFrame frame);
 const LobbyFrame& Frame();
 

@@ -1,71 +1,103 @@
 #include "lobby/lobby_panels.h"
 
-#include "engine/system/log.h"
+#include "lobby/arena_layer.h"
+#include "lobby/create_room_succ_layer.h"
+#include "lobby/huodong_layer.h"
+#include "lobby/lobby_scene.h"
+#include "lobby/lottery.h"
+#include "lobby/mission_layer.h"
+#include "lobby/prize_coin.h"
+#include "lobby/setting_layer.h"
+#include "lobby/shop_layer.h"
+#include "lobby/shou_chong_layer.h"
+#include "lobby/user_head.h"
+#include "lobby/user_info.h"
+#include "lobby/vip_layer.h"
+#include "lobby/zhushou_layer.h"
+#include "match/kmatch_info.h"
 
 namespace lobby {
-namespace {
-
-engine::Ref<engine::Node> Missing(const char* panel) {
-  engine::Log("lobby panel %s is not part of this build", panel);
-  return nullptr;
-}
-
-}  // namespace
 
 engine::Ref<engine::Node> CreateSettingLayer() {
-  return Missing("settings");
+  return CSettingLayer::create();
 }
 
 engine::Ref<engine::Node> CreateHuodongLayer() {
-  return Missing("activities");
+  return CHuodongLayer::create();
 }
 
 engine::Ref<engine::Node> CreateShopLayer() {
-  return Missing("shop");
+  return CShopLayer::create();
 }
 
-engine::Ref<engine::Node> CreateZhushouLayer(CLobbyScene*) {
-  return Missing("helper");
+engine::Ref<engine::Node> CreateZhushouLayer(CLobbyScene* lobby) {
+  engine::Ref<CZhushouLayer> panel = CZhushouLayer::create();
+  if (panel) {
+    panel->setCloseTarget(lobby, static_cast<CZhushouLayer::CloseSelector>(&CLobbyScene::OnZhuShouClosed));
+  }
+  return panel;
 }
 
-engine::Ref<engine::Node> CreateShouChongLayer(CLobbyScene*) {
-  return Missing("first charge");
+engine::Ref<engine::Node> CreateShouChongLayer(CLobbyScene* lobby) {
+  engine::Ref<CShouChongLayer> panel = CShouChongLayer::create();
+  if (panel) {
+    panel->setCloseTarget(lobby, static_cast<CShouChongLayer::CloseSelector>(&CLobbyScene::OnShouChongClosed));
+  }
+  return panel;
 }
 
-engine::Ref<engine::Node> CreateMissionLayer(const CloseCallback&) {
-  return Missing("missions");
+engine::Ref<engine::Node> CreateMissionLayer(const CloseCallback& closed) {
+  engine::Ref<CMissionLayer> panel = CMissionLayer::create();
+  if (panel) {
+    panel->setCloseCallback(closed);
+  }
+  return panel;
 }
 
-engine::Ref<engine::Node> CreateVipLayer(const CloseCallback&) {
-  return Missing("membership");
+engine::Ref<engine::Node> CreateVipLayer(const CloseCallback& closed) {
+  engine::Ref<CVipLayer> panel = CVipLayer::create();
+  if (panel) {
+    panel->setCloseCallback(closed);
+  }
+  return panel;
 }
 
 engine::Ref<engine::Node> CreateUserInfo() {
-  return Missing("user info");
+  return CUserInfo::create();
 }
 
-engine::Ref<engine::Node> CreateUserHead(const std::function<void()>&, const std::function<void()>&) {
-  return Missing("user head");
+engine::Ref<engine::Node> CreateUserHead(CLobbyScene* lobby) {
+  engine::Ref<CUserHead> head = CUserHead::create();
+  if (head) {
+    head->setEvent(CUserHead::kEventHead, lobby, &CLobbyScene::OnHeadClick);
+    head->setEvent(CUserHead::kEventNameAndGold, lobby, &CLobbyScene::OnAddMoneyClick);
+    head->update();
+  }
+  return head;
 }
 
-engine::Ref<engine::Node> CreateLottery(const CloseCallback&) {
-  return Missing("lottery wheel");
+engine::Ref<engine::Node> CreateLottery(const CloseCallback& closed) {
+  engine::Ref<CLottery> wheel = CLottery::create();
+  if (wheel) {
+    wheel->setCallback(closed);
+  }
+  return wheel;
 }
 
-engine::Ref<engine::Node> CreatePrizeCoin(int, int) {
-  return Missing("prize pop-up");
+engine::Ref<engine::Node> CreatePrizeCoin(int goodsType, int amount) {
+  return CPrizeCoin::create(goodsType, amount, nullptr);
 }
 
-engine::Ref<engine::Node> CreateCreateRoomSuccLayer(int) {
-  return Missing("private room created");
+engine::Ref<engine::Node> CreateCreateRoomSuccLayer(int roomNumber) {
+  return CCreateRoomSuccLayer::create(roomNumber);
 }
 
-engine::Ref<engine::Node> CreateArenaLayer(int) {
-  return Missing("private rooms");
+engine::Ref<engine::Node> CreateArenaLayer(int game) {
+  return CArenaLayer::create(game);
 }
 
-engine::Ref<engine::Node> CreateKMatchInfo(const plovex::QVM_KMATCH_ROUND_INFO&) {
-  return Missing("knockout sign-up");
+engine::Ref<engine::Node> CreateKMatchInfo(const plovex::QVM_KMATCH_ROUND_INFO& info) {
+  return match::CKMatchInfo::create(info);
 }
 
 }  // namespace lobby

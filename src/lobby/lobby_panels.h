@@ -1,5 +1,5 @@
-// The lobby's openers of its panels and pop-ups: each makes one panel, ready to be added, or null when the panel
-// cannot be made.
+// The lobby's openers of its panels and pop-ups: each makes one panel with its close notice set, ready to be added,
+// or null when the panel cannot be made.
 #pragma once
 
 #include <functional>
@@ -22,8 +22,8 @@ engine::Ref<engine::Node> CreateShouChongLayer(CLobbyScene* lobby);
 engine::Ref<engine::Node> CreateMissionLayer(const CloseCallback& closed);
 engine::Ref<engine::Node> CreateVipLayer(const CloseCallback& closed);
 engine::Ref<engine::Node> CreateUserInfo();
-// The user head of the home page's top bar; tapping the head and the add-gold button call the two functions.
-engine::Ref<engine::Node> CreateUserHead(const std::function<void()>& onHead, const std::function<void()>& onAddMoney);
+// The user head of the home page's top bar, refreshed; its head opens the user info, its gold the payment page.
+engine::Ref<engine::Node> CreateUserHead(CLobbyScene* lobby);
 engine::Ref<engine::Node> CreateLottery(const CloseCallback& closed);
 engine::Ref<engine::Node> CreatePrizeCoin(int goodsType, int amount);
 engine::Ref<engine::Node> CreateCreateRoomSuccLayer(int roomNumber);

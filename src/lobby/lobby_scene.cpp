@@ -10,6 +10,7 @@
 #include "engine/widget/clipping_node.h"
 #include "engine/widget/label.h"
 #include "lobby/game_layer.h"
+#include "lobby/lobby_engine.h"
 #include "lobby/lobby_frame.h"
 #include "lobby/lobby_panels.h"
 #include "lobby/room_layer.h"
@@ -129,11 +130,11 @@ CLobbyScene::~CLobbyScene() {
 }
 
 float CLobbyScene::s() const {
-  return lobby::Frame().screenScale();
+  return lobby::LobbyEngine().GetScreenScale();
 }
 
 float CLobbyScene::sw() const {
-  return lobby::Frame().screenScaleW();
+  return lobby::LobbyEngine().GetScreenScaleW();
 }
 
 bool CLobbyScene::init() {
@@ -532,19 +533,7 @@ void CLobbyScene::InitTop() {
 }
 
 void CLobbyScene::AddUserHead() {
-  engine::WeakRef<engine::Node> self(this);
-  engine::Ref<engine::Node> head = lobby::CreateUserHead(
-      [self] {
-        if (auto* scene = static_cast<CLobbyScene*>(self.get())) {
-          scene->OnHeadClick();
-        }
-      },
-      [self] {
-        if (auto* scene = static_cast<CLobbyScene*>(self.get())) {
-          scene->OnAddMoneyClick();
-        }
-      });
-  if (head) {
+  if (engine::Ref<engine::Node> head = lobby::CreateUserHead(this)) {
     head->SetPosition(0, engine::Director::instance().WinSize().height - 110);
     topBar_->AddChild(head);
     userHead_ = head.get();

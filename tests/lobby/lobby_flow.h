@@ -49,6 +49,8 @@ inline std::unique_ptr<support::ClientFlow> StartClient(engine::Size window = {1
   // After the client's start, which installs the host bridge the global state reaches; before the lobby is built.
   IGlobalData::sharedGlobalData()->SetLobbyState(kLobbyStateHome);
   IGlobalData::sharedGlobalData()->SetLobbyGameId(static_cast<plovex::PID>(0));
+  // Today's wheel counts as shown, so that it does not cover the pages these flows play.
+  IGlobalData::sharedGlobalData()->IsPumpSigninToday();
   return flow;
 }
 
