@@ -4,12 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "engine/scene/layer.h"
 #include "engine/widget/sprite.h"
-#include "lobby/press_tracker.h"
+#include "lobby/press_card.h"
 #include "protocol/data_records.h"
 
-class CGameBtn : public engine::Layer {
+class CGameBtn : public CPressCard {
  public:
   using ClickCallback = std::function<void(CGameBtn*)>;
 
@@ -24,15 +23,12 @@ class CGameBtn : public engine::Layer {
   const std::vector<plovex::QVM_ROOM>& rooms() const { return rooms_; }
   engine::Sprite* picture() const { return picture_.get(); }
 
-  bool touchBegan(const engine::Touch& touch) override;
-  void touchMoved(const engine::Touch& touch) override;
-  void touchEnded(const engine::Touch& touch) override;
-  void touchCancelled(const engine::Touch& touch) override;
+ protected:
+  void OnCardClick() override;
 
  private:
   int gameId_ = 0;
   std::vector<plovex::QVM_ROOM> rooms_;
   engine::Ref<engine::Sprite> picture_;
-  lobby::PressTracker press_;
   ClickCallback callback_;
 };

@@ -38,11 +38,6 @@ long LocalDay(long seconds) {
 
 bool CRoomItem::init() {
   SetContentSize({kWidth, kHeight});
-  SetAnchorPoint({0.5f, 0.5f});
-  SetIgnoreAnchorPointForPosition(false);
-  SetCascadeOpacityEnabled(true);
-  SetTouchEnabled(true);
-  SetSwallowsTouches(false);
   return true;
 }
 
@@ -55,6 +50,7 @@ bool CRoomItem::SetBackground(const char* picture) {
   background_->SetPosition(kWidth / 2, kHeight / 2);
   background_->SetCascadeOpacityEnabled(true);
   AddChild(background_);
+  SetPressPicture(background_);
   return true;
 }
 
@@ -76,25 +72,6 @@ engine::Ref<engine::Sprite> CRoomItem::AddMark(const char* picture, engine::Vec2
     background_->AddChild(mark);
   }
   return mark;
-}
-
-bool CRoomItem::touchBegan(const engine::Touch& touch) {
-  return press_.Began(*this, background_.get(), touch);
-}
-
-void CRoomItem::touchMoved(const engine::Touch& touch) {
-  press_.Moved(background_.get(), touch);
-}
-
-void CRoomItem::touchEnded(const engine::Touch& touch) {
-  engine::Ref<CRoomItem> keep(this);
-  if (press_.Ended(background_.get())) {
-    onClick();
-  }
-}
-
-void CRoomItem::touchCancelled(const engine::Touch& touch) {
-  press_.Ended(background_.get());
 }
 
 engine::Ref<CRoomItemNormal> CRoomItemNormal::create(const plovex::QVM_ROOM& room) {

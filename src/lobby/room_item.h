@@ -5,14 +5,13 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/layer.h"
 #include "engine/widget/label.h"
 #include "engine/widget/sprite.h"
-#include "lobby/press_tracker.h"
+#include "lobby/press_card.h"
 #include "protocol/data_records.h"
 #include "protocol/knockout_match.h"
 
-class CRoomItem : public engine::Layer {
+class CRoomItem : public CPressCard {
  public:
   static constexpr float kWidth = 443;
   static constexpr float kHeight = 119;
@@ -23,12 +22,8 @@ class CRoomItem : public engine::Layer {
 
   engine::Sprite* background() const { return background_.get(); }
 
-  bool touchBegan(const engine::Touch& touch) override;
-  void touchMoved(const engine::Touch& touch) override;
-  void touchEnded(const engine::Touch& touch) override;
-  void touchCancelled(const engine::Touch& touch) override;
-
  protected:
+  void OnCardClick() override { onClick(); }
   // The background, centred; every text and mark is its child.
   bool SetBackground(const char* picture);
   engine::Ref<engine::Label> AddText(const std::string& text, float size, engine::Vec2 anchor, engine::Vec2 position,
@@ -37,7 +32,6 @@ class CRoomItem : public engine::Layer {
 
  private:
   engine::Ref<engine::Sprite> background_;
-  lobby::PressTracker press_;
 };
 
 class CRoomItemNormal : public CRoomItem {

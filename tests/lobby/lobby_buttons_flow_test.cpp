@@ -60,17 +60,8 @@ Opener ByPicture(const char* picture) {
           [] { return OnStage<T>(); }};
 }
 
-class LobbyButtons : public ::testing::TestWithParam<engine::Size> {
+class LobbyButtons : public LobbyFlowTest {
  protected:
-  void SetUp() override {
-    flow_ = StartClient(GetParam());
-    ASSERT_TRUE(flow_->WaitFor(LoggedIn, kLoginFrames));
-    flow_->Frames(kSettleFrames);
-  }
-  void TearDown() override {
-    support::ExpectNoMissingResource(*flow_);
-    flow_.reset();
-  }
   // Opens by a double tap (or one, for a panel that a tap outside its frame closes), closes by the back key, and
   // checks that the lobby goes on.
   void OpenAndClose(const Opener& opener, bool doubleTap = true) {
@@ -89,8 +80,6 @@ class LobbyButtons : public ::testing::TestWithParam<engine::Size> {
     EXPECT_EQ(Lobby()->PositionX(), 0);
     EXPECT_EQ(engine::Director::instance().RunningScene()->PositionX(), 0);
   }
-
-  std::unique_ptr<support::ClientFlow> flow_;
 };
 
 TEST_P(LobbyButtons, EveryBarButtonOpensItsPanel) {
@@ -163,7 +152,7 @@ TEST_P(LobbyButtons, UnaskedNoticesAndRewardsShowOnTheLobby) {
   drop.amount = 500;
   ASSERT_TRUE(flow.server().ScriptToUser(id, standin::kLobbyPath, drop));
   ASSERT_TRUE(flow.WaitFor([] { return OnStage<CPrizeCoin>() == 1; }, 30));
-  EXPECT_FALSE(flow.Screenshot("lobby_reward_" + std::to_string(static_cast<int>(GetParam().width))).empty());
+  EXPECT_FALSE(Shot("lobby_reward").empty());
 }
 
 TEST(LobbyLogin, TheDailyWheelOpensOnceADay) {
@@ -180,7 +169,7 @@ TEST(LobbyLogin, TheDailyWheelOpensOnceADay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LobbyButtons, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
+                         WindowName);
 
 }  // namespace
 }  // namespace lobby_test

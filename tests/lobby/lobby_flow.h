@@ -76,4 +76,28 @@ inline int CountPicture(support::ClientFlow& flow, std::string_view name) {
   return flow.CountVisible([name](const engine::Node& node) { return node.PictureName() == name; });
 }
 
+// A logged-in client in the window size of the parameter, on the home page, with no missing resource at the end.
+class LobbyFlowTest : public ::testing::TestWithParam<engine::Size> {
+ protected:
+  void SetUp() override {
+    flow_ = StartClient(GetParam());
+    ASSERT_TRUE(flow_->WaitFor(LoggedIn, kLoginFrames));
+    flow_->Frames(kSettleFrames);
+  }
+  void TearDown() override {
+    support::ExpectNoMissingResource(*flow_);
+    flow_.reset();
+  }
+  // A screenshot named with the window's width.
+  std::string Shot(const std::string& name) {
+    return flow_->Screenshot(name + "_" + std::to_string(static_cast<int>(GetParam().width)));
+  }
+
+  std::unique_ptr<support::ClientFlow> flow_;
+};
+
+inline std::string WindowName(const ::testing::TestParamInfo<engine::Size>& info) {
+  return std::to_string(static_cast<int>(info.param.width));
+}
+
 }  // namespace lobby_test

@@ -39,24 +39,9 @@ CRoomLayer* RoomPage() {
   return nullptr;
 }
 
-class LobbyPages : public ::testing::TestWithParam<engine::Size> {
+class LobbyPages : public LobbyFlowTest {
  protected:
-  void SetUp() override {
-    flow_ = StartClient(GetParam());
-    ASSERT_TRUE(flow_->WaitFor(LoggedIn, kLoginFrames));
-    flow_->Frames(kSettleFrames);
-  }
-  void TearDown() override {
-    support::ExpectNoMissingResource(*flow_);
-    flow_.reset();
-  }
-  std::string Shot(const std::string& name) {
-    const engine::Size size = GetParam();
-    return flow_->Screenshot(name + "_" + std::to_string(static_cast<int>(size.width)));
-  }
   void Settle() { flow_->Frames(kSettleFrames); }
-
-  std::unique_ptr<support::ClientFlow> flow_;
 };
 
 TEST_P(LobbyPages, EveryPageByTapsAndBackKeys) {
@@ -228,7 +213,7 @@ TEST_P(LobbyPages, BadgesAndTheLeftBarFollowTheTipFlags) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LobbyPages, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
+                         WindowName);
 
 }  // namespace
 }  // namespace lobby_test

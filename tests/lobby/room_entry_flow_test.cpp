@@ -22,20 +22,13 @@ constexpr int kNewcomerMin = 1000;
 constexpr int kNewcomerMax = 100000;
 constexpr int kTimeoutFrames = 5 * 30 + 10;
 
-class RoomEntry : public ::testing::TestWithParam<engine::Size> {
+class RoomEntry : public LobbyFlowTest {
  protected:
   void SetUp() override {
-    flow_ = StartClient(GetParam());
-    ASSERT_TRUE(flow_->WaitFor(LoggedIn, kLoginFrames));
-    flow_->Frames(kSettleFrames);
-    OpenRoomPage();
-  }
-  void TearDown() override {
-    support::ExpectNoMissingResource(*flow_);
-    flow_.reset();
-  }
-  std::string Shot(const std::string& name) {
-    return flow_->Screenshot(name + "_" + std::to_string(static_cast<int>(GetParam().width)));
+    LobbyFlowTest::SetUp();
+    if (!HasFatalFailure()) {
+      OpenRoomPage();
+    }
   }
   void OpenRoomPage() {
     ASSERT_TRUE(flow_->TapPicture("platform/room2.png"));
@@ -52,8 +45,6 @@ class RoomEntry : public ::testing::TestWithParam<engine::Size> {
     return lobby != nullptr && lobby != before && lobby->lobbyState() == lobby::kLobbyStateRoom &&
            flow_->host().FindByText("新手场") != nullptr && Player().domainId == 0;
   }
-
-  std::unique_ptr<support::ClientFlow> flow_;
 };
 
 TEST_P(RoomEntry, GoldLimitsDecideBeforeAnythingIsSent) {
@@ -203,7 +194,7 @@ TEST_P(RoomEntry, BackKeyWhileMatchDetailsAreFetchedLeavesNoBlocker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomEntry, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
+                         WindowName);
 
 }  // namespace
 }  // namespace lobby_test
