@@ -28,15 +28,36 @@ inline constexpr int kCasino = 5002;
 inline constexpr int kSettleFrames = 32;
 inline constexpr int kLoginFrames = 400;
 
-// The lobby layer of the running scene, or null.
-inline CLobbyScene* Lobby() {
+// The first child of the running scene of that type, or null.
+template <class T>
+T* SceneChild() {
   engine::Scene* scene = engine::Director::instance().RunningScene();
   if (scene == nullptr) {
     return nullptr;
   }
   for (const auto& child : scene->Children()) {
-    if (auto* lobby = dynamic_cast<CLobbyScene*>(child.get())) {
-      return lobby;
+    if (auto* found = dynamic_cast<T*>(child.get())) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+// The lobby layer of the running scene, or null.
+inline CLobbyScene* Lobby() {
+  return SceneChild<CLobbyScene>();
+}
+
+// The first node of that type in the lobby's room-button area (a strip, a room page), or null.
+template <class T>
+T* AreaChild() {
+  CLobbyScene* lobby = Lobby();
+  if (lobby == nullptr) {
+    return nullptr;
+  }
+  for (const auto& child : lobby->roomButtonArea()->Children()) {
+    if (auto* found = dynamic_cast<T*>(child.get())) {
+      return found;
     }
   }
   return nullptr;

@@ -14,29 +14,11 @@ namespace lobby_test {
 namespace {
 
 CGameLayer* Strip() {
-  CLobbyScene* lobby = Lobby();
-  if (lobby == nullptr) {
-    return nullptr;
-  }
-  for (const auto& child : lobby->roomButtonArea()->Children()) {
-    if (auto* strip = dynamic_cast<CGameLayer*>(child.get())) {
-      return strip;
-    }
-  }
-  return nullptr;
+  return AreaChild<CGameLayer>();
 }
 
 CRoomLayer* RoomPage() {
-  CLobbyScene* lobby = Lobby();
-  if (lobby == nullptr) {
-    return nullptr;
-  }
-  for (const auto& child : lobby->roomButtonArea()->Children()) {
-    if (auto* page = dynamic_cast<CRoomLayer*>(child.get())) {
-      return page;
-    }
-  }
-  return nullptr;
+  return AreaChild<CRoomLayer>();
 }
 
 class LobbyPages : public LobbyFlowTest {

@@ -161,15 +161,8 @@ TEST_P(RoomEntry, AKnockoutPromptDuringAPendingEntryLeavesOneWaitingLayer) {
 
 TEST_P(RoomEntry, BackKeyWhileMatchDetailsAreFetchedLeavesNoBlocker) {
   support::ClientFlow& flow = *flow_;
-  const auto* list = [] {
-    for (const auto& child : Lobby()->roomButtonArea()->Children()) {
-      if (auto* page = dynamic_cast<CRoomLayer*>(child.get())) {
-        return page->roomList();
-      }
-    }
-    return static_cast<CRoomContainer*>(nullptr);
-  }();
-  ASSERT_NE(list, nullptr);
+  ASSERT_NE(AreaChild<CRoomLayer>(), nullptr);
+  const CRoomContainer* list = AreaChild<CRoomLayer>()->roomList();
   const auto matches = [list] {
     int count = 0;
     for (CRoomItem* item : list->items()) {

@@ -29,12 +29,8 @@ class RoomList : public LobbyFlowTest {
     ASSERT_NE(List(), nullptr);
   }
   static CRoomContainer* List() {
-    for (const auto& child : Lobby()->roomButtonArea()->Children()) {
-      if (auto* page = dynamic_cast<CRoomLayer*>(child.get())) {
-        return page->roomList();
-      }
-    }
-    return nullptr;
+    CRoomLayer* page = AreaChild<CRoomLayer>();
+    return page != nullptr ? page->roomList() : nullptr;
   }
   static bool MatchesShown() {
     for (CRoomItem* item : List()->items()) {

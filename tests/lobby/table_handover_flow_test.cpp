@@ -42,16 +42,7 @@ class TestTable : public engine::Layer {
 };
 
 TestTable* RunningTable() {
-  engine::Scene* scene = engine::Director::instance().RunningScene();
-  if (scene == nullptr) {
-    return nullptr;
-  }
-  for (const auto& child : scene->Children()) {
-    if (auto* table = dynamic_cast<TestTable*>(child.get())) {
-      return table;
-    }
-  }
-  return nullptr;
+  return SceneChild<TestTable>();
 }
 
 TEST(TableHandOver, MessagesAfterTheReplyReachTheTable) {
@@ -90,10 +81,7 @@ TEST(TableHandOver, MessagesAfterTheReplyReachTheTable) {
   flow->Frames(kSettleFrames);
   CLobbyScene* lobby = Lobby();
   ASSERT_NE(lobby, nullptr);
-  CGameLayer* strip = nullptr;
-  for (const auto& child : lobby->roomButtonArea()->Children()) {
-    strip = strip != nullptr ? strip : dynamic_cast<CGameLayer*>(child.get());
-  }
+  CGameLayer* strip = AreaChild<CGameLayer>();
   ASSERT_NE(strip, nullptr);
   ASSERT_EQ(strip->buttons().size(), 2u);
   EXPECT_EQ(strip->buttons().front()->gameId(), kSecondPoker);
