@@ -194,6 +194,39 @@ TEST_P(LobbyPages, BadgesAndTheLeftBarFollowTheTipFlags) {
   EXPECT_EQ(lobby->leftBar()->Children()[0]->Position(), (engine::Vec2{0, 420}));
 }
 
+TEST(GameStrip, TheArrowShowsWhileTheFourthGameIsCutOffUntilTheStripScrolls) {
+  auto flow = std::make_unique<support::ClientFlow>(engine::Size{1024, 768},
+                                                    support::ClientFlow::ListedGames({5001, 5006, 5014, 7001, 6004}));
+  IGlobalData::sharedGlobalData()->IsPumpSigninToday();
+  ASSERT_TRUE(flow->WaitFor(LoggedIn, kLoginFrames));
+  flow->Frames(kSettleFrames);
+  ASSERT_TRUE(flow->TapPicture("platform/room2.png"));
+  flow->Frames(kSettleFrames);
+  CGameLayer* strip = Strip();
+  ASSERT_NE(strip, nullptr);
+  ASSERT_EQ(strip->buttons().size(), 4u);
+  ASSERT_NE(strip->arrow(), nullptr);
+  EXPECT_TRUE(strip->arrow()->IsVisible());
+  EXPECT_FALSE(flow->Screenshot("lobby_strip_arrow_1024").empty());
+  strip->SetContentOffset({-100, 0});
+  EXPECT_FALSE(strip->arrow()->IsVisible()) << "any scroll hides it for good";
+  strip->SetContentOffset({0, 0});
+  EXPECT_FALSE(strip->arrow()->IsVisible());
+
+  flow->Back();
+  flow->Frames(kSettleFrames);
+  ASSERT_TRUE(flow->TapPicture("platform/room1.png"));
+  flow->Frames(kSettleFrames);
+  ASSERT_EQ(Strip()->buttons().size(), 1u);
+  EXPECT_EQ(Strip()->arrow(), nullptr) << "no arrow under four games";
+  flow->Back();
+  flow->Frames(kSettleFrames);
+  ASSERT_TRUE(flow->TapPicture("platform/room3.png"));
+  flow->Frames(kSettleFrames);
+  EXPECT_TRUE(Strip()->buttons().empty()) << "no casino game is offered";
+  support::ExpectNoMissingResource(*flow);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, LobbyPages, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
                          WindowName);
 
