@@ -184,8 +184,10 @@ TEST_P(PrivateRoomTest, AFriendsRoomIsEnteredByTypingItsNumber) {
   flow.flow().Frames(10);
   EXPECT_TRUE(list->items().empty());
   EXPECT_EQ(list->container()->ContentSize().height, 0);
+  // Held here, so that the check below reads a live list once the back key has removed it.
+  const engine::Ref<CArenaListLayer> held(list);
   flow.flow().Back();
-  EXPECT_EQ(list->Parent(), nullptr);
+  EXPECT_EQ(held->Parent(), nullptr);
   support::ExpectNoMissingResource(flow.flow());
 }
 
