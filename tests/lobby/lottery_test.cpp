@@ -191,6 +191,10 @@ TEST_F(LotteryTest, SilenceEndsUnlockedAfterTenSeconds) {
   ASSERT_TRUE(flow_->WaitSeconds(1.5f, [this] { return WheelClosed(); }));
   EXPECT_TRUE(ShowsServerGold());
   EXPECT_EQ(closedCalls_, 1);
+  // The frame that timed out left the closed wheel's lights alone.
+  for (int slot = 0; slot < CLottery::kSlots; ++slot) {
+    EXPECT_EQ(wheel_->arrowLight(slot)->NumberOfRunningActions(), 0u) << slot;
+  }
 }
 
 TEST_F(LotteryTest, AWheelRemovedMidTurnReleasesTheGold) {

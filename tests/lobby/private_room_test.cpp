@@ -176,18 +176,27 @@ TEST_P(PrivateRoomTest, AFriendsRoomIsEnteredByTypingItsNumber) {
 
   // The owner's room list shows the room; the hub's own list is the local player's, which has none.
   flow.Tap(flow.host().FindByPicture("lobby/CreateRoom/roomListBtn.png"));
-  CArenaListLayer* list = nullptr;
+  engine::Ref<CArenaListLayer> list;
   for (const auto& child : engine::Director::instance().RunningScene()->Children()) {
-    list = list != nullptr ? list : dynamic_cast<CArenaListLayer*>(child.get());
+    list = list ? list : engine::Ref<CArenaListLayer>(dynamic_cast<CArenaListLayer*>(child.get()));
   }
   ASSERT_NE(list, nullptr);
   flow.flow().Frames(10);
   EXPECT_TRUE(list->items().empty());
   EXPECT_EQ(list->container()->ContentSize().height, 0);
-  // Held here, so that the check below reads a live list once the back key has removed it.
-  const engine::Ref<CArenaListLayer> held(list);
   flow.flow().Back();
-  EXPECT_EQ(held->Parent(), nullptr);
+  EXPECT_EQ(list->Parent(), nullptr);
+
+  // Away to the create tab and back: a fresh join page, its number gone.
+  ASSERT_TRUE(flow.flow().TapText("创建房间"));
+  ASSERT_TRUE(flow.flow().TapText("加入房间"));
+  CJoinRoomLayer* fresh = PageOf<CJoinRoomLayer>(*hub);
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_EQ(fresh->number(), 0);
+  EXPECT_EQ(Shown(*fresh), "");
+  // The back key closes the hub.
+  flow.flow().Back();
+  EXPECT_EQ(hub->Parent(), nullptr);
   support::ExpectNoMissingResource(flow.flow());
 }
 
