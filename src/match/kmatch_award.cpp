@@ -188,13 +188,16 @@ void CKMatchAward::OnHongBaoOpenFinished() {
 }
 
 void CKMatchAward::OnCreateBtns() {
-  AddResultButtons(*this, 140, 6, [this](ResultChoice choice) {
-    engine::Ref<CKMatchAward> keep(this);
-    Report(static_cast<Event>(choice));
-    if (choice == kChoiceReturn) {
-      RemoveFromParent(true);
-    }
-  });
+  AddResultButtons(*this, 140, 6, [this](ResultChoice choice) { OnChoice(static_cast<Event>(choice)); });
+}
+
+void CKMatchAward::OnChoice(Event event) {
+  // The owner may drop the popup while it is told.
+  engine::Ref<CKMatchAward> keep(this);
+  Report(event);
+  if (event == kReturn) {
+    RemoveFromParent(true);
+  }
 }
 
 void CKMatchAward::Report(Event event) {

@@ -45,6 +45,8 @@ class CKMatchAward : public ui::CBaseLayer {
   bool opening() const { return opening_; }
 
  private:
+  // A button's choice: reported, and return also closes the popup.
+  void OnChoice(Event event);
   void Report(Event event);
 
   bool notShown_ = true;

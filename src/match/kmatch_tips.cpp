@@ -222,13 +222,13 @@ bool CKMatchTipNext::init(const KMATCH_STATE& state) {
 
 // Invitations.
 
-engine::Ref<CKMatchTipItem> CKMatchTipItem::create(std::string matchName, int matchId, int gameId) {
-  return ui::CreateInitialised<CKMatchTipItem>(std::move(matchName), matchId, gameId);
+engine::Ref<CKMatchTipItem> CKMatchTipItem::create(const std::string& matchName, int matchId, int gameId) {
+  return ui::CreateInitialised<CKMatchTipItem>(matchName, matchId, gameId);
 }
 
 CKMatchTipItem::CKMatchTipItem() : engine::ColorLayer({0, 0, 0, 127}) {}
 
-bool CKMatchTipItem::init(std::string matchName, int matchId, int gameId) {
+bool CKMatchTipItem::init(const std::string& matchName, int matchId, int gameId) {
   matchId_ = matchId;
   gameId_ = gameId;
   SetColor(engine::kBlack);
@@ -323,8 +323,8 @@ bool CKMatchTipMatch::init() {
   return true;
 }
 
-void CKMatchTipMatch::TipItem(std::string matchName, int matchId, int gameId) {
-  auto item = CKMatchTipItem::create(std::move(matchName), matchId, gameId);
+void CKMatchTipMatch::TipItem(const std::string& matchName, int matchId, int gameId) {
+  auto item = CKMatchTipItem::create(matchName, matchId, gameId);
   if (!item) {
     return;
   }

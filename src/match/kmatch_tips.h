@@ -76,9 +76,9 @@ class CKMatchTipItem : public engine::ColorLayer {
   static constexpr engine::Size kSize{450, 150};
   static constexpr float kSeconds = 10.0f;
 
-  static engine::Ref<CKMatchTipItem> create(std::string matchName, int matchId, int gameId);
+  static engine::Ref<CKMatchTipItem> create(const std::string& matchName, int matchId, int gameId);
   CKMatchTipItem();
-  virtual bool init(std::string matchName, int matchId, int gameId);
+  virtual bool init(const std::string& matchName, int matchId, int gameId);
   void OnTimer(float dt);
   void setCallback(Callback callback) { callback_ = std::move(callback); }
 
@@ -107,7 +107,7 @@ class CKMatchTipMatch : public engine::Layer {
 
   static engine::Ref<CKMatchTipMatch> create();
   virtual bool init();
-  void TipItem(std::string matchName, int matchId, int gameId);
+  void TipItem(const std::string& matchName, int matchId, int gameId);
   void removeItem(CKMatchTipItem* item);
   void resetPos();
   void enterScene(int matchId, int gameId);

@@ -21,6 +21,7 @@
 #include "services/user_interface.h"
 #include "standin/knockout_match_service.h"
 #include "support/client_flow.h"
+#include "util/clock.h"
 #include "util/singleton_object.h"
 
 namespace match {
@@ -114,7 +115,8 @@ class TestLayer : public engine::Layer {
 
 TestLayer* g_layer = nullptr;
 
-class KnockoutFlow : public ::testing::Test {
+// One screen shape a test: a process holds one client.
+class KnockoutFlow : public ::testing::TestWithParam<engine::Size> {
  protected:
   void SetUp() override {
     CKMatchInfo::ResetStatesRequestTime();
@@ -165,125 +167,159 @@ class KnockoutFlow : public ::testing::Test {
   }
 };
 
-TEST_F(KnockoutFlow, SignUpAndOffByTouchAndEveryWayASignUpFails) {
-  for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1365, 768}}) {
-    support::ClientFlow flow(window);
-    ASSERT_NO_FATAL_FAILURE(OpenDialog(flow));
-    Rooms().MatchSignoff(kGameId, kMatchId);
-    ExpectSigned(flow, false);
-    Shot(flow, "dialog");
+TEST_P(KnockoutFlow, SignUpAndOffByTouchAndEveryWayASignUpFails) {
+  const engine::Size window = GetParam();
+  support::ClientFlow flow(window);
+  ASSERT_NO_FATAL_FAILURE(OpenDialog(flow));
+  Rooms().MatchSignoff(kGameId, kMatchId);
+  ExpectSigned(flow, false);
+  Shot(flow, "dialog");
 
-    // Sign up, then off.
-    ASSERT_TRUE(flow.TapPicture(kSignIn));
-    ASSERT_TRUE(flow.WaitFor([&] { return Shows(flow, "报名成功"); }, 60));
-    flow.Frames(2);
-    ExpectSigned(flow, true);
-    Shot(flow, "signed");
-    ASSERT_TRUE(flow.TapPicture(kSignOff));
-    ASSERT_TRUE(flow.WaitFor([&] { return Shows(flow, "退赛成功"); }, 60));
-    flow.Frames(2);
-    ExpectSigned(flow, false);
+  // Sign up, then off.
+  ASSERT_TRUE(flow.TapPicture(kSignIn));
+  ASSERT_TRUE(flow.WaitFor([&] { return Shows(flow, "报名成功"); }, 60));
+  flow.Frames(2);
+  ExpectSigned(flow, true);
+  Shot(flow, "signed");
+  ASSERT_TRUE(flow.TapPicture(kSignOff));
+  ASSERT_TRUE(flow.WaitFor([&] { return Shows(flow, "退赛成功"); }, 60));
+  flow.Frames(2);
+  ExpectSigned(flow, false);
 
-    // Too little gold: the recharge question, and nothing goes out.
-    IUser::shareLocalUser()->setGold(150);
-    ASSERT_TRUE(flow.TapPicture(kSignIn));
-    ASSERT_TRUE(Shows(flow, "您的随身金币不足以报名此比赛，\n是否进行快速充值？"));
-    EXPECT_EQ(Spinners(flow), 0);
-    Shot(flow, "low_gold");
-    ASSERT_TRUE(flow.TapPicture("common/tip/cancel.png"));
-    flow.Frames(30);
-    ExpectSigned(flow, false);
-    IUser::shareLocalUser()->setGold(100000);
+  // Too little gold: the recharge question, and nothing goes out.
+  IUser::shareLocalUser()->setGold(150);
+  ASSERT_TRUE(flow.TapPicture(kSignIn));
+  ASSERT_TRUE(Shows(flow, "您的随身金币不足以报名此比赛，\n是否进行快速充值？"));
+  EXPECT_EQ(Spinners(flow), 0);
+  Shot(flow, "low_gold");
+  ASSERT_TRUE(flow.TapPicture("common/tip/cancel.png"));
+  flow.Frames(30);
+  ExpectSigned(flow, false);
+  IUser::shareLocalUser()->setGold(100000);
 
-    // Refused.
-    flow.server().knockout().SetSignReplies(standin::SignReplies::kRefuse, plovex::kKMatchAlreadyStarted);
-    ASSERT_TRUE(flow.TapPicture(kSignIn));
-    ASSERT_TRUE(flow.WaitFor([&] { return Shows(flow, "报名失败, 比赛已经开始。"); }, 60));
-    ExpectSigned(flow, false);
-    Shot(flow, "refused");
-    ASSERT_TRUE(flow.TapPicture("common/tip/ok.png"));
+  // Refused.
+  flow.server().knockout().SetSignReplies(standin::SignReplies::kRefuse, plovex::kKMatchAlreadyStarted);
+  ASSERT_TRUE(flow.TapPicture(kSignIn));
+  ASSERT_TRUE(flow.WaitFor([&] { return Shows(flow, "报名失败, 比赛已经开始。"); }, 60));
+  ExpectSigned(flow, false);
+  Shot(flow, "refused");
+  ASSERT_TRUE(flow.TapPicture("common/tip/ok.png"));
 
-    // No answer for 3 s.
-    flow.server().knockout().SetSignReplies(standin::SignReplies::kSilent);
-    ASSERT_TRUE(flow.TapPicture(kSignIn));
-    EXPECT_EQ(Spinners(flow), 1);
-    Shot(flow, "waiting");
-    ASSERT_TRUE(flow.WaitFor([&] { return Shows(flow, "请求超时了，请重试..."); }, 100));
-    ExpectSigned(flow, false);
-    ASSERT_TRUE(flow.TapPicture("common/tip/ok.png"));
+  // No answer for 3 s.
+  flow.server().knockout().SetSignReplies(standin::SignReplies::kSilent);
+  ASSERT_TRUE(flow.TapPicture(kSignIn));
+  EXPECT_EQ(Spinners(flow), 1);
+  Shot(flow, "waiting");
+  ASSERT_TRUE(flow.WaitFor([&] { return Shows(flow, "请求超时了，请重试..."); }, 100));
+  ExpectSigned(flow, false);
+  ASSERT_TRUE(flow.TapPicture("common/tip/ok.png"));
 
-    // The back key while waiting closes the dialog and its spinner; the lobby below takes touches again.
-    ASSERT_TRUE(flow.TapPicture(kSignIn));
-    ASSERT_EQ(Spinners(flow), 1);
-    flow.Back();
-    flow.Frames(2);
-    EXPECT_EQ(Spinners(flow), 0);
-    EXPECT_EQ(flow.host().FindByPicture(kSignIn), nullptr);
-    flow.Frames(100);
-    EXPECT_FALSE(Shows(flow, "请求超时了，请重试..."));
-    EXPECT_FALSE(Rooms().IsMatchIdSigned(kMatchId));
-    support::ExpectNoMissingResource(flow);
-  }
+  // The back key while waiting closes the dialog and its spinner; the lobby below takes touches again.
+  ASSERT_TRUE(flow.TapPicture(kSignIn));
+  ASSERT_EQ(Spinners(flow), 1);
+  flow.Back();
+  flow.Frames(2);
+  EXPECT_EQ(Spinners(flow), 0);
+  EXPECT_EQ(flow.host().FindByPicture(kSignIn), nullptr);
+  flow.Frames(100);
+  EXPECT_FALSE(Shows(flow, "请求超时了，请重试..."));
+  EXPECT_FALSE(Rooms().IsMatchIdSigned(kMatchId));
+  support::ExpectNoMissingResource(flow);
 }
 
-TEST_F(KnockoutFlow, AFourStageMatchFromTheStartToTheAward) {
-  for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1365, 768}}) {
-    support::ClientFlow flow(window);
-    ASSERT_NO_FATAL_FAILURE(OpenDialog(flow));
-    flow.Back();
-    flow.Frames(2);
-    const unsigned user = flow.server().users().begin()->first;
-    const std::vector<int> stages{96, 48, 24, 12};
-    const auto send = [&](const trivem::MessageWithOpcode& notice) {
-      ASSERT_TRUE(flow.server().ScriptToUser(user, standin::KnockoutMatchService::kNoticePath, notice));
-      flow.Frames(3);
-    };
-    const standin::KnockoutMatch* match = flow.server().knockout().Find(kMatchId);
-    ASSERT_NE(match, nullptr);
-    send(standin::KnockoutMatchService::RulesNotice(*match));
-    send(standin::KnockoutMatchService::StageBeginNotice(stages, 1, 40));
-    EXPECT_TRUE(flow.host().FindByPicture("game/common/TableKMatch/matchBeginLeft.png") != nullptr);
-    EXPECT_TRUE(Shows(flow, "整点赛\n名次：40/96"));
-    Shot(flow, "start");
-    flow.Frames(45);
-    EXPECT_EQ(flow.host().FindByPicture("game/common/TableKMatch/matchBeginLeft.png"), nullptr);
+TEST_P(KnockoutFlow, AFourStageMatchFromTheStartToTheAward) {
+  const engine::Size window = GetParam();
+  support::ClientFlow flow(window);
+  ASSERT_NO_FATAL_FAILURE(OpenDialog(flow));
+  flow.Back();
+  flow.Frames(2);
+  const unsigned user = flow.server().users().begin()->first;
+  const std::vector<int> stages{96, 48, 24, 12};
+  const auto send = [&](const trivem::MessageWithOpcode& notice) {
+    ASSERT_TRUE(flow.server().ScriptToUser(user, standin::KnockoutMatchService::kNoticePath, notice));
+    flow.Frames(3);
+  };
+  const standin::KnockoutMatch* match = flow.server().knockout().Find(kMatchId);
+  ASSERT_NE(match, nullptr);
+  send(standin::KnockoutMatchService::RulesNotice(*match));
+  send(standin::KnockoutMatchService::StageBeginNotice(stages, 1, 40));
+  EXPECT_TRUE(flow.host().FindByPicture("game/common/TableKMatch/matchBeginLeft.png") != nullptr);
+  EXPECT_TRUE(Shows(flow, "整点赛\n名次：40/96"));
+  Shot(flow, "start");
+  flow.Frames(45);
+  EXPECT_EQ(flow.host().FindByPicture("game/common/TableKMatch/matchBeginLeft.png"), nullptr);
 
-    const int ranks[] = {40, 20, 9, 4};
-    for (int stage = 2; stage <= 4; ++stage) {
-      send(standin::KnockoutMatchService::ScoreChangeNotice(user, 30, 120 * stage));
-      send(standin::KnockoutMatchService::ScoreNotice(user, 120 * stage, ranks[stage - 1], 2));
-      send(standin::KnockoutMatchService::StageBeginNotice(stages, stage, ranks[stage - 1]));
-      ASSERT_TRUE(flow.host().FindByPicture("game/common/TableKMatch/matchStageWin.png") != nullptr) << stage;
-      if (stage == 3) {
-        Shot(flow, "won");
-      }
-      const char* following =
-          stage < 4 ? "game/common/TableKMatch/matchStageTipLeft.png" : "game/common/TableKMatch/matchEndBegin.png";
-      ASSERT_TRUE(flow.WaitFor([&] { return flow.host().FindByPicture(following) != nullptr; }, 75)) << stage;
-      EXPECT_EQ(flow.host().FindByPicture("game/common/TableKMatch/matchStageWin.png"), nullptr);
-      flow.Frames(10);
-      Shot(flow, stage < 4 ? "next_" + std::to_string(stage) : "final");
-      ASSERT_TRUE(flow.WaitFor([&] { return flow.host().FindByPicture(following) == nullptr; }, 90)) << stage;
+  const int ranks[] = {40, 20, 9, 4};
+  for (int stage = 2; stage <= 4; ++stage) {
+    send(standin::KnockoutMatchService::ScoreChangeNotice(user, 30, 120 * stage));
+    send(standin::KnockoutMatchService::ScoreNotice(user, 120 * stage, ranks[stage - 1], 2));
+    send(standin::KnockoutMatchService::StageBeginNotice(stages, stage, ranks[stage - 1]));
+    ASSERT_TRUE(flow.host().FindByPicture("game/common/TableKMatch/matchStageWin.png") != nullptr) << stage;
+    if (stage == 3) {
+      Shot(flow, "won");
     }
-    EXPECT_EQ(g_layer->state().game, 2);
-    EXPECT_TRUE(Shows(flow, "整点赛\n名次：4/12"));
-
-    plovex::QVM_MATCH_COIN prize;
-    prize.name = "金币";
-    prize.amount = 5000;
-    send(standin::KnockoutMatchService::BeOutNotice(1, {prize}));
-    ASSERT_TRUE(flow.host().FindByPicture("game/common/TableKMatch/awardBG.png") != nullptr);
-    flow.Frames(30);
-    flow.host().Tap({window.width / 2, window.height / 2});
-    ASSERT_TRUE(
-        flow.WaitFor([&] { return flow.host().FindByPicture("game/common/TableKMatch/matchBtnReturn.png"); }, 120));
-    EXPECT_TRUE(Shows(flow, "5000  金币"));
-    Shot(flow, "award");
-    ASSERT_TRUE(flow.TapPicture("game/common/TableKMatch/matchBtnReturn.png"));
-    EXPECT_EQ(flow.host().FindByPicture("game/common/TableKMatch/awardBG.png"), nullptr);
-    support::ExpectNoMissingResource(flow);
+    const char* following =
+        stage < 4 ? "game/common/TableKMatch/matchStageTipLeft.png" : "game/common/TableKMatch/matchEndBegin.png";
+    ASSERT_TRUE(flow.WaitFor([&] { return flow.host().FindByPicture(following) != nullptr; }, 75)) << stage;
+    EXPECT_EQ(flow.host().FindByPicture("game/common/TableKMatch/matchStageWin.png"), nullptr);
+    flow.Frames(10);
+    Shot(flow, stage < 4 ? "next_" + std::to_string(stage) : "final");
+    ASSERT_TRUE(flow.WaitFor([&] { return flow.host().FindByPicture(following) == nullptr; }, 90)) << stage;
   }
+  EXPECT_EQ(g_layer->state().game, 2);
+  EXPECT_TRUE(Shows(flow, "整点赛\n名次：4/12"));
+
+  plovex::QVM_MATCH_COIN prize;
+  prize.name = "金币";
+  prize.amount = 5000;
+  send(standin::KnockoutMatchService::BeOutNotice(1, {prize}));
+  ASSERT_TRUE(flow.host().FindByPicture("game/common/TableKMatch/awardBG.png") != nullptr);
+  flow.Frames(30);
+  flow.host().Tap({window.width / 2, window.height / 2});
+  ASSERT_TRUE(
+      flow.WaitFor([&] { return flow.host().FindByPicture("game/common/TableKMatch/matchBtnReturn.png"); }, 120));
+  EXPECT_TRUE(Shows(flow, "5000  金币"));
+  Shot(flow, "award");
+  ASSERT_TRUE(flow.TapPicture("game/common/TableKMatch/matchBtnReturn.png"));
+  EXPECT_EQ(flow.host().FindByPicture("game/common/TableKMatch/awardBG.png"), nullptr);
+  support::ExpectNoMissingResource(flow);
 }
+
+// The open dialogs of whole-hour matches together ask for fresh states at most once every 10 s.
+TEST_P(KnockoutFlow, StatesAreAskedForOnceEveryTenSecondsWhateverTheDialogs) {
+  // The client's wall clock moves with the flow's frames, and goes back to the system's after the client.
+  struct WallClock {
+    ~WallClock() { Tavik::set_time_source(nullptr); }
+  } restore;
+  const long long start = Tavik::time_milliseconds();
+  int frames = 0;
+  support::ClientFlow flow(GetParam());
+  Tavik::set_time_source(
+      [&] { return start + frames * static_cast<long long>(support::ClientFlow::kFrameSeconds * 1000); });
+  const auto step = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      ++frames;
+      flow.Frames(1);
+    }
+  };
+  for (int i = 0; i < kLoginFrames && flow.host().FindByPicture(kSignIn) == nullptr; ++i) {
+    step(1);
+  }
+  ASSERT_NE(flow.host().FindByPicture(kSignIn), nullptr);
+  // A second dialog of the same match.
+  plovex::MSG_KMATCH_ROUND_INFO_REQUEST again;
+  again.matchId = kMatchId;
+  INetManage::shareNetMgr()->Send(kMatchId, 0, 0, again);
+  step(10);
+  const int before = flow.server().knockout().StatesRequests();
+  step(static_cast<int>(25 / support::ClientFlow::kFrameSeconds));
+  EXPECT_EQ(flow.server().knockout().StatesRequests() - before, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KnockoutFlow, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
+                         [](const ::testing::TestParamInfo<engine::Size>& info) {
+                           return std::to_string(static_cast<int>(info.param.width)) + "x768";
+                         });
 
 }  // namespace
 }  // namespace match

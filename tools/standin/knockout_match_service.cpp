@@ -88,6 +88,7 @@ KnockoutMatchService::KnockoutMatchService(StandinServer& server) : server_(serv
 
   router.On<plovex::MSG_KMATCH_ROUND_STATES_REQUEST>(
       [this](Request& request, User&, plovex::MSG_KMATCH_ROUND_STATES_REQUEST& ask) {
+        ++statesRequests_;
         plovex::MSG_KMATCH_ROUND_STATES_REPLY reply;
         reply.gameId = ask.gameId;
         for (const KnockoutMatch& match : matches_) {

@@ -42,6 +42,8 @@ class KnockoutMatchService {
   void SendSigned(const User& user);
 
   void SetSignReplies(SignReplies mode, unsigned refusal = plovex::kKMatchAlreadyStarted);
+  // How many round-states requests (10090105) have arrived, from any client.
+  int StatesRequests() const { return statesRequests_; }
   // The match starts: every signed-up player who is online gets the invitation (10090112) and the sign-ups are
   // spent. A match that starts when full starts by itself with the sign-up that fills it.
   void StartMatch(int matchId);
@@ -63,6 +65,7 @@ class KnockoutMatchService {
   std::vector<KnockoutMatch> matches_;
   SignReplies replies_ = SignReplies::kAnswer;
   unsigned refusal_ = plovex::kKMatchAlreadyStarted;
+  int statesRequests_ = 0;
 };
 
 }  // namespace standin
