@@ -128,7 +128,7 @@ class ClientFrameFlow : public ::testing::Test {
 };
 
 TEST_F(ClientFrameFlow, ColdStartShowsLoadingThenLogsInAndShowsTheLobby) {
-  support::ClientFlow flow({1365, 768});
+  support::ClientFlow flow({1365, 768}, support::ClientFlow::ListedGames({5001}));
   flow.Frames();
   EXPECT_NE(flow.host().FindByPicture("Loading/bk.png"), nullptr) << "the loading scene comes first";
   EXPECT_EQ(LobbiesMade(), 0);
@@ -142,7 +142,7 @@ TEST_F(ClientFrameFlow, ColdStartShowsLoadingThenLogsInAndShowsTheLobby) {
 }
 
 TEST_F(ClientFrameFlow, ALostServerShowsOneWaitingLayerAndLogsInAgainWithoutDoublingTheCatalogue) {
-  support::ClientFlow flow({1365, 768});
+  support::ClientFlow flow({1365, 768}, support::ClientFlow::ListedGames({5001}));
   LogIn(flow);
   const std::size_t catalogue = CatalogueSize();
   ASSERT_GT(catalogue, 0u);

@@ -75,6 +75,12 @@ class StandinLobbyTest : public StandinTest {
 };
 
 TEST_F(StandinLobbyTest, LoginCarriesEverythingTheLobbyNeedsThenTheSignedMatches) {
+  // The catalogue offers the games that play here, one of each lobby group.
+  standin::GameRegistry games;
+  for (const int game : {5001, 6004, 5002}) {
+    games.Add(game, [] { return std::unique_ptr<standin::TableGame>(); });
+  }
+  Start(std::move(games));
   auto client = Connect();
   const auto body = client->Login("host-user-1");
   MSG_LOBBY_LOGIN_REPLY reply;
@@ -88,13 +94,14 @@ TEST_F(StandinLobbyTest, LoginCarriesEverythingTheLobbyNeedsThenTheSignedMatches
   EXPECT_GT(reply.coins->coins[plovex::kCoinGold], 0);
   EXPECT_EQ(reply.gameState->domainId, 0);
 
-  std::set<int> games;
+  std::set<int> offered;
   std::set<int> kinds;
   for (const plovex::QVM_ROOM& room : reply.rooms->rooms.items()) {
-    games.insert(room.gameId);
+    offered.insert(room.gameId);
     kinds.insert(room.gameKind);
   }
-  EXPECT_EQ(games, (std::set<int>{5001, 5002, 5003, 5004, 5006, 5008, 5014, 6001, 6004, 6005, 6030, 7001, 7002, 7003}));
+  EXPECT_EQ(offered, (std::set<int>{5001, 5002, 6004}));
+  EXPECT_EQ(reply.rooms->rooms.items().size(), 3u * 4u) << "four grades a game";
   EXPECT_EQ(kinds, (std::set<int>{1, 2, 9}));
   EXPECT_TRUE(client->Expect<plovex::MSG_KMATCH_NOTIFY_SIGNED>());
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/app_delegate.h"
+#include "app/lobby_plug.h"
 #include "engine/scene/director.h"
 #include "engine/system/file_utils.h"
 #include "host/desktop/desktop_client.h"
@@ -27,10 +28,23 @@ int Count(engine::Node* node, const std::function<bool(const engine::Node&)>& ma
   return count;
 }
 
+// The client of a flow is the whole client, lobby included, as the desktop program starts it; a test may still put
+// a lobby of its own behind the hook.
+[[maybe_unused]] const bool kLobbyPlugged = (PlugLobbyIntoClient(), true);
+
 }  // namespace
 
-ClientFlow::ClientFlow(engine::Size window)
-    : dataFolder_(std::filesystem::temp_directory_path() / ("flow_" + std::to_string(::getpid()))) {
+standin::GameRegistry ClientFlow::ListedGames(std::initializer_list<int> gameIds) {
+  standin::GameRegistry games;
+  for (const int id : gameIds) {
+    games.Add(id, [] { return std::unique_ptr<standin::TableGame>(); });
+  }
+  return games;
+}
+
+ClientFlow::ClientFlow(engine::Size window, standin::GameRegistry games)
+    : games_(std::move(games)),
+      dataFolder_(std::filesystem::temp_directory_path() / ("flow_" + std::to_string(::getpid()))) {
   std::filesystem::remove_all(dataFolder_);
   StartServer(0);
   port_ = server_->port();
@@ -66,6 +80,7 @@ void ClientFlow::StartServer(std::uint16_t port) {
   options.port = port;
   options.key = kLinkKey;
   options.clock = [this] { return clock_.now(); };
+  options.games = games_;
   server_ = std::make_unique<standin::StandinServer>(std::move(options));
   if (!server_->ok()) {
     ADD_FAILURE() << "the stand-in cannot listen: " << server_->error();

@@ -8,6 +8,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,8 +30,12 @@ class ClientFlow {
   static constexpr float kFrameSeconds = 1.0f / 30;
   // How long a frame waits for the server's sockets, at most.
   static constexpr int kPassMs = 2;
-  // Starts the stand-in on a free loopback port and the client in a window of the given size.
-  explicit ClientFlow(engine::Size window = {1365, 768});
+  // Starts the stand-in on a free loopback port, playing the given games, and the client in a window of the given
+  // size.
+  explicit ClientFlow(engine::Size window = {1365, 768},
+                      standin::GameRegistry games = standin::GameRegistry::BuiltIn());
+  // Games for a flow that a table seats without playing: the catalogue offers them.
+  static standin::GameRegistry ListedGames(std::initializer_list<int> gameIds);
   ~ClientFlow();
   ClientFlow(const ClientFlow&) = delete;
   ClientFlow& operator=(const ClientFlow&) = delete;
@@ -68,6 +73,7 @@ class ClientFlow {
   void Pump();
 
   SteppedClock clock_;
+  standin::GameRegistry games_;
   std::uint16_t port_ = 0;
   std::unique_ptr<standin::StandinServer> server_;
   int accepted_ = 0;

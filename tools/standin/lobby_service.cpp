@@ -67,35 +67,8 @@ LobbyService::LobbyService(StandinServer& server, TableService& tables, Knockout
 
   router.On<plovex::MSG_LOBBY_ENTER_SCENE_REQUEST>(
       [this](Request& request, User& user, plovex::MSG_LOBBY_ENTER_SCENE_REQUEST& enter) {
-        plovex::MSG_LOBBY_ENTER_SCENE_REPLY reply;
-        const Table* table = tables_.TableOf(user);
-        Place place;
-        if (table != nullptr && table->playing()) {
-          place.result = kResultGameRunning;
-          place.reason = "请在游戏结束后再进入其他房间。";
-        } else {
-          place = Resolve(user, enter);
-        }
-        if (place.result != 0) {
-          reply.result = place.result;
-          reply.reason = place.reason;
-          request.link.Send(request.path, reply);
-          return;
-        }
-        LeaveRoom(user);
-        user.domainId = place.domainId;
-        user.sceneId = place.sceneId;
-        user.gameId = place.gameId;
-        user.sceneCategory = place.category;
-        user.sceneBase = place.base;
-        reply.domainId = place.domainId;
-        reply.sceneId = place.sceneId;
-        reply.profile->gameId = place.gameId;
-        reply.profile->sceneCategory = place.category;
-        reply.profile->tableBase = place.base;
-        request.link.Send(request.path, reply);
+        Enter(request, user, enter);
       });
-
   router.On<plovex::MSG_LOBBY_LEAVE_SCENE_REQUEST>([this](Request& request, User& user, auto&) {
     plovex::MSG_LOBBY_LEAVE_SCENE_REPLY reply;
     const Table* table = tables_.TableOf(user);
@@ -192,7 +165,7 @@ void LobbyService::Login(Request& request, plovex::MSG_LOBBY_LOGIN_REQUEST& logi
   reply.coins = CoinsOf(user);
   reply.vip = VipOf(user);
   reply.gameState = GameStateOf(user);
-  reply.rooms = RoomCatalogue();
+  reply.rooms = RoomCatalogue(server_.games());
   reply.checkin = CheckinOf(user);
   reply.relief = ReliefOf(user);
   reply.flags = FlagsOf(user);
@@ -253,6 +226,48 @@ LobbyService::Place LobbyService::Resolve(const User& user, const plovex::MSG_LO
   place.category = RoomCategory(room->grade);
   place.base = room->baseScore;
   return place;
+}
+
+void LobbyService::Enter(Request& request, User& user, const plovex::MSG_LOBBY_ENTER_SCENE_REQUEST& enter) {
+  plovex::MSG_LOBBY_ENTER_SCENE_REPLY reply;
+  const Table* table = tables_.TableOf(user);
+  Place place;
+  if (enterRefusal_ != 0) {
+    place.result = enterRefusal_;
+    place.reason = enterRefusalReason_;
+  } else if (table != nullptr && table->playing()) {
+    place.result = kResultGameRunning;
+    place.reason = "请在游戏结束后再进入其他房间。";
+  } else {
+    place = Resolve(user, enter);
+  }
+  if (place.result != 0) {
+    reply.result = place.result;
+    reply.reason = place.reason;
+    SendEnterReply(request, reply);
+    return;
+  }
+  LeaveRoom(user);
+  user.domainId = place.domainId;
+  user.sceneId = place.sceneId;
+  user.gameId = place.gameId;
+  user.sceneCategory = place.category;
+  user.sceneBase = place.base;
+  reply.domainId = place.domainId;
+  reply.sceneId = place.sceneId;
+  reply.profile->gameId = place.gameId;
+  reply.profile->sceneCategory = place.category;
+  reply.profile->tableBase = place.base;
+  SendEnterReply(request, reply);
+}
+
+void LobbyService::SendEnterReply(Request& request, const plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
+  if (enterDelayMs_ <= 0) {
+    request.link.Send(request.path, reply);
+    return;
+  }
+  server_.After(enterDelayMs_,
+                [this, link = request.link.id(), path = request.path, reply] { server_.Script(link, path, reply); });
 }
 
 void LobbyService::LeaveRoom(User& user) {

@@ -74,6 +74,16 @@ const plovex::QVM_ROOM_LIST& RoomCatalogue() {
   return catalogue;
 }
 
+plovex::QVM_ROOM_LIST RoomCatalogue(const GameRegistry& games) {
+  plovex::QVM_ROOM_LIST offered;
+  for (const plovex::QVM_ROOM& room : RoomCatalogue().rooms.items()) {
+    if (games.Has(room.gameId)) {
+      offered.rooms.items().push_back(room);
+    }
+  }
+  return offered;
+}
+
 int RoomCategory(int grade) {
   return grade >= 1 && grade <= static_cast<int>(kGrades.size()) ? kGrades[static_cast<std::size_t>(grade) - 1].category
                                                                  : 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "protocol/data_records.h"
+#include "standin/game_registry.h"
 
 namespace standin {
 
@@ -19,6 +20,8 @@ const PlayableGame* FindPlayableGame(int gameId);
 
 // Four rooms a game in game order: grades 1 to 3 ordinary rooms, grade 4 a timed match.
 const plovex::QVM_ROOM_LIST& RoomCatalogue();
+// The rooms of the games that play here, as the login reply offers them.
+plovex::QVM_ROOM_LIST RoomCatalogue(const GameRegistry& games);
 const plovex::QVM_ROOM* FindRoom(int gameId, int grade);
 // The scene category a room of the grade opens (plovex::SceneCategory, 0 for an ordinary room).
 int RoomCategory(int grade);

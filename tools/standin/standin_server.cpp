@@ -173,6 +173,10 @@ void StandinServer::Deliver(Connection& link, const netmsg::PROCPATH& path, cons
     return;
   }
   Request request{link, path, netmsg::LoadLE32(body), FindUser(link.userId)};
+  if (ignored_.contains(request.opcode)) {
+    Log("connection " + std::to_string(link.id()) + ": left opcode " + std::to_string(request.opcode) + " unanswered");
+    return;
+  }
   MessageRouter::Outcome outcome = MessageRouter::Outcome::kMalformed;
   try {
     outcome = router_.Route(request, body, length);

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,14 @@ class StandinServer {
   bool ScriptToUser(unsigned userId, const netmsg::PROCPATH& path, const trivem::MessageWithOpcode& message);
   const std::map<unsigned, User>& users() const { return users_; }
   const std::map<TableKey, std::unique_ptr<Table>>& tables() const { return tables_; }
+  // Test hook: requests with these opcodes go unanswered, as from a server that is too busy to reply.
+  void Ignore(unsigned opcode, bool ignore) {
+    if (ignore) {
+      ignored_.insert(opcode);
+    } else {
+      ignored_.erase(opcode);
+    }
+  }
   // Messages dropped so far because they were malformed, unknown or came before a login.
   int droppedMessages() const { return dropped_; }
 
@@ -82,6 +91,10 @@ class StandinServer {
   MessageRouter& router() { return router_; }
   // The role service, for tests that push a task's state as the server would.
   RoleService& role() { return *role_; }
+  // The games that play here; the login's catalogue offers only these.
+  const GameRegistry& games() const { return options_.games; }
+  // The lobby service, for the hooks tests use.
+  LobbyService& lobby() { return *lobby_; }
   KnockoutMatchService& knockout() { return *knockout_; }
   std::mt19937& random() { return random_; }
   long long nowMs() const;
@@ -134,6 +147,7 @@ class StandinServer {
 
   std::multimap<long long, std::function<void()>> timers_;
   int dropped_ = 0;
+  std::set<unsigned> ignored_;
 
   std::unique_ptr<LinkService> link_;
   std::unique_ptr<RoleService> role_;

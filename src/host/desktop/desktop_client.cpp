@@ -8,6 +8,7 @@
 
 #include "app/app_delegate.h"
 #include "app/host_device.h"
+#include "app/lobby_plug.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/input/event_pump.h"
 #include "engine/render/renderer.h"
@@ -78,7 +79,11 @@ bool SetUpDesktopHost(const DesktopOptions& options) {
 
   const std::string identity = LoadOrCreateIdentity(options.dataFolder);
   app::SetHostDevice(std::make_shared<DesktopHostDevice>(identity));
-  IAgent::InstallSharedAgent(new DesktopAgent(identity, options.name, options.dataFolder));
+  // A second set-up in one process (flow tests) finds a bridge in use: the new one is then the caller's to free.
+  auto agent = std::make_unique<DesktopAgent>(identity, options.name, options.dataFolder);
+  if (IAgent::InstallSharedAgent(agent.get())) {
+    static_cast<void>(agent.release());
+  }
   INetManage::SetLinkKey(options.sessionKey);
   if (options.serverPort != 0) {
     ServerList::SetFixedServer(options.serverHost, options.serverPort);
@@ -107,6 +112,7 @@ int RunDesktopClient(const DesktopOptions& options) {
   director.SetWindow(window.get());
   director.SetFrameSizeQuietly(window->DrawableSize());
   director.SetDesignResolutionSize(size);
+  PlugLobbyIntoClient();
   AppDelegate application;
   auto& events = engine::EventPump::instance();
   events.SetBackgroundHandler([&application] { application.applicationDidEnterBackground(); });

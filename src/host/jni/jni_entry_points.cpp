@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/lobby_plug.h"
 #include "engine/system/log.h"
 #include "host/jni/host_call.h"
 #include "host/jni/host_callback_sink.h"
@@ -14,6 +15,7 @@ extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
   host::jni::SetJavaVm(vm);
+  PlugLobbyIntoClient();
   void* env = nullptr;
   if (vm->GetEnv(&env, JNI_VERSION_1_4) == JNI_OK) {
     host::jni::FindHostClasses(static_cast<JNIEnv*>(env));
