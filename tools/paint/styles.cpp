@@ -22,8 +22,6 @@ const std::map<std::string, Style>& Registry() {
       {"gameicon", PaintGameIcon},
       {"card", PaintCard},
       {"cardback", PaintCardBack},
-      {"tileface", PaintTileFace},
-      {"tilebody", PaintTileBody},
       {"spinner", PaintSpinner},
       {"ring", PaintRing},
       {"sparkle", PaintSparkle},
@@ -46,6 +44,8 @@ const std::map<std::string, Style>& Registry() {
       {"board", PaintBoard},
       {"wheel", PaintWheel},
       {"sheet", PaintSheet},
+      {"tileface", PaintTileFace},
+      {"tilebody", PaintTileBody},
   };
   return styles;
 }

@@ -64,7 +64,7 @@ engine::Ref<CPGButton> CPGButton::create(unsigned short code, std::uint8_t tile)
 namespace {
 
 ui::CButton* AddButton(engine::Node* bar, const char* picture, engine::Vec2 at, float scale, int tag,
-                       std::function<void(ui::CButton*)> click) {
+                       const std::function<void(ui::CButton*)>& click) {
   auto button = ui::CButton::create(picture);
   if (!button) {
     return nullptr;

@@ -56,9 +56,6 @@ class TableBackground : public engine::Layer {
   engine::Ref<engine::Sprite> m_pAskHaiPai;
   float m_fTimer = 0;
   bool m_bLocalTurn = false;
-
- private:
-  int m_nShownSeconds = -1;
 };
 
 }  // namespace CSMJ

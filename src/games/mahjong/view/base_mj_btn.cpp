@@ -83,7 +83,7 @@ bool BaseMJBtn::init(const std::vector<MJ_OPERATE>& offers) {
     kinds |= KindOf(offer.code);
   }
   engine::Vec2 p{Win().width - kRightInset, kRowY};
-  const auto add = [this, &p](const std::string& format, std::function<void(ui::CButton*)> click, float step) {
+  const auto add = [this, &p](const std::string& format, const std::function<void(ui::CButton*)>& click, float step) {
     auto button = ui::CButton::create(GetResPath(format).c_str());
     if (button) {
       button->m_nPressStyle = ui::CButton::kPressShrink;

@@ -29,7 +29,7 @@ void AddText(engine::Node* parent, const std::string& text, engine::Vec2 positio
 }
 
 engine::Ref<ui::CButton> AddButton(engine::Node* parent, const std::string& picture, engine::Vec2 position, int z,
-                                   std::function<void()> click) {
+                                   const std::function<void()>& click) {
   auto button = ui::CButton::create(picture.c_str());
   if (!button) {
     return nullptr;
