@@ -264,7 +264,8 @@ class SceneFlow : public ::testing::Test {
 };
 
 TEST_F(SceneFlow, EveryGameHearsWhatCameBehindTheReplyOnceInOrderAndPortraitTablesTurnBack) {
-  support::ClientFlow flow({1024, 768});
+  support::ClientFlow flow({1024, 768}, support::ClientFlow::ListedGames({5001, 5002, 5003, 5004, 5006, 5008, 5014,
+                                                                          6001, 6004, 6005, 6030, 7001, 7002, 7003}));
   LogIn(flow);
   SendNoticesBehindTheEnterReply(flow.server());
   auto& director = engine::Director::instance();

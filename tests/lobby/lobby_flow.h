@@ -19,9 +19,10 @@
 
 namespace lobby_test {
 
-// One game of each kind page, two of poker.
-inline constexpr int kPoker = 5001;
-inline constexpr int kSecondPoker = 5006;
+// One game of each kind page, two of poker; the first poker game has no table in this client, so entering it comes
+// straight back to the lobby.
+inline constexpr int kPoker = 5006;
+inline constexpr int kSecondPoker = 5001;
 inline constexpr int kMahjong = 6004;
 inline constexpr int kCasino = 5002;
 // Frames of a page change: it has settled 0.9 s after the tap.
