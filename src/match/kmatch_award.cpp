@@ -7,9 +7,9 @@
 #include "engine/scene/director.h"
 #include "engine/widget/digit_label.h"
 #include "engine/widget/label.h"
+#include "match/match_layout.h"
 #include "match/match_texts.h"
 #include "services/user_interface.h"
-#include "ui/button.h"
 #include "ui/screen_scale.h"
 #include "ui/shake.h"
 #include "util/string_format.h"
@@ -19,11 +19,6 @@ namespace match {
 namespace {
 
 constexpr const char* kFont = "arial";
-
-engine::Vec2 Centre() {
-  const engine::Size window = engine::Director::instance().WinSize();
-  return {window.width / 2, window.height / 2};
-}
 
 engine::Ref<engine::Label> TextLabel(const std::string& text, float size, engine::Size box = {}) {
   auto label =
@@ -56,7 +51,7 @@ bool CKMatchAward::init(const KMATCH_RULE& rule, const std::vector<MATCH_COIN>& 
     return false;
   }
   const float s = ui::ScreenScale();
-  const engine::Vec2 c = Centre();
+  const engine::Vec2 c = WindowCentre();
 
   if (auto board = engine::Sprite::Create("game/common/TableKMatch/awardBG.png")) {
     board->SetScale(s);
@@ -157,14 +152,14 @@ void CKMatchAward::OnHongBaoOpen() {
   opened_ = engine::Sprite::Create("game/common/TableMatch/hongbao02.png");
   if (opened_) {
     opened_->SetScale(2 * s);
-    opened_->SetPosition(Centre() + engine::Vec2{0, -170 * s});
+    opened_->SetPosition(WindowCentre() + engine::Vec2{0, -170 * s});
     AddChild(opened_, 4);
   }
 }
 
 void CKMatchAward::OnHongBaoOpenFinished() {
   const float s = ui::ScreenScale();
-  const engine::Vec2 c = Centre();
+  const engine::Vec2 c = WindowCentre();
   const float count = static_cast<float>(coins_.size());
   if (opened_) {
     opened_->RunAction(engine::Sequence::Create({engine::Delay::Create(0.2f * count), engine::FadeOut::Create(0.5f)}));
@@ -193,28 +188,15 @@ void CKMatchAward::OnHongBaoOpenFinished() {
 }
 
 void CKMatchAward::OnCreateBtns() {
-  const engine::Size window = engine::Director::instance().WinSize();
-  struct Choice {
-    const char* picture;
-    float dx;
-    Event event;
-  };
-  for (const Choice& choice : {Choice{"game/common/TableKMatch/matchBtnReturn.png", -300, kReturn},
-                               Choice{"game/common/TableKMatch/matchBtnShare.png", 0, kShare},
-                               Choice{"game/common/TableKMatch/matchBtnPlay.png", 300, kPlayAgain}}) {
-    if (auto button = ui::CButton::create(choice.picture)) {
-      button->m_nPressStyle = ui::CButton::kPressShrink;
-      button->SetPosition(window.width / 2 + choice.dx, 140);
-      const Event event = choice.event;
-      button->setButtonEvent(ui::CButton::kClicked, [this, event](ui::CButton::BtEvent) {
-        engine::Ref<CKMatchAward> keep(this);
-        Report(event);
-        if (event == kReturn) {
-          RemoveFromParent(true);
-        }
-      });
-      AddChild(button, 6);
-    }
+  AddResultButtons(*this, 140, 6, [this](ResultChoice choice) { OnChoice(static_cast<Event>(choice)); });
+}
+
+void CKMatchAward::OnChoice(Event event) {
+  // The owner may drop the popup while it is told.
+  engine::Ref<CKMatchAward> keep(this);
+  Report(event);
+  if (event == kReturn) {
+    RemoveFromParent(true);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/widget/sprite.h"
 #include "match/match_data.h"
+#include "match/match_layout.h"
 #include "ui/base_layer.h"
 
 namespace match {
@@ -15,9 +16,9 @@ namespace match {
 class CKMatchAward : public ui::CBaseLayer {
  public:
   enum Event : int {
-    kReturn = 0,
-    kShare = 1,
-    kPlayAgain = 2,
+    kReturn = kChoiceReturn,
+    kShare = kChoiceShare,
+    kPlayAgain = kChoicePlayAgain,
   };
   using Callback = std::function<void(Event, engine::Node*)>;
   static constexpr engine::Color3B kTextColour{111, 42, 9};
@@ -44,6 +45,8 @@ class CKMatchAward : public ui::CBaseLayer {
   bool opening() const { return opening_; }
 
  private:
+  // A button's choice: reported, and return also closes the popup.
+  void OnChoice(Event event);
   void Report(Event event);
 
   bool notShown_ = true;

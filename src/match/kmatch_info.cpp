@@ -4,8 +4,8 @@
 
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "match/match_layout.h"
 #include "match/match_texts.h"
-#include "match/tip_frame.h"
 #include "services/agent_interface.h"
 #include "services/global_data_interface.h"
 #include "services/listen.h"
@@ -26,11 +26,9 @@ constexpr const char* kFont = "arial";
 constexpr engine::Color3B kTitleColour{255, 42, 0};
 constexpr engine::Color3B kValueColour{0, 139, 216};
 constexpr engine::Color3B kInkColour{107, 31, 1};
-constexpr engine::Size kFrameSize{835, 465};
 // The service the round-states request goes to: the match-list service, not the knockout service.
 constexpr int kMatchListService = 1014;
 
-constexpr const char* kClosePicture = "lobby/gameRoom/matchInfoClose.png";
 constexpr const char* kInfoBackground = "lobby/gameRoom/matchInfoBg.png";
 constexpr const char* kPageBackground = "lobby/gameRoom/matchAwardBg.png";
 constexpr const char* kAwardButton = "lobby/gameRoom/matchAward.png";
@@ -89,38 +87,20 @@ void CKMatchInfo::ResetStatesRequestTime() {
   LastStatesRequest() = 0;
 }
 
-engine::Vec2 CKMatchInfo::Centre() const {
-  const engine::Size window = engine::Director::instance().WinSize();
-  return {window.width / 2, window.height / 2};
-}
-
 bool CKMatchInfo::init(const plovex::QVM_KMATCH_ROUND_INFO& info) {
   roundInfo_ = info;
   if (!ui::CBaseLayer::init()) {
     return false;
   }
-  SetColor(engine::kBlack);
-  SetOpacity(127);
-  const engine::Vec2 centre = Centre();
-
-  if (auto frame = CreateTipFrame(kFrameSize.width, kFrameSize.height)) {
-    frame->SetAnchorPoint({0.5f, 0.5f});
-    frame->SetPosition(centre);
-    AddChild(frame);
-  }
-  if (auto close = ui::CButton::create(kClosePicture)) {
-    close->m_nPressStyle = ui::CButton::kPressShrink;
-    close->SetPosition(centre + engine::Vec2{400, 215});
-    close->setButtonEvent(ui::CButton::kClicked, [this](ui::CButton::BtEvent) { RemoveFromParent(true); });
-    AddChild(close);
-  }
+  DimWindow(*this);
+  AddDialogFrame(*this);
   content_ = engine::Layer::Create();
   AddChild(content_);
   InitContent();
 
   if (roundInfo_.startRule == plovex::kKMatchStartAtTime) {
     Schedule(
-        kLaunchTimer, [this](float dt) { updateLaunchTimer(dt); }, 1.0f, kRepeatForever, 1.0f);
+        kLaunchTimer, [this](float dt) { updateLaunchTimer(dt); }, 1.0f, kRepeatForever, 0);
   }
   return true;
 }
@@ -163,13 +143,13 @@ engine::Label* CKMatchInfo::AddLabel(const std::string& text, engine::Vec2 offse
   }
   label->SetColor(colour);
   label->SetAnchorPoint(anchor);
-  label->SetPosition(Centre() + offset);
+  label->SetPosition(WindowCentre() + offset);
   content_->AddChild(label);
   return label.get();
 }
 
 void CKMatchInfo::InitInfo() {
-  const engine::Vec2 centre = Centre();
+  const engine::Vec2 centre = WindowCentre();
   if (auto board = engine::Sprite::Create(kInfoBackground)) {
     board->SetPosition(centre);
     content_->AddChild(board);
@@ -198,7 +178,7 @@ void CKMatchInfo::InitInfo() {
 }
 
 void CKMatchInfo::AddPageFrame() {
-  const engine::Vec2 centre = Centre();
+  const engine::Vec2 centre = WindowCentre();
   if (auto board = engine::Sprite::Create(kPageBackground)) {
     board->SetPosition(centre);
     content_->AddChild(board);
@@ -288,7 +268,7 @@ void CKMatchInfo::CreateSignedBtn() {
     return;
   }
   signButton_->m_nPressStyle = ui::CButton::kPressShrink;
-  signButton_->SetPosition(Centre() + kSignButtonOffset);
+  signButton_->SetPosition(WindowCentre() + kSignButtonOffset);
   signButton_->setButtonEvent(ui::CButton::kClicked, [this, signedUp](ui::CButton::BtEvent) {
     if (signedUp) {
       SendSignOff();
@@ -383,7 +363,7 @@ void CKMatchInfo::OnSignReply(int result, int matchId, int startTime, int signed
     UpdateDate(matchId, startTime, signedCount);
     if (result >= 0) {
       if (engine::Scene* scene = engine::Director::instance().RunningScene()) {
-        ui::CToast::makeText(scene, signUp ? "报名成功" : "退赛成功", {}, Centre(), engine::kWhite, 26, 0,
+        ui::CToast::makeText(scene, signUp ? "报名成功" : "退赛成功", {}, WindowCentre(), engine::kWhite, 26, 0,
                              ui::CToast::kFadeRising, 0.5f);
       }
     }

@@ -80,7 +80,6 @@ class CKMatchInfo : public ui::KeyBackLayerT<ui::CBaseLayer> {
   void AddPageFrame();
   engine::Label* AddLabel(const std::string& text, engine::Vec2 offset, engine::Vec2 anchor, float size,
                           engine::Color3B colour);
-  engine::Vec2 Centre() const;
   void SendRequest(const trivem::Message& request, const char* waitingText);
   void EndWaiting();
   // A sign-up or sign-off reply; failures are named by the prefix, silent codes count as success.

@@ -5,9 +5,8 @@
 #include "engine/scene/director.h"
 #include "engine/widget/label.h"
 #include "engine/widget/scroll_view.h"
+#include "match/match_layout.h"
 #include "match/match_texts.h"
-#include "match/tip_frame.h"
-#include "ui/button.h"
 #include "util/string_format.h"
 
 namespace match {
@@ -139,22 +138,10 @@ bool CKMatchRulePanel::init(const KMATCH_RULE& rule, const KMATCH_STATE& state) 
   if (!ui::CBaseLayer::init()) {
     return false;
   }
-  SetColor(engine::kBlack);
-  SetOpacity(127);
+  DimWindow(*this);
   const engine::Size window = engine::Director::instance().WinSize();
-  const engine::Vec2 centre{window.width / 2, window.height / 2};
-
-  if (auto frame = CreateTipFrame(835, 465)) {
-    frame->SetAnchorPoint({0.5f, 0.5f});
-    frame->SetPosition(centre);
-    AddChild(frame);
-  }
-  if (auto close = ui::CButton::create("lobby/gameRoom/matchInfoClose.png")) {
-    close->m_nPressStyle = ui::CButton::kPressShrink;
-    close->SetPosition(centre + engine::Vec2{400, 215});
-    close->setButtonEvent(ui::CButton::kClicked, [this](ui::CButton::BtEvent) { RemoveFromParent(true); });
-    AddChild(close);
-  }
+  const engine::Vec2 centre = WindowCentre();
+  AddDialogFrame(*this);
   if (auto board = engine::Sprite::Create("lobby/gameRoom/matchAwardBg.png")) {
     board->SetPosition(centre);
     AddChild(board);

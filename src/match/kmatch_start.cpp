@@ -6,6 +6,7 @@
 #include "engine/action/interval_actions.h"
 #include "engine/scene/director.h"
 #include "engine/widget/sprite.h"
+#include "match/match_layout.h"
 #include "match/meet_and_burst.h"
 #include "match/stage_ladder.h"
 
@@ -67,8 +68,7 @@ bool CKMatchFinalStart::init(const KMATCH_STATE& state) {
   if (!ui::CBaseLayer::init()) {
     return false;
   }
-  SetColor(engine::kBlack);
-  SetOpacity(127);
+  DimWindow(*this);
   const engine::Size window = engine::Director::instance().WinSize();
   const engine::Vec2 centre{window.width / 2, window.height / 2};
   if (auto background = engine::Sprite::Create(kBackground)) {

@@ -7,9 +7,9 @@
 #include "engine/scene/director.h"
 #include "engine/widget/digit_label.h"
 #include "engine/widget/sprite.h"
+#include "match/match_layout.h"
 #include "match/meet_and_burst.h"
 #include "match/stage_ladder.h"
-#include "match/tip_frame.h"
 #include "ui/button.h"
 
 namespace match {
@@ -33,11 +33,6 @@ engine::Ref<engine::DigitLabel> Digits(const char* atlas, int value, engine::Vec
     label->SetPosition(position);
   }
   return label;
-}
-
-void Dim(ui::CBaseLayer& layer) {
-  layer.SetColor(engine::kBlack);
-  layer.SetOpacity(127);
 }
 
 void AddCentred(engine::Node& parent, const char* file) {
@@ -105,7 +100,7 @@ bool CKMatchTipLose::init(const KMATCH_STATE& state, int finalRank, int previous
   if (!ui::CBaseLayer::init()) {
     return false;
   }
-  Dim(*this);
+  DimWindow(*this);
   const engine::Size window = Window();
   AddCentred(*this, "game/common/TableKMatch/matchStageLose.png");
   AddRankChange(*this, kLoseDigits, previousRank, finalRank);
@@ -115,22 +110,7 @@ bool CKMatchTipLose::init(const KMATCH_STATE& state, int finalRank, int previous
   }
   AddLadder(*this, state, state.stage - 1);
 
-  struct Choice {
-    const char* picture;
-    float dx;
-    Event event;
-  };
-  for (const Choice& choice : {Choice{"game/common/TableKMatch/matchBtnReturn.png", -300, kReturn},
-                               Choice{"game/common/TableKMatch/matchBtnShare.png", 0, kShare},
-                               Choice{"game/common/TableKMatch/matchBtnPlay.png", 300, kPlayAgain}}) {
-    if (auto button = ui::CButton::create(choice.picture)) {
-      button->m_nPressStyle = ui::CButton::kPressShrink;
-      button->SetPosition(window.width / 2 + choice.dx, 100);
-      const Event event = choice.event;
-      button->setButtonEvent(ui::CButton::kClicked, [this, event](ui::CButton::BtEvent) { Report(event); });
-      AddChild(button, 2);
-    }
-  }
+  AddResultButtons(*this, 100, 2, [this](ResultChoice choice) { Report(static_cast<Event>(choice)); });
   ScheduleOnce(
       "shown", [this](float) { Report(kShown); }, kReportDelay);
   return true;
@@ -153,7 +133,7 @@ bool CKMatchTipWin::init(const KMATCH_STATE& state, int previousRank) {
   if (!ui::CBaseLayer::init()) {
     return false;
   }
-  Dim(*this);
+  DimWindow(*this);
   const engine::Size window = Window();
   AddCentred(*this, "game/common/TableKMatch/matchStageWin.png");
   AddRankChange(*this, kTipDigits, previousRank, state.rank);
@@ -183,7 +163,7 @@ bool CKMatchTipNext::init(const KMATCH_STATE& state) {
   if (!ui::CBaseLayer::init()) {
     return false;
   }
-  Dim(*this);
+  DimWindow(*this);
   const engine::Size window = Window();
   const engine::Vec2 centre{window.width / 2, window.height / 2};
   auto background = engine::Sprite::Create("game/common/TableKMatch/matchTipBK.png");
@@ -242,13 +222,13 @@ bool CKMatchTipNext::init(const KMATCH_STATE& state) {
 
 // Invitations.
 
-engine::Ref<CKMatchTipItem> CKMatchTipItem::create(std::string matchName, int matchId, int gameId) {
-  return ui::CreateInitialised<CKMatchTipItem>(std::move(matchName), matchId, gameId);
+engine::Ref<CKMatchTipItem> CKMatchTipItem::create(const std::string& matchName, int matchId, int gameId) {
+  return ui::CreateInitialised<CKMatchTipItem>(matchName, matchId, gameId);
 }
 
 CKMatchTipItem::CKMatchTipItem() : engine::ColorLayer({0, 0, 0, 127}) {}
 
-bool CKMatchTipItem::init(std::string matchName, int matchId, int gameId) {
+bool CKMatchTipItem::init(const std::string& matchName, int matchId, int gameId) {
   matchId_ = matchId;
   gameId_ = gameId;
   SetColor(engine::kBlack);
@@ -267,6 +247,8 @@ bool CKMatchTipItem::init(std::string matchName, int matchId, int gameId) {
     if (auto label = engine::Label::Create(line.text, "arial", 24, {400, 150}, engine::TextAlignment::kLeft,
                                            engine::VerticalAlignment::kTop)) {
       label->SetColor(line.colour);
+      // The frame is light: an ink outline keeps white and yellow readable on it.
+      label->EnableOutline({31, 22, 17, 255}, 2);
       label->SetAnchorPoint({0.5f, 1});
       label->SetPosition(225, 125);
       AddChild(label, 1);
@@ -301,7 +283,7 @@ bool CKMatchTipItem::init(std::string matchName, int matchId, int gameId) {
     }
   }
   Schedule(
-      "countdown", [this](float dt) { OnTimer(dt); }, 1.0f, kRepeatForever, 1.0f);
+      "countdown", [this](float dt) { OnTimer(dt); }, 1.0f, kRepeatForever, 0);
 
   SetContentSize(kSize);
   SetIgnoreAnchorPointForPosition(false);
@@ -341,8 +323,8 @@ bool CKMatchTipMatch::init() {
   return true;
 }
 
-void CKMatchTipMatch::TipItem(std::string matchName, int matchId, int gameId) {
-  auto item = CKMatchTipItem::create(std::move(matchName), matchId, gameId);
+void CKMatchTipMatch::TipItem(const std::string& matchName, int matchId, int gameId) {
+  auto item = CKMatchTipItem::create(matchName, matchId, gameId);
   if (!item) {
     return;
   }

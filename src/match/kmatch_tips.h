@@ -9,6 +9,7 @@
 #include "engine/scene/layer.h"
 #include "engine/widget/label.h"
 #include "match/match_data.h"
+#include "match/match_layout.h"
 #include "ui/base_layer.h"
 
 namespace match {
@@ -23,9 +24,9 @@ int NextStageSize(const KMATCH_STATE& state);
 class CKMatchTipLose : public ui::CBaseLayer {
  public:
   enum Event : int {
-    kReturn = 0,
-    kShare = 1,
-    kPlayAgain = 2,
+    kReturn = kChoiceReturn,
+    kShare = kChoiceShare,
+    kPlayAgain = kChoicePlayAgain,
     kShown = 3,  // two seconds after opening
   };
   using Callback = std::function<void(Event, engine::Node*)>;
@@ -75,9 +76,9 @@ class CKMatchTipItem : public engine::ColorLayer {
   static constexpr engine::Size kSize{450, 150};
   static constexpr float kSeconds = 10.0f;
 
-  static engine::Ref<CKMatchTipItem> create(std::string matchName, int matchId, int gameId);
+  static engine::Ref<CKMatchTipItem> create(const std::string& matchName, int matchId, int gameId);
   CKMatchTipItem();
-  virtual bool init(std::string matchName, int matchId, int gameId);
+  virtual bool init(const std::string& matchName, int matchId, int gameId);
   void OnTimer(float dt);
   void setCallback(Callback callback) { callback_ = std::move(callback); }
 
@@ -106,7 +107,7 @@ class CKMatchTipMatch : public engine::Layer {
 
   static engine::Ref<CKMatchTipMatch> create();
   virtual bool init();
-  void TipItem(std::string matchName, int matchId, int gameId);
+  void TipItem(const std::string& matchName, int matchId, int gameId);
   void removeItem(CKMatchTipItem* item);
   void resetPos();
   void enterScene(int matchId, int gameId);

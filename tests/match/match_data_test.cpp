@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "match/match_data.h"
+#include "match_fixture.h"
 
 namespace match {
 namespace {
 
-plovex::QVM_MATCH_COIN Coin(const char* name, const char* unit, int amount) {
-  plovex::QVM_MATCH_COIN coin;
-  coin.name = name;
-  coin.unit = unit;
-  coin.amount = amount;
-  return coin;
-}
+using testing::Coin;
 
 TEST(MatchData, RulesNoticeGivesAWholeNewPrizeTable) {
   plovex::MSG_KMATCH_NOTIFY_RULES notice;

@@ -61,3 +61,22 @@ TEST(Style, NinePartFrameEdgesRepeatWithoutSeam) {
 }
 
 }  // namespace
+
+TEST(Style, PanelCaptionsStandWhereTheyAreNamedAndBadOnesFail) {
+  paint::Palette palette = PackPalette();
+  const std::string board = "p.png 200x100 panel body=mist frame=none shadow=0";
+  const auto plain = Pixels(board, palette);
+  const auto left = Pixels(board + " captions=甲@-50@0", palette);
+  const auto right = Pixels(board + " captions=甲@50@0", palette);
+  EXPECT_NE(plain, left);
+  EXPECT_NE(left, right);
+  // The caption at x -50 leaves the right half as it was.
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 120; x < 200; ++x) {
+      ASSERT_EQ(left[y * 200 + x], plain[y * 200 + x]) << x << "," << y;
+    }
+  }
+  for (const char* bad : {"甲", "甲@1", "甲@x@0", "甲@0@", "甲@@0"}) {
+    EXPECT_THROW(Pixels(board + " captions=" + bad, palette), paint::SourceError) << bad;
+  }
+}

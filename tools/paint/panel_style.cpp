@@ -81,7 +81,7 @@ void PanelCaptions(Canvas& canvas, const SourceLine& line, const Palette& palett
     look.fill_bottom = look.fill.Darker(0.15);
     look.outline = Color{0, 0, 0, 0};
     look.shadow = Color{0, 0, 0, 0};
-    canvas.Text(item.substr(0, first), canvas.width() / 2 + x, canvas.height() / 2 - y, canvas.width(), look);
+    canvas.Text(item.substr(0, first), canvas.width() / 2.0 + x, canvas.height() / 2.0 - y, canvas.width(), look);
   }
 }
 

@@ -10,7 +10,8 @@ namespace {
 
 // Match ids lie above every catalogue domain and below the private-room domain.
 constexpr int kMatchIdBase = 9000000;
-constexpr netmsg::PROCPATH kLobbyMatchPath{0, 0, 1009};
+// The whole-hour match costs this much gold to enter; the match that starts when full is free.
+constexpr int kTimedMatchFee = 200;
 
 plovex::QVM_MATCH_COIN Gold(int amount) {
   plovex::QVM_MATCH_COIN coin;
@@ -35,9 +36,9 @@ KnockoutMatchService::KnockoutMatchService(StandinServer& server) : server_(serv
     const int base = kMatchIdBase + game.gameId * 10;
     const int needed = 4 * game.chairs;
     matches_.push_back({base + 1, game.gameId, "满人开赛", plovex::kKMatchStartWhenFull, needed,
-                        static_cast<int>(server.random()() % static_cast<unsigned>(needed)), true});
+                        static_cast<int>(server.random()() % static_cast<unsigned>(needed)), true, 0});
     matches_.push_back({base + 2, game.gameId, "整点赛", plovex::kKMatchStartAtTime, needed,
-                        static_cast<int>(server.random()() % 50), false});
+                        static_cast<int>(server.random()() % 50), false, kTimedMatchFee});
   }
 
   MessageRouter& router = server.router();
@@ -75,6 +76,9 @@ KnockoutMatchService::KnockoutMatchService(StandinServer& server) : server_(serv
           reply.info->startRule = match->startRule;
           reply.info->playersNeeded = match->playersNeeded;
           reply.info->startTime = StartTime(*match);
+          if (match->goldFee > 0) {
+            reply.info->fee->coins.items().push_back(Gold(match->goldFee));
+          }
           reply.info->awards->awards.items().push_back(Award(1, 1, 5000));
           reply.info->awards->awards.items().push_back(Award(2, 3, 1000));
           reply.info->signedUp = match->signedUp;
@@ -100,10 +104,15 @@ KnockoutMatchService::KnockoutMatchService(StandinServer& server) : server_(serv
 
   router.On<plovex::MSG_KMATCH_SIGNUP_REQUEST>(
       [this](Request& request, User& user, plovex::MSG_KMATCH_SIGNUP_REQUEST& ask) {
+        if (replies_ == SignReplies::kSilent) {
+          return;
+        }
         plovex::MSG_KMATCH_SIGNUP_REPLY reply;
         reply.matchId = ask.matchId;
         KnockoutMatch* match = FindMutable(ask.matchId);
-        if (match == nullptr) {
+        if (replies_ == SignReplies::kRefuse) {
+          reply.result = refusal_;
+        } else if (match == nullptr) {
           reply.result = plovex::kKMatchNotFound;
         } else if (user.signedMatches.contains(match->matchId)) {
           reply.result = plovex::kKMatchAlreadySignedUp;
@@ -116,14 +125,23 @@ KnockoutMatchService::KnockoutMatchService(StandinServer& server) : server_(serv
           reply.signedUp = match->signedUp;
         }
         request.link.Send(request.path, reply);
+        if (match != nullptr && match->startRule == plovex::kKMatchStartWhenFull &&
+            match->signedUp >= match->playersNeeded) {
+          StartMatch(match->matchId);
+        }
       });
 
   router.On<plovex::MSG_KMATCH_SIGNOFF_REQUEST>(
       [this](Request& request, User& user, plovex::MSG_KMATCH_SIGNOFF_REQUEST& ask) {
+        if (replies_ == SignReplies::kSilent) {
+          return;
+        }
         plovex::MSG_KMATCH_SIGNOFF_REPLY reply;
         reply.matchId = ask.matchId;
         KnockoutMatch* match = FindMutable(ask.matchId);
-        if (match == nullptr) {
+        if (replies_ == SignReplies::kRefuse) {
+          reply.result = refusal_;
+        } else if (match == nullptr) {
           reply.result = plovex::kKMatchNotFound;
         } else if (user.signedMatches.erase(match->matchId) == 0) {
           reply.result = plovex::kKMatchNotSignedUp;
@@ -164,7 +182,83 @@ void KnockoutMatchService::SendSigned(const User& user) {
   for (const int id : user.signedMatches) {
     notice.matchIds.items().push_back(id);
   }
-  server_.SendTo(user, kLobbyMatchPath, notice);
+  server_.SendTo(user, kNoticePath, notice);
+}
+
+void KnockoutMatchService::SetSignReplies(SignReplies mode, unsigned refusal) {
+  replies_ = mode;
+  refusal_ = refusal;
+}
+
+void KnockoutMatchService::StartMatch(int matchId) {
+  KnockoutMatch* match = FindMutable(matchId);
+  if (match == nullptr) {
+    return;
+  }
+  plovex::MSG_KMATCH_NOTIFY_PROMPT prompt;
+  prompt.matchId = match->matchId;
+  prompt.text = match->name;
+  prompt.reserved3 = server_.epochSeconds();
+  prompt.gameId = match->gameId;
+  for (const auto& [id, user] : server_.users()) {
+    if (user.signedMatches.contains(matchId)) {
+      server_.SendTo(user, kNoticePath, prompt);
+      server_.FindUser(id)->signedMatches.erase(matchId);
+    }
+  }
+  match->signedUp = 0;
+}
+
+plovex::MSG_KMATCH_NOTIFY_RULES KnockoutMatchService::RulesNotice(const KnockoutMatch& match) {
+  plovex::MSG_KMATCH_NOTIFY_RULES notice;
+  notice.name = match.name;
+  notice.awards->awards.items().push_back(Award(1, 1, 5000));
+  notice.awards->awards.items().push_back(Award(2, 3, 1000));
+  notice.timeLimit = 30;
+  return notice;
+}
+
+plovex::MSG_KMATCH_NOTIFY_STAGE_BEGIN KnockoutMatchService::StageBeginNotice(const std::vector<int>& stages, int stage,
+                                                                             int rank) {
+  plovex::MSG_KMATCH_NOTIFY_STAGE_BEGIN notice;
+  const int count = static_cast<int>(stages.size());
+  notice.phase = stage >= count ? 4 : 2;
+  notice.system = plovex::kKMatchSystemSwiss;
+  for (const int players : stages) {
+    notice.stages.items().push_back(players);
+  }
+  notice.stage = stage;
+  notice.gamesPerStage = 2;
+  notice.rankedPlayers = stage >= 1 && stage <= count ? stages[static_cast<std::size_t>(stage - 1)] : 0;
+  notice.rank = rank;
+  return notice;
+}
+
+plovex::MSG_KMATCH_NOTIFY_SCORE KnockoutMatchService::ScoreNotice(unsigned userId, int score, int rank, int game) {
+  plovex::MSG_KMATCH_NOTIFY_SCORE notice;
+  notice.score = score;
+  notice.rank = rank;
+  notice.game = game;
+  notice.userId = userId;
+  return notice;
+}
+
+plovex::MSG_KMATCH_NOTIFY_SCORE_CHANGE KnockoutMatchService::ScoreChangeNotice(unsigned userId, int change, int score) {
+  plovex::MSG_KMATCH_NOTIFY_SCORE_CHANGE notice;
+  notice.userId = userId;
+  notice.change = change;
+  notice.score = score;
+  return notice;
+}
+
+plovex::MSG_KMATCH_NOTIFY_BE_OUT KnockoutMatchService::BeOutNotice(int rank,
+                                                                   const std::vector<plovex::QVM_MATCH_COIN>& prizes) {
+  plovex::MSG_KMATCH_NOTIFY_BE_OUT notice;
+  notice.rank = rank;
+  for (const plovex::QVM_MATCH_COIN& coin : prizes) {
+    notice.prizes->coins.items().push_back(coin);
+  }
+  return notice;
 }
 
 }  // namespace standin

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "protocol/knockout_match.h"
+#include "session/proc_path.h"
+
 namespace standin {
 
 class StandinServer;
@@ -17,6 +20,14 @@ struct KnockoutMatch {
   int playersNeeded;
   int signedUp;
   bool hot;
+  int goldFee;  // 0 for a free match
+};
+
+// How the service answers sign-up and sign-off requests; tests switch it to see a client's failure paths.
+enum class SignReplies {
+  kAnswer,  // as the match's state says
+  kSilent,  // no reply at all
+  kRefuse,  // the refusal code given, whatever the state
 };
 
 class KnockoutMatchService {
@@ -30,12 +41,28 @@ class KnockoutMatchService {
   // The matches the user has signed up for (10090111); sent after every login.
   void SendSigned(const User& user);
 
+  void SetSignReplies(SignReplies mode, unsigned refusal = plovex::kKMatchAlreadyStarted);
+  // The match starts: every signed-up player who is online gets the invitation (10090112) and the sign-ups are
+  // spent. A match that starts when full starts by itself with the sign-up that fills it.
+  void StartMatch(int matchId);
+
+  // The notices of a match table, for a test to script to a player in the order the table sees them.
+  static plovex::MSG_KMATCH_NOTIFY_RULES RulesNotice(const KnockoutMatch& match);
+  static plovex::MSG_KMATCH_NOTIFY_STAGE_BEGIN StageBeginNotice(const std::vector<int>& stages, int stage, int rank);
+  static plovex::MSG_KMATCH_NOTIFY_SCORE ScoreNotice(unsigned userId, int score, int rank, int game);
+  static plovex::MSG_KMATCH_NOTIFY_SCORE_CHANGE ScoreChangeNotice(unsigned userId, int change, int score);
+  static plovex::MSG_KMATCH_NOTIFY_BE_OUT BeOutNotice(int rank, const std::vector<plovex::QVM_MATCH_COIN>& prizes);
+  // Where the service's notices travel.
+  static constexpr netmsg::PROCPATH kNoticePath{0, 0, 1009};
+
  private:
   KnockoutMatch* FindMutable(int matchId);
   unsigned StartTime(const KnockoutMatch& match) const;
 
   StandinServer& server_;
   std::vector<KnockoutMatch> matches_;
+  SignReplies replies_ = SignReplies::kAnswer;
+  unsigned refusal_ = plovex::kKMatchAlreadyStarted;
 };
 
 }  // namespace standin

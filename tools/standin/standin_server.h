@@ -82,6 +82,7 @@ class StandinServer {
   MessageRouter& router() { return router_; }
   // The role service, for tests that push a task's state as the server would.
   RoleService& role() { return *role_; }
+  KnockoutMatchService& knockout() { return *knockout_; }
   std::mt19937& random() { return random_; }
   long long nowMs() const;
   // Server time in seconds since 1970, running with the clock.
