@@ -27,6 +27,8 @@ class CLordGame : public CTableBase {
   CLordGame();
   ~CLordGame() override;
 
+  // The game's own init, which calls the base's with its game and chairs.
+  using CTableBase::init;
   virtual bool init();
   void startBKMusic(float dt) override;
   void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
