@@ -274,6 +274,12 @@ void CNetManage::DispatchReceivedMessage(netmsg::SessionEventBuffer& event) {
   dispatcher_.DispatchEvent(static_cast<int>(Opcode(event)), reinterpret_cast<long long>(&event), 0);
 }
 
+void CNetManage::DispatchReceived(const netmsg::PROCPATH& from, std::string_view body) {
+  netmsg::SessionEventBuffer event(netmsg::SessionEventType::kMessage, from,
+                                   std::vector<char>(body.begin(), body.end()));
+  DispatchReceivedMessage(event);
+}
+
 void CNetManage::DispatchUserCoinChangedEvent() {
   dispatcher_.DispatchEvent(services::kEventUserCoinsChanged, 0, 0);
 }

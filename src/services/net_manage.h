@@ -31,6 +31,7 @@ class CNetManage final : public INetManage {
   void RemoveWaitingLayer() override;
   int AddListener(int id, const Listener& fn, Tavik::EventDispatcher::WeakHost* host, int priority) override;
   void RemoveListener(int listenerId) override;
+  void DispatchReceived(const netmsg::PROCPATH& from, std::string_view body) override;
   int Start() override;
   void Stop() override;
   void Pause() override { dispatching_ = false; }

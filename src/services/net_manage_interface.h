@@ -26,6 +26,9 @@ class INetManage {
   // Listeners of an opcode get a = the address of the received netmsg::SessionEventBuffer; see services/listen.h.
   virtual int AddListener(int id, const Listener& fn, Tavik::EventDispatcher::WeakHost* host, int priority) = 0;
   virtual void RemoveListener(int listenerId) = 0;
+  // Hands a message body (opcode first) to the listeners as if it had just arrived on the path, at once and whether
+  // or not dispatching is paused: how tests and fuzzing play the server without a link.
+  virtual void DispatchReceived(const netmsg::PROCPATH& from, std::string_view body) = 0;
 
   // Connects (or reconnects) to a server and logs in once the link is up.
   virtual int Start() = 0;

@@ -108,6 +108,7 @@ void CTableBase::RegisterHandlers() {
   Listen<plovex::MSG_TABLE_GAME_BEGIN_NOTIFY>(&host_, [this](auto& m) { OnGameBeginNotify(m); });
   Listen<plovex::MSG_TABLE_GAME_END_NOTIFY>(&host_, [this](auto& m) { OnGameEndNotify(m); });
   Listen<plovex::MSG_TABLE_PLAYER_REPLACE_NOTIFY>(&host_, [this](auto& m) { OnPlayerReplaceNotify(m); });
+  RegisterMatchHandlers();
 
   INetManage::shareNetMgr()->AddListener(
       services::kEventLoginSucceeded, [this](int, int, long long, long long) { OnLoginSuccess(); }, &host_, 0);
@@ -549,10 +550,7 @@ void CTableBase::OnGameEndNotify(plovex::MSG_TABLE_GAME_END_NOTIFY&) {
 
 void CTableBase::OnGameBeginNotify(plovex::MSG_TABLE_GAME_BEGIN_NOTIFY&) {
   Unschedule(kSendReadyKey);
-  if (engine::Node* tip = kmatchWaitingTip_.get()) {
-    tip->RemoveFromParent();
-  }
-  kmatchWaitingTip_.reset();
+  RemoveKMatchWaitingTip();
 }
 
 void CTableBase::OnEnterSceneReply(plovex::MSG_LOBBY_ENTER_SCENE_REPLY& msg) {

@@ -10,11 +10,17 @@
 #include "engine/scene/geometry.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/ref.h"
+#include "engine/widget/label.h"
+#include "match/kmatch_tips.h"
+#include "match/match_data.h"
 #include "protocol/data_records.h"
+#include "protocol/knockout_match.h"
 #include "protocol/lobby.h"
+#include "protocol/private_room.h"
 #include "protocol/role.h"
 #include "protocol/scene.h"
 #include "protocol/table.h"
+#include "protocol/timed_match.h"
 #include "table/table_player.h"
 #include "ui/key_back_layer.h"
 #include "ui/phrase.h"
@@ -25,6 +31,11 @@ class CWaitingLayer;
 class CVoiceChatTip;
 class CVoiceChatButton;
 }  // namespace ui
+
+namespace match {
+class CKMatchStatusPanel;
+class CMatchStatusPanel;
+}  // namespace match
 
 class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
  public:
@@ -100,6 +111,18 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   virtual engine::Vec2 GetKMatchScorePos(int viewSeat);
   virtual void PumpKMatchLose(int rank);
   virtual void PumpKMatchAward(int rank);
+  // Signs up again for the knockout match of the local user's domain.
+  void SendKMatchSignUp();
+  void OnKMatchSignUpTimeout(float dt);
+  // Shares a screenshot with the match name and the knockout rank.
+  void KMatchShare();
+  // The status panels a game places; a null background takes the default picture.
+  match::CKMatchStatusPanel* CreateKMatchPanel(engine::Vec2 position, const char* background);
+  match::CMatchStatusPanel* CreateMatchPanel(engine::Vec2 position, const match::MatchResData& data);
+  // The private room's end panel, built from the last round-ended notice.
+  void PumpArenaPanel(float dt);
+  // The players of the last private-room round-ended notice, one list for the whole process.
+  static plovex::MSG_ARENA_ROUND_ENDED_NOTIFY& ArenaNotify();
 
   // ---- What games call. ----
   // The chair turned so that the local user is view 0; -1 while the local user is not seated.
@@ -140,6 +163,16 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   bool IsLeavePending() const { return leavePending_; }
   std::time_t LastLeaveTime() const { return lastLeaveTime_; }
   int WelcomeValue3() const { return welcomeValue3_; }
+  // What the knockout and timed-match notices left at the table.
+  const match::KMATCH_RULE& KMatchRule() const { return kmatchRule_; }
+  const match::KMATCH_STATE& KMatchState() const { return kmatchState_; }
+  const std::vector<match::MATCH_COIN>& KMatchPrizes() const { return kmatchPrizes_; }
+  int KMatchRank() const { return kmatchRank_; }
+  bool IsKMatchReSignedUp() const { return reSignedUp_; }
+  const std::string& MatchNamePicture() const { return matchNamePicture_; }
+  engine::Label* ArenaLabel() const { return arenaLabel_.get(); }
+  engine::Node* KMatchWaitingTip() const { return kmatchWaitingTip_.get(); }
+  match::CKMatchTipMatch* KMatchInvitations() const { return tipMatch_.get(); }
 
  protected:
   // The owner of every listener of the table, the game's included: a game registers its handlers with it.
@@ -166,6 +199,19 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   void OnGameEndNotify(plovex::MSG_TABLE_GAME_END_NOTIFY& msg);
   void OnPlayerReplaceNotify(plovex::MSG_TABLE_PLAYER_REPLACE_NOTIFY& msg);
   void OnLoginSuccess();
+  // The match and private-room notices.
+  void OnKMatchNotifyRules(plovex::MSG_KMATCH_NOTIFY_RULES& msg);
+  void OnKMatchNotifyScore(plovex::MSG_KMATCH_NOTIFY_SCORE& msg);
+  void OnKMatchNotifyStateBegin(plovex::MSG_KMATCH_NOTIFY_STAGE_BEGIN& msg);
+  void OnKMatchNotifyBeOut(plovex::MSG_KMATCH_NOTIFY_BE_OUT& msg);
+  void OnKMatchNotifyScoreChange(plovex::MSG_KMATCH_NOTIFY_SCORE_CHANGE& msg);
+  void OnKMatchNotifyPrompt(plovex::MSG_KMATCH_NOTIFY_PROMPT& msg);
+  void OnKMatchSignupReply(plovex::MSG_KMATCH_SIGNUP_REPLY& msg);
+  void OnMatchRules(plovex::MSG_MATCH_NOTIFY_RULES& msg);
+  void OnMatchEnd(plovex::MSG_MATCH_NOTIFY_ROUND_END& msg);
+  void OnArenaInfoNotify(plovex::MSG_ARENA_INFO_NOTIFY& msg);
+  void OnArenaScoreNotify(plovex::MSG_ARENA_SCORE_NOTIFY& msg);
+  void OnArenaRoundEndedNotify(plovex::MSG_ARENA_ROUND_ENDED_NOTIFY& msg);
   void OnAppEnterBackground();
   void OnAppEnterForeground();
 
@@ -180,6 +226,12 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
 
  private:
   void RegisterHandlers();
+  void RegisterMatchHandlers();
+  // The knockout waiting tip with the picture; the background shows only after the delay when there is one.
+  void ShowKMatchWaitingTip(const char* picture, float delay);
+  void RemoveKMatchWaitingTip();
+  void SendEnterMatchRequest(int matchId, int gameId);
+  void SetArenaText(int gamesLeft, int gamesInAll);
   // The one waiting layer of the table, shared by table matching and match sign-up: a second one takes over the text.
   void ShowWaitingLayer(const std::string& text);
   void ShowGoldShortageDialog();
@@ -200,6 +252,14 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   bool knockoutMode_ = false;
   engine::WeakRef<ui::CVoiceChatButton> voiceButton_;
   engine::WeakRef<engine::Node> kmatchWaitingTip_;
+  match::KMATCH_RULE kmatchRule_;
+  match::KMATCH_STATE kmatchState_;
+  std::vector<match::MATCH_COIN> kmatchPrizes_;
+  int kmatchRank_ = 0;
+  bool reSignedUp_ = false;
+  engine::WeakRef<match::CKMatchTipMatch> tipMatch_;
+  std::string matchNamePicture_;
+  engine::WeakRef<engine::Label> arenaLabel_;
   bool leavePending_ = false;
   std::time_t lastLeaveTime_ = 0;
 };

@@ -205,6 +205,9 @@ void KnockoutMatchService::StartMatch(int matchId) {
     if (user.signedMatches.contains(matchId)) {
       server_.SendTo(user, kNoticePath, prompt);
       server_.FindUser(id)->signedMatches.erase(matchId);
+      if (startObserver_) {
+        startObserver_(id, matchId);
+      }
     }
   }
   match->signedUp = 0;

@@ -1,6 +1,7 @@
 // The knockout-match service (1009): each game's matches, their details and live state, signing up and off.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,10 @@ class KnockoutMatchService {
   // The match starts: every signed-up player who is online gets the invitation (10090112) and the sign-ups are
   // spent. A match that starts when full starts by itself with the sign-up that fills it.
   void StartMatch(int matchId);
+  // Told of every player a starting match invites.
+  void SetStartObserver(std::function<void(unsigned userId, int matchId)> observer) {
+    startObserver_ = std::move(observer);
+  }
 
   // The notices of a match table, for a test to script to a player in the order the table sees them.
   static plovex::MSG_KMATCH_NOTIFY_RULES RulesNotice(const KnockoutMatch& match);
@@ -66,6 +71,7 @@ class KnockoutMatchService {
   SignReplies replies_ = SignReplies::kAnswer;
   unsigned refusal_ = plovex::kKMatchAlreadyStarted;
   int statesRequests_ = 0;
+  std::function<void(unsigned userId, int matchId)> startObserver_;
 };
 
 }  // namespace standin

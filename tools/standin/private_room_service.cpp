@@ -123,6 +123,14 @@ PrivateRoomService::PrivateRoomService(StandinServer& server, TableService& tabl
   });
 }
 
+int PrivateRoomService::CreateRoom(unsigned owner, int gameId, int hands) {
+  const int number = FreeNumber();
+  if (number != 0) {
+    rooms_[number] = {number, gameId, owner, kModePoints, hands, 1};
+  }
+  return number;
+}
+
 const PrivateRoom* PrivateRoomService::Find(int number) const {
   const auto found = rooms_.find(number);
   return found == rooms_.end() ? nullptr : &found->second;

@@ -33,6 +33,9 @@ class PrivateRoomService {
   PrivateRoomService(StandinServer& server, TableService& tables);
 
   const PrivateRoom* Find(int number) const;
+  // A room of the game and length for the owner, as a create request makes it, without its card cost; for tests
+  // that play a room to its end. The room's number, 0 when none is free.
+  int CreateRoom(unsigned owner, int gameId, int hands);
   // Tells a user just seated in a private room which room it is (10170201).
   void SendRoomInfo(const User& user, const netmsg::PROCPATH& table) const;
   const std::map<int, PrivateRoom>& rooms() const { return rooms_; }

@@ -3,6 +3,7 @@
 
 namespace standin {
 
+class KnockoutTables;
 class PrivateRoomService;
 class StandinServer;
 class TableService;
@@ -11,12 +12,13 @@ class TimedMatchService;
 class SceneService {
  public:
   SceneService(StandinServer& server, TableService& tables, const PrivateRoomService& privateRooms,
-               const TimedMatchService& timedMatches);
+               const TimedMatchService& timedMatches, KnockoutTables& knockoutTables);
 
  private:
   TableService& tables_;
   const PrivateRoomService& privateRooms_;
   const TimedMatchService& timedMatches_;
+  KnockoutTables& knockoutTables_;
 };
 
 }  // namespace standin

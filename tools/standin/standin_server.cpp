@@ -10,6 +10,7 @@
 #include "session/little_endian.h"
 #include "standin/broadcast_service.h"
 #include "standin/knockout_match_service.h"
+#include "standin/knockout_tables.h"
 #include "standin/link_service.h"
 #include "standin/lobby_service.h"
 #include "standin/private_room_service.h"
@@ -67,8 +68,9 @@ StandinServer::StandinServer(ServerOptions options)
   table_ = std::make_unique<TableService>(*this, *role_);
   privateRooms_ = std::make_unique<PrivateRoomService>(*this, *table_);
   timed_ = std::make_unique<TimedMatchService>(*this, *table_);
-  scene_ = std::make_unique<SceneService>(*this, *table_, *privateRooms_, *timed_);
   knockout_ = std::make_unique<KnockoutMatchService>(*this);
+  knockoutTables_ = std::make_unique<KnockoutTables>(*this, *table_, *knockout_);
+  scene_ = std::make_unique<SceneService>(*this, *table_, *privateRooms_, *timed_, *knockoutTables_);
   lobby_ = std::make_unique<LobbyService>(*this, *table_, *knockout_, *privateRooms_);
   broadcasts_ = std::make_unique<BroadcastService>(*this);
 }

@@ -24,6 +24,7 @@ namespace standin {
 
 class BroadcastService;
 class KnockoutMatchService;
+class KnockoutTables;
 class LinkService;
 class LobbyService;
 class PrivateRoomService;
@@ -96,6 +97,9 @@ class StandinServer {
   // The lobby service, for the hooks tests use.
   LobbyService& lobby() { return *lobby_; }
   KnockoutMatchService& knockout() { return *knockout_; }
+  KnockoutTables& knockoutTables() { return *knockoutTables_; }
+  TimedMatchService& timedMatches() { return *timed_; }
+  PrivateRoomService& privateRooms() { return *privateRooms_; }
   std::mt19937& random() { return random_; }
   long long nowMs() const;
   // Server time in seconds since 1970, running with the clock.
@@ -154,6 +158,7 @@ class StandinServer {
   std::unique_ptr<TableService> table_;
   std::unique_ptr<SceneService> scene_;
   std::unique_ptr<KnockoutMatchService> knockout_;
+  std::unique_ptr<KnockoutTables> knockoutTables_;
   std::unique_ptr<TimedMatchService> timed_;
   std::unique_ptr<PrivateRoomService> privateRooms_;
   std::unique_ptr<LobbyService> lobby_;

@@ -352,6 +352,9 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
     return;
   }
   table.setPlaying(false);
+  for (const GameEndObserver& observer : resultObservers_) {
+    observer(table, goldByChair);
+  }
   SendToPlayers(table, plovex::MSG_TABLE_GAME_END_NOTIFY());
   for (int chair = 0; chair < table.chairCount(); ++chair) {
     SeatedPlayer* player = table.At(chair);

@@ -43,6 +43,8 @@ class TableService {
   // Hears every game's end after the table's own notices: the match and private-room services add theirs.
   using GameEndObserver = std::function<void(Table& table, const std::map<int, int>& goldByChair)>;
   void AddGameEndObserver(GameEndObserver observer) { observers_.push_back(std::move(observer)); }
+  // Hears every game's result before the end notice goes out: the knockout scores come first.
+  void AddGameResultObserver(GameEndObserver observer) { resultObservers_.push_back(std::move(observer)); }
 
  private:
   class Host;
@@ -57,6 +59,7 @@ class TableService {
   StandinServer& server_;
   RoleService& role_;
   std::vector<GameEndObserver> observers_;
+  std::vector<GameEndObserver> resultObservers_;
 };
 
 }  // namespace standin

@@ -113,6 +113,17 @@ void TimedMatchService::OnGameEnd(Table& table, const std::map<int, int>& goldBy
   }
 }
 
+void TimedMatchService::EndRoundNow(unsigned userId, int score) {
+  const auto standing = standings_.find(userId);
+  if (standing == standings_.end()) {
+    return;
+  }
+  if (score >= 0) {
+    standing->second.score = score;
+  }
+  EndRound(userId, standing->second.round);
+}
+
 void TimedMatchService::EndRound(unsigned userId, long long round) const {
   const auto standing = standings_.find(userId);
   const User* user = server_.FindUser(userId);

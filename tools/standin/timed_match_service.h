@@ -27,6 +27,9 @@ class TimedMatchService {
 
   // The user's rank against the rank list: one more than the rows that scored more.
   int RankOf(int score) const;
+  // Ends the user's running match now, as its time running out would, for tests that do not wait half an hour; a
+  // score of 0 or more replaces the user's first.
+  void EndRoundNow(unsigned userId, int score = -1);
 
  private:
   // One user's running match.

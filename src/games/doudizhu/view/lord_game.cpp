@@ -10,6 +10,7 @@
 #include "games/doudizhu/view/screen.h"
 #include "games/doudizhu/view/sounds.h"
 #include "games/doudizhu/view/texts.h"
+#include "match/match_data.h"
 #include "services/agent_interface.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
@@ -36,6 +37,8 @@ constexpr char kShowCardTimer[] = "lord.showcard";
 constexpr char kShowEndTimer[] = "lord.showend";
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr float kSpringDelay = 1.5f;
+// The timed-match award shows the game's match name.
+constexpr char kMatchNamePicture[] = "game/Lord/matchName.png";
 
 // The round buttons at the top right, in window points from the top-right corner.
 struct CornerButton {
@@ -128,6 +131,12 @@ bool CLordGame::init() {
     shortcut->SetPosition(w.width - 90 * s, w.height / 2 - 110 * s);
     AddChild(shortcut);
   }
+  // Both match panels sit in the top-left corner; each stays empty until its match's notices arrive.
+  const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
+  match::MatchResData matchPictures;
+  matchPictures.matchNamePicture = kMatchNamePicture;
+  CreateMatchPanel(matchCorner, matchPictures);
+  CreateKMatchPanel(matchCorner, nullptr);
   if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
     trumpet->SetPosition(w.width / 2 + 23, w.height - 90);
     AddChild(trumpet);

@@ -27,6 +27,7 @@ class CLordGame : public CTableBase {
   CLordGame();
   ~CLordGame() override;
 
+  // The game's own init, which calls the base's with its game and chairs.
   using CTableBase::init;
   virtual bool init();
   void startBKMusic(float dt) override;
