@@ -1,0 +1,354 @@
+#include "games/xiangqi/view/chess_player0.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
+#include "engine/action/interval_actions.h"
+#include "games/xiangqi/rules/move_rules.h"
+
+namespace CCHESS {
+
+namespace {
+
+constexpr const char* kMovePoint = "game/chinesechess/playing/point.png";
+constexpr float kMoveSeconds = 0.3f;
+constexpr float kTouchRadius = 35;
+// Move markers lie above the stones.
+constexpr int kMarkerZ = 10;
+
+int SignedByte(std::string_view bytes, std::size_t at) {
+  return static_cast<std::int8_t>(bytes[at]);
+}
+
+}  // namespace
+
+engine::Ref<CChessPlayer0> CChessPlayer0::create() {
+  return engine::MakeRef<CChessPlayer0>();
+}
+
+Board CChessPlayer0::LiveBoard() const {
+  Board board;
+  board.fill(kEmptyCell);
+  for (const auto& stone : stones_) {
+    if (stone && !stone->getisDead() && OnBoard(stone->getX(), stone->getY())) {
+      board[CellIndex(stone->getX(), stone->getY())] = CodeOf(stone->getType(), stone->getisRed());
+    }
+  }
+  return board;
+}
+
+Stone* CChessPlayer0::GetStoneByXY(int x, int y) const {
+  for (const auto& stone : stones_) {
+    if (stone && !stone->getisDead() && stone->getX() == x && stone->getY() == y) {
+      return stone.get();
+    }
+  }
+  return nullptr;
+}
+
+int CChessPlayer0::GetStoneIDByXY(int x, int y) const {
+  const Stone* stone = GetStoneByXY(x, y);
+  return stone ? stone->getID() : -1;
+}
+
+int CChessPlayer0::GetStoneCountInSingleXY(const Stone& stone, int x, int y) const {
+  return StonesBetween(LiveBoard(), stone.getX(), stone.getY(), x, y);
+}
+
+Stone* CChessPlayer0::FindTheRedBoss() const {
+  for (const auto& stone : stones_) {
+    if (stone && stone->getType() == kGeneral && stone->getisRed()) {
+      return stone.get();
+    }
+  }
+  return nullptr;
+}
+
+Stone* CChessPlayer0::FindTheBlackBoss() const {
+  for (const auto& stone : stones_) {
+    if (stone && stone->getType() == kGeneral && !stone->getisRed()) {
+      return stone.get();
+    }
+  }
+  return nullptr;
+}
+
+bool CChessPlayer0::CheckTouchPositionStone(engine::Vec2 point, int& x, int& y) const {
+  for (int cx = 0; cx < kColumns; ++cx) {
+    for (int cy = 0; cy < kRows; ++cy) {
+      const engine::Vec2 centre = Stone::CellCentre(cx, cy);
+      const float dx = point.x - centre.x;
+      const float dy = point.y - centre.y;
+      if (dx * dx + dy * dy < kTouchRadius * kTouchRadius) {
+        x = cx;
+        y = cy;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+void CChessPlayer0::TestTarget(const Stone& stone, int x, int y, bool own) {
+  const Board board = LiveBoard();
+  const bool reaches = own ? OwnStoneReaches(board, stone.getX(), stone.getY(), x, y)
+                           : EnemyStoneReaches(board, stone.getX(), stone.getY(), x, y);
+  if (reaches) {
+    (own ? ownTargets_ : enemyTargets_).emplace_back(x, y);
+  }
+}
+
+void CChessPlayer0::MoveJiangPoint(const Stone& stone, int x, int y, bool own) {
+  if (stone.getType() == kGeneral) {
+    TestTarget(stone, x, y, own);
+  }
+}
+
+void CChessPlayer0::MoveShiPoint(const Stone& stone, int x, int y, bool own) {
+  if (stone.getType() == kAdvisor) {
+    TestTarget(stone, x, y, own);
+  }
+}
+
+void CChessPlayer0::MoveXiangPoint(const Stone& stone, int x, int y, bool own) {
+  if (stone.getType() == kElephant) {
+    TestTarget(stone, x, y, own);
+  }
+}
+
+void CChessPlayer0::MoveMaPoint(const Stone& stone, int x, int y, bool own) {
+  if (stone.getType() == kHorse) {
+    TestTarget(stone, x, y, own);
+  }
+}
+
+void CChessPlayer0::MoveJuPoint(const Stone& stone, int x, int y, bool own) {
+  if (stone.getType() == kChariot) {
+    TestTarget(stone, x, y, own);
+  }
+}
+
+void CChessPlayer0::MovePaoPoint(const Stone& stone, int x, int y, bool own) {
+  if (stone.getType() == kCannon) {
+    TestTarget(stone, x, y, own);
+  }
+}
+
+void CChessPlayer0::MoveBingPoint(const Stone& stone, int x, int y, bool own) {
+  if (stone.getType() == kSoldier) {
+    TestTarget(stone, x, y, own);
+  }
+}
+
+void CChessPlayer0::ShowCanMovePoint(const Stone& stone) {
+  ownTargets_.clear();
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < kRows; ++y) {
+      TestTarget(stone, x, y, true);
+    }
+  }
+  RemoveMovePoints();
+  for (const auto& [x, y] : ownTargets_) {
+    auto marker = engine::Sprite::Create(kMovePoint);
+    if (!marker) {
+      continue;
+    }
+    marker->SetPosition(Stone::CellCentre(x, y));
+    AddChild(marker, kMarkerZ);
+    markers_.push_back(std::move(marker));
+  }
+}
+
+void CChessPlayer0::FindEnemyCanMovePoint(const Stone& stone) {
+  enemyTargets_.clear();
+  for (int x = 0; x < kColumns; ++x) {
+    for (int y = 0; y < kRows; ++y) {
+      TestTarget(stone, x, y, false);
+    }
+  }
+}
+
+void CChessPlayer0::RemoveMovePoints() {
+  for (auto& marker : markers_) {
+    marker->RemoveFromParent();
+  }
+  markers_.clear();
+}
+
+bool CChessPlayer0::CheckCanMoveStone(bool red) {
+  Stone* own = red ? FindTheRedBoss() : FindTheBlackBoss();
+  Stone* other = red ? FindTheBlackBoss() : FindTheRedBoss();
+  if (own == nullptr || own->getisDead()) {
+    return true;
+  }
+  if (other != nullptr && !other->getisDead() && GetStoneCountInSingleXY(*own, other->getX(), other->getY()) == 0 &&
+      own->getX() == other->getX()) {
+    return false;
+  }
+  for (const auto& stone : stones_) {
+    if (!stone || stone->getisDead() || stone->getisRed() == red) {
+      continue;
+    }
+    FindEnemyCanMovePoint(*stone);
+    const Cell target{own->getX(), own->getY()};
+    if (std::find(enemyTargets_.begin(), enemyTargets_.end(), target) != enemyTargets_.end()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+Stone* CChessPlayer0::TempChangeTable(int x1, int y1, int x2, int y2) {
+  Stone* moving = GetStoneByXY(x1, y1);
+  if (moving == nullptr) {
+    return nullptr;
+  }
+  Stone* captured = GetStoneByXY(x2, y2);
+  if (captured != nullptr) {
+    captured->setisDead(true);
+  }
+  moving->setX(x2);
+  moving->setY(y2);
+  return captured;
+}
+
+void CChessPlayer0::RecoverTable(Stone* stone, int x1, int y1, Stone* captured) {
+  if (captured != nullptr) {
+    captured->setisDead(false);
+  }
+  if (stone != nullptr) {
+    stone->setX(x1);
+    stone->setY(y1);
+  }
+}
+
+void CChessPlayer0::HideSelectMarks() {
+  for (const auto& stone : stones_) {
+    if (stone) {
+      stone->SetSelectShow(false);
+    }
+  }
+}
+
+void CChessPlayer0::MoveStone(int x1, int y1, int x2, int y2, bool eat, bool mine) {
+  CChessPlayer::MoveStone(x1, y1, x2, y2, eat, mine);
+  const int id = GetStoneIDByXY(x1, y1);
+  RemoveMovePoints();
+  history_.push_back({eat ? 1 : 0, GetStoneIDByXY(x2, y2), x1, y1, x2, y2, mine ? 1 : 0});
+  if (std::any_of(history_.begin(), history_.end(), [](const HistoryEntry& entry) { return entry[6] == 1; })) {
+    SetUndoEnabled(true);
+  }
+  if (eat) {
+    if (Stone* captured = GetStoneByXY(x2, y2)) {
+      captured->setisDead(true);
+      captured->setID(-1);
+      captured->SetVisible(false);
+    }
+  }
+  Stone* moving = StoneInSlot(id);
+  if (moving == nullptr || !OnBoard(x2, y2)) {
+    return;
+  }
+  moving->setX(x2);
+  moving->setY(y2);
+  moving->SetLocalZOrder(moving->LocalZOrder() + 1);
+  moving->SetIsSelect(false);
+  // The action belongs to the stone, so the stone outlives it.
+  Stone* held = moving;
+  moving->RunAction(engine::Sequence::Create({engine::MoveTo::Create(kMoveSeconds, Stone::CellPosition(x2, y2)),
+                                              engine::Call::Create([this, held] { StoneMoveEnd(held); })}));
+}
+
+void CChessPlayer0::StoneMoveEnd(Stone* stone) {
+  HideSelectMarks();
+  stone->SetLocalZOrder(stone->LocalZOrder() - 1);
+  stone->SetSelectShow(true);
+}
+
+void CChessPlayer0::OnGoBackMove(int localChair, bool twoMoves, std::string_view moves) {
+  pendingMoves_ = std::string(moves);
+  pendingChair_ = localChair;
+  history_.clear();
+  SetUndoEnabled(false);
+  // An undo that names no stone still hands the buttons back.
+  if (pendingMoves_.size() < kMoveRecordBytes) {
+    SetCanClick();
+    return;
+  }
+  const std::size_t last = pendingMoves_.size() / kMoveRecordBytes - 1;
+  Stone* stone = UndoRecord(last * kMoveRecordBytes);
+  if (stone == nullptr) {
+    SetCanClick();
+    return;
+  }
+  const bool first = twoMoves && last > 0;
+  Stone* held = stone;
+  stone->RunAction(
+      engine::Sequence::Create({engine::MoveTo::Create(kMoveSeconds, Stone::CellPosition(stone->getX(), stone->getY())),
+                                engine::Call::Create([this, held, first] {
+                                  if (first) {
+                                    StoneBackFirstEnd(held);
+                                  } else {
+                                    StoneBackEnd(held);
+                                  }
+                                })}));
+}
+
+Stone* CChessPlayer0::UndoRecord(std::size_t at) {
+  const std::string_view record = std::string_view(pendingMoves_).substr(at, kMoveRecordBytes);
+  int captureMarker = SignedByte(record, 0);
+  int capturedId = SignedByte(record, 1);
+  int x1 = SignedByte(record, 2);
+  int y1 = SignedByte(record, 3);
+  int x2 = SignedByte(record, 4);
+  int y2 = SignedByte(record, 5);
+  if (SignedByte(record, 6) != pendingChair_) {
+    // The opponent's move, given in its own coordinates and numbering.
+    x1 = kColumns - 1 - x1;
+    y1 = kRows - 1 - y1;
+    x2 = kColumns - 1 - x2;
+    y2 = kRows - 1 - y2;
+    capturedId = StonesInUse() - 1 - capturedId;
+  }
+  Stone* stone = GetStoneByXY(x2, y2);
+  if (stone == nullptr || !OnBoard(x1, y1)) {
+    return nullptr;
+  }
+  stone->setX(x1);
+  stone->setY(y1);
+  stone->SetLocalZOrder(stone->LocalZOrder() + 1);
+  if (captureMarker != -1) {
+    if (Stone* captured = StoneInSlot(capturedId)) {
+      captured->setID(capturedId);
+      captured->setisDead(false);
+      captured->SetVisible(true);
+    }
+  }
+  return stone;
+}
+
+void CChessPlayer0::StoneBackFirstEnd(Stone* stone) {
+  stone->SetLocalZOrder(stone->LocalZOrder() - 1);
+  const std::size_t records = pendingMoves_.size() / kMoveRecordBytes;
+  Stone* previous = records >= 2 ? UndoRecord((records - 2) * kMoveRecordBytes) : nullptr;
+  if (previous == nullptr) {
+    SetCanClick();
+    return;
+  }
+  Stone* held = previous;
+  previous->RunAction(engine::Sequence::Create(
+      {engine::MoveTo::Create(kMoveSeconds, Stone::CellPosition(previous->getX(), previous->getY())),
+       engine::Call::Create([this, held] { StoneBackEnd(held); })}));
+}
+
+void CChessPlayer0::StoneBackEnd(Stone* stone) {
+  HideSelectMarks();
+  stone->SetLocalZOrder(stone->LocalZOrder() - 1);
+  stone->SetSelectShow(true);
+  SetCanClick();
+}
+
+}  // namespace CCHESS

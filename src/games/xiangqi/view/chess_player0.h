@@ -1,0 +1,84 @@
+// The local player's seat view as far as the board goes: finding stones and cells, the move rules of the stone
+// being moved, the test that the own general is not left attacked, the server's moves and the replay of an undo.
+#pragma once
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "games/xiangqi/view/chess_player.h"
+
+namespace CCHESS {
+
+// One played move as the view keeps it: [eat, captured id or -1, x1, y1, x2, y2, mine].
+using HistoryEntry = std::array<int, 7>;
+// An undo's move list: 7 bytes a move, [capture marker, captured id, x1, y1, x2, y2, mover chair].
+inline constexpr int kMoveRecordBytes = 7;
+using Cell = std::pair<int, int>;
+
+class CChessPlayer0 : public CChessPlayer {
+ public:
+  static engine::Ref<CChessPlayer0> create();
+
+  Stone* GetStoneByXY(int x, int y) const;
+  int GetStoneIDByXY(int x, int y) const;
+  int GetStoneCountInSingleXY(const Stone& stone, int x, int y) const;
+  Stone* FindTheRedBoss() const;
+  Stone* FindTheBlackBoss() const;
+  bool CheckTouchPositionStone(engine::Vec2 point, int& x, int& y) const;
+
+  // Each tests one target of the stone and appends it to the own or the enemy target list.
+  void MoveJiangPoint(const Stone& stone, int x, int y, bool own);
+  void MoveShiPoint(const Stone& stone, int x, int y, bool own);
+  void MoveXiangPoint(const Stone& stone, int x, int y, bool own);
+  void MoveMaPoint(const Stone& stone, int x, int y, bool own);
+  void MoveJuPoint(const Stone& stone, int x, int y, bool own);
+  void MovePaoPoint(const Stone& stone, int x, int y, bool own);
+  void MoveBingPoint(const Stone& stone, int x, int y, bool own);
+
+  void ShowCanMovePoint(const Stone& stone);
+  void FindEnemyCanMovePoint(const Stone& stone);
+  void RemoveMovePoints();
+  bool CheckCanMoveStone(bool red);
+  // The trial move of the legality test: returns the stone captured on the target, if any.
+  Stone* TempChangeTable(int x1, int y1, int x2, int y2);
+  void RecoverTable(Stone* stone, int x1, int y1, Stone* captured);
+
+  void MoveStone(int x1, int y1, int x2, int y2, bool eat, bool mine) override;
+  void SetCanClick() override { canClick_ = true; }
+  void OnGoBackMove(int localChair, bool twoMoves, std::string_view moves) override;
+
+  const std::vector<Cell>& ownTargets() const { return ownTargets_; }
+  const std::vector<Cell>& enemyTargets() const { return enemyTargets_; }
+  const std::vector<HistoryEntry>& history() const { return history_; }
+  std::size_t markerCount() const { return markers_.size(); }
+  bool canClick() const { return canClick_; }
+  bool undoEnabled() const { return undoEnabled_; }
+
+ protected:
+  // The undo button's state; the button bar follows it once it exists.
+  virtual void SetUndoEnabled(bool enabled) { undoEnabled_ = enabled; }
+
+ private:
+  // The board as the live stones stand now, for the rules.
+  Board LiveBoard() const;
+  void TestTarget(const Stone& stone, int x, int y, bool own);
+  void HideSelectMarks();
+  void StoneMoveEnd(Stone* stone);
+  // Puts the record's stone back on its start cell and revives what it took; null when the record names no stone.
+  Stone* UndoRecord(std::size_t at);
+  void StoneBackFirstEnd(Stone* stone);
+  void StoneBackEnd(Stone* stone);
+
+  std::vector<Cell> ownTargets_;
+  std::vector<Cell> enemyTargets_;
+  std::vector<engine::Ref<engine::Sprite>> markers_;
+  std::vector<HistoryEntry> history_;
+  std::string pendingMoves_;
+  int pendingChair_ = -1;
+  bool canClick_ = true;
+  bool undoEnabled_ = false;
+};
+
+}  // namespace CCHESS
