@@ -1,5 +1,6 @@
 // The betting controls and the buy-in dialog: the choices of a turn, the amounts the bars report when touched,
 // the chip slider and the take-in value.
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -58,6 +59,22 @@ class ControlsTest : public ::testing::Test {
   engine::testing::TestHost host_;
   engine::Scene* scene_ = nullptr;
 };
+
+TEST(BetChoicesRule, AmountsAtTheEndsOfTheRangeStayInRange) {
+  // A hostile server can send bets whose differences and sums leave the range of an int.
+  TurnState turn;
+  turn.ownChips = 100;
+  turn.highestBet = -2080374684;
+  turn.minimumRaise = -503316380;
+  turn.seatsWithChips = 2;
+  const BetChoices low = ChooseBets(turn);
+  EXPECT_EQ(low.minimum, std::numeric_limits<int>::min());
+  EXPECT_EQ(low.call, -2080374684);
+
+  turn.highestBet = std::numeric_limits<int>::max();
+  turn.ownBet = std::numeric_limits<int>::min();
+  EXPECT_EQ(ChooseBets(turn).buttons, (std::vector<BetButton>{kButtonAllIn, kButtonFold}));
+}
 
 TEST_F(ControlsTest, TheTurnBarReportsEachChoiceWithItsAmount) {
   auto bar = CHoldemBtnInGame::create({kButtonRaise, kButtonCall, kButtonFold}, 5000, 600, 200);
