@@ -35,9 +35,9 @@ bool CJoinRoomLayer::init() {
   for (int i = 0; i <= 9; ++i) {
     // Keys 1 to 9 in three rows, then 0 in the middle of the bottom row.
     const int keyRow = i / 3;
-    const engine::Vec2 at = i < 9 ? engine::Vec2{-217.0f + static_cast<float>(i % 3) * 225.0f,
-                                                 95.0f - static_cast<float>(keyRow) * 85.0f}
-                                  : engine::Vec2{8, -160};
+    const engine::Vec2 at =
+        i < 9 ? engine::Vec2{-217.0f + static_cast<float>(i % 3) * 225.0f, 95.0f - static_cast<float>(keyRow) * 85.0f}
+              : engine::Vec2{8, -160};
     const int digit = i < 9 ? i + 1 : 0;
     ui::CButton* key = lobby::PlaceButton(this, kKey, at, [this, digit] { OnNumClicked(digit); });
     if (key == nullptr) {

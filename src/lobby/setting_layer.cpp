@@ -60,8 +60,8 @@ bool CSettingLayer::init() {
   list_->SetAnchorPoint({0, 0});
   list_->SetIgnoreAnchorPointForPosition(true);
   list_->SetScale(s);
-  for (const auto& row : {createVersion(), createSignOut(), createAbout(), createHelp(), createPeiyin(), createSoundEffect(),
-                   createBGMusic()}) {
+  for (const auto& row : {createVersion(), createSignOut(), createAbout(), createHelp(), createPeiyin(),
+                          createSoundEffect(), createBGMusic()}) {
     row->SetAnchorPoint({0, 0});
     list_->AddChild(row);
     rows_.push_back(row);
