@@ -233,6 +233,7 @@ void CUserInfo::DoClose() {
                                 engine::ScaleTo::Create(kCloseSeconds, 0.1f)}),
       engine::Call::Create([this] {
         engine::Ref<engine::Node> keep(this);
+        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the kept node is this one, never null.
         RemoveFromParent();
       }),
   }));

@@ -132,8 +132,9 @@ void GameEndPanel::CreateSheet() {
         {"Button_change", &GameEndPanel::touchButtonChangeTable},
         {"Button_start", &GameEndPanel::touchButtonContinue},
     }};
-    for (const auto& [name, handler] : handlers) {
-      if (Widget* button = engine::ui::FindWidget(buttons, name)) {
+    for (const auto& entry : handlers) {
+      const auto handler = entry.second;
+      if (Widget* button = engine::ui::FindWidget(buttons, entry.first)) {
         button->AddTouchEventListener(
             [this, handler](Widget* sender, TouchEventType type) { (this->*handler)(sender, type); });
       }

@@ -46,6 +46,7 @@ bool CHoldemBtnNotInGame::init(bool seated) {
     const BTN_TYPE type = place.type;
     button->setButtonEvent(ui::CButton::kClicked, [this, type](ui::CButton::BtEvent) {
       engine::Ref<CHoldemBtnNotInGame> keep(this);
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the kept node is this one, never null.
       if (callback_) {
         callback_(type);
       }

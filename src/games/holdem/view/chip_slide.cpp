@@ -57,6 +57,7 @@ bool CChipSlide::init(int minimum, int maximum, int initial) {
   confirmButton_->m_nPressStyle = ui::CButton::kPressShrink;
   confirmButton_->setButtonEvent(ui::CButton::kClicked, [this](ui::CButton::BtEvent) {
     engine::Ref<CChipSlide> keep(this);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the kept node is this one, never null.
     if (confirm_) {
       confirm_(value_);
     }

@@ -1,6 +1,7 @@
 #include "games/holdem/view/holdem_card.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
@@ -48,6 +49,7 @@ void CHoldemCard::Move(engine::Vec2 point, float scale, float rotation, std::uin
                        float delay, Done done) {
   auto raise = engine::Call::Create([this] {
     engine::Ref<CHoldemCard> keep(this);
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the kept node is this one, never null.
     if (engine::Node* parent = Parent()) {
       RemoveFromParent(false);
       parent->AddChild(this);
@@ -85,11 +87,12 @@ void CHoldemCard::ShowCard(Card card, Done done) {
       {engine::OrbitTurn::Create(kTurnSeconds, 0, -90), engine::Hide::Create(), engine::RemoveNode::Create()}));
   next->RunAction(engine::Sequence::Create(
       {engine::Delay::Create(kTurnSeconds), engine::Show::Create(), engine::OrbitTurn::Create(kTurnSeconds, 90, -90)}));
-  RunAction(engine::Sequence::Create({engine::Delay::Create(2 * kTurnSeconds), engine::Call::Create([done] {
-                                        if (done) {
-                                          done();
-                                        }
-                                      })}));
+  RunAction(
+      engine::Sequence::Create({engine::Delay::Create(2 * kTurnSeconds), engine::Call::Create([done = std::move(done)] {
+                                  if (done) {
+                                    done();
+                                  }
+                                })}));
 }
 
 }  // namespace Holdem

@@ -1159,6 +1159,7 @@ void CHoldemGame::OnNotInGameChoice(CHoldemBtnNotInGame::BTN_TYPE type) {
 
 void CHoldemGame::PumpChatDlg() {
   std::vector<ui::Phrase> phrases;
+  phrases.reserve(kPhrases.size());
   for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
     phrases.push_back({id, kPhrases[id]});
   }

@@ -41,6 +41,7 @@ class CHoldemGame : public CTableBase {
   static engine::Ref<CHoldemGame> create();
   CHoldemGame();
 
+  using CTableBase::init;
   bool init();
 
   // A received body of any of the game's opcodes; anything short, unknown or out of range is dropped.
