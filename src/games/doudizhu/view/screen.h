@@ -1,19 +1,11 @@
-// The two measures every Dou Di Zhu widget places itself by: the screen scale and the window size in points.
+// The two measures every Dou Di Zhu widget places itself by: the screen scale and the window size, shared by tables.
 #pragma once
 
-#include "engine/scene/director.h"
-#include "ui/screen_scale.h"
+#include "games/common/screen.h"
 
 namespace DDZ {
 
-// The screen scale s that sizes and offsets are multiplied by.
-inline float S() {
-  return ui::ScreenScale();
-}
-
-// The window size (w, h) in points.
-inline engine::Size Win() {
-  return engine::Director::instance().WinSize();
-}
+using games::S;
+using games::Win;
 
 }  // namespace DDZ
