@@ -150,6 +150,12 @@ void HoldemGame::OnSeated(TableHost& host, Table& table, int chair) {
   MaybeStart(host, table);
 }
 
+bool HoldemGame::KeepsChair(const Table&, int chair) const {
+  return running_ && std::any_of(seats_.begin(), seats_.end(), [chair](const Seat& seat) {
+           return seat.userId != 0 && seat.chair == chair && seat.inHand && !seat.folded;
+         });
+}
+
 void HoldemGame::OnLeave(TableHost& host, Table& table, int chair) {
   for (int i = 0; i < kSeats; ++i) {
     if (seats_[i].chair == chair && seats_[i].userId != 0) {

@@ -43,6 +43,8 @@ class HoldemGame final : public TableGame {
   void OnSeated(TableHost& host, Table& table, int chair) override;
   bool OnMessage(TableHost& host, Table& table, int chair, unsigned opcode, const void* body, int length) override;
   void OnLeave(TableHost& host, Table& table, int chair) override;
+  // A player in a running hand keeps his seat when his link drops: the hand plays on and the snapshot brings him back.
+  bool KeepsChair(const Table& table, int chair) const override;
 
   // The pots of a hand from what each seat put in: one level per all-in amount, each shared by the seats still in
   // that reached it.

@@ -48,6 +48,9 @@ class TableGame {
   }
   // The player on the chair has left the table (a robot may take the chair later).
   virtual void OnLeave(TableHost& host, Table& table, int chair) {}
+  // Whether a player who loses his link keeps the chair while the table is not playing a framework game: a game
+  // that deals its own hands keeps him in the hand he is in.
+  virtual bool KeepsChair(const Table& table, int chair) const { return false; }
 };
 
 }  // namespace standin

@@ -307,11 +307,12 @@ void TableService::Leave(User& user) {
   if (table == nullptr) {
     return;
   }
-  if (!table->playing()) {
+  const int chair = table->ChairOf(user.id);
+  if (!table->playing() && (table->game() == nullptr || !table->game()->KeepsChair(*table, chair))) {
     Unseat(user, 0);
     return;
   }
-  table->At(table->ChairOf(user.id))->state |= plovex::kTablePlayerOffline;
+  table->At(chair)->state |= plovex::kTablePlayerOffline;
 }
 
 void TableService::MarkOnline(const User& user) {

@@ -15,6 +15,7 @@
 #include "standin/holdem_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "ui/text_chat_bubble.h"
 
 namespace {
 
@@ -82,6 +83,47 @@ class HoldemFlow : public ::testing::Test {
     return table == nullptr ? nullptr : dynamic_cast<standin::HoldemGame*>(table->game());
   }
 
+  // Enters a Hold'em room; the table sits itself down on the lowest free seat and answers the buy-in ask.
+  static void SitDown(support::ClientFlow& flow) {
+    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
+    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
+    enter.gameId = plovex::kPidHoldem;
+    enter.grade = 1;
+    INetManage::shareNetMgr()->SendToLobby(enter);
+    ASSERT_TRUE(flow.WaitFor([] { return Seated(); }, 900));
+  }
+
+  static bool Seated() {
+    return Game() != nullptr && Game()->localSeat() != Holdem::kNoSeat && Game()->chips(Game()->localSeat()) > 0;
+  }
+
+  // The seats, stacks and board on screen are the server's.
+  static void ExpectScreenMatchesServer(support::ClientFlow& flow) {
+    CHoldemGame* game = Game();
+    standin::HoldemGame* server = ServerGame(flow);
+    ASSERT_NE(game, nullptr);
+    ASSERT_NE(server, nullptr);
+    for (int s = 0; s < Holdem::kSeats; ++s) {
+      EXPECT_EQ(game->seatUser(s), server->seats()[s].userId) << s;
+      if (server->seats()[s].userId != 0) {
+        EXPECT_EQ(game->chips(s), server->seats()[s].chips) << s;
+      }
+    }
+  }
+
+  static int BoardCards(int stage) {
+    switch (stage) {
+      case Holdem::kFlop:
+        return 3;
+      case Holdem::kTurn:
+        return 4;
+      case Holdem::kRiver:
+        return 5;
+      default:
+        return 0;
+    }
+  }
+
   static bool Tap(support::ClientFlow& flow, const engine::Node* node) {
     if (node == nullptr || !node->IsVisibleOnScreen()) {
       return false;
@@ -125,17 +167,7 @@ class HoldemFlow : public ::testing::Test {
 
 TEST_F(HoldemFlow, SeatedBoughtInAndPlayedByTouchesToThePayouts) {
   support::ClientFlow flow;
-  ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
-  plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-  enter.gameId = plovex::kPidHoldem;
-  enter.grade = 1;
-  INetManage::shareNetMgr()->SendToLobby(enter);
-  // The table sits itself down on the lowest free seat and answers the buy-in ask.
-  ASSERT_TRUE(flow.WaitFor(
-      [] {
-        return Game() != nullptr && Game()->localSeat() != Holdem::kNoSeat && Game()->chips(Game()->localSeat()) > 0;
-      },
-      900));
+  SitDown(flow);
   CHoldemGame* game = Game();
   const int seat = game->localSeat();
   EXPECT_EQ(game->seatView(seat)->GetViewId(), 0);
@@ -151,15 +183,77 @@ TEST_F(HoldemFlow, SeatedBoughtInAndPlayedByTouchesToThePayouts) {
   flow.Frames(30 * 4);
 
   // The screen shows the server's seats and stacks once the payouts are done.
-  game = Game();
-  ASSERT_NE(game, nullptr);
-  for (int s = 0; s < Holdem::kSeats; ++s) {
-    EXPECT_EQ(game->seatUser(s), server->seats()[s].userId) << s;
-    if (server->seats()[s].userId != 0) {
-      EXPECT_EQ(game->chips(s), server->seats()[s].chips) << s;
-    }
-  }
+  ExpectScreenMatchesServer(flow);
   flow.Screenshot("holdem_flow_after");
+  support::ExpectNoMissingResource(flow);
+}
+
+TEST_F(HoldemFlow, OnTheSquareScreenAPhraseALostLinkInMidHandAndLeaving) {
+  support::ClientFlow flow({1024, 768});
+  SitDown(flow);
+  CHoldemGame* game = Game();
+  ASSERT_NE(game, nullptr);
+  const std::uint32_t localId = IUser::shareLocalUser()->getId();
+
+  // A phrase picked by touch comes back to the local seat as a bubble.
+  ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Chat.png"));
+  flow.Frames(3);
+  ASSERT_TRUE(flow.TapText("不要走！决战到天亮！"));
+  ASSERT_TRUE(flow.WaitFor(
+      [&] {
+        return flow.CountVisible([](const engine::Node& node) {
+          return dynamic_cast<const ui::CTextChatBubble*>(&node) != nullptr;
+        }) == 1;
+      },
+      120));
+  flow.Screenshot("holdem_flow_phrase_1024");
+
+  // Wait for the flop with the local player in the hand, then lose the link.
+  standin::HoldemGame* server = ServerGame(flow);
+  ASSERT_NE(server, nullptr);
+  const int seat = game->localSeat();
+  ASSERT_TRUE(flow.WaitFor(
+      [&] {
+        CHoldemGame* now = Game();
+        if (now != nullptr && now->inHandBar() != nullptr) {
+          // Keep in the hand until the flop.
+          Tap(flow, now->inHandBar()->button(Holdem::kButtonCheck)) ||
+              Tap(flow, now->inHandBar()->button(Holdem::kButtonCall));
+        }
+        return server->stage() >= Holdem::kFlop && server->seats()[seat].inHand && now != nullptr &&
+               now->communityCount() == BoardCards(server->stage());
+      },
+      30 * 60 * 4));
+  flow.Frames(100);
+  flow.Screenshot("holdem_flow_flop_1024");
+  flow.server().Cut(flow.server().ConnectionIds().front());
+  ASSERT_TRUE(flow.WaitFor([] { return !INetManage::shareNetMgr()->IsLogined(); }, 120));
+  ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 900));
+
+  // Back at the table, from the server's snapshot: the same seat, stacks and board.
+  ASSERT_TRUE(flow.WaitFor(
+      [&] {
+        server = ServerGame(flow);
+        return server != nullptr && Seated() && Game()->communityCount() == BoardCards(server->stage());
+      },
+      900));
+  EXPECT_EQ(Game()->localSeat(), seat);
+  flow.Frames(5);
+  if (server->stage() != Holdem::kNoHand) {
+    ExpectScreenMatchesServer(flow);
+  }
+  flow.Screenshot("holdem_flow_restored_1024");
+
+  int turns = 0;
+  PlayHands(flow, 1, Holdem::kButtonCall, &turns);
+  flow.Frames(30 * 4);
+  ExpectScreenMatchesServer(flow);
+  EXPECT_EQ(Game()->seatUser(Game()->localSeat()), localId);
+  flow.Screenshot("holdem_flow_after_1024");
+
+  // The back button leaves the table for the lobby.
+  ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Back.png"));
+  ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr; }, 300));
   support::ExpectNoMissingResource(flow);
 }
 

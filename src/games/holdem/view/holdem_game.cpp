@@ -16,6 +16,7 @@
 #include "games/holdem/view/seat_layout.h"
 #include "games/holdem/view/sounds.h"
 #include "games/holdem/view/texts.h"
+#include "match/match_data.h"
 #include "services/agent_interface.h"
 #include "services/net_manage_interface.h"
 #include "services/user_interface.h"
@@ -43,6 +44,7 @@ constexpr int kCardZ = 5;
 constexpr float kDeckScale = 0.23f;
 constexpr float kBoardScale = 0.65f;
 constexpr float kMaxCountdown = 3;
+constexpr char kMatchNamePicture[] = "game/holdem/matchName.png";
 
 // The turn sign's angle for views 0-8, clockwise from the local player.
 constexpr std::array<float, kViews> kTurnAngles{0, 43, 75, 100, 125, 235, 260, 285, 318};
@@ -218,10 +220,10 @@ bool CHoldemGame::init() {
     icon->SetPosition(50, 200);
     felt_->AddChild(icon.get(), 4);
   }
-  if (auto name = engine::Sprite::Create("game/holdem/matchName.png")) {
-    name->SetPosition(107, w.height - 40);
-    felt_->AddChild(name.get(), 4);
-  }
+  // The match panel stays empty until a match's notices arrive; it then shows the game's name picture.
+  match::MatchResData matchPictures;
+  matchPictures.matchNamePicture = kMatchNamePicture;
+  CreateMatchPanel(felt_->ConvertToWorldSpace({107, w.height - 40}), matchPictures);
   if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
     trumpet->SetPosition(w.width / 2, w.height - 30);
     felt_->AddChild(trumpet.get(), 3);
