@@ -9,6 +9,7 @@
 #include "protocol/timed_match.h"
 #include "standin/broadcast_service.h"
 #include "standin/result_codes.h"
+#include "standin/room_catalogue.h"
 #include "standin_fixture.h"
 #include "util/serializer.h"
 
@@ -197,6 +198,30 @@ TEST_F(StandinLobbyTest, EnterJoinAndWelcomeSeatTheUserAmongReadyRobots) {
   ASSERT_TRUE(ready);
   EXPECT_EQ(ready->userId, userId);
   EXPECT_FALSE(client->Received(plovex::MSG_TABLE_GAME_BEGIN_NOTIFY::kOpcode));
+}
+
+TEST_F(StandinLobbyTest, QuickStartWithoutAGradeTakesTheHighestOrdinaryRoomTheGoldAdmits) {
+  unsigned userId = 0;
+  auto client = LogIn("quick", &userId);
+  const standin::User* user = server_->FindUser(userId);
+  ASSERT_NE(user, nullptr);
+  plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
+  enter.gameId = plovex::kPidDoudizhu;
+  enter.grade = 0;
+  ASSERT_TRUE(client->Send(standin::kLobbyPath, enter));
+  const auto entered = client->Expect<MSG_LOBBY_ENTER_SCENE_REPLY>();
+  ASSERT_TRUE(entered);
+  ASSERT_EQ(static_cast<int>(entered->result.value()), 0);
+  const plovex::QVM_ROOM* expected = standin::QuickStartRoom(plovex::kPidDoudizhu, user->gold);
+  ASSERT_NE(expected, nullptr);
+  EXPECT_EQ(entered->sceneId, expected->grade);
+  EXPECT_EQ(standin::RoomCategory(expected->grade), 0) << "never the timed match";
+  EXPECT_GE(user->gold, expected->minGold);
+  // With the gold of a beginner only the first room admits him; with none at all, still the lowest room.
+  EXPECT_EQ(standin::QuickStartRoom(plovex::kPidDoudizhu, 5000)->grade, 1);
+  EXPECT_EQ(standin::QuickStartRoom(plovex::kPidDoudizhu, 0)->grade, 1);
+  EXPECT_EQ(standin::QuickStartRoom(plovex::kPidDoudizhu, 60000)->grade, 3);
+  EXPECT_EQ(standin::QuickStartRoom(12345, 60000), nullptr);
 }
 
 TEST_F(StandinLobbyTest, ALoginThatFindsTheUserAtAPlayingTableWelcomesItAgain) {

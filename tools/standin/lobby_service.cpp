@@ -208,7 +208,8 @@ LobbyService::Place LobbyService::Resolve(const User& user, const plovex::MSG_LO
     place.base = 100;
     return place;
   }
-  const plovex::QVM_ROOM* room = FindRoom(enter.gameId, enter.grade);
+  const plovex::QVM_ROOM* room =
+      enter.grade == 0 ? QuickStartRoom(enter.gameId, user.gold) : FindRoom(enter.gameId, enter.grade);
   if (room == nullptr) {
     place.result = kResultGameNotFound;
     place.reason = "没有这个房间。";

@@ -98,4 +98,22 @@ const plovex::QVM_ROOM* FindRoom(int gameId, int grade) {
   return nullptr;
 }
 
+const plovex::QVM_ROOM* QuickStartRoom(int gameId, long long gold) {
+  const plovex::QVM_ROOM* best = nullptr;
+  const plovex::QVM_ROOM* lowest = nullptr;
+  for (const plovex::QVM_ROOM& room : RoomCatalogue().rooms.items()) {
+    if (room.gameId != gameId || RoomCategory(room.grade) != 0) {
+      continue;
+    }
+    if (lowest == nullptr || room.grade < lowest->grade) {
+      lowest = &room;
+    }
+    const bool admits = gold >= room.minGold && (room.maxGold == 0 || gold <= room.maxGold);
+    if (admits && (best == nullptr || room.grade > best->grade)) {
+      best = &room;
+    }
+  }
+  return best != nullptr ? best : lowest;
+}
+
 }  // namespace standin

@@ -23,6 +23,8 @@ const plovex::QVM_ROOM_LIST& RoomCatalogue();
 // The rooms of the games that play here, as the login reply offers them.
 plovex::QVM_ROOM_LIST RoomCatalogue(const GameRegistry& games);
 const plovex::QVM_ROOM* FindRoom(int gameId, int grade);
+// Quick start names no grade (0): the highest ordinary room of the game that the gold admits, else its lowest.
+const plovex::QVM_ROOM* QuickStartRoom(int gameId, long long gold);
 // The scene category a room of the grade opens (plovex::SceneCategory, 0 for an ordinary room).
 int RoomCategory(int grade);
 

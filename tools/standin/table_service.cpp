@@ -344,6 +344,13 @@ void TableService::Begin(Table& table) {
     }
   }
   SendToPlayers(table, plovex::MSG_TABLE_GAME_BEGIN_NOTIFY());
+  const TableKey key = table.key();
+  std::string players;
+  for (const unsigned id : table.HumanIds()) {
+    players += " " + std::to_string(id);
+  }
+  server_.Log("table " + std::to_string(key.domainId) + "/" + std::to_string(key.sceneId) + "/" +
+              std::to_string(key.tableId) + ": a game begins with user" + players);
   Host host(*this, table);
   table.game()->OnBegin(host, table);
 }
