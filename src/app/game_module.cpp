@@ -32,6 +32,15 @@ void game_set_module(plovex::PID pid, IGameModule* module) {
   }
 }
 
+std::vector<plovex::PID> game_module_ids() {
+  std::vector<plovex::PID> ids;
+  ids.reserve(kModules.size());
+  for (const ModuleEntry& entry : kModules) {
+    ids.push_back(static_cast<plovex::PID>(entry.pid));
+  }
+  return ids;
+}
+
 IGameModule* game_get_module(plovex::PID pid) {
   if (const auto tied = TiedModules().find(static_cast<int>(pid)); tied != TiedModules().end()) {
     return tied->second;

@@ -1,6 +1,8 @@
 // The game-module registry: the one place where a game id is tied to the game that makes its tables.
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/layer.h"
 #include "engine/scene/ref.h"
 #include "protocol/data_records.h"
@@ -22,6 +24,9 @@ IGameModule* IGameModule_get5008();
 // Ties a module to a game id ahead of the built-in rows, replacing one tied before; null unties it. For a game that
 // the client is built without (a test's own game).
 void game_set_module(plovex::PID pid, IGameModule* module);
+
+// The ids of the games this client has tables for, in the registry's order.
+std::vector<plovex::PID> game_module_ids();
 
 // The game's module, or null for an id without a game in this client.
 IGameModule* game_get_module(plovex::PID pid);

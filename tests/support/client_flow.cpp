@@ -8,6 +8,9 @@
 
 #include "app/app_delegate.h"
 #include "app/lobby_plug.h"
+#include "engine/render/gl.h"
+#include "engine/render/renderer.h"
+#include "engine/render/window.h"
 #include "engine/scene/director.h"
 #include "engine/system/file_utils.h"
 #include "host/desktop/desktop_client.h"
@@ -116,8 +119,24 @@ void ClientFlow::Frames(int count) {
   for (int i = 0; i < count; ++i) {
     clock_.Step(static_cast<long long>(kFrameSeconds * 1000));
     Pump();
+    const engine::Renderer* renderer = engine::Director::instance().GetRenderer();
+    const double submitted = renderer != nullptr ? renderer->SubmitSeconds() : 0;
+    const double started = engine::Renderer::ThreadCpuSeconds();
     host_->Step(1, kFrameSeconds);
+    renderer = engine::Director::instance().GetRenderer();
+    const double driver = renderer != nullptr ? renderer->SubmitSeconds() - submitted : 0;
+    clientCpu_ += engine::Renderer::ThreadCpuSeconds() - started - driver;
+    if (engine::Window* shown = presenting_ ? engine::Director::instance().GetWindow() : nullptr) {
+      shown->Present();
+      // The offscreen surface's swap is no swap at all: without it, the driver keeps every frame's commands.
+      glFinish();
+    }
   }
+}
+
+void ClientFlow::DrawEveryFrame() {
+  presenting_ = true;
+  engine::Director::instance().StartAnimation();
 }
 
 bool ClientFlow::WaitFor(const std::function<bool()>& predicate, int maxFrames) {

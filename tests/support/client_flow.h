@@ -51,6 +51,12 @@ class ClientFlow {
 
   engine::testing::TestHost& host() { return *host_; }
   void Frames(int count = 1);
+  // From now on each frame draws and is shown, as the program's are (a flow's frames otherwise draw only for a
+  // screenshot).
+  void DrawEveryFrame();
+  // This thread's CPU time in the client's steps so far, without what the GL driver spent taking the batches; the
+  // stand-in's share of a frame is not in it.
+  double ClientCpuSeconds() const { return clientCpu_; }
   // Steps frames until the predicate holds; false when it did not within maxFrames.
   bool WaitFor(const std::function<bool()>& predicate, int maxFrames);
   // Taps the centre of the first visible node showing the text or picture; false when there is none.
@@ -77,6 +83,8 @@ class ClientFlow {
   std::uint16_t port_ = 0;
   std::unique_ptr<standin::StandinServer> server_;
   int accepted_ = 0;
+  double clientCpu_ = 0;
+  bool presenting_ = false;
   std::vector<int> seen_;
   std::filesystem::path dataFolder_;
   std::unique_ptr<engine::testing::TestHost> host_;
