@@ -26,6 +26,8 @@ class INetManage {
   // Listeners of an opcode get a = the address of the received netmsg::SessionEventBuffer; see services/listen.h.
   virtual int AddListener(int id, const Listener& fn, Tavik::EventDispatcher::WeakHost* host, int priority) = 0;
   virtual void RemoveListener(int listenerId) = 0;
+  // Listeners held, those of gone owners not yet dropped included.
+  virtual std::size_t ListenerCount() const = 0;
   // Hands a message body (opcode first) to the listeners as if it had just arrived on the path, at once and whether
   // or not dispatching is paused: how tests and fuzzing play the server without a link.
   virtual void DispatchReceived(const netmsg::PROCPATH& from, std::string_view body) = 0;

@@ -39,7 +39,23 @@ EventDispatcher::~EventDispatcher() {
   }
 }
 
+void EventDispatcher::DropUnlinked() {
+  std::vector<int> unlinked;
+  for (const auto& [id, entry] : listeners_) {
+    if (entry.item->host && !entry.item->host->alive) {
+      unlinked.push_back(id);
+    }
+  }
+  for (const int id : unlinked) {
+    RemoveListener(id);
+  }
+}
+
 int EventDispatcher::AddListener(int event, Listener fn, WeakHost* host, int priority) {
+  if (listeners_.size() >= dropAt_) {
+    DropUnlinked();
+    dropAt_ = std::max(kFirstDropAt, 2 * listeners_.size());
+  }
   last_listener_id_ = next_listener_id(last_listener_id_, [this](int id) { return listeners_.contains(id); });
   Item item{last_listener_id_, priority, std::make_shared<const Listener>(std::move(fn)), nullptr};
   if (host != nullptr) {

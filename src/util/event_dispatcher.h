@@ -53,6 +53,9 @@ class EventDispatcher {
   // Removes every listener and event; dispatches in progress call nobody further.
   void reset();
 
+  // Listeners held, those of unlinked hosts that have not been dropped yet included.
+  std::size_t ListenerCount() const { return listeners_.size(); }
+
  private:
   struct Item {
     int id;
@@ -77,7 +80,15 @@ class EventDispatcher {
   };
   class FrameGuard;
 
+  // Drops the listeners of unlinked hosts; a dispatch drops only those of its own event, and an event that never
+  // comes again would keep its dead listeners for ever.
+  void DropUnlinked();
+
   int last_listener_id_ = 0;
+  // The listener count at which AddListener next drops the unlinked ones: twice the count left by the last drop, so
+  // that the drops cost a constant share of the additions.
+  std::size_t dropAt_ = kFirstDropAt;
+  static constexpr std::size_t kFirstDropAt = 64;
   std::map<int, Entry> listeners_;
   std::map<int, List> events_;
   // Innermost last; kept at its largest size so that dispatching does not allocate.

@@ -257,6 +257,27 @@ TEST_F(Dispatch, UnlinkedHostsListenersAreNeverCalledAndGoAtTheirNextDispatch) {
   EXPECT_EQ(Run(), (Names{"free", "hosted again"}));
 }
 
+TEST_F(Dispatch, ListenersOfUnlinkedHostsOnEventsThatNeverComeAgainDoNotPileUp) {
+  // A table's listeners for its own game's messages, a hundred tables one after another: their events never come
+  // again once each table has gone.
+  Add("free", 0);
+  for (int table = 0; table < 100; ++table) {
+    EventDispatcher::WeakHost host;
+    for (int message = 0; message < 20; ++message) {
+      dispatcher.AddListener(kOther + table * 100 + message, Named("table"), &host, 0);
+    }
+  }
+  EXPECT_LT(dispatcher.ListenerCount(), 200u);
+  EXPECT_EQ(Run(), Names{"free"}) << "the live listener stays";
+
+  // Live hosts lose nothing however many are added.
+  EventDispatcher::WeakHost live;
+  for (int i = 0; i < 300; ++i) {
+    dispatcher.AddListener(kEvent, Named("live"), &live, 0);
+  }
+  EXPECT_EQ(Run().size(), 301u);
+}
+
 TEST_F(Dispatch, UnlinkDuringDispatchStopsTheHostInEveryDispatchInProgress) {
   EventDispatcher::WeakHost host;
   bool nested = false;

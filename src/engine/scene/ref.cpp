@@ -3,6 +3,7 @@
 namespace engine {
 
 Object::~Object() {
+  live_.fetch_sub(1, std::memory_order_relaxed);
   if (control_) {
     control_->object = nullptr;
   }

@@ -1,6 +1,7 @@
 // The engine's one counted handle: an intrusive count on every engine object, a weak handle, and frame-end release.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -18,7 +19,7 @@ struct WeakControl {
 // Base of everything the engine counts. Objects start with no owner; a Ref takes one.
 class Object {
  public:
-  Object() = default;
+  Object() { live_.fetch_add(1, std::memory_order_relaxed); }
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
@@ -34,6 +35,10 @@ class Object {
   int RefCount() const {
     return refs_;
   }
+  // Engine objects alive in the process: nodes, actions, textures and the rest.
+  static long LiveCount() {
+    return live_.load(std::memory_order_relaxed);
+  }
 
   // The shared control block behind weak handles, made on first use.
   const std::shared_ptr<WeakControl>& Control();
@@ -43,6 +48,7 @@ class Object {
 
  private:
   int refs_ = 0;
+  static inline std::atomic<long> live_{0};
   std::shared_ptr<WeakControl> control_;
 };
 

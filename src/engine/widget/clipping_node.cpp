@@ -32,6 +32,13 @@ void ClippingNode::OnExit() {
   Node::OnExit();
 }
 
+void ClippingNode::Cleanup() {
+  if (stencil_) {
+    stencil_->Cleanup();
+  }
+  Node::Cleanup();
+}
+
 void ClippingNode::Visit(Renderer& renderer, const DrawContext& parent) {
   if (!IsVisible()) {
     return;

@@ -21,6 +21,8 @@ class ClippingNode : public Node {
   void Visit(Renderer& renderer, const DrawContext& parent) override;
   void OnEnter() override;
   void OnExit() override;
+  // The stencil is no child, but its actions and timers end with the node's: a running action keeps its node.
+  void Cleanup() override;
 
  private:
   Ref<Node> stencil_;
