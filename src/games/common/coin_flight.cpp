@@ -12,9 +12,12 @@ namespace games {
 
 namespace {
 
+constexpr long kHalfSpread = kCoinSpread / 2;
+
 // An offset of -40 to 39 points, times s.
 float Spread(float s) {
-  return static_cast<float>(engine::Random::Next() % kCoinSpread - kCoinSpread / 2) * s;
+  const long offset = engine::Random::Next() % kCoinSpread - kHalfSpread;
+  return static_cast<float>(offset) * s;
 }
 
 }  // namespace
