@@ -85,7 +85,7 @@ class NiuTableTest : public ::testing::Test {
       plovex::QVM_TABLE_PLAYER& player = welcome.players[id];
       player.chair = chair;
       player.userId = id;
-      player.state = 1 << 11;
+      player.state = (1 << 9) | (1 << 11);  // ready and playing
       player.nickname = "P" + std::to_string(chair);
       player.gold = 1000;
       player.vipLevel = id == kLocalId && vip ? 1 : 0;
@@ -413,6 +413,7 @@ TEST_F(NiuTableTest, AReconnectOpensOnlyTheBarStillOwedAndAWatcherGetsNone) {
     EXPECT_EQ(Local().chipBar() != nullptr, c.chipBar) << c.state;
     EXPECT_EQ(Local().niuBar() != nullptr, c.niuBar) << c.state;
     EXPECT_EQ(Local().handCards().size(), 5u);
+    EXPECT_EQ(table_->seat(1)->readySign(), nullptr);
     EXPECT_EQ(table_->tip(), nullptr) << "no banner after a reconnect";
   }
 

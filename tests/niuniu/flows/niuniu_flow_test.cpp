@@ -238,6 +238,8 @@ class NiuniuFlow : public ::testing::Test {
       if (!dropped && static_cast<int>(server->phase()) == drop && Local().IsGaming()) {
         dropped = true;
         DropLink(flow);
+        flow.Frames(20);
+        EXPECT_FALSE(flow.Screenshot("nn_reconnect_" + std::to_string(drop) + "_1365").empty());
         continue;
       }
       if (!shots.empty() && !shotRoulette && game->rouletteLayer() != nullptr) {

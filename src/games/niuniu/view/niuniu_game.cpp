@@ -506,6 +506,8 @@ void CNiuNiuGame::RestoreHand(const Record& msg, bool local) {
     if (seat == nullptr || !seat->IsUserExist() || !AtChair(msg.playingByChair, chair)) {
       continue;
     }
+    // A seat in a running hand shows no ready sign, as after its deal.
+    seat->SetIsReady(false);
     seat->OnGameStart();
     const bool shown = AtChair(msg.shownByChair, chair);
     if (state == kStateDeclaring && shown) {
