@@ -12,8 +12,9 @@ struct ModuleEntry {
 };
 
 // A game's row is its id and its module accessor.
-constexpr std::array<ModuleEntry, 2> kModules{{
+constexpr std::array<ModuleEntry, 3> kModules{{
     {plovex::kPidDoudizhu, IGameModule_get5001},
+    {plovex::kPidNiuniu, IGameModule_get5002},
     {plovex::kPidHoldem, IGameModule_get5008},
 }};
 

@@ -8,7 +8,7 @@
 #include "games/doudizhu/messages.h"
 #include "games/doudizhu/view/lord_player0.h"
 #include "games/doudizhu/view/shared_tip_help.h"
-#include "sound_log.h"
+#include "support/sound_log.h"
 #include "table/table_environment.h"
 #include "util/serializer.h"
 #include "view_fixture.h"
@@ -16,7 +16,7 @@
 namespace DDZ {
 namespace {
 
-using testing::SoundLog;
+using support::SoundLog;
 using testing::ViewTest;
 
 class SeatTest : public ViewTest {

@@ -12,13 +12,13 @@
 #include "games/doudizhu/view/shared_tip_help.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
-#include "sound_log.h"
+#include "support/sound_log.h"
 #include "view_fixture.h"
 
 namespace DDZ {
 namespace {
 
-using testing::SoundLog;
+using support::SoundLog;
 using testing::ViewTest;
 
 class TableAgent final : public CAgentBase {

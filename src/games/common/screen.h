@@ -11,6 +11,13 @@ inline float S() {
   return ui::ScreenScale();
 }
 
+// The width scale sw: the window's long side over the 1024-point design width, which the side seats of the
+// five-seat tables keep their distance from the edges by.
+inline float SW() {
+  const engine::Size win = engine::Director::instance().WinSize();
+  return (win.width > win.height ? win.width : win.height) / 1024;
+}
+
 // The window size (w, h) in points.
 inline engine::Size Win() {
   return engine::Director::instance().WinSize();

@@ -1,4 +1,4 @@
-// A table environment that keeps the effects played, for the table's tests.
+// A table environment that keeps the effects played, for the tables' tests.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,7 @@
 
 #include "table/table_environment.h"
 
-namespace DDZ::testing {
+namespace support {
 
 // Effects as names in a log.
 class SoundLog final : public ITableEnvironment {
@@ -42,4 +42,4 @@ class SoundLog final : public ITableEnvironment {
   std::vector<std::string> shared;
 };
 
-}  // namespace DDZ::testing
+}  // namespace support

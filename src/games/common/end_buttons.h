@@ -1,0 +1,40 @@
+// The three buttons a banker table shows when a hand is settled: start again, change table and share.
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/node.h"
+#include "ui/button.h"
+
+namespace games {
+
+struct EndButtonLook {
+  const char* start;
+  const char* changeTable;
+  const char* share;
+};
+
+struct EndButtonActions {
+  std::function<void()> start;
+  std::function<void()> changeTable;
+  std::function<void()> share;
+};
+
+class CEndButtons : public engine::Node {
+ public:
+  // Scaled s; start at (200, 0), change table at (0, 0) and share at (-200, 0) in the node.
+  static engine::Ref<CEndButtons> create(const EndButtonLook& look, EndButtonActions actions);
+
+  ui::CButton* startButton() const { return start_.get(); }
+  ui::CButton* changeTableButton() const { return change_.get(); }
+  ui::CButton* shareButton() const { return share_.get(); }
+
+ private:
+  engine::Ref<ui::CButton> Add(const char* picture, float x, std::function<void()> click);
+
+  engine::Ref<ui::CButton> start_;
+  engine::Ref<ui::CButton> change_;
+  engine::Ref<ui::CButton> share_;
+};
+
+}  // namespace games

@@ -1,0 +1,680 @@
+#include "games/niuniu/view/niuniu_game.h"
+
+#include <cstdio>
+
+#include "engine/action/composite_actions.h"
+#include "engine/action/ease.h"
+#include "engine/action/instant_actions.h"
+#include "engine/action/interval_actions.h"
+#include "engine/layout/armature.h"
+#include "engine/layout/armature_data.h"
+#include "engine/render/texture.h"
+#include "engine/widget/sprite.h"
+#include "games/common/chair_list.h"
+#include "games/common/screen.h"
+#include "games/niuniu/rules/rules_text.h"
+#include "games/niuniu/view/sounds.h"
+#include "games/niuniu/view/texts.h"
+#include "match/match_data.h"
+#include "services/agent_interface.h"
+#include "services/listen.h"
+#include "table/table_environment.h"
+#include "ui/button.h"
+#include "ui/game_rule_panel.h"
+#include "ui/kz_task_icon.h"
+#include "ui/phrase_chat_dlg.h"
+#include "ui/text_chat_bubble.h"
+#include "ui/trumpet_panel.h"
+#include "ui/voice_chat_bubble.h"
+
+namespace NN {
+
+namespace {
+
+// The animations the table loads while it is on stage; the start animation's file is loaded by each deal.
+constexpr std::array<const char*, 4> kAnimationFiles = {
+    "game/niuniu/skelstudio/niuniuAnimation/niuniuAnimation.csb",
+    "game/niuniu/skelstudio/winAnimation/winAnimation.csb",
+    "game/niuniu/skelstudio/loseAnimation/loseAnimation.csb",
+    "game/niuniu/skelstudio/selbankerAnimation/selbankerAnimation.csb",
+};
+constexpr char kStartAnimationFile[] = "game/niuniu/skelstudio/startAnimation/startAnimation.csb";
+constexpr char kMatchNamePicture[] = "game/niuniu/NNmatchName.png";
+
+constexpr engine::Color3B kBaseScoreColour{122, 84, 24};
+constexpr float kBaseScoreFontSize = 24;
+constexpr int kEffectZ = 10000;
+constexpr int kTrumpetZ = 20000;
+constexpr int kPopupZ = CTableBase::kPopupZOrder;
+constexpr std::uint8_t kDimAlpha = 127;
+constexpr float kDimFade = 0.5f;
+constexpr float kRemoveAfter = 0.01f;
+
+struct CornerPicture {
+  const char* picture;
+  engine::Vec2 anchor;
+  engine::Vec2 corner;  // the window corner, as a share of its size
+};
+constexpr std::array<CornerPicture, 4> kCorners = {{
+    {"game/niuniu/bk/zhuangshi_lt.png", {0, 1}, {0, 1}},
+    {"game/niuniu/bk/zhuangshi_lb.png", {0, 0}, {0, 0}},
+    {"game/niuniu/bk/zhuangshi_rt.png", {1, 1}, {1, 1}},
+    {"game/niuniu/bk/zhuangshi_rb.png", {1, 0}, {1, 0}},
+}};
+
+// The round buttons at the right edge, in window points from the top-right corner (not scaled).
+struct EdgeButton {
+  const char* picture;
+  float fromRight;
+  float fromTop;
+};
+constexpr EdgeButton kBackButton{"game/common/TableButton/Wood/Back.png", 50, 55};
+constexpr EdgeButton kHelpButton{"game/common/TableButton/Wood/Help.png", 50, 145};
+constexpr EdgeButton kChatButton{"game/common/TableButton/Wood/Chat.png", 50, 580};
+
+Cards CardsOf(const trivem::StringField& field) {
+  const std::string_view bytes = field.bytes();
+  return Cards(bytes.begin(), bytes.end());
+}
+
+// The five cards a shown hand of the chair has in a restore record's map; empty when the chair is not there.
+Cards ShownCardsOf(const ShownCardsByChair& map, int chair) {
+  for (const auto& [key, cards] : map) {
+    if (key == chair) {
+      return CardsOf(cards);
+    }
+  }
+  return {};
+}
+
+using games::AtChair;
+using games::ByteAtChair;
+using games::SignedByteAtChair;
+
+}  // namespace
+
+engine::Ref<CNiuNiuGame> CNiuNiuGame::create() {
+  auto table = engine::MakeRef<CNiuNiuGame>();
+  if (!table->init()) {
+    return nullptr;
+  }
+  return table;
+}
+
+CNiuNiuGame::CNiuNiuGame() {
+  using services::Listen;
+  Listen<MSG_NN_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
+  Listen<MSG_NN_QIANG>(Host(), [this](auto& m) { OnQiangMsg(m); });
+  Listen<MSG_NN_BANKER>(Host(), [this](auto& m) { OnBankerMsg(m); });
+  Listen<MSG_NN_DOWNCHIP>(Host(), [this](auto& m) { OnDownChipMsg(m); });
+  Listen<MSG_NN_DOWNCHIP_FINISHED>(Host(), [this](auto& m) { OnDownChipFinishedMsg(m); });
+  Listen<MSG_NN_SHOWCARD>(Host(), [this](auto& m) { OnShowCardMsg(m); });
+  Listen<MSG_NN_GAMEEND>(Host(), [this](auto& m) { OnGameEndMsg(m); });
+  Listen<MSG_NN_RECONNECT>(Host(), [this](auto& m) { OnReconnectMsg(m); });
+  Listen<MSG_NN_GAMESTATE>(Host(), [this](auto& m) { OnGameStateMsg(m); });
+}
+
+bool CNiuNiuGame::init() {
+  if (!CTableBase::init(kGameId, kChairs)) {
+    return false;
+  }
+  const float s = games::S();
+  const float sw = games::SW();
+  const engine::Size w = games::Win();
+  if (auto felt = engine::Sprite::Create("game/niuniu/bk/tableBk.png", {0, 0, 1024 * sw / s, 1024})) {
+    if (engine::Texture* texture = felt->GetTexture()) {
+      texture->SetLinearFilter(true);
+      texture->SetWrap(engine::Texture::Wrap::kRepeat, engine::Texture::Wrap::kClamp);
+    }
+    felt->SetAnchorPoint({0, 0});
+    felt->SetPosition(0, 0);
+    felt->SetScale(s);
+    AddChild(felt);
+  }
+  for (const CornerPicture& look : kCorners) {
+    if (auto corner = engine::Sprite::Create(look.picture)) {
+      corner->SetScale(s);
+      corner->SetAnchorPoint(look.anchor);
+      corner->SetPosition(look.corner.x * w.width, look.corner.y * w.height);
+      AddChild(corner);
+    }
+  }
+  if (auto table = engine::Sprite::Create("game/niuniu/bk/table.png")) {
+    table->SetScale(s);
+    table->SetPosition(w.width / 2, w.height / 2);
+    AddChild(table);
+  }
+  baseScore_ = engine::Label::Create("", "arial", kBaseScoreFontSize * s);
+  baseScore_->SetColor(kBaseScoreColour);
+  baseScore_->SetPosition(w.width / 2, w.height / 2 - 115 * s);
+  AddChild(baseScore_);
+  ShowBaseScore();
+
+  dealLayer_ = engine::Layer::Create();
+  cardLayer_ = engine::Layer::Create();
+  effectLayer_ = engine::Layer::Create();
+  AddChild(dealLayer_);
+  AddChild(cardLayer_);
+  AddChild(effectLayer_, kEffectZ);
+
+  for (int view = 0; view < kViews; ++view) {
+    seats_[view] = CNiuNiuPlayer::create(view);
+    seats_[view]->SetLayers(dealLayer_.get(), cardLayer_.get());
+    seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
+    AddChild(seats_[view]);
+  }
+
+  const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
+    auto button = ui::CButton::create(look.picture);
+    if (!button || button->normalSprite() == nullptr) {
+      return;
+    }
+    button->m_nPressStyle = ui::CButton::kPressShrink;
+    button->SetPosition(w.width - look.fromRight, w.height - look.fromTop);
+    button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
+    AddChild(button);
+  };
+  edge(kBackButton, [this] { SendLeaveSceneRequest(); });
+  if (!IAgent::sharedAgent()->IsRWClient()) {
+    const std::string rules(RulesText());
+    edge(kHelpButton, [this, rules] { AddChild(ui::CGameRulePanel::create(kGameTitle, rules.c_str()), kPopupZ); });
+  }
+  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 100}, "game/common/TableButton/Wood/Voice1.png",
+                     "game/common/TableButton/Wood/Voice2.png");
+  if (auto icon = ui::CKZTaskIcon::create()) {
+    icon->SetPosition(50, 200);
+    AddChild(icon);
+  }
+  edge(kChatButton, [this] { PumpChatDlg(); });
+  match::MatchResData matchPictures;
+  matchPictures.matchNamePicture = kMatchNamePicture;
+  CreateMatchPanel({107 * s, w.height - 40 * s}, matchPictures);
+  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
+    trumpet->SetPosition(w.width / 2, w.height - 30);
+    AddChild(trumpet, kTrumpetZ);
+  }
+  if (!IsLocalPlayerOnTable()) {
+    SendPeizhuoRequest();
+  }
+  return true;
+}
+
+void CNiuNiuGame::OnEnter() {
+  CTableBase::OnEnter();
+  for (const char* file : kAnimationFiles) {
+    engine::ArmatureLibrary::instance().AddFile(file);
+  }
+}
+
+void CNiuNiuGame::OnExit() {
+  CTableBase::OnExit();
+  for (const char* file : kAnimationFiles) {
+    engine::ArmatureLibrary::instance().RemoveFile(file);
+  }
+}
+
+void CNiuNiuGame::startBKMusic(float) {
+  TableEnvironment().PlayBackgroundMusic(kMusic);
+}
+
+void CNiuNiuGame::ShowBaseScore() {
+  char text[64];
+  std::snprintf(text, sizeof text, kBaseScoreFormat, TableBaseGold());
+  baseScore_->SetString(text);
+}
+
+CNiuNiuPlayer* CNiuNiuGame::seat(int view) const {
+  return view < 0 || view >= kViews ? nullptr : seats_[view].get();
+}
+
+CNiuNiuPlayer* CNiuNiuGame::GetPlayerById(int userId) const {
+  for (const auto& seat : seats_) {
+    if (seat->IsUserExist() && seat->GetUserId() == userId) {
+      return seat.get();
+    }
+  }
+  return nullptr;
+}
+
+CNiuNiuPlayer* CNiuNiuGame::GetPlayerByChairId(int chair) const {
+  if (chair < 0) {
+    return nullptr;
+  }
+  for (const auto& seat : seats_) {
+    if (seat->IsUserExist() && seat->GetChairId() == chair) {
+      return seat.get();
+    }
+  }
+  return nullptr;
+}
+
+CNiuNiuPlayer* CNiuNiuGame::SeatOfChair(int chair) const {
+  if (chair < 0 || chair >= kChairs) {
+    return nullptr;
+  }
+  return seat(CalcViewId(chair));
+}
+
+void CNiuNiuGame::After(float seconds, std::function<void()> step) {
+  RunAction(engine::Sequence::Create({engine::Delay::Create(seconds), engine::Call::Create(std::move(step))}));
+}
+
+void CNiuNiuGame::ShowNNTipMsg(int tipType, bool flag) {
+  HideNNTipMsg();
+  tip_ = CNiuNiuTip::create(tipType, flag);
+  if (tip_) {
+    AddChild(tip_);
+  }
+}
+
+void CNiuNiuGame::HideNNTipMsg() {
+  if (tip_) {
+    tip_->RemoveFromParent();
+    tip_ = nullptr;
+  }
+}
+
+void CNiuNiuGame::OnSendCardMsg(MSG_NN_SENDCARD& msg) {
+  int players = 0;
+  for (const auto& seat : seats_) {
+    if (seat->IsUserExist()) {
+      seat->SetIsReady(false);
+      seat->Reset();
+      seat->OnGameStart();
+      ++players;
+    }
+  }
+  const Cards cards = CardsOf(msg.cards);
+  myCards_.assign(4, games::kFaceDown);
+  for (std::size_t i = 0; i < 4 && i < cards.size(); ++i) {
+    myCards_[i] = cards[i];
+  }
+
+  engine::ArmatureLibrary::instance().AddFile(kStartAnimationFile);
+  auto start = engine::Armature::Create("startAnimation");
+  const float s = games::S();
+  const engine::Size w = games::Win();
+  start->SetPosition(w.width / 2, w.height / 2);
+  start->SetScale(s);
+  start->SetMovementListener([](engine::Armature* played, engine::MovementEvent event, const std::string& movement) {
+    if (event == engine::MovementEvent::kComplete && movement == "play") {
+      played->Stop();
+      // Removed by an action, after the armature has finished its own frame.
+      played->RunAction(engine::RemoveNode::Create());
+    }
+  });
+  AddChild(start);
+  start->Play("play", 0);
+
+  float delay = kFirstCardDelay;
+  int z = 5 * players;
+  int dealt = 0;
+  for (int pass = 0; pass < kHandSize; ++pass) {
+    for (const auto& seat : seats_) {
+      if (!seat->IsUserExist() || !seat->IsGaming()) {
+        continue;
+      }
+      seat->SendHandCard(games::kFaceDown, delay, z);
+      delay += kCardStep;
+      --z;
+      ++dealt;
+    }
+  }
+  After(kFirstCardDelay + kShowMyCardAfter + kCardStep * static_cast<float>(dealt), [this] { OnShowMyCard(); });
+  PlaySound(kStartSound);
+}
+
+void CNiuNiuGame::OnShowMyCard() {
+  seats_[0]->ShowHandCard(myCards_);
+  seats_[0]->StartCallBank();
+  ShowNNTipMsg(CNiuNiuTip::kTipGrab, false);
+}
+
+void CNiuNiuGame::OnQiangMsg(MSG_NN_QIANG& msg) {
+  CNiuNiuPlayer* seat = GetPlayerByChairId(msg.chair.value());
+  if (seat == nullptr) {
+    return;
+  }
+  seat->OnUserCallBank(msg.multiple.value());
+  PlaySound(QiangVoice(seat->IsMale(), msg.multiple.value()));
+  if (seat->GetViewId() == 0) {
+    ShowNNTipMsg(CNiuNiuTip::kTipGrabWait, false);
+  }
+}
+
+void CNiuNiuGame::OnBankerMsg(MSG_NN_BANKER& msg) {
+  bankerChair_ = msg.bankerChair.value();
+  betValue_ = static_cast<std::uint8_t>(msg.betValue.value());
+  const std::string flags(msg.candidateByChair.bytes());
+  bool anyCandidate = false;
+  for (int chair = 0; chair < kChairs; ++chair) {
+    anyCandidate = anyCandidate || ByteAtChair(flags, chair) != 0;
+  }
+  // A roulette with no candidate to run over names the banker at once.
+  if (msg.roulette.value() && anyCandidate) {
+    OnSelectBanker(flags);
+    HideNNTipMsg();
+    return;
+  }
+  NameBanker(bankerChair_, betValue_, false);
+}
+
+void CNiuNiuGame::NameBanker(int bankerChair, int betValue, bool byRoulette) {
+  const int bankerView = bankerChair >= 0 && bankerChair < kChairs ? CalcViewId(bankerChair) : -1;
+  for (const auto& seat : seats_) {
+    if (!seat->IsUserExist() || !seat->IsGaming()) {
+      continue;
+    }
+    const bool banker = byRoulette ? seat->GetViewId() == bankerView : seat->GetChairId() == bankerChair;
+    if (banker) {
+      seat->SetBanker(true);
+      seat->ShowSelectBanker(true, true);
+    } else {
+      if (byRoulette) {
+        seat->ShowSelectBanker(false, false);
+      }
+      seat->CleanQiangSign();
+      seat->StartDownChip(betValue);
+    }
+  }
+  ShowBetBanner();
+}
+
+void CNiuNiuGame::ShowBetBanner() {
+  if (seats_[0]->IsBanker()) {
+    ShowNNTipMsg(CNiuNiuTip::kTipBetWait, true);
+  } else {
+    ShowNNTipMsg(CNiuNiuTip::kTipBet, false);
+  }
+}
+
+void CNiuNiuGame::OnSelectBanker(const std::string& candidateFlags) {
+  candidates_.clear();
+  counter_ = 0;
+  steps_ = 0;
+  for (int chair = 0; chair < kChairs; ++chair) {
+    if (ByteAtChair(candidateFlags, chair) != 0) {
+      candidates_.push_back(CalcViewId(chair));
+    }
+  }
+  const int n = static_cast<int>(candidates_.size());
+  if (n == 0) {
+    NameBanker(bankerChair_, betValue_, true);
+    return;
+  }
+  const int b = ByteAtChair(candidateFlags, bankerChair_) != 0 ? bankerChair_ : 0;
+  const int repeats = n * (kRouletteSteps / n) + b;
+  if (engine::Node* old = roulette_.get()) {
+    old->RemoveFromParent();
+  }
+  auto dim = engine::ColorLayer::Create({0, 0, 0, kDimAlpha});
+  roulette_ = dim.get();
+  AddChild(dim);
+  engine::WeakRef<CNiuNiuGame> self(this);
+  engine::WeakRef<engine::Node> layer(dim.get());
+  auto step = engine::Sequence::Create({engine::Call::Create([self] {
+                                          if (CNiuNiuGame* table = self.get()) {
+                                            table->DoSelectBanker();
+                                          }
+                                        }),
+                                        engine::Delay::Create(kRouletteStep)});
+  auto spin = engine::Repeat::Create(step.get(), static_cast<unsigned>(repeats));
+  dim->RunAction(engine::Sequence::Create({engine::Ease::Out(spin.get(), 2), engine::Call::Create([self, layer] {
+                                             CNiuNiuGame* table = self.get();
+                                             if (table != nullptr) {
+                                               table->OnSelectBankerFinished(layer.get());
+                                             }
+                                           })}));
+}
+
+void CNiuNiuGame::DoSelectBanker() {
+  if (candidates_.empty()) {
+    return;
+  }
+  const int k = counter_ % static_cast<int>(candidates_.size());
+  ++counter_;
+  ++steps_;
+  for (const auto& seat : seats_) {
+    if (seat->IsUserExist() && seat->IsGaming()) {
+      seat->ShowSelectBanker(seat->GetViewId() == candidates_[static_cast<std::size_t>(k)], false);
+    }
+  }
+}
+
+void CNiuNiuGame::OnSelectBankerFinished(engine::Node* layer) {
+  NameBanker(bankerChair_, betValue_, true);
+  if (layer != nullptr) {
+    layer->RunAction(engine::Sequence::Create(
+        {engine::FadeTo::Create(kDimFade, 1), engine::Delay::Create(kRemoveAfter), engine::RemoveNode::Create()}));
+  }
+}
+
+void CNiuNiuGame::OnDownChipMsg(MSG_NN_DOWNCHIP& msg) {
+  CNiuNiuPlayer* seat = GetPlayerByChairId(msg.chair.value());
+  if (seat == nullptr) {
+    return;
+  }
+  seat->OnUserDownChip(msg.bet.value());
+  if (seat->GetViewId() == 0) {
+    ShowNNTipMsg(CNiuNiuTip::kTipBetWait, false);
+  }
+}
+
+void CNiuNiuGame::OnDownChipFinishedMsg(MSG_NN_DOWNCHIP_FINISHED& msg) {
+  HideNNTipMsg();
+  const Cards cards = CardsOf(msg.cards);
+  for (const auto& seat : seats_) {
+    if (seat->IsUserExist() && seat->IsGaming()) {
+      seat->StartMakeNiu(msg.handType.value(), cards, false);
+    }
+  }
+  ShowNNTipMsg(CNiuNiuTip::kTipDeclare, false);
+}
+
+void CNiuNiuGame::OnShowCardMsg(MSG_NN_SHOWCARD& msg) {
+  CNiuNiuPlayer* seat = GetPlayerByChairId(msg.chair.value());
+  if (seat == nullptr) {
+    return;
+  }
+  seat->ShowNiu(msg.handType.value(), CardsOf(msg.cards));
+  PlaySound(CardTypeVoice(seat->IsMale(), msg.handType.value()));
+}
+
+void CNiuNiuGame::OnGameEndMsg(MSG_NN_GAMEEND& msg) {
+  HideNNTipMsg();
+  // A watcher has no chair: nothing of the settlement is the local player's.
+  const int localChair = seats_[0]->GetChairId();
+  const int localDelta = AtChair(msg.goldChangeByChair, localChair);
+  std::vector<int> deltas(kChairs, 0);
+  for (int chair = 0; chair < kChairs; ++chair) {
+    deltas[static_cast<std::size_t>(chair)] = AtChair(msg.goldChangeByChair, chair);
+  }
+  const int banker = msg.bankerChair.value();
+  const float t0 = DoGameEndAni(localDelta > 0);
+  const float t1 = DoLoseGold(t0, deltas, banker);
+  const float t2 = DoWinGold(t1, deltas, banker);
+  DoGameEndGoldText(deltas);
+  After(t2, [this] { OnGameEndStart(); });
+}
+
+template <class Record>
+void CNiuNiuGame::RestoreHand(const Record& msg, bool local) {
+  const int state = msg.state.value();
+  const int banker = msg.bankerChair.value();
+  for (int chair = 0; chair < kChairs; ++chair) {
+    CNiuNiuPlayer* seat = SeatOfChair(chair);
+    if (seat == nullptr || !seat->IsUserExist() || !AtChair(msg.playingByChair, chair)) {
+      continue;
+    }
+    // A seat in a running hand shows no ready sign, as after its deal.
+    seat->SetIsReady(false);
+    seat->OnGameStart();
+    const bool shown = AtChair(msg.shownByChair, chair);
+    if (state == kStateDeclaring && shown) {
+      seat->ShowNiu(AtChair(msg.shownTypeByChair, chair), ShownCardsOf(msg.shownCardsByChair, chair));
+    } else if (local && seat->GetViewId() == 0) {
+      if constexpr (requires { msg.cards; }) {
+        seat->SendHandCard(CardsOf(msg.cards), kHandSize);
+      }
+    } else {
+      seat->SendHandCard(Cards(kHandSize, games::kFaceDown), kHandSize);
+    }
+    if (state != kStateGrabbing && chair == banker) {
+      seat->SetBanker(true);
+    }
+    const bool grabbed = AtChair(msg.grabbedByChair, chair);
+    if (state == kStateGrabbing ? grabbed : chair == banker) {
+      seat->OnUserCallBank(ByteAtChair(msg.grabMultipleByChair.bytes(), chair));
+    }
+    const bool bet = AtChair(msg.betByChair, chair);
+    if ((state == kStateBetting && bet) || (state == kStateDeclaring && chair != banker)) {
+      seat->OnUserDownChip(SignedByteAtChair(msg.betAmountByChair.bytes(), chair));
+    }
+  }
+}
+
+void CNiuNiuGame::OnReconnectMsg(MSG_NN_RECONNECT& msg) {
+  RestoreHand(msg, true);
+  CNiuNiuPlayer& local = *seats_[0];
+  const int chair = local.GetChairId();
+  if (chair < 0 || !AtChair(msg.playingByChair, chair)) {
+    return;
+  }
+  const int state = msg.state.value();
+  const int banker = msg.bankerChair.value();
+  if (state == kStateGrabbing && !AtChair(msg.grabbedByChair, chair)) {
+    local.StartCallBank();
+  } else if (state == kStateBetting && !AtChair(msg.betByChair, chair) && chair != banker) {
+    local.StartDownChip(25);
+  } else if (state == kStateDeclaring && !AtChair(msg.shownByChair, chair)) {
+    local.StartMakeNiu(msg.handType.value(), CardsOf(msg.cards), true);
+  }
+}
+
+void CNiuNiuGame::OnGameStateMsg(MSG_NN_GAMESTATE& msg) {
+  RestoreHand(msg, false);
+}
+
+void CNiuNiuGame::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {
+  CNiuNiuPlayer* at = seat(player->GetViewId());
+  if (at == nullptr) {
+    return;
+  }
+  at->OnUserEnter(player);
+  at->SetIsReady(ready);
+  if (local && !playing) {
+    SendReadyRequest();
+  }
+}
+
+void CNiuNiuGame::OnEventUserLeave(int viewSeat, int) {
+  if (CNiuNiuPlayer* at = seat(viewSeat)) {
+    at->OnUserLeave();
+  }
+}
+
+void CNiuNiuGame::OnEventUserReady(ITablePlayer* player) {
+  if (CNiuNiuPlayer* at = GetPlayerById(player->GetUserId())) {
+    at->SetIsReady(true);
+  }
+}
+
+void CNiuNiuGame::OnEventUserGoldUpdate(ITablePlayer* player) {
+  if (CNiuNiuPlayer* at = seat(player->GetViewId())) {
+    at->UpdateGold(player->GetGold());
+  }
+}
+
+void CNiuNiuGame::OnEventUpdateTableBaseGold() {
+  ShowBaseScore();
+}
+
+void CNiuNiuGame::ClearLayers() {
+  effectLayer_->RemoveAllChildren();
+  cardLayer_->RemoveAllChildren();
+  dealLayer_->RemoveAllChildren();
+}
+
+void CNiuNiuGame::OnEventResetGame() {
+  StopAllActions();
+  for (const auto& seat : seats_) {
+    seat->OnUserLeave();
+    seat->Reset();
+    // The timer that would have ended the hand is gone with the actions.
+    seat->OnGameEnd();
+  }
+  if (endButtons_) {
+    endButtons_->RemoveFromParent();
+    endButtons_ = nullptr;
+  }
+  HideNNTipMsg();
+  if (engine::Node* dim = roulette_.get()) {
+    dim->RemoveFromParent();
+  }
+  ClearLayers();
+  if (!IsLocalPlayerOnTable()) {
+    SendPeizhuoRequest();
+  }
+}
+
+engine::Vec2 CNiuNiuGame::BubblePoint(int view) const {
+  const engine::Vec2 head = seats_[static_cast<std::size_t>(view)]->GetWinLoseGoldPos();
+  const engine::Vec2 offset = kBubbleLooks[static_cast<std::size_t>(view)].fromHead;
+  const float s = games::S();
+  return {head.x + offset.x * s, head.y + offset.y * s};
+}
+
+void CNiuNiuGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
+  const int view = player->GetViewId();
+  if (view < 0 || view >= kViews) {
+    return;
+  }
+  PlaySound(PhraseVoice(player->IsMale(), phraseId));
+  const BubbleLook& look = kBubbleLooks[static_cast<std::size_t>(view)];
+  ui::ChatBubbleData data;
+  data.placement = look.placement;
+  data.arrowShown = true;
+  data.arrowOffset = 0;
+  data.fade = true;
+  data.closeDelay = 1.0f;
+  auto bubble = ui::CTextChatBubble::create(data, text);
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(games::S());
+  bubble->SetAnchorPoint(look.anchor);
+  bubble->SetPosition(BubblePoint(view));
+  AddChild(bubble);
+}
+
+void CNiuNiuGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
+  const int view = player->GetViewId();
+  if (view < 0 || view >= kViews) {
+    return;
+  }
+  const BubbleLook& look = kBubbleLooks[static_cast<std::size_t>(view)];
+  ui::VoiceChatBubbleData data;
+  data.side = look.voiceSide;
+  data.duration = static_cast<float>(durationMs) / 1000;
+  auto bubble = ui::CVoiceChatBubble::create(data);
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(games::S());
+  bubble->SetAnchorPoint(look.anchor);
+  bubble->SetPosition(BubblePoint(view));
+  AddChild(bubble);
+}
+
+void CNiuNiuGame::PumpChatDlg() {
+  std::vector<ui::Phrase> phrases;
+  phrases.reserve(kPhrases.size());
+  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
+    phrases.push_back({id, kPhrases[static_cast<std::size_t>(id)]});
+  }
+  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+    AddChild(dialog, kPopupZ);
+  }
+}
+
+}  // namespace NN

@@ -1,0 +1,437 @@
+#include "games/niuniu/view/niuniu_player.h"
+
+#include <array>
+
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
+#include "engine/action/interval_actions.h"
+#include "engine/input/touch.h"
+#include "games/common/screen.h"
+#include "games/niuniu/view/niuniu_player0.h"
+#include "games/niuniu/view/seat_layout.h"
+#include "games/niuniu/view/sounds.h"
+#include "util/short_name.h"
+
+namespace NN {
+
+namespace {
+
+constexpr engine::Color3B kNameColour{255, 240, 190};
+constexpr engine::Color3B kVipNameColour{255, 0, 0};
+constexpr float kNameFontSize = 20;
+constexpr float kHeadScale = 0.5f;
+constexpr float kDealScale = 0.5f;
+constexpr float kShownScale = 0.8f;
+constexpr float kNiuGap = 20;
+constexpr int kHighlightZ = 1000;
+constexpr int kBankerBadgeZ = 1001;
+constexpr float kRemoveAfter = 0.01f;
+
+constexpr std::array<const char*, 5> kQiangSigns = {
+    "game/niuniu/sign/qiang_0.png", "game/niuniu/sign/qiang_1.png", "game/niuniu/sign/qiang_2.png",
+    "game/niuniu/sign/qiang_3.png", "game/niuniu/sign/qiang_4.png",
+};
+
+struct ChipSign {
+  int bet;
+  const char* picture;
+};
+constexpr std::array<ChipSign, 5> kChipSigns = {{
+    {5, "game/niuniu/sign/chip_5.png"},
+    {10, "game/niuniu/sign/chip_10.png"},
+    {15, "game/niuniu/sign/chip_15.png"},
+    {20, "game/niuniu/sign/chip_20.png"},
+    {25, "game/niuniu/sign/chip_25.png"},
+}};
+
+// The reveal movement of each hand type, by type.
+constexpr std::array<const char*, kTypeCount> kNiuMovements = {
+    "niu0Animation",   "niu1Animation",      "niu2Animation",     "niu3Animation",      "niu4Animation",
+    "niu5Animation",   "niu6Animation",      "niu7Animation",     "niu8Animation",      "niu9Animation",
+    "niuniuAnimation", "zhadanniuAnimation", "wuhuaniuAnimation", "wuxiaoniuAnimation",
+};
+
+// An ordinary niu shows its three cards that make ten apart from the other two.
+engine::Vec2 GetNiuCardMoveDistance(int handType, int index) {
+  if (index >= 3 && handType >= 1 && handType <= kTypeNiuNiu) {
+    return {kNiuGap * games::S(), 0};
+  }
+  return {0, 0};
+}
+
+const SeatLook& Look(int view) {
+  return kSeatLooks[static_cast<std::size_t>(view)];
+}
+
+}  // namespace
+
+engine::Ref<CNiuNiuPlayer> CNiuNiuPlayer::create(int view) {
+  if (view < 0 || view >= kViews) {
+    return nullptr;
+  }
+  engine::Ref<CNiuNiuPlayer> seat =
+      view == 0 ? engine::Ref<CNiuNiuPlayer>(engine::MakeRef<CNiuNiuPlayer0>()) : engine::MakeRef<CNiuNiuPlayer>(view);
+  if (!seat->init()) {
+    return nullptr;
+  }
+  return seat;
+}
+
+CNiuNiuPlayer::CNiuNiuPlayer(int view) : view_(view) {}
+
+bool CNiuNiuPlayer::init() {
+  SetTouchEnabled(true);
+  SetSwallowsTouches(true);
+  return true;
+}
+
+void CNiuNiuPlayer::SetLayers(engine::Node* dealLayer, engine::Node* cardLayer) {
+  dealLayer_ = dealLayer;
+  cardLayer_ = cardLayer;
+}
+
+engine::Vec2 CNiuNiuPlayer::GetHeadBKPos() const {
+  return Look(view_).headBk.At(games::Win(), games::S(), games::SW());
+}
+
+engine::Vec2 CNiuNiuPlayer::GetHeadPos() const {
+  const engine::Vec2 bk = GetHeadBKPos();
+  return {bk.x - 56 * games::S(), bk.y};
+}
+
+engine::Vec2 CNiuNiuPlayer::GetQiangBankerPos() const {
+  const engine::Vec2 bk = GetHeadBKPos();
+  const float s = games::S();
+  return {bk.x + Look(view_).qiangFromHead.x * s, bk.y + Look(view_).qiangFromHead.y * s};
+}
+
+engine::Vec2 CNiuNiuPlayer::GetReadyPos() const {
+  const engine::Vec2 qiang = GetQiangBankerPos();
+  const float s = games::S();
+  return {qiang.x + Look(view_).readyFromQiang.x * s, qiang.y + Look(view_).readyFromQiang.y * s};
+}
+
+float CNiuNiuPlayer::GetHandCardScale() const {
+  return Look(view_).handScale;
+}
+
+engine::Vec2 CNiuNiuPlayer::GetInitNextHandCardPos() const {
+  const engine::Vec2 first = Look(view_).firstDealt.At(games::Win(), games::S(), games::SW());
+  return {first.x + Look(view_).dealtStep * games::S() * static_cast<float>(hand_.size()), first.y};
+}
+
+engine::Vec2 CNiuNiuPlayer::GetNextHandCardPos() const {
+  const engine::Vec2 first = Look(view_).firstShown.At(games::Win(), games::S(), games::SW());
+  return {first.x + kShownStep * games::S() * static_cast<float>(hand_.size()), first.y};
+}
+
+int CNiuNiuPlayer::GetUserId() const {
+  return player_ == nullptr ? 0 : player_->GetUserId();
+}
+
+int CNiuNiuPlayer::GetChairId() const {
+  return player_ == nullptr ? -1 : player_->GetChairId();
+}
+
+bool CNiuNiuPlayer::IsMale() const {
+  return player_ != nullptr && player_->IsMale();
+}
+
+bool CNiuNiuPlayer::IsVip() const {
+  return player_ != nullptr && player_->IsVip();
+}
+
+void CNiuNiuPlayer::ShowSign(engine::Ref<engine::Sprite>& sign, const char* picture) {
+  Drop(sign);
+  if (picture == nullptr) {
+    return;
+  }
+  sign = engine::Sprite::Create(picture);
+  if (sign) {
+    sign->SetScale(games::S());
+    sign->SetPosition(GetQiangBankerPos());
+    AddChild(sign);
+  }
+}
+
+void CNiuNiuPlayer::RemoveHand() {
+  for (const auto& card : hand_) {
+    if (card) {
+      card->RemoveFromParent();
+    }
+  }
+  hand_.clear();
+}
+
+void CNiuNiuPlayer::Reset() {
+  SetBanker(false);
+  CleanQiangSign();
+  CleanDownChip();
+  Drop(highlight_);
+  RemoveHand();
+  Drop(niuAnimation_);
+}
+
+void CNiuNiuPlayer::OnUserEnter(ITablePlayer* player) {
+  // A seat taken again drops the old player's sprites first.
+  OnUserLeave();
+  player_ = player;
+  if (player_ == nullptr) {
+    return;
+  }
+  const float s = games::S();
+  const engine::Vec2 bk = GetHeadBKPos();
+  const engine::Vec2 head = GetHeadPos();
+  headBk_ = engine::Sprite::Create("game/niuniu/head_bk.png");
+  if (headBk_) {
+    headBk_->SetScale(s);
+    headBk_->SetPosition(bk);
+    AddChild(headBk_);
+  }
+  head_ = ui::CAsynUserHead::create(player_->GetHead(),
+                                    player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
+  if (head_) {
+    head_->SetScale(kHeadScale);
+    head_->SetPosition(head);
+    AddChild(head_);
+  }
+  vip_ = engine::Sprite::Create("game/niuniu/head_vip.png");
+  if (vip_) {
+    vip_->SetScale(s);
+    vip_->SetPosition(head.x - 25 * s, head.y + 39 * s);
+    vip_->SetVisible(player_->IsVip());
+    AddChild(vip_);
+  }
+  gold_ = ui::CGameHeadGold::create();
+  if (gold_) {
+    // A window-sized layer centred on its origin: it scales about that point.
+    gold_->SetAnchorPoint({0, 0});
+    gold_->SetScale(s);
+    gold_->SetAlign(0);
+    gold_->SetPosition(head.x + 44 * s, head.y - 20 * s);
+    gold_->SetNum(player_->GetGold(), true);
+    AddChild(gold_);
+  }
+  name_ = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
+  if (name_) {
+    name_->SetAnchorPoint({0, 0.5f});
+    name_->SetColor(player_->IsVip() ? kVipNameColour : kNameColour);
+    name_->SetPosition(head.x + 44 * s, head.y + 10 * s);
+    AddChild(name_);
+  }
+}
+
+void CNiuNiuPlayer::OnUserLeave() {
+  player_ = nullptr;
+  headTouched_ = false;
+  Drop(headBk_);
+  Drop(head_);
+  Drop(vip_);
+  Drop(gold_);
+  Drop(name_);
+  Drop(bankerBadge_);
+  Drop(highlight_);
+  Drop(ready_);
+}
+
+void CNiuNiuPlayer::UpdateGold(int gold) {
+  if (gold_) {
+    gold_->SetNum(gold);
+  }
+}
+
+void CNiuNiuPlayer::SetIsReady(bool ready) {
+  if (!ready) {
+    Drop(ready_);
+    return;
+  }
+  if (ready_) {
+    return;
+  }
+  ready_ = engine::Sprite::Create("game/niuniu/head_ok.png");
+  if (ready_) {
+    ready_->SetScale(games::S());
+    ready_->SetPosition(GetReadyPos());
+    AddChild(ready_);
+  }
+}
+
+void CNiuNiuPlayer::SetBanker(bool banker) {
+  banker_ = banker;
+  if (!banker) {
+    Drop(bankerBadge_);
+    return;
+  }
+  if (bankerBadge_ || Parent() == nullptr) {
+    return;
+  }
+  bankerBadge_ = engine::Sprite::Create("game/niuniu/banker.png");
+  if (bankerBadge_) {
+    const float s = games::S();
+    const engine::Vec2 bk = GetHeadBKPos();
+    bankerBadge_->SetScale(s);
+    bankerBadge_->SetPosition(bk.x + 80 * s, bk.y + 50 * s);
+    Parent()->AddChild(bankerBadge_, kBankerBadgeZ);
+  }
+}
+
+void CNiuNiuPlayer::ShowSelectBanker(bool show, bool animate) {
+  if (!highlight_ && Parent() != nullptr) {
+    highlight_ = engine::Sprite::Create("game/niuniu/select_banker.png");
+    if (highlight_) {
+      highlight_->SetScale(games::S());
+      highlight_->SetPosition(GetHeadBKPos());
+      Parent()->AddChild(highlight_, kHighlightZ);
+    }
+  }
+  if (highlight_) {
+    highlight_->SetVisible(show);
+  }
+  if (!animate) {
+    return;
+  }
+  auto animation = engine::Armature::Create("selbankerAnimation");
+  animation->SetScale(games::S());
+  animation->SetPosition(GetHeadBKPos());
+  animation->SetMovementListener([](engine::Armature* played, engine::MovementEvent event, const std::string&) {
+    if (event != engine::MovementEvent::kComplete) {
+      return;
+    }
+    played->Stop();
+    played->RunAction(engine::Sequence::Create({engine::Delay::Create(kRemoveAfter), engine::RemoveNode::Create()}));
+  });
+  AddChild(animation);
+  animation->Play("playAnimation", 0);
+}
+
+void CNiuNiuPlayer::OnUserCallBank(int multiple) {
+  const bool known = multiple >= 0 && multiple < static_cast<int>(kQiangSigns.size());
+  ShowSign(qiangSign_, known ? kQiangSigns[static_cast<std::size_t>(multiple)] : nullptr);
+}
+
+void CNiuNiuPlayer::CleanQiangSign() {
+  Drop(qiangSign_);
+}
+
+void CNiuNiuPlayer::OnUserDownChip(int bet) {
+  const char* picture = nullptr;
+  for (const ChipSign& sign : kChipSigns) {
+    if (sign.bet == bet) {
+      picture = sign.picture;
+    }
+  }
+  ShowSign(chipSign_, picture);
+}
+
+void CNiuNiuPlayer::CleanDownChip() {
+  Drop(chipSign_);
+}
+
+void CNiuNiuPlayer::SendHandCard(std::uint8_t card, float delay, int z) {
+  engine::Node* deal = dealLayer_.get();
+  engine::Node* cards = cardLayer_.get();
+  if (deal == nullptr || cards == nullptr) {
+    return;
+  }
+  auto sprite = CNiuNiuCard::CreateCard(card, false);
+  if (!sprite) {
+    return;
+  }
+  const float s = games::S();
+  const engine::Size win = games::Win();
+  sprite->SetScale(kDealScale * s);
+  sprite->SetPosition(win.width / 2 + static_cast<float>(z), win.height / 2);
+  deal->AddChild(sprite, z);
+  sprite->Move(GetInitNextHandCardPos(), GetHandCardScale() * s, delay, cards);
+  hand_.push_back(sprite);
+  engine::WeakRef<CNiuNiuPlayer> self(this);
+  RunAction(engine::Sequence::Create({engine::Delay::Create(delay), engine::Call::Create([self] {
+                                        if (CNiuNiuPlayer* seat = self.get()) {
+                                          seat->PlaySendCardEffect();
+                                        }
+                                      })}));
+}
+
+void CNiuNiuPlayer::PlaySendCardEffect() {
+  PlaySound(kSendCardSound);
+}
+
+void CNiuNiuPlayer::SendHandCard(const Cards& cards, int count) {
+  engine::Node* layer = cardLayer_.get();
+  if (layer == nullptr) {
+    return;
+  }
+  const float s = games::S();
+  for (int i = 0; i < count && i < static_cast<int>(cards.size()); ++i) {
+    auto sprite = CNiuNiuCard::CreateCard(cards[static_cast<std::size_t>(i)], false);
+    if (!sprite) {
+      continue;
+    }
+    sprite->SetScale(GetHandCardScale() * s);
+    sprite->SetPosition(GetInitNextHandCardPos());
+    layer->AddChild(sprite);
+    hand_.push_back(sprite);
+  }
+}
+
+void CNiuNiuPlayer::ShowHandCard(const Cards& cards) {
+  for (std::size_t i = 0; i < 4 && i < cards.size() && i < hand_.size(); ++i) {
+    hand_[i]->ShowCard(cards[i]);
+  }
+}
+
+void CNiuNiuPlayer::ShowNiu(int handType, const Cards& cards) {
+  RemoveHand();
+  Drop(niuAnimation_);
+  engine::Node* layer = cardLayer_.get();
+  const float s = games::S();
+  for (std::size_t i = 0; layer != nullptr && i < cards.size() && i < kHandSize; ++i) {
+    auto sprite = CNiuNiuCard::CreateCard(cards[i], false);
+    if (!sprite) {
+      continue;
+    }
+    const engine::Vec2 at = GetNextHandCardPos();
+    const engine::Vec2 gap = GetNiuCardMoveDistance(handType, static_cast<int>(i));
+    sprite->SetScale(kShownScale * s);
+    sprite->SetPosition(at.x + gap.x, at.y + gap.y);
+    layer->AddChild(sprite);
+    hand_.push_back(sprite);
+  }
+  if (handType < 0 || handType >= kTypeCount) {
+    return;
+  }
+  niuAnimation_ = engine::Armature::Create("niuniuAnimation");
+  const engine::Vec2 at = GetNextHandCardPos();
+  niuAnimation_->SetScale(s);
+  niuAnimation_->SetPosition(at.x - 100 * s, at.y - 40 * s);
+  AddChild(niuAnimation_);
+  niuAnimation_->Play(kNiuMovements[static_cast<std::size_t>(handType)], 0);
+}
+
+bool CNiuNiuPlayer::HitTestHead(engine::Vec2 world) const {
+  if (player_ == nullptr || !headBk_) {
+    return false;
+  }
+  const engine::Size size = headBk_->ContentSize();
+  const float s = games::S();
+  const engine::Vec2 at = headBk_->Position();
+  const engine::Vec2 anchor = headBk_->AnchorPoint();
+  const engine::Rect box{at.x - size.width * s * anchor.x, at.y - size.height * s * anchor.y, size.width * s,
+                         size.height * s};
+  return box.ContainsPoint(ConvertToNodeSpace(world));
+}
+
+bool CNiuNiuPlayer::touchBegan(const engine::Touch& touch) {
+  headTouched_ = HitTestHead(touch.Location());
+  return headTouched_;
+}
+
+void CNiuNiuPlayer::touchEnded(const engine::Touch& touch) {
+  const bool inside = headTouched_ && HitTestHead(touch.Location());
+  headTouched_ = false;
+  if (inside && headClick_) {
+    headClick_(view_);
+  }
+}
+
+}  // namespace NN
