@@ -79,6 +79,7 @@ TEST_F(PanelTest, TheResultPanelShowsTheOutcomeOfTheScoreAndTheBoardsName) {
       EXPECT_EQ(Text(root, "titleNormal"), NameOfIndex(0));
     }
     host_.Tap(Centre(*engine::ui::FindWidget(root, "againBtn")));
+    host_.Step(1);
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.front(), c.board > 0 ? CChessGameEnd::kAgainPuzzle : CChessGameEnd::kAgainNormal);
     panel->RemoveFromParent();

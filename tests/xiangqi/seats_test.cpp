@@ -195,6 +195,7 @@ TEST_F(LocalBoardTest, TheBarsButtonsConfirmFirstAndDoNothingWhileADialogIsOpen)
   ASSERT_NE(sure, nullptr);
   Tap(Centre(*sure));
   EXPECT_EQ(sent_, std::vector<unsigned>{MSG_CCHESS_SELECT_GIVEUP_REQUEST::kOpcode}) << "resign is this record";
+  EXPECT_FALSE(local_->selecting()) << "the sure button's touch stays with the dialog, off the soldier below it";
   EXPECT_FALSE(local_->canClick()) << "until the table hands the buttons back";
   local_->SetCanClick();
   press(CChessPushBtn::kPeace);

@@ -275,7 +275,12 @@ TEST_F(ChessTableTest, AnAgreedUndoSwitchesBothClocksAndARefusalTellsTheAsker) {
   EXPECT_LT(Local().stepClock(), 59);
   EXPECT_EQ(Other().stepClock(), otherStep) << "the opponent's clock stands";
 
-  // Refused: the asker reads the refusal for 2 s, then may click again.
+  // Refused: the asker reads the refusal, not the waiting banner, for 2 s, then may click again.
+  MSG_CHESS_SHOW_MESSAGE asked;
+  asked.chair = 0;
+  asked.kind = kRequestGoBack;
+  table_->OnShowMessageMsg(asked);
+  EXPECT_EQ(table_->tipText(), "等待对手回应!");
   MSG_CHESS_GOBACK refused;
   refused.chair = 1;
   table_->OnGoBackMsg(refused);

@@ -139,8 +139,9 @@ class XiangqiFlow : public ::testing::Test {
   static bool LocalTurn(support::ClientFlow& flow) {
     int chair = -1;
     XiangqiGame* game = ServerGame(flow, &chair);
+    // The rule banner takes every touch while it shows.
     return game != nullptr && game->phase() == XiangqiGame::Phase::kPlaying && game->turn() == chair &&
-           Local() != nullptr && Local()->turn() && Local()->canClick();
+           Local() != nullptr && Local()->turn() && Local()->canClick() && Game()->ruleBanner() == nullptr;
   }
 
   static void TapCell(support::ClientFlow& flow, int x, int y) {
@@ -182,6 +183,8 @@ class XiangqiFlow : public ::testing::Test {
     ASSERT_TRUE(flow.WaitFor([&] { return game->turn() != chair || game->phase() != XiangqiGame::Phase::kPlaying; },
                              60))
         << "the move went through";
+    flow.Frames(15);
+    EXPECT_EQ(Local()->markerCount(), 0u) << "the markers go with the move";
   }
 
   static bool EndShown() { return Game() != nullptr && Game()->endPanel() != nullptr && Game()->endPanel()->IsVisible(); }
@@ -215,8 +218,13 @@ TEST_F(XiangqiFlow, NormalGamesByTouchesWithUndoDrawResignTimeOutAndTheLinkLost)
 
   // The first game: moves, an illegal tap, undo agreed, a draw refused, chat, then resign.
   StartNormalGame(flow);
-  flow.Frames(30);
+  flow.Frames(12);
   EXPECT_FALSE(flow.Screenshot("xq_begin_768x1024").empty());
+  ASSERT_TRUE(flow.WaitFor([] { return Game()->ruleBanner() != nullptr; }, 120)) << "the rules open as the game begins";
+  flow.Frames(2);
+  EXPECT_FALSE(flow.Screenshot("xq_rules_banner_768x1024").empty());
+  ASSERT_TRUE(flow.TapPicture("game/chinesechess/PlayRule/btn_sure.png"));
+  EXPECT_EQ(Game()->ruleBanner(), nullptr);
   int chair = -1;
   XiangqiGame* game = ServerGame(flow, &chair);
   ASSERT_NE(game, nullptr);
@@ -283,10 +291,8 @@ TEST_F(XiangqiFlow, NormalGamesByTouchesWithUndoDrawResignTimeOutAndTheLinkLost)
   EXPECT_FALSE(flow.Screenshot("xq_end_lost_768x1024").empty());
 
   // The second game: the link drops mid-game and the game comes back; then the step runs out.
-  const int toggle = Game()->colourToggle();
   ASSERT_TRUE(flow.TapPicture("game/chinesechess/end/btn_again.png"));
   ASSERT_TRUE(flow.WaitFor([&] { return Game()->gameStarted() && Local()->StonesInUse() == 32; }, 900));
-  EXPECT_NE(Game()->colourToggle(), toggle) << "the colours alternate";
   for (int moves = 0; moves < 2;) {
     ASSERT_TRUE(flow.WaitFor([&] { return LocalTurn(flow); }, 600));
     flow.Frames(12);

@@ -621,6 +621,14 @@ void CChessGame::OnUserLeaveMsg(plovex::MSG_TABLE_PLAYER_LEAVE_NOTIFY& msg) {
 
 // ---- A game. ----
 
+void CChessGame::ClearReadyMarks() {
+  for (const auto& view : seats_) {
+    if (view) {
+      view->SetIsReady(false);
+    }
+  }
+}
+
 void CChessGame::OnAllReadyMsg(MSG_CHESS_ALLREADY& msg) {
   const int chair = msg.chooserChair.value();
   if (chair == kNoChair) {
@@ -891,6 +899,8 @@ void CChessGame::OnGoBackMsg(MSG_CHESS_GOBACK& msg) {
   if (answered) {
     local->SetCanClick();
   } else {
+    // The waiting banner gives way, or the refusal would never be read.
+    SetTipsWords(false, {});
     SetTipsWords(true, kGoBackRefusedText);
     ScheduleOnce(
         kClearTipsTimer, [this](float dt) { OnClearTipsTimer(dt); }, kClearTipsDelay);
@@ -917,6 +927,7 @@ void CChessGame::OnPeaceOrGiveUpMsg(MSG_CHESS_PEACE_OR_GIVEUP& msg) {
   if (answered) {
     local->SetCanClick();
   } else {
+    SetTipsWords(false, {});
     SetTipsWords(true, kind == kRequestPeace ? kPeaceRefusedText : kGiveUpRefusedText);
     ScheduleOnce(
         kClearTipsTimer, [this](float dt) { OnClearTipsTimer(dt); }, kClearTipsDelay);
@@ -1012,6 +1023,7 @@ void CChessGame::OnReconnectMsg(MSG_CHESS_RECONNECT& msg) {
     if (CChessPlayer* chooser = GetPlayerByChairId(msg.chooserChair.value())) {
       chooser->SetSelectColorTimer(static_cast<float>(msg.step.value()));
     }
+    ClearReadyMarks();
     InitGaming(index);
     // Set after the game screen is built, which clears it.
     gameRunning_ = true;
@@ -1045,13 +1057,15 @@ void CChessGame::OnReconnectMsg(MSG_CHESS_RECONNECT& msg) {
     return;
   }
   StopAllActions();
+  ClearReadyMarks();
   if (CChessPlayer* mover = GetPlayerByChairId(msg.moverChair.value())) {
     mover->OnMoveStone();
   }
   InitGaming(index);
-  // Set after the game screen is built, which clears it.
+  // Set after the game screen is built, which clears it; the desk buttons it hid come back.
   gameRunning_ = true;
   gameStarted_ = true;
+  InitDeskIcon(true);
   CChessPlayer* view = seats_[0].get();
   if (view == nullptr) {
     return;

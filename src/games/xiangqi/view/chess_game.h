@@ -118,6 +118,8 @@ class CChessGame : public CTableBase, public ICrackHost {
 
  private:
   void LayerBack();
+  // A game in progress shows no ready marks.
+  void ClearReadyMarks();
   void CreateSeat(int view);
   void LoadBoard(int index);
   void ClearBoard();

@@ -34,9 +34,19 @@ bool BindLayoutButton(engine::Node* root, std::string_view name, std::function<v
   }
   button->SetTouchEnabled(true);
   button->AddTouchEventListener([report = std::move(report)](engine::ui::Widget* sender, engine::ui::TouchEventType) {
-    if (sender->IsRunning() && report) {
-      report();
+    if (!sender->IsRunning() || !report) {
+      return;
     }
+    // Reported on the next frame: a panel that its report removes would otherwise hand this very touch on to
+    // whatever lies below it. The phases of one frame make one report.
+    sender->ScheduleOnce(
+        "layout.report",
+        [sender, report](float) {
+          if (sender->IsRunning()) {
+            report();
+          }
+        },
+        0);
   });
   return true;
 }

@@ -15,8 +15,8 @@ namespace CCHESS {
 // moved to its own position times (a, b). Null when the file cannot be read.
 engine::Ref<engine::ui::TouchGroup> LoadStretchedLayout(std::string_view file);
 
-// Binds the named button: every touch phase it reports calls `report` (the buttons act on the press), as long as
-// the button is on stage. False when the layout has no such child.
+// Binds the named button: every touch phase it reports calls `report` on the next frame (the buttons act on the
+// press), as long as the button is on stage. False when the layout has no such child.
 bool BindLayoutButton(engine::Node* root, std::string_view name, std::function<void()> report);
 
 // Sets the text of a named text or digit label; shows or hides a named child. Missing children are skipped.
