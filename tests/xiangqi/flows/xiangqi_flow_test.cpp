@@ -1,7 +1,7 @@
 // Chinese chess played through the whole client against the stand-in by touches, in portrait: moves compared with
 // the server's board, an illegal move refused, undo, draw and resign asked, the back key held off while a game
-// runs, a step that runs out, the link lost and the game restored, chat, puzzles hosted from the list, and leaving
-// back to landscape.
+// runs, a step that runs out, the link lost and the game restored, chat, puzzles hosted from the list, a challenge
+// with no puzzle waiting, and leaving back to landscape.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -327,6 +327,16 @@ TEST_F(XiangqiFlow, NormalGamesByTouchesWithUndoDrawResignTimeOutAndTheLinkLost)
 TEST_F(XiangqiFlow, APuzzleHostedFromTheListOnTheTallScreen) {
   support::ClientFlow flow({1365, 768});
   Enter(flow);
+  EXPECT_FALSE(flow.Screenshot("xq_menu_768x1365").empty());
+  // A challenge finds no hosted puzzle waiting: the notice leads back to the menu.
+  ASSERT_TRUE(flow.TapPicture("game/chinesechess/GameStart/btn_crack.png"));
+  ASSERT_TRUE(flow.WaitFor([] { return Game()->noPuzzleNotice() != nullptr; }, 300));
+  flow.Frames(5);
+  EXPECT_FALSE(flow.Screenshot("xq_no_puzzle_768x1365").empty());
+  ASSERT_TRUE(flow.TapPicture("game/chinesechess/PublicRequire/btn_sure.png"));
+  ASSERT_TRUE(flow.WaitFor([] { return Game()->startMenu() != nullptr; }, 30));
+  EXPECT_EQ(Game()->mode(), CChessGame::kModeMenu);
+  flow.Frames(5);
   ASSERT_TRUE(flow.TapPicture("game/chinesechess/GameStart/btn_loading.png"));
   ASSERT_TRUE(flow.WaitFor([] { return Game()->crackList() != nullptr; }, 30));
   flow.Frames(5);
