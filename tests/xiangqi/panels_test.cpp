@@ -65,9 +65,8 @@ TEST_F(PanelTest, TheResultPanelShowsTheOutcomeOfTheScoreAndTheBoardsName) {
     host_.Step(1);
     engine::Node* root = panel->layout();
     for (const char* name : all) {
-      const bool expected = std::find_if(c.shown.begin(), c.shown.end(), [&](const char* n) {
-                              return std::string(n) == name;
-                            }) != c.shown.end();
+      const bool expected = std::find_if(c.shown.begin(), c.shown.end(),
+                                         [&](const char* n) { return std::string(n) == name; }) != c.shown.end();
       EXPECT_EQ(Shown(root, name), expected) << name;
     }
     EXPECT_EQ(Text(root, c.digits), c.text);

@@ -46,7 +46,8 @@ struct Sent {
 
 class ChessTableTest : public ::testing::Test {
  protected:
-  explicit ChessTableTest(int localChair = 0) : host_({720, 1280}, false), sounds_(std::make_shared<support::SoundLog>()) {
+  explicit ChessTableTest(int localChair = 0)
+      : host_({720, 1280}, false), sounds_(std::make_shared<support::SoundLog>()) {
     engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
     scene_ = host_.RunScene();
     static TableAgent* agent = [] {
@@ -93,7 +94,8 @@ class ChessTableTest : public ::testing::Test {
   CChessPlayer& Other() { return *table_->seat(1); }
 
   int CountSent(unsigned opcode) const {
-    return static_cast<int>(std::count_if(sent_.begin(), sent_.end(), [&](const Sent& s) { return s.opcode == opcode; }));
+    return static_cast<int>(
+        std::count_if(sent_.begin(), sent_.end(), [&](const Sent& s) { return s.opcode == opcode; }));
   }
   template <class Record>
   Record LastSent() const {
@@ -342,7 +344,8 @@ TEST_F(ChessTableTest, ARestoredGameKeepsTheBackKeyHeldOffAndRestoresStonesTurnA
       continue;
     }
     const auto type = TypeOfCode(opening[i]);
-    stones += {static_cast<char>(*type), static_cast<char>(i % 9), static_cast<char>(9 - i / 9), static_cast<char>(id),
+    stones += {static_cast<char>(*type),           static_cast<char>(i % 9),
+               static_cast<char>(9 - i / 9),       static_cast<char>(id),
                static_cast<char>(id == 0 ? 1 : 0), static_cast<char>(IsRedCode(opening[i]) ? 1 : 0)};
     ++id;
   }

@@ -162,9 +162,10 @@ class XiangqiFlow : public ::testing::Test {
       EXPECT_TRUE(Local()->selecting());
       // A cell the stone cannot reach: refused on the spot, the selection kept and the turn still ours.
       int far = 0;
-      while (std::find_if(moves.begin(), moves.end(), [&](const CCHESS::Move& m) {
-               return m.x1 == move.x1 && m.y1 == move.y1 && m.x2 == far % CCHESS::kColumns && m.y2 == 5;
-             }) != moves.end() ||
+      while (std::find_if(moves.begin(), moves.end(),
+                          [&](const CCHESS::Move& m) {
+                            return m.x1 == move.x1 && m.y1 == move.y1 && m.x2 == far % CCHESS::kColumns && m.y2 == 5;
+                          }) != moves.end() ||
              CCHESS::At(ScreenBoard(), far % CCHESS::kColumns, 5) != CCHESS::kEmptyCell) {
         ++far;
       }
@@ -180,14 +181,16 @@ class XiangqiFlow : public ::testing::Test {
     TapCell(flow, move.x1, move.y1);
     ASSERT_TRUE(Local()->selecting());
     TapCell(flow, move.x2, move.y2);
-    ASSERT_TRUE(flow.WaitFor([&] { return game->turn() != chair || game->phase() != XiangqiGame::Phase::kPlaying; },
-                             60))
+    ASSERT_TRUE(
+        flow.WaitFor([&] { return game->turn() != chair || game->phase() != XiangqiGame::Phase::kPlaying; }, 60))
         << "the move went through";
     flow.Frames(15);
     EXPECT_EQ(Local()->markerCount(), 0u) << "the markers go with the move";
   }
 
-  static bool EndShown() { return Game() != nullptr && Game()->endPanel() != nullptr && Game()->endPanel()->IsVisible(); }
+  static bool EndShown() {
+    return Game() != nullptr && Game()->endPanel() != nullptr && Game()->endPanel()->IsVisible();
+  }
 
   // Taps the sure button of the open dialog.
   static void Confirm(support::ClientFlow& flow) {
@@ -356,8 +359,8 @@ TEST_F(XiangqiFlow, APuzzleHostedFromTheListOnTheTallScreen) {
   Game()->crackList()->tableView()->SetContentOffset({0, Game()->crackList()->tableView()->MinContainerOffset().y});
   flow.Frames(2);
   ASSERT_TRUE(flow.TapText(std::string("01:") + std::string(CCHESS::NameOfIndex(1))));
-  ASSERT_TRUE(flow.WaitFor([] { return Game()->mode() == CChessGame::kModeHost && Game()->crackList() == nullptr; },
-                           30));
+  ASSERT_TRUE(
+      flow.WaitFor([] { return Game()->mode() == CChessGame::kModeHost && Game()->crackList() == nullptr; }, 30));
   EXPECT_EQ(Game()->boardIndex(), 1);
   // The host waits for the challenger's choice; the robot leaves red, the winning side, to the host.
   ASSERT_TRUE(flow.WaitFor([] { return Game()->tipText() == "等待对手选择!"; }, 900));

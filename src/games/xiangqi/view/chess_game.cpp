@@ -723,10 +723,8 @@ void CChessGame::PlayArmature(const char* name, const char* file, const char* mo
   const engine::Size w = Win();
   armature->SetPosition(w.width / 2, w.height / 2);
   armature->SetScale(S());
-  armature->SetMovementListener(
-      [this](engine::Armature* played, engine::MovementEvent event, const std::string& ended) {
-        OnMovement(played, event, ended);
-      });
+  armature->SetMovementListener([this](engine::Armature* played, engine::MovementEvent event,
+                                       const std::string& ended) { OnMovement(played, event, ended); });
   AddChild(armature, kEffectZ);
   armature->Play(movement, 0);
 }

@@ -374,8 +374,8 @@ void CChessPlayer0::ClearSelection() {
 
 Stone* CChessPlayer0::OwnStoneAt(engine::Vec2 point) const {
   for (const auto& stone : stones_) {
-    if (stone && stone->IsVisible() && !stone->getisDead() && stone->getID() != -1 &&
-        stone->getisRed() == GetIsRed() && stone->IsTouchInside(point)) {
+    if (stone && stone->IsVisible() && !stone->getisDead() && stone->getID() != -1 && stone->getisRed() == GetIsRed() &&
+        stone->IsTouchInside(point)) {
       return stone.get();
     }
   }
