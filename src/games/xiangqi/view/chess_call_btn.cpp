@@ -46,6 +46,7 @@ bool CChessCallBtn::init() {
     button->SetPosition(look.x * stretch.x, 0);
     button->setButtonEvent(ui::CButton::kClicked, [this, type](ui::CButton::BtEvent) {
       engine::Ref<CChessCallBtn> keep(this);
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
       const Handler handler = handlers_[type];
       if (handler) {
         handler(this);

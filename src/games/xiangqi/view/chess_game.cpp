@@ -1028,7 +1028,7 @@ void CChessGame::OnReconnectMsg(MSG_CHESS_RECONNECT& msg) {
     const std::string_view bytes = msg.boardBytes.bytes();
     if (bytes.size() >= static_cast<std::size_t>(kCells)) {
       for (int i = 0; i < kCells; ++i) {
-        board_[i] = static_cast<std::int8_t>(bytes[i]);
+        board_[i] = games::SignedByteAtChair(bytes, i);
       }
       boardEmpty_ = false;
     } else {
@@ -1085,7 +1085,7 @@ void CChessGame::OnReconnectMsg(MSG_CHESS_RECONNECT& msg) {
 
 // ---- Chat. ----
 
-void CChessGame::AddBubble(engine::Ref<engine::Node> bubble, int view) {
+void CChessGame::AddBubble(const engine::Ref<engine::Node>& bubble, int view) {
   const engine::Size w = Win();
   bubble->SetScale(S());
   if (view == 0) {

@@ -131,7 +131,7 @@ class CChessGame : public CTableBase, public ICrackHost {
   void PlayArmature(const char* name, const char* file, const char* movement);
   void OnMovement(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);
   int LocalChair() const;
-  void AddBubble(engine::Ref<engine::Node> bubble, int view);
+  void AddBubble(const engine::Ref<engine::Node>& bubble, int view);
 
   int mode_ = kModeMenu;
   int boardIndex_ = -1;

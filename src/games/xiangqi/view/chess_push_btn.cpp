@@ -47,6 +47,7 @@ bool CChessPushBtn::init() {
     button->SetPosition(kButtons[type].x * stretch.x, 0);
     button->setButtonEvent(ui::CButton::kClicked, [this, type](ui::CButton::BtEvent) {
       engine::Ref<CChessPushBtn> keep(this);
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
       const Handler handler = handlers_[type];
       if (handler) {
         handler(this);
