@@ -13,6 +13,7 @@
 #include "app/table_scene.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
+#include "engine/testing/test_host.h"
 #include "games/xiangqi/rules/move_generator.h"
 #include "games/xiangqi/rules/puzzles.h"
 #include "games/xiangqi/view/chess_game.h"
@@ -328,6 +329,11 @@ TEST_F(XiangqiFlow, NormalGamesByTouchesWithUndoDrawResignTimeOutAndTheLinkLost)
 }
 
 TEST_F(XiangqiFlow, APuzzleHostedFromTheListOnTheTallScreen) {
+  {
+    // The drawing surface keeps the height the shared window first opened with: open it tall enough for the
+    // portrait frame before the landscape client starts.
+    engine::testing::TestHost tall({768, 1024}, true);
+  }
   support::ClientFlow flow({1365, 768});
   Enter(flow);
   EXPECT_FALSE(flow.Screenshot("xq_menu_768x1365").empty());
