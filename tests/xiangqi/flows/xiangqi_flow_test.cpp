@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,14 +151,38 @@ class XiangqiFlow : public ::testing::Test {
     flow.Frames(1);
   }
 
-  // One legal move by two taps: the stone, then its target. The illegal tap first, when asked for, sends nothing.
-  static void PlayMove(support::ClientFlow& flow, int turn, bool illegalFirst) {
+  // A move that mates at once, else one after which every answer leaves a mate, else none.
+  static std::optional<CCHESS::Move> WinningMove(const CCHESS::Board& board, bool red) {
+    const auto moves = CCHESS::LegalMoves(board, red);
+    for (const CCHESS::Move& move : moves) {
+      if (CCHESS::LegalMoves(CCHESS::TurnBoard(CCHESS::ApplyMove(board, move)), !red).empty()) {
+        return move;
+      }
+    }
+    for (const CCHESS::Move& move : moves) {
+      const CCHESS::Board after = CCHESS::TurnBoard(CCHESS::ApplyMove(board, move));
+      const auto answers = CCHESS::LegalMoves(after, !red);
+      if (std::all_of(answers.begin(), answers.end(), [&](const CCHESS::Move& answer) {
+            return CCHESS::ForcesWinWithin(CCHESS::TurnBoard(CCHESS::ApplyMove(after, answer)), red, 1);
+          })) {
+        return move;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // One legal move by two taps: the stone, then its target (a winning one when asked for and there is one). The
+  // illegal tap first, when asked for, sends nothing.
+  static void PlayMove(support::ClientFlow& flow, int turn, bool illegalFirst, bool toWin = false) {
     int chair = -1;
     XiangqiGame* game = ServerGame(flow, &chair);
     ASSERT_NE(game, nullptr);
     const auto moves = CCHESS::LegalMoves(ScreenBoard(), Local()->GetIsRed());
     ASSERT_FALSE(moves.empty());
-    const CCHESS::Move move = moves[static_cast<std::size_t>(turn * 7) % moves.size()];
+    CCHESS::Move move = moves[static_cast<std::size_t>(turn * 7) % moves.size()];
+    if (toWin) {
+      move = WinningMove(ScreenBoard(), Local()->GetIsRed()).value_or(move);
+    }
     if (illegalFirst) {
       TapCell(flow, move.x1, move.y1);
       EXPECT_TRUE(Local()->selecting());
@@ -361,13 +386,13 @@ TEST_F(XiangqiFlow, APuzzleHostedFromTheListOnTheTallScreen) {
   flow.Frames(5);
   ASSERT_NE(Game()->crackList(), nullptr);
   EXPECT_EQ(Game()->mode(), CChessGame::kModeCrackList);
-  // Back at the top, a tap on the first card hosts puzzle 1.
+  // Back at the top, a tap on the third card hosts puzzle 3.
   Game()->crackList()->tableView()->SetContentOffset({0, Game()->crackList()->tableView()->MinContainerOffset().y});
   flow.Frames(2);
-  ASSERT_TRUE(flow.TapText(std::string("01:") + std::string(CCHESS::NameOfIndex(1))));
+  ASSERT_TRUE(flow.TapText(std::string("03:") + std::string(CCHESS::NameOfIndex(3))));
   ASSERT_TRUE(
       flow.WaitFor([] { return Game()->mode() == CChessGame::kModeHost && Game()->crackList() == nullptr; }, 30));
-  EXPECT_EQ(Game()->boardIndex(), 1);
+  EXPECT_EQ(Game()->boardIndex(), 3);
   // The host waits for the challenger's choice; the robot leaves red, the winning side, to the host.
   ASSERT_TRUE(flow.WaitFor([] { return Game()->tipText() == "等待对手选择!"; }, 900));
   flow.Frames(2);
@@ -375,31 +400,34 @@ TEST_F(XiangqiFlow, APuzzleHostedFromTheListOnTheTallScreen) {
   ASSERT_TRUE(flow.WaitFor([&] { return Game()->gameStarted(); }, 300));
   XiangqiGame* game = ServerGame(flow);
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(game->boardIndex(), 1);
+  EXPECT_EQ(game->boardIndex(), 3);
   EXPECT_TRUE(Local()->GetIsRed());
   flow.Frames(150);
   EXPECT_FALSE(flow.Screenshot("xq_puzzle_768x1365").empty());
-  for (int moves = 0; moves < 3 && !EndShown();) {
+  // Red forces the win within two moves: played to the mate by touches.
+  for (int moves = 0; moves < 4 && !EndShown();) {
     if (!LocalTurn(flow)) {
-      flow.Frames(1);
+      ASSERT_TRUE(flow.WaitFor([&] { return LocalTurn(flow) || EndShown(); }, 600));
       continue;
     }
     flow.Frames(12);
     ExpectScreenMatchesServer(flow);
-    PlayMove(flow, moves, false);
+    PlayMove(flow, moves, false, true);
     ++moves;
   }
-  if (!EndShown()) {
-    ASSERT_TRUE(flow.WaitFor([&] { return LocalTurn(flow) || EndShown(); }, 600));
-  }
-  if (!EndShown()) {
-    ASSERT_TRUE(flow.TapPicture("game/chinesechess/btn/renshu.png"));
-    Confirm(flow);
-    ASSERT_TRUE(flow.WaitFor(EndShown, 120));
-  }
+  ASSERT_TRUE(flow.WaitFor(EndShown, 300)) << "mated";
+  EXPECT_EQ(game->phase(), XiangqiGame::Phase::kIdle);
+  ASSERT_NE(Game()->endPanel(), nullptr);
+  EXPECT_TRUE(engine::ui::FindWidget(Game()->endPanel()->layout(), "win")->IsVisible());
   ASSERT_TRUE(EndShown());
   flow.Frames(10);
   EXPECT_FALSE(flow.Screenshot("xq_puzzle_end_768x1365").empty());
+  // Again: the same puzzle is hosted once more.
+  const int games = game->games();
+  ASSERT_TRUE(flow.TapPicture("game/chinesechess/end/btn_again.png"));
+  ASSERT_TRUE(flow.WaitFor([&] { return game->games() > games && Game()->gameStarted(); }, 900));
+  EXPECT_EQ(game->boardIndex(), 3);
+  ExpectScreenMatchesServer(flow);
   support::ExpectNoMissingResource(flow);
 }
 
