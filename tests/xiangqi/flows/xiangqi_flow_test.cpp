@@ -425,7 +425,11 @@ TEST_F(XiangqiFlow, APuzzleHostedFromTheListOnTheTallScreen) {
   // Again: the same puzzle is hosted once more.
   const int games = game->games();
   ASSERT_TRUE(flow.TapPicture("game/chinesechess/end/btn_again.png"));
-  ASSERT_TRUE(flow.WaitFor([&] { return game->games() > games && Game()->gameStarted(); }, 900));
+  EXPECT_FALSE(Local()->GetIsRed()) << "the last game's colour is reset";
+  ASSERT_TRUE(flow.WaitFor(
+      [&] { return game->games() > games && game->phase() == XiangqiGame::Phase::kPlaying && Local()->GetIsRed(); },
+      900));
+  flow.Frames(12);
   EXPECT_EQ(game->boardIndex(), 3);
   ExpectScreenMatchesServer(flow);
   support::ExpectNoMissingResource(flow);
