@@ -16,6 +16,7 @@ constexpr std::array<ModuleEntry, 3> kModules{{
     {plovex::kPidDoudizhu, IGameModule_get5001},
     {plovex::kPidNiuniu, IGameModule_get5002},
     {plovex::kPidHoldem, IGameModule_get5008},
+    {plovex::kPidChineseChess, IGameModule_get7002},
 }};
 
 std::map<int, IGameModule*>& TiedModules() {

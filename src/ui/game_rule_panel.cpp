@@ -24,6 +24,10 @@ engine::Ref<CGameRulePanel> CGameRulePanel::create(const char* title, const char
 }
 
 bool CGameRulePanel::init(const char* title, const char* text) {
+  return init(title, text, Look{kBoardSize, kViewSize, {390, 240}});
+}
+
+bool CGameRulePanel::init(const char* title, const char* text, const Look& look) {
   if (title == nullptr || text == nullptr || !CBaseLayer::init()) {
     return false;
   }
@@ -37,7 +41,7 @@ bool CGameRulePanel::init(const char* title, const char* text) {
   const SPRITE9_INFO info = SPRITE9_INFO::FromFolder(
       "common/tip",
       {"topLeft", "topMid", "topRight", "midLeft", "mid", "midRight", "bottomLeft", "bottomMid", "bottomRight"},
-      kBoardSize.width, kBoardSize.height);
+      look.board.width, look.board.height);
   if (auto frame = CSprite9::create(&info)) {
     frame->SetIgnoreAnchorPointForPosition(false);
     frame->SetAnchorPoint({0.5f, 0.5f});
@@ -47,7 +51,7 @@ bool CGameRulePanel::init(const char* title, const char* text) {
 
   if (auto close = CButton::create("game/common/TableRule/close.png")) {
     close->m_nPressStyle = CButton::kPressShrink;
-    close->SetPosition(cx + 390, cy + 240);
+    close->SetPosition(cx + look.close.x, cy + look.close.y);
     close->setButtonEvent(CButton::kClicked, [this](CButton::BtEvent) { RemoveFromParent(true); });
     AddChild(close);
   }
@@ -74,14 +78,14 @@ bool CGameRulePanel::init(const char* title, const char* text) {
   body->SetPosition(0, 0);
   auto content = engine::Layer::Create();
   content->SetAnchorPoint({0, 0});
-  content->SetContentSize({kViewSize.width, body->ContentSize().height + 30});
+  content->SetContentSize({look.view.width, body->ContentSize().height + 30});
   content->AddChild(body);
 
-  auto view = engine::ScrollView::Create(kViewSize, content);
+  auto view = engine::ScrollView::Create(look.view, content);
   view->SetDirection(engine::ScrollView::Direction::kVertical);
   view->SetContentSize(content->ContentSize());
   view->SetTouchEnabled(true);
-  view->SetPosition(cx - kViewSize.width / 2, cy - kViewSize.height / 2);
+  view->SetPosition(cx - look.view.width / 2, cy - look.view.height / 2);
   AddChild(view);
   // Starts at the top of the text.
   view->SetContentOffset({0, view->MinContainerOffset().y});

@@ -15,6 +15,13 @@ class CGameRulePanel : public KeyBackLayerT<CBaseLayer> {
   // The layer's own init runs inside this one.
   using KeyBackLayerT<CBaseLayer>::init;
   virtual bool init(const char* title, const char* text);
+  // The sizes of the framed board and the text's view, and the close button's place from the window's centre.
+  struct Look {
+    engine::Size board;
+    engine::Size view;
+    engine::Vec2 close;
+  };
+  bool init(const char* title, const char* text, const Look& look);
   // Modal: every touch that reaches the panel stops here.
   bool touchBegan(const engine::Touch& touch) override { return true; }
   void touchEnded(const engine::Touch& touch) override {}

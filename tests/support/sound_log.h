@@ -1,4 +1,4 @@
-// A table environment that keeps the effects played, for the tables' tests.
+// A table environment that keeps the effects played and the texts shared, for the tables' tests.
 #pragma once
 
 #include <optional>

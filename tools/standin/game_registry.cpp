@@ -4,6 +4,7 @@
 #include "standin/doudizhu_game.h"
 #include "standin/holdem_game.h"
 #include "standin/niuniu_game.h"
+#include "standin/xiangqi_game.h"
 
 namespace standin {
 
@@ -12,6 +13,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidDoudizhu, [] { return std::make_unique<DoudizhuGame>(); });
   games.Add(plovex::kPidHoldem, [] { return std::make_unique<HoldemGame>(); });
   games.Add(plovex::kPidNiuniu, [] { return std::make_unique<NiuniuGame>(); });
+  games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
   return games;
 }
 

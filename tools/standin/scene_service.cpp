@@ -7,6 +7,7 @@
 #include "standin/standin_server.h"
 #include "standin/table_service.h"
 #include "standin/timed_match_service.h"
+#include "standin/xiangqi_game.h"
 
 namespace standin {
 
@@ -17,7 +18,7 @@ SceneService::SceneService(StandinServer& server, TableService& tables, const Pr
 
   // The reply comes first; the welcome follows, and the client's spinner stays until it. A seated player asking
   // again is changing tables: onto another table of the room, unless a game runs at the current one.
-  router.On<plovex::MSG_SCENE_PEIZHUO_JOIN_REQUEST>([this](Request& request, User& user, auto&) {
+  router.On<plovex::MSG_SCENE_PEIZHUO_JOIN_REQUEST>([this](Request& request, User& user, auto& ask) {
     if (!knockoutTables_.MaySeat(user)) {
       return;
     }
@@ -27,6 +28,8 @@ SceneService::SceneService(StandinServer& server, TableService& tables, const Pr
       reply.result = kResultNotInRoom;
     } else if (current != nullptr && current->playing()) {
       reply.result = plovex::kSceneAlreadySeated;
+    } else if (user.gameId == plovex::kPidChineseChess && current == nullptr) {
+      reply.result = XiangqiGame::MatchingRefusal(ask.mode.value());
     }
     request.link.Send(request.path, reply);
     if (reply.result == 0) {

@@ -24,6 +24,13 @@ class XiangqiGame final : public TableGame {
   static constexpr long long kRobotMs = 1000;
 
   enum class Phase { kIdle, kChoosing, kPlaying };
+  // Table matching: 0 the normal game, 1 host a puzzle, 2 challenge a hosted one.
+  static constexpr int kMatchChallenge = 2;
+  static constexpr unsigned kNoPuzzleWaiting = 0x82340010;
+
+  // The refusal of a matching request, or 0. A challenge finds no host waiting: robots take up every hosted
+  // puzzle at once.
+  static unsigned MatchingRefusal(int mode) { return mode == kMatchChallenge ? kNoPuzzleWaiting : 0; }
 
   void OnSeated(TableHost& host, Table& table, int chair) override;
   void OnBegin(TableHost& host, Table& table) override;

@@ -7,7 +7,12 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
+#include "engine/input/touch.h"
+#include "games/xiangqi/messages.h"
 #include "games/xiangqi/rules/move_rules.h"
+#include "games/xiangqi/view/requests.h"
+#include "games/xiangqi/view/sounds.h"
+#include "games/xiangqi/view/texts.h"
 
 namespace CCHESS {
 
@@ -16,8 +21,11 @@ namespace {
 constexpr const char* kMovePoint = "game/chinesechess/playing/point.png";
 constexpr float kMoveSeconds = 0.3f;
 constexpr float kTouchRadius = 35;
-// Move markers lie above the stones.
+// Move markers lie above the stones; the bars and dialogs above everything of the view.
 constexpr int kMarkerZ = 10;
+constexpr int kColourBarZ = 100000;
+constexpr int kButtonBarZ = 1000;
+constexpr int kDialogZ = 100001;
 
 int SignedByte(std::string_view bytes, std::size_t at) {
   return static_cast<std::int8_t>(bytes[at]);
@@ -349,6 +357,266 @@ void CChessPlayer0::StoneBackEnd(Stone* stone) {
   stone->SetLocalZOrder(stone->LocalZOrder() - 1);
   stone->SetSelectShow(true);
   SetCanClick();
+}
+
+void CChessPlayer0::SetUndoEnabled(bool enabled) {
+  undoEnabled_ = enabled;
+  if (pushBar_) {
+    pushBar_->SetBtnEnabled(CChessPushBtn::kGoBack, enabled);
+  }
+}
+
+void CChessPlayer0::ClearSelection() {
+  selecting_ = false;
+  selectedId_ = -1;
+  ownTargets_.clear();
+}
+
+Stone* CChessPlayer0::OwnStoneAt(engine::Vec2 point) const {
+  for (const auto& stone : stones_) {
+    if (stone && stone->IsVisible() && !stone->getisDead() && stone->getID() != -1 && stone->getisRed() == GetIsRed() &&
+        stone->IsTouchInside(point)) {
+      return stone.get();
+    }
+  }
+  return nullptr;
+}
+
+bool CChessPlayer0::touchBegan(const engine::Touch& touch) {
+  if (CChessPlayer::touchBegan(touch)) {
+    return true;
+  }
+  if (locked_ || !turn_) {
+    return false;
+  }
+  const engine::Vec2 point = touch.Location();
+  if (Stone* stone = OwnStoneAt(point)) {
+    HideSelectMarks();
+    stone->SetIsSelect(!stone->IsSelect());
+    stone->SetSelectShow(stone->IsSelect());
+    if (stone->IsSelect()) {
+      selecting_ = true;
+      selectedId_ = stone->getID();
+      ShowCanMovePoint(*stone);
+    } else {
+      // Tapping the selected stone again puts it down: nothing is selected any more.
+      ClearSelection();
+      RemoveMovePoints();
+    }
+    for (const auto& other : stones_) {
+      if (other && other.get() != stone && other->IsSelect()) {
+        other->SetIsSelect(false);
+      }
+    }
+    PlaySound(kSelectSound);
+    return true;
+  }
+  if (!selecting_) {
+    return false;
+  }
+  int x = 0;
+  int y = 0;
+  if (!CheckTouchPositionStone(point, x, y)) {
+    return false;
+  }
+  TryMoveTo(x, y);
+  return true;
+}
+
+void CChessPlayer0::TryMoveTo(int x, int y) {
+  Stone* stone = OwnStone(selectedId_);
+  if (stone == nullptr || std::find(ownTargets_.begin(), ownTargets_.end(), Cell{x, y}) == ownTargets_.end()) {
+    PlaySound(kErrorSound);
+    return;
+  }
+  const int x1 = stone->getX();
+  const int y1 = stone->getY();
+  const bool red = stone->getisRed();
+  Stone* captured = TempChangeTable(x1, y1, x, y);
+  const bool legal = CheckCanMoveStone(red);
+  enemyTargets_.clear();
+  RecoverTable(stone, x1, y1, captured);
+  if (!legal) {
+    PlaySound(kErrorSound);
+    return;
+  }
+  MSG_CHESS_MOVESTONE_REQUEST request;
+  request.stoneId = selectedId_;
+  request.x = x;
+  request.y = y;
+  SendRequest(request);
+  selecting_ = false;
+  ownTargets_.clear();
+}
+
+void CChessPlayer0::Reset() {
+  CChessPlayer::Reset();
+  turn_ = false;
+  selectedId_ = -1;
+  locked_ = false;
+  canClick_ = true;
+  selecting_ = false;
+  ownTargets_.clear();
+  RemoveMovePoints();
+  if (confirm_) {
+    confirm_->RemoveFromParent();
+    confirm_ = nullptr;
+  }
+  RemoveColourBar();
+  RemoveButtonBar();
+}
+
+void CChessPlayer0::RemoveColourBar() {
+  if (callBar_) {
+    callBar_->RemoveFromParent();
+    callBar_ = nullptr;
+  }
+}
+
+void CChessPlayer0::RemoveButtonBar() {
+  if (pushBar_) {
+    pushBar_->RemoveFromParent();
+    pushBar_ = nullptr;
+  }
+}
+
+void CChessPlayer0::OnGameStart() {
+  CChessPlayer::OnGameStart();
+  RemoveColourBar();
+}
+
+void CChessPlayer0::OnUserCall() {
+  RemoveColourBar();
+}
+
+void CChessPlayer0::OnNextCall() {
+  CChessPlayer::OnNextCall();
+  RemoveColourBar();
+  callBar_ = CChessCallBtn::Create();
+  if (!callBar_) {
+    return;
+  }
+  const auto choose = [this](bool red) {
+    MSG_CHESS_SELECT_REQUEST request;
+    request.red = red;
+    SendRequest(request);
+    RemoveColourBar();
+  };
+  callBar_->SetCallBack(CChessCallBtn::kRed, [choose](CChessCallBtn*) { choose(true); });
+  callBar_->SetCallBack(CChessCallBtn::kBlack, [choose](CChessCallBtn*) { choose(false); });
+  AddChild(callBar_, kColourBarZ);
+}
+
+void CChessPlayer0::OnNextPushCard(bool undoEnabled) {
+  RemoveButtonBar();
+  pushBar_ = CChessPushBtn::Create();
+  if (!pushBar_) {
+    return;
+  }
+  pushBar_->SetCallBack(CChessPushBtn::kGoBack, [this](CChessPushBtn*) {
+    Confirm(CChessRequire::kConfirmGoBack, kConfirmGoBackText, [] { SendRequest(MSG_CCHESS_GOBACK_REQUEST()); });
+  });
+  pushBar_->SetCallBack(CChessPushBtn::kGiveUp, [this](CChessPushBtn*) {
+    Confirm(CChessRequire::kConfirmGiveUp, kConfirmGiveUpText, [] {
+      MSG_CCHESS_SELECT_GIVEUP_REQUEST request;
+      request.agree = true;
+      SendRequest(request);
+    });
+  });
+  pushBar_->SetCallBack(CChessPushBtn::kPeace, [this](CChessPushBtn*) {
+    Confirm(CChessRequire::kConfirmPeace, kConfirmPeaceText, [] { SendRequest(MSG_CCHESS_PEACE_REQUEST()); });
+  });
+  AddChild(pushBar_, kButtonBarZ);
+  if (!undoEnabled) {
+    SetUndoEnabled(false);
+  }
+}
+
+void CChessPlayer0::Confirm(int kind, const char* text, std::function<void()> send) {
+  if (!canClick_) {
+    return;
+  }
+  canClick_ = false;
+  if (confirm_) {
+    confirm_->RemoveFromParent();
+  }
+  confirm_ = CChessRequire::create();
+  CChessRequire* dialog = confirm_.get();
+  confirm_->SetRequire(
+      [this, dialog, send = std::move(send)](CChessRequire::RequireEventType event) {
+        if (confirm_.get() != dialog) {
+          return;
+        }
+        confirm_->RemoveFromParent();
+        confirm_ = nullptr;
+        if (event == CChessRequire::kSure) {
+          send();
+        } else {
+          canClick_ = true;
+        }
+      },
+      kind, text);
+  AddChild(confirm_, kDialogZ);
+}
+
+void CChessPlayer0::Answer(const char* text, bool countdown, std::function<void(bool agree)> send) {
+  canClick_ = false;
+  if (countdown) {
+    StartTimer(kAnswerSeconds);
+  }
+  auto dialog = CChessRequire::create();
+  CChessRequire* opened = dialog.get();
+  dialog->SetRequire(
+      [this, opened, send = std::move(send)](CChessRequire::RequireEventType event) {
+        if (answerDialog() != opened) {
+          return;
+        }
+        RemoveAnswerDialog();
+        send(event == CChessRequire::kAgree);
+        StartTimer(0);
+      },
+      CChessRequire::kAnswer, text);
+  if (countdown) {
+    dialog->SetTimerRefuse(std::to_string(static_cast<int>(kAnswerSeconds)));
+  }
+  dialog->SetLocalZOrder(kDialogZ);
+  SetAnswerDialog(std::move(dialog));
+}
+
+void CChessPlayer0::OnShowGoBackMsg(bool withCountdown) {
+  Answer(kAskGoBackText, withCountdown, [](bool agree) {
+    MSG_CCHESS_SELECT_GOBACK_REQUEST request;
+    request.agree = agree;
+    SendRequest(request);
+  });
+}
+
+void CChessPlayer0::OnShowPeaceMsg() {
+  Answer(kAskPeaceText, true, [](bool agree) {
+    MSG_CCHESS_SELECT_PEACE_REQUEST request;
+    request.agree = agree;
+    SendRequest(request);
+  });
+}
+
+void CChessPlayer0::OnShowGiveUpMsg() {
+  Answer(kAskGiveUpText, false, [](bool agree) {
+    MSG_CCHESS_SELECT_GIVEUP_REQUEST request;
+    request.agree = agree;
+    SendRequest(request);
+  });
+}
+
+void CChessPlayer0::OnMoveStone() {
+  CChessPlayer::OnMoveStone();
+  turn_ = true;
+  // A new turn starts with nothing selected.
+  ClearSelection();
+}
+
+void CChessPlayer0::SetGoBack() {
+  CChessPlayer::SetGoBack();
+  RemoveMovePoints();
 }
 
 }  // namespace CCHESS

@@ -1,13 +1,17 @@
-// The local player's seat view as far as the board goes: finding stones and cells, the move rules of the stone
-// being moved, the test that the own general is not left attacked, the server's moves and the replay of an undo.
+// The local player's seat view: selecting a stone and a target by touch, the move rules of the stone being moved,
+// the test that the own general is not left attacked, the server's moves and the replay of an undo, the colour and
+// button bars, and the dialogs of resign, draw and undo and of the answers to the opponent.
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "games/xiangqi/view/chess_call_btn.h"
 #include "games/xiangqi/view/chess_player.h"
+#include "games/xiangqi/view/chess_push_btn.h"
 
 namespace CCHESS {
 
@@ -20,6 +24,22 @@ using Cell = std::pair<int, int>;
 class CChessPlayer0 : public CChessPlayer {
  public:
   static engine::Ref<CChessPlayer0> create();
+  CChessPlayer0() : CChessPlayer(0) {}
+
+  bool touchBegan(const engine::Touch& touch) override;
+  void touchMoved(const engine::Touch&) override {}
+
+  void Reset() override;
+  void OnGameStart() override;
+  void OnUserCall() override;
+  void OnNextCall() override;
+  void OnNextPushCard(bool undoEnabled) override;
+  void OnMoveStone() override;
+  void SetGoBack() override;
+  void OnShowGoBackMsg(bool withCountdown) override;
+  void OnShowGiveUpMsg() override;
+  void OnShowPeaceMsg() override;
+  void SetLock(bool locked) { locked_ = locked; }
 
   Stone* GetStoneByXY(int x, int y) const;
   int GetStoneIDByXY(int x, int y) const;
@@ -55,10 +75,16 @@ class CChessPlayer0 : public CChessPlayer {
   std::size_t markerCount() const { return markers_.size(); }
   bool canClick() const { return canClick_; }
   bool undoEnabled() const { return undoEnabled_; }
+  int selectedId() const { return selectedId_; }
+  bool selecting() const { return selecting_; }
+  CChessCallBtn* colourBar() const { return callBar_.get(); }
+  CChessPushBtn* buttonBar() const { return pushBar_.get(); }
+  // The confirmation dialog of the button bar while it is open.
+  CChessRequire* openDialog() const { return confirm_.get(); }
 
  protected:
   // The undo button's state; the button bar follows it once it exists.
-  virtual void SetUndoEnabled(bool enabled) { undoEnabled_ = enabled; }
+  virtual void SetUndoEnabled(bool enabled);
 
  private:
   // The board as the live stones stand now, for the rules.
@@ -70,6 +96,16 @@ class CChessPlayer0 : public CChessPlayer {
   Stone* UndoRecord(std::size_t at);
   void StoneBackFirstEnd(Stone* stone);
   void StoneBackEnd(Stone* stone);
+  // Drops the selection: the flag, the selected id and the own targets.
+  void ClearSelection();
+  // A stone of the local player's colour under the point, or null.
+  Stone* OwnStoneAt(engine::Vec2 point) const;
+  void TryMoveTo(int x, int y);
+  // The bar's confirmations: opens the kind's dialog; sure sends the request.
+  void Confirm(int kind, const char* text, std::function<void()> send);
+  void Answer(const char* text, bool countdown, std::function<void(bool agree)> send);
+  void RemoveColourBar();
+  void RemoveButtonBar();
 
   std::vector<Cell> ownTargets_;
   std::vector<Cell> enemyTargets_;
@@ -79,6 +115,12 @@ class CChessPlayer0 : public CChessPlayer {
   int pendingChair_ = -1;
   bool canClick_ = true;
   bool undoEnabled_ = false;
+  int selectedId_ = -1;
+  bool selecting_ = false;
+  bool locked_ = false;
+  engine::Ref<CChessCallBtn> callBar_;
+  engine::Ref<CChessPushBtn> pushBar_;
+  engine::Ref<CChessRequire> confirm_;
 };
 
 }  // namespace CCHESS

@@ -1,0 +1,101 @@
+#include "games/xiangqi/view/chess_game_end.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "games/xiangqi/rules/puzzles.h"
+#include "games/xiangqi/view/layout_panel.h"
+#include "games/xiangqi/view/screen.h"
+
+namespace CCHESS {
+
+namespace {
+
+constexpr engine::Color4B kVeil{0, 0, 0, 127};
+constexpr char kLayout[] = "game/chinesechess/end/GameEnd_1.csb";
+constexpr int kLayoutZ = 2;
+
+// What each outcome makes visible, and the digits that carry the score.
+struct OutcomeLook {
+  const char* picture;
+  const char* sign;  // null: none
+  const char* digits;
+};
+constexpr OutcomeLook kWin{"win", "jia", "winNums"};
+constexpr OutcomeLook kLoss{"lose", "jian", "lostNums"};
+constexpr OutcomeLook kDraw{"pingju", nullptr, "lostNums"};
+
+}  // namespace
+
+engine::Ref<CChessGameEnd> CChessGameEnd::create() {
+  auto panel = engine::MakeRef<CChessGameEnd>();
+  if (!panel->init()) {
+    return nullptr;
+  }
+  return panel;
+}
+
+CChessGameEnd::CChessGameEnd() : engine::ColorLayer(kVeil) {}
+
+bool CChessGameEnd::init() {
+  SetContentSize(Win());
+  SetTouchEnabled(true);
+  SetSwallowsTouches(true);
+  return true;
+}
+
+bool CChessGameEnd::touchBegan(const engine::Touch&) {
+  return IsVisibleOnScreen();
+}
+
+void CChessGameEnd::SetGameEnd(const GameEndData& data, Callback callback) {
+  callback_ = std::move(callback);
+  if (layout_) {
+    layout_->RemoveFromParent();
+  }
+  layout_ = LoadStretchedLayout(kLayout);
+  if (!layout_) {
+    return;
+  }
+  const engine::Size w = Win();
+  // The layout is drawn about its centre: scaled by s there and placed at the window's centre.
+  layout_->SetIgnoreAnchorPointForPosition(false);
+  layout_->SetAnchorPoint({0.5f, 0.5f});
+  layout_->SetContentSize(w);
+  layout_->SetScale(S());
+  layout_->SetPosition(w.width / 2, w.height / 2);
+  AddChild(layout_, kLayoutZ);
+
+  engine::Node* root = layout_.get();
+  BindLayoutButton(root, "changeBtn", [this] { Report(kChangeTable); });
+  const EventType again = data.boardIndex > 0 ? kAgainPuzzle : kAgainNormal;
+  BindLayoutButton(root, "againBtn", [this, again] { Report(again); });
+  BindLayoutButton(root, "endBackBtn", [this] { Report(kBack); });
+
+  const OutcomeLook& look = data.localScore > 0 ? kWin : data.localScore < 0 ? kLoss : kDraw;
+  SetLayoutShown(root, look.picture, true);
+  if (look.sign != nullptr) {
+    SetLayoutShown(root, look.sign, true);
+  }
+  SetLayoutShown(root, look.digits, true);
+  SetLayoutText(root, look.digits, std::to_string(std::abs(static_cast<long long>(data.localScore))));
+
+  if (data.boardIndex > 0) {
+    SetLayoutText(root, "title", std::string(NameOfIndex(data.boardIndex)));
+  } else {
+    SetLayoutShown(root, "title", false);
+    SetLayoutShown(root, "Label_9", false);
+    SetLayoutShown(root, "titleNormal", true);
+    SetLayoutText(root, "titleNormal", std::string(NameOfIndex(0)));
+  }
+}
+
+void CChessGameEnd::Report(EventType event) {
+  engine::Ref<CChessGameEnd> keep(this);
+  const Callback callback = callback_;
+  if (callback && IsVisible()) {
+    callback(event);
+  }
+}
+
+}  // namespace CCHESS
