@@ -12,12 +12,12 @@ struct ModuleEntry {
 };
 
 // A game's row is its id and its module accessor.
-constexpr std::array<ModuleEntry, 3> kModules{{
+constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidDoudizhu, IGameModule_get5001},
     {plovex::kPidNiuniu, IGameModule_get5002},
     {plovex::kPidHoldem, IGameModule_get5008},
     {plovex::kPidChineseChess, IGameModule_get7002},
-}};
+});
 
 std::map<int, IGameModule*>& TiedModules() {
   static std::map<int, IGameModule*> tied;
