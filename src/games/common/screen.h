@@ -16,4 +16,10 @@ inline engine::Size Win() {
   return engine::Director::instance().WinSize();
 }
 
+// The horizontal screen scale sw: the window's long side over the design's 1024 points.
+inline float SW() {
+  const engine::Size w = Win();
+  return (w.width > w.height ? w.width : w.height) / 1024;
+}
+
 }  // namespace games

@@ -1,0 +1,45 @@
+// A table environment that keeps the effects played and the texts shared, for the tables' tests.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "table/table_environment.h"
+
+namespace support {
+
+// Effects as names in a log.
+class SoundLog final : public ITableEnvironment {
+ public:
+  void StopBackgroundMusic() override {}
+  unsigned PlaySndEffect(const char* file) override {
+    played.emplace_back(file);
+    return 1;
+  }
+  void SetSndEffectEnabled(bool) override {}
+  bool IsBGMusicMute() override { return false; }
+  bool IsSndEffectMute() override { return false; }
+  bool IsVoiceChatMute() override { return false; }
+  void SetBGMusicMute(bool) override {}
+  void SetSndEffectMute(bool) override {}
+  void SetVoiceChatMute(bool) override {}
+  void TableAudioChatBegin() override {}
+  void TableAudioChatCancel() override {}
+  void TableAudioChatFinished() override {}
+  void PlayVoiceChat(int, unsigned) override {}
+  unsigned CreateAudioFileSn() override { return 1; }
+  bool StartRecorder(int, unsigned) override { return false; }
+  StopResult StopRecorder(Recording&) override { return StopResult::kFailed; }
+  std::optional<std::string> GetRecorderContext(int, unsigned) override { return std::nullopt; }
+  void StartSaveRecorder(int, unsigned) override {}
+  bool SaveRecorder(int, unsigned, unsigned, int, int, unsigned, const char*) override { return false; }
+  void ClearCache() override {}
+  void ReplaceWithTableScene(plovex::PID) override {}
+  void Share(const char* text) override { shared.emplace_back(text); }
+
+  std::vector<std::string> played;
+  std::vector<std::string> shared;
+};
+
+}  // namespace support
