@@ -610,10 +610,13 @@ TEST_P(TableScreens, AHandInPlayAndItsEnd) {
     table_->OnPushCardMsg(discard);
     Local().AddHandCard(0x15 + i % 4, 0, false);
   }
-  plovex::MSG_CSMJ_PUSHCARD lastDiscard;
-  lastDiscard.chair = kLocalChair;
-  lastDiscard.tile = Local().handCards().front()->m_cbCard;
-  table_->OnPushCardMsg(lastDiscard);
+  // The claim's discard and one more turn's: ten tiles and the meld before the draw.
+  for (int i = 0; i < 2; ++i) {
+    plovex::MSG_CSMJ_PUSHCARD discard;
+    discard.chair = kLocalChair;
+    discard.tile = Local().handCards().front()->m_cbCard;
+    table_->OnPushCardMsg(discard);
+  }
   plovex::MSG_CSMJ_OPERATE_QISHOU_FANPAI reveal;
   reveal.chair = Chair(2);
   reveal.hand = Bytes({0x11, 0x11, 0x11, 0x11, 0x23, 0x24, 0x26, 0x27, 0x33, 0x34, 0x36, 0x37, 0x39});
