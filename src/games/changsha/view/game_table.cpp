@@ -228,6 +228,12 @@ bool GameTable::init() {
 
 void GameTable::OnExit() {
   engine::ArmatureLibrary::instance().RemoveFile(MJ::CPGAnimation::kFile);
+  // The framework deletes the seated players as it leaves: no seat keeps one.
+  for (const auto& seat : seats_) {
+    if (seat) {
+      seat->OnUserLeave();
+    }
+  }
   CTableBase::OnExit();
 }
 

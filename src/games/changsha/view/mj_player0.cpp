@@ -59,8 +59,12 @@ void CMJPlayer0::SetRequestSink(RequestSink sink) {
 
 CMJPlayer0::CMJPlayer0() : MJPlayer(0) {}
 
-CMJPlayer0::~CMJPlayer0() {
+CMJPlayer0::~CMJPlayer0() = default;
+
+void CMJPlayer0::OnExit() {
+  // The drag copy lies on the scene, not the seat: it goes while the scene is still there.
   MJ::Drop(drag_);
+  MJPlayer::OnExit();
 }
 
 int CMJPlayer0::GetCardDepth(int i) const {

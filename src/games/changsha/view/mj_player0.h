@@ -24,6 +24,7 @@ class CMJPlayer0 : public MJPlayer {
 
   CMJPlayer0();
   ~CMJPlayer0() override;
+  void OnExit() override;
 
   void Reset() override;
   void OnPushCard(std::uint8_t tile) override;
