@@ -263,6 +263,9 @@ class ChangshaFlow : public ::testing::Test {
       if (game->waiting() == ChangshaGame::Wait::kOpening && openings == 0) {
         ++openings;
       }
+      if (table->dealing()) {
+        shoot("deal");
+      }
       if (table->background()->m_pAskHaiPai != nullptr && lastTiles == 0) {
         ++lastTiles;
         ++seen.lastTileOffers;
