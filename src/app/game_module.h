@@ -21,6 +21,7 @@ class IGameModule {
 IGameModule* IGameModule_get5001();
 IGameModule* IGameModule_get5002();
 IGameModule* IGameModule_get5008();
+IGameModule* IGameModule_get6004();
 IGameModule* IGameModule_get7002();
 
 // Ties a module to a game id ahead of the built-in rows, replacing one tied before; null unties it. For a game that

@@ -35,6 +35,10 @@ TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
   IGameModule* doudizhu = game_get_module(plovex::kPidDoudizhu);
   ASSERT_NE(doudizhu, nullptr);
   EXPECT_FALSE(doudizhu->CreateTable(static_cast<plovex::PID>(5002)));
+  IGameModule* changsha = game_get_module(plovex::kPidChangshaMahjong);
+  ASSERT_NE(changsha, nullptr);
+  EXPECT_FALSE(changsha->CreateTable(plovex::kPidDoudizhu));
+  EXPECT_FALSE(changsha->CreateTable(static_cast<plovex::PID>(6005)));
   auto scene = CTableScene::scene(static_cast<plovex::PID>(5005));
   ASSERT_EQ(scene->Children().size(), 1u);
   EXPECT_TRUE(scene->Children()[0]->Children().empty());

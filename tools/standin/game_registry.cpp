@@ -1,6 +1,7 @@
 #include "standin/game_registry.h"
 
 #include "protocol/data_records.h"
+#include "standin/changsha_game.h"
 #include "standin/doudizhu_game.h"
 #include "standin/holdem_game.h"
 #include "standin/niuniu_game.h"
@@ -14,6 +15,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidHoldem, [] { return std::make_unique<HoldemGame>(); });
   games.Add(plovex::kPidNiuniu, [] { return std::make_unique<NiuniuGame>(); });
   games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
+  games.Add(plovex::kPidChangshaMahjong, [] { return std::make_unique<ChangshaGame>(); });
   return games;
 }
 

@@ -1,0 +1,434 @@
+// Changsha mahjong played through the whole client against the stand-in by touches: claims taken and passed, the
+// chow and kong choosers, discards by tap and by drag, the opening-hand and last-tile offers, birds and the result,
+// with the screen compared with the server's hand after every step; then continuing, changing table, chat, the link
+// lost mid-hand and leaving.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/app_delegate.h"
+#include "app/table_scene.h"
+#include "engine/scene/director.h"
+#include "engine/scene/layer.h"
+#include "games/changsha/view/game_table.h"
+#include "games/changsha/view/mj_player0.h"
+#include "games/changsha/view/texts.h"
+#include "protocol/lobby.h"
+#include "services/listen.h"
+#include "services/net_manage_interface.h"
+#include "services/user_interface.h"
+#include "standin/changsha_game.h"
+#include "standin/standin_server.h"
+#include "support/client_flow.h"
+
+namespace {
+
+using CSMJ::CMJPlayer0;
+using CSMJ::GameTable;
+using standin::ChangshaGame;
+
+// What a lobby does: starts the link, reads it every frame, and opens the table scene once a room lets it in.
+class FlowLobby : public engine::Layer {
+ public:
+  FlowLobby() {
+    services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&host_, [](plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
+      if (static_cast<int>(reply.result.value()) < 0) {
+        return;
+      }
+      INetManage::shareNetMgr()->Pause();
+      engine::Director::instance().ReplaceScene(
+          CTableScene::scene(static_cast<plovex::PID>(reply.profile->gameId.value())));
+    });
+    AddChild(engine::ColorLayer::Create({40, 70, 90, 255}));
+    ScheduleUpdate();
+    if (!INetManage::shareNetMgr()->IsWorking()) {
+      INetManage::shareNetMgr()->Start();
+    }
+  }
+  ~FlowLobby() override { host_.Unlink(); }
+  void Update(float) override { INetManage::shareNetMgr()->DealNetMsg(); }
+
+ private:
+  Tavik::EventDispatcher::WeakHost host_;
+};
+
+GameTable* FindGame(engine::Node* node) {
+  if (node == nullptr) {
+    return nullptr;
+  }
+  if (auto* game = dynamic_cast<GameTable*>(node)) {
+    return game;
+  }
+  for (const auto& child : node->Children()) {
+    if (GameTable* game = FindGame(child.get())) {
+      return game;
+    }
+  }
+  return nullptr;
+}
+
+std::multiset<int> BytesOf(const std::vector<engine::Ref<CSMJ::MJCard>>& cards) {
+  std::multiset<int> bytes;
+  for (const auto& card : cards) {
+    bytes.insert(card->m_cbCard);
+  }
+  return bytes;
+}
+
+// What one or more hands showed, to check each part of a round came up.
+struct Seen {
+  int claimsTaken = 0;
+  int claimsPassed = 0;
+  int choosers = 0;
+  int tapDiscards = 0;
+  int dragDiscards = 0;
+  int openingOffers = 0;
+  int lastTileOffers = 0;
+  int birds = 0;
+  int wins = 0;
+  int drawnGames = 0;
+};
+
+class ChangshaFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    AppDelegate::SetLobbySceneMaker([] {
+      auto scene = engine::Scene::Create();
+      scene->AddChild(engine::Ref<FlowLobby>(new FlowLobby()));
+      return scene;
+    });
+  }
+  void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
+
+  static GameTable* Game() { return FindGame(engine::Director::instance().RunningScene()); }
+  static CMJPlayer0& Local() { return static_cast<CMJPlayer0&>(*Game()->seat(0)); }
+
+  static ChangshaGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
+    const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
+    if (user == nullptr) {
+      return nullptr;
+    }
+    standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
+    if (table == nullptr) {
+      return nullptr;
+    }
+    if (chair != nullptr) {
+      *chair = table->ChairOf(user->id);
+    }
+    return dynamic_cast<ChangshaGame*>(table->game());
+  }
+
+  static void SitDown(support::ClientFlow& flow) {
+    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
+    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
+    enter.gameId = plovex::kPidChangshaMahjong;
+    enter.grade = 1;
+    INetManage::shareNetMgr()->SendToLobby(enter);
+    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() >= 13; }, 900));
+  }
+
+  // The client's screen holds what the server holds: the local hand tile for tile, every seat's tile count,
+  // melds and discards.
+  static void ExpectScreenMatchesServer(support::ClientFlow& flow) {
+    int chair = -1;
+    ChangshaGame* game = ServerGame(flow, &chair);
+    ASSERT_NE(game, nullptr);
+    const standin::mahjong::Tiles& held = game->hand(chair);
+    EXPECT_EQ(BytesOf(Local().handCards()), std::multiset<int>(held.begin(), held.end()));
+    for (int view = 0; view < 4; ++view) {
+      const CSMJ::MJPlayer& seat = *Game()->seat(view);
+      const int c = seat.GetChairId();
+      ASSERT_GE(c, 0) << view;
+      SCOPED_TRACE("view " + std::to_string(view));
+      EXPECT_EQ(seat.handCards().size(), game->hand(c).size());
+      EXPECT_EQ(seat.operCards().size(), game->melds(c).size());
+      std::vector<int> discards;
+      for (const auto& card : seat.pushCards()) {
+        discards.push_back(card->m_cbCard);
+      }
+      EXPECT_EQ(discards, std::vector<int>(game->discards(c).begin(), game->discards(c).end()));
+      const std::size_t tiles = seat.handCards().size() + 3 * seat.operCards().size();
+      EXPECT_TRUE(tiles == 13 || tiles == 14) << tiles;
+    }
+  }
+
+  // The bar's buttons, pass first.
+  static std::vector<ui::CButton*> BarButtons(CSMJ::CPGButton& bar) {
+    std::vector<ui::CButton*> buttons;
+    for (const auto& child : bar.Children()) {
+      if (auto* button = dynamic_cast<ui::CButton*>(child.get())) {
+        buttons.push_back(button);
+      }
+    }
+    return buttons;
+  }
+
+  // Answers the offers on the bar by touch: an opening win is always shown, any other offer taken every other time
+  // (through its chooser when it opens one) and passed the rest.
+  static void AnswerBar(support::ClientFlow& flow, Seen& seen, int& answers, bool opening) {
+    CSMJ::CPGButton* bar = Local().operBar();
+    std::vector<ui::CButton*> buttons = BarButtons(*bar);
+    ASSERT_GE(buttons.size(), 2u);
+    const bool take = opening || answers++ % 2 == 0;
+    if (!take) {
+      ++seen.claimsPassed;
+      flow.host().Tap(support::ClientFlow::Centre(*buttons.front()));
+      return;
+    }
+    ++seen.claimsTaken;
+    flow.host().Tap(support::ClientFlow::Centre(*buttons[1]));
+    flow.Frames(2);
+    engine::Layer* chooser = bar->m_pChiLayer ? static_cast<engine::Layer*>(bar->m_pChiLayer.get())
+                                              : static_cast<engine::Layer*>(bar->m_pGangLayer.get());
+    if (chooser != nullptr && Local().operBar() == bar) {
+      ++seen.choosers;
+      std::function<engine::Node*(engine::Node*)> firstButton = [&](engine::Node* node) -> engine::Node* {
+        for (const auto& child : node->Children()) {
+          if (dynamic_cast<ui::CButton*>(child.get()) != nullptr) {
+            return child.get();
+          }
+          if (engine::Node* inner = firstButton(child.get())) {
+            return inner;
+          }
+        }
+        return nullptr;
+      };
+      if (engine::Node* option = firstButton(chooser)) {
+        flow.host().Tap(support::ClientFlow::Centre(*option));
+      }
+    }
+  }
+
+  // Lets a tile go by touch: the server's choice, by a tap to lift it and a second to send it, or by a drag.
+  static void DiscardByTouch(support::ClientFlow& flow, Seen& seen, ChangshaGame& game, int chair) {
+    const std::uint8_t tile = game.ChooseDiscard(chair);
+    CSMJ::MJCard* card = nullptr;
+    for (const auto& candidate : Local().handCards()) {
+      if (candidate->m_cbCard == tile) {
+        card = candidate.get();
+      }
+    }
+    ASSERT_NE(card, nullptr) << "the server's tile is in the hand on screen";
+    const engine::Size size = card->ContentSize();
+    const engine::Vec2 at = card->ConvertToWorldSpace({size.width / 2, size.height / 2});
+    if ((seen.tapDiscards + seen.dragDiscards) % 2 == 0) {
+      flow.host().Tap(at);
+      flow.Frames(1);
+      EXPECT_TRUE(card->m_bSelected);
+      flow.host().Tap(card->ConvertToWorldSpace({size.width / 2, size.height / 2}));
+      ++seen.tapDiscards;
+    } else {
+      flow.host().TouchDown(at);
+      flow.host().TouchMove({at.x + 10, at.y + 60});
+      flow.host().TouchMove({at.x + 20, at.y + 200});
+      flow.host().TouchUp({at.x + 20, at.y + 200});
+      ++seen.dragDiscards;
+    }
+  }
+
+  // Plays the hand from wherever it is to the result panel. `drop` cuts the link once in the middle.
+  static void PlayHand(support::ClientFlow& flow, Seen& seen, const std::string& shots, bool drop) {
+    int answers = 0;
+    int steps = 0;
+    bool dropped = !drop;
+    std::set<std::string> shot;
+    const auto shoot = [&](const std::string& phase) {
+      if (!shots.empty() && shot.insert(phase).second) {
+        flow.Frames(2);
+        EXPECT_FALSE(flow.Screenshot("csmj_" + phase + "_" + shots).empty());
+      }
+    };
+    int openings = 0;
+    int lastTiles = 0;
+    for (int frame = 0; frame < 40000; ++frame) {
+      GameTable* table = Game();
+      ASSERT_NE(table, nullptr);
+      if (table->endPanel() != nullptr) {
+        return;
+      }
+      int chair = -1;
+      ChangshaGame* game = ServerGame(flow, &chair);
+      ASSERT_NE(game, nullptr);
+      CMJPlayer0& local = Local();
+      if (local.autoButton() != nullptr) {
+        flow.host().Tap(support::ClientFlow::Centre(*local.autoButton()));
+        flow.Frames(10);
+        continue;
+      }
+      if (game->waiting() == ChangshaGame::Wait::kOpening && openings == 0) {
+        ++openings;
+      }
+      if (table->dealing()) {
+        shoot("deal");
+      }
+      if (table->background()->m_pAskHaiPai != nullptr && lastTiles == 0) {
+        ++lastTiles;
+        ++seen.lastTileOffers;
+        shoot("lasttile");
+      }
+      if (table->background()->m_vBirdBgs.size() > 0) {
+        shoot("bird");
+      }
+      const bool waitingOnMe = game->waitingChair() == chair;
+      if (local.operBar() != nullptr && waitingOnMe && game->waiting() != ChangshaGame::Wait::kDeal) {
+        flow.Frames(2);
+        if (game->waiting() == ChangshaGame::Wait::kOpening) {
+          ++seen.openingOffers;
+          shoot("opening");
+        }
+        if (!dropped && steps >= 6) {
+          dropped = true;
+          DropLink(flow);
+          ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().operBar() != nullptr; }, 600))
+              << "the offer comes back";
+          flow.Frames(5);
+          ExpectScreenMatchesServer(flow);
+          continue;
+        }
+        shoot("offer");
+        const auto serial = game->waiting();
+        AnswerBar(flow, seen, answers, game->waiting() == ChangshaGame::Wait::kOpening);
+        ++steps;
+        flow.WaitFor([&] { return Local().operBar() == nullptr || game->waiting() != serial; }, 90);
+        flow.Frames(3);
+        continue;
+      }
+      if (local.canDiscard() && waitingOnMe && game->waiting() == ChangshaGame::Wait::kDiscard &&
+          local.operBar() == nullptr && !table->dealing()) {
+        flow.Frames(2);
+        ExpectScreenMatchesServer(flow);
+        shoot("discard");
+        const std::size_t before = game->discards(chair).size();
+        DiscardByTouch(flow, seen, *game, chair);
+        ++steps;
+        ASSERT_TRUE(
+            flow.WaitFor([&] { return game->discards(chair).size() != before || game->waitingChair() != chair; }, 90))
+            << "the discard went";
+        flow.Frames(2);
+        continue;
+      }
+      flow.Frames(1);
+    }
+    FAIL() << "the hand did not end";
+  }
+
+  static void DropLink(support::ClientFlow& flow) {
+    flow.server().Cut(flow.server().ConnectionIds().front());
+    ASSERT_TRUE(flow.WaitFor([] { return !INetManage::shareNetMgr()->IsLogined(); }, 120));
+    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 900));
+    flow.Frames(10);
+  }
+
+  // Taps a button of the end panel: the sheet's layout button of a won hand, or the drawn hand's picture, which
+  // comes after its animation.
+  static void TapEndButton(support::ClientFlow& flow, const std::string& sheetButton, const std::string& drawnButton) {
+    engine::Node* next = nullptr;
+    ASSERT_TRUE(flow.WaitFor(
+        [&] {
+          engine::Node* found = engine::Director::instance().RunningScene()->FindByName(sheetButton);
+          next = found != nullptr && found->IsVisibleOnScreen() ? found : nullptr;
+          return next != nullptr ||
+                 flow.CountVisible([&](const engine::Node& node) { return node.PictureName() == drawnButton; }) > 0;
+        },
+        300));
+    if (next != nullptr) {
+      flow.host().Tap(support::ClientFlow::Centre(*next));
+    } else {
+      ASSERT_TRUE(flow.TapPicture(drawnButton));
+    }
+  }
+
+  static void CountEnd(Seen& seen) {
+    const CSMJ::CSMJGameEndData& data = Game()->endPanel()->data();
+    if (data.endKind == plovex::kCsmjEndDrawn) {
+      ++seen.drawnGames;
+    } else {
+      ++seen.wins;
+    }
+    if (data.birdView >= 0) {
+      ++seen.birds;
+    }
+  }
+};
+
+TEST_F(ChangshaFlow, RoundsByTouchFromTheTableSceneWithChatADroppedLinkAndLeaving) {
+  support::ClientFlow flow({1365, 768});
+  SitDown(flow);
+  Seen seen;
+  // Hands go on until every part of a round the seeded deals give the local player has come up. (The robots win
+  // before the wall runs out in these deals, so the last tile is the table tests' to show.)
+  const auto allSeen = [&seen] {
+    return seen.openingOffers > 0 && seen.birds > 0 && seen.choosers > 0 && seen.claimsPassed > 0 &&
+           seen.dragDiscards > 0;
+  };
+  constexpr int kMostHands = 24;
+  int hand = 0;
+  for (; hand < kMostHands; ++hand) {
+    SCOPED_TRACE("hand " + std::to_string(hand));
+    if (hand == 3) {
+      // Chat: the phrase dialog by its button, a phrase sent and shown by the speaker.
+      ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Green/Chat.png"));
+      flow.Frames(10);
+      ASSERT_TRUE(flow.TapText(CSMJ::kPhrases[2]));
+      flow.Frames(5);
+      EXPECT_GE(flow.CountVisible([](const engine::Node& node) { return node.Text() == CSMJ::kPhrases[2]; }), 1);
+    }
+    PlayHand(flow, seen, hand == 0 ? "1365" : "", hand == 1);
+    if (::testing::Test::HasFatalFailure()) {
+      return;
+    }
+    CountEnd(seen);
+    flow.Frames(90);
+    if (hand == 0) {
+      EXPECT_FALSE(flow.Screenshot("csmj_end_1365").empty());
+    }
+    // The result's hands and the table as the server ended it.
+    int chair = -1;
+    ASSERT_NE(ServerGame(flow, &chair), nullptr);
+    if ((hand >= 4 && allSeen()) || hand == kMostHands - 1) {
+      break;
+    }
+    if (hand == 2) {
+      TapEndButton(flow, "Button_change", "game/csmj/GameEnd/changeTable.png");
+    } else {
+      TapEndButton(flow, "Button_start", "game/csmj/GameEnd/start.png");
+    }
+    flow.Frames(2);
+    EXPECT_EQ(Game()->endPanel(), nullptr);
+    for (int view = 0; view < 4; ++view) {
+      EXPECT_TRUE(Game()->seat(view)->pushCards().empty());
+      EXPECT_TRUE(Game()->seat(view)->operCards().empty());
+    }
+    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() >= 13; }, 900));
+  }
+  std::printf(
+      "hands %d: claims taken %d, passed %d, choosers %d, discards by tap %d, by drag %d, opening offers %d, "
+      "last-tile offers %d, birds %d, wins %d, drawn %d\n",
+      hand + 1, seen.claimsTaken, seen.claimsPassed, seen.choosers, seen.tapDiscards, seen.dragDiscards,
+      seen.openingOffers, seen.lastTileOffers, seen.birds, seen.wins, seen.drawnGames);
+  EXPECT_TRUE(allSeen());
+  EXPECT_GT(seen.claimsTaken, 0);
+  EXPECT_GT(seen.tapDiscards, 0);
+
+  // Leaving from the last result goes back to the lobby.
+  TapEndButton(flow, "Button_return", "game/csmj/GameEnd/return.png");
+  ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr; }, 600));
+  support::ExpectNoMissingResource(flow);
+}
+
+TEST_F(ChangshaFlow, AHandOnTheSquareScreen) {
+  support::ClientFlow flow({1024, 768});
+  SitDown(flow);
+  Seen seen;
+  PlayHand(flow, seen, "1024", false);
+  flow.Frames(90);
+  EXPECT_FALSE(flow.Screenshot("csmj_end_1024").empty());
+  support::ExpectNoMissingResource(flow);
+}
+
+}  // namespace
