@@ -5,6 +5,7 @@
 
 #include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
+#include "games/common/tiled_sprite.h"
 #include "games/mahjong/view/screen.h"
 #include "games/mahjong/view/table_parts.h"
 #include "table/table_environment.h"
@@ -59,7 +60,7 @@ engine::Vec2 TableBackground::ChairPosition(int i) const {
 bool TableBackground::init() {
   const float s = MJ::S();
   const engine::Size w = MJ::Win();
-  if (auto cloth = MJ::TiledSprite("game/csmj/bk/tableBK.png", w)) {
+  if (auto cloth = games::TiledSprite("game/csmj/bk/tableBK.png", {0, 0, w.width, w.height})) {
     cloth->SetAnchorPoint({0, 0});
     cloth->SetPosition(0, 0);
     AddChild(cloth.get());

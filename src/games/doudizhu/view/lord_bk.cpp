@@ -1,23 +1,12 @@
 #include "games/doudizhu/view/lord_bk.h"
 
-#include "engine/render/texture_cache.h"
 #include "engine/widget/sprite.h"
+#include "games/common/tiled_sprite.h"
 #include "games/doudizhu/view/screen.h"
 
 namespace DDZ {
 
 namespace {
-
-// A picture repeated over a rectangle of the window.
-engine::Ref<engine::Sprite> Tiled(const char* file, engine::Rect area, engine::Texture::Wrap vertical) {
-  engine::Texture* texture = engine::TextureCache::instance().Add(file);
-  if (texture == nullptr) {
-    return nullptr;
-  }
-  texture->SetLinearFilter(true);
-  texture->SetWrap(engine::Texture::Wrap::kRepeat, vertical);
-  return engine::Sprite::CreateWithTexture(texture, area);
-}
 
 void Place(engine::Node* parent, engine::Sprite* sprite, engine::Vec2 anchor, engine::Vec2 position) {
   if (sprite == nullptr) {
@@ -41,8 +30,8 @@ engine::Ref<CLordBK> CLordBK::create() {
 bool CLordBK::init() {
   const float s = S();
   const engine::Size w = Win();
-  Place(this, Tiled("game/Lord/bk/tableBK.png", {0, 0, w.width, w.height}, engine::Texture::Wrap::kRepeat), {0, 0},
-        {0, 0});
+  Place(this, games::TiledSprite("game/Lord/bk/tableBK.png", {0, 0, w.width, w.height}, engine::Texture::Wrap::kRepeat),
+        {0, 0}, {0, 0});
 
   auto logo = engine::Sprite::Create("game/Lord/bk/table_logo.png");
   if (logo) {
@@ -50,7 +39,7 @@ bool CLordBK::init() {
   }
   Place(this, logo, {0.5f, 0.5f}, {w.width / 2, w.height / 2});
 
-  auto top = Tiled("game/Lord/bk/table_top.png", {0, 0, w.width, 32}, engine::Texture::Wrap::kClamp);
+  auto top = games::TiledSprite("game/Lord/bk/table_top.png", {0, 0, w.width, 32}, engine::Texture::Wrap::kClamp);
   if (top) {
     top->SetScaleY(s);
   }

@@ -11,6 +11,7 @@
 #include "engine/scene/director.h"
 #include "engine/system/random.h"
 #include "games/common/next_count_down.h"
+#include "games/common/tiled_sprite.h"
 #include "games/holdem/view/chips.h"
 #include "games/holdem/view/screen.h"
 #include "games/holdem/view/seat_layout.h"
@@ -148,12 +149,8 @@ bool CHoldemGame::init() {
   felt_->SetPosition({(window.width - w.width * scale) / 2, (window.height - w.height * scale) / 2});
   AddChild(felt_.get());
 
-  if (auto ground = engine::Sprite::Create("game/holdem/bk/bg.png")) {
-    // Tiled over the whole window, whatever part of it the design area leaves free.
-    const float wide = window.width / scale;
-    const float high = window.height / scale;
-    ground->GetTexture()->SetWrap(engine::Texture::Wrap::kRepeat, engine::Texture::Wrap::kRepeat);
-    ground->SetTexture(ground->GetTexture(), {0, 0, wide, high}, "game/holdem/bk/bg.png");
+  // Tiled over the whole window, whatever part of it the design area leaves free.
+  if (auto ground = games::TiledSprite("game/holdem/bk/bg.png", {0, 0, window.width / scale, window.height / scale})) {
     ground->SetAnchorPoint({0, 0});
     ground->SetPosition({-felt_->PositionX() / scale, -felt_->PositionY() / scale});
     felt_->AddChild(ground.get(), -10);

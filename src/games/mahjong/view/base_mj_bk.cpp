@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "games/common/tiled_sprite.h"
 #include "games/mahjong/view/screen.h"
 #include "games/mahjong/view/table_parts.h"
 
@@ -32,7 +33,7 @@ engine::Vec2 BaseMJBK::ChairPosition(int i) const {
 bool BaseMJBK::init() {
   const float s = S();
   const engine::Size w = Win();
-  if (auto cloth = TiledSprite(ResTableBK(), w)) {
+  if (auto cloth = games::TiledSprite(ResTableBK(), {0, 0, w.width, w.height})) {
     cloth->SetAnchorPoint({0, 0});
     cloth->SetPosition(0, 0);
     AddChild(cloth.get());

@@ -2,19 +2,8 @@
 
 #include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
-#include "engine/render/texture_cache.h"
 
 namespace MJ {
-
-engine::Ref<engine::Sprite> TiledSprite(std::string_view file, engine::Size area) {
-  engine::Texture* texture = engine::TextureCache::instance().Add(file);
-  if (texture == nullptr) {
-    return nullptr;
-  }
-  texture->SetLinearFilter(true);
-  texture->SetWrap(engine::Texture::Wrap::kRepeat, engine::Texture::Wrap::kRepeat);
-  return engine::Sprite::CreateWithTexture(texture, {0, 0, area.width, area.height});
-}
 
 engine::Ref<engine::Sprite> AddPicture(engine::Node* parent, std::string_view file, engine::Vec2 position, float scale,
                                        engine::Vec2 anchor, int z) {

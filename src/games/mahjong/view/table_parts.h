@@ -9,8 +9,6 @@
 
 namespace MJ {
 
-// A picture repeated over the rectangle (0, 0, w, h) of the window, or null when it is missing.
-engine::Ref<engine::Sprite> TiledSprite(std::string_view file, engine::Size area);
 // A picture at a place with an anchor and a scale, added to the parent; null (and nothing added) when missing.
 engine::Ref<engine::Sprite> AddPicture(engine::Node* parent, std::string_view file, engine::Vec2 position, float scale,
                                        engine::Vec2 anchor = {0.5f, 0.5f}, int z = 0);

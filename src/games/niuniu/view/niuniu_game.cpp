@@ -12,6 +12,7 @@
 #include "engine/widget/sprite.h"
 #include "games/common/chair_list.h"
 #include "games/common/screen.h"
+#include "games/common/tiled_sprite.h"
 #include "games/niuniu/rules/rules_text.h"
 #include "games/niuniu/view/sounds.h"
 #include "games/niuniu/view/texts.h"
@@ -121,11 +122,8 @@ bool CNiuNiuGame::init() {
   const float s = games::S();
   const float sw = games::SW();
   const engine::Size w = games::Win();
-  if (auto felt = engine::Sprite::Create("game/niuniu/bk/tableBk.png", {0, 0, 1024 * sw / s, 1024})) {
-    if (engine::Texture* texture = felt->GetTexture()) {
-      texture->SetLinearFilter(true);
-      texture->SetWrap(engine::Texture::Wrap::kRepeat, engine::Texture::Wrap::kClamp);
-    }
+  if (auto felt = games::TiledSprite("game/niuniu/bk/tableBk.png", {0, 0, 1024 * sw / s, 1024},
+                                     engine::Texture::Wrap::kClamp)) {
     felt->SetAnchorPoint({0, 0});
     felt->SetPosition(0, 0);
     felt->SetScale(s);
