@@ -116,6 +116,8 @@ class StandinServer {
   void SendTo(const User& user, const netmsg::PROCPATH& path, const trivem::MessageWithOpcode& message);
   // A role-data notice with the records of the given kinds (plovex::RoleDataKind), coins always complete.
   void SendRoleData(const User& user, std::initializer_list<int> kinds);
+  // The gold of a player at the user's table, as a role-data notice about that player (the user's own coins in full).
+  void SendGold(const User& user, unsigned aboutUserId, int gold);
 
   Table* FindTable(const TableKey& key);
   Table& AddTable(int domainId, int sceneId, int gameId, int baseGold, int chairCount);
