@@ -12,6 +12,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "engine/widget/sprite.h"
 #include "games/fish/view/fish_profile.h"
 #include "games/fish/view/track_data.h"
 #include "util/string_format.h"
@@ -249,6 +250,61 @@ TEST_F(FishPackTest, TheHeadMaskIsRoundWithClearCorners) {
   EXPECT_EQ(alpha(1, 1), 0);
   EXPECT_EQ(alpha(rect.size.width - 2, rect.size.height - 2), 0);
   EXPECT_EQ(alpha(rect.size.width / 2, rect.size.height / 2), 255);
+}
+
+// Every kind on its way along a track, turned by the track's heading + 180 as the table turns it, over a sea floor,
+// with a cannon at each seat: for looking at, on a 4:3 and a 16:9 screen.
+TEST(FishPackShotTest, TheSeaWithEveryKindSwimmingItsTrack) {
+  for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1365, 768}}) {
+    engine::testing::TestHost host(window, true);
+    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    auto& frames = engine::SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.AddSheet("game/fish/img/misc.plist"));
+    engine::Scene* scene = host.RunScene();
+    auto floor = engine::Sprite::Create("game/fish/img/bg_1.jpg");
+    floor->SetScale(window.height / floor->ContentSize().height);
+    floor->SetPosition(window.width / 2, window.height / 2);
+    scene->AddChild(floor, -1);
+    for (int kind = 1; kind <= kKinds + 1; ++kind) {
+      const int shown = kind > kKinds ? FishProfile::kBombKind : kind;
+      const auto track = TrackData::find(kind);
+      ASSERT_NE(track, nullptr);
+      // Along the track by the kind's number, so that the kinds spread over the screen.
+      const TrackPoint& at = track->points[track->points.size() * (3 + kind % 5) / 10];
+      engine::SpriteFrame* frame =
+          shown == FishProfile::kBombKind ? frames.Find("bomb_1.png") : FishProfile::find(shown)->firstFrame();
+      ASSERT_NE(frame, nullptr) << kind;
+      for (const bool shadow : {true, false}) {
+        auto sprite = engine::Sprite::CreateWithFrame(frame);
+        sprite->SetScale(1.2f);
+        sprite->SetRotation(static_cast<float>(at.angle + 180));
+        sprite->SetPosition(at.x + (shadow ? 50 : 0), at.y + (shadow ? -40 : 0));
+        if (shadow) {
+          sprite->SetColor({0, 0, 0});
+          sprite->SetOpacity(150);
+        }
+        scene->AddChild(sprite, shown * 10 - (shadow ? 1 : 0));
+      }
+    }
+    for (int view = 0; view < 4; ++view) {
+      const float d = window.width / 1024 * 190;
+      const bool right = view == 1 || view == 2;
+      const bool top = view >= 2;
+      auto base = engine::Sprite::CreateWithFrameName("pao_1_bg.png");
+      base->SetAnchorPoint({0.5f, 0});
+      base->SetPosition(window.width / 2 + (right ? d : -d), top ? window.height : 0);
+      base->SetRotation(top ? 180 : 0);
+      auto barrel = engine::Sprite::CreateWithFrameName(Tavik::string_format2_t("pao_1_%d.png", view % 3 + 1));
+      barrel->SetPosition(base->ContentSize().width / 2, 80);
+      barrel->SetRotation(static_cast<float>(view * 20 - 30));
+      base->AddChild(barrel);
+      scene->AddChild(base, 8);
+    }
+    host.Step(1);
+    EXPECT_TRUE(host.MissingResources().empty());
+    EXPECT_TRUE(host.Screenshot(Tavik::string_format2_t(
+        "%s/sea_%dx%d.png", TEAHOUSE_SHOTS_DIR, static_cast<int>(window.width), static_cast<int>(window.height))));
+  }
 }
 
 }  // namespace
