@@ -10,6 +10,7 @@
 #include "engine/layout/armature_data.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "engine/widget/sprite.h"
@@ -23,17 +24,22 @@ namespace {
 constexpr int kTracks = 30;
 constexpr int kKinds = 25;
 
+// The pack's pictures, sheets and tracks, in caches that other tests of the process fill with their own: each test
+// starts and ends with them empty.
+void ForgetPictures() {
+  TrackData::clear();
+  FishProfile::clear();
+  engine::SpriteFrameCache::instance().RemoveAll();
+  engine::TextureCache::instance().RemoveAll();
+}
+
 class FishPackTest : public ::testing::Test {
  protected:
   FishPackTest() : host_({1365, 768}, true) {
     engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
-    TrackData::clear();
-    FishProfile::clear();
+    ForgetPictures();
   }
-  ~FishPackTest() override {
-    TrackData::clear();
-    FishProfile::clear();
-  }
+  ~FishPackTest() override { ForgetPictures(); }
 
   engine::testing::TestHost host_;
 };
@@ -258,6 +264,7 @@ TEST(FishPackShotTest, TheSeaWithEveryKindSwimmingItsTrack) {
   for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1365, 768}}) {
     engine::testing::TestHost host(window, true);
     engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    ForgetPictures();
     auto& frames = engine::SpriteFrameCache::instance();
     ASSERT_TRUE(frames.AddSheet("game/fish/img/misc.plist"));
     engine::Scene* scene = host.RunScene();
@@ -305,6 +312,7 @@ TEST(FishPackShotTest, TheSeaWithEveryKindSwimmingItsTrack) {
     EXPECT_TRUE(host.Screenshot(Tavik::string_format2_t(
         "%s/sea_%dx%d.png", TEAHOUSE_SHOTS_DIR, static_cast<int>(window.width), static_cast<int>(window.height))));
   }
+  ForgetPictures();
 }
 
 }  // namespace
