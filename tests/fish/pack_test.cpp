@@ -259,9 +259,15 @@ TEST_F(FishPackTest, TheHeadMaskIsRoundWithClearCorners) {
 }
 
 // Every kind on its way along a track, turned by the track's heading + 180 as the table turns it, over a sea floor,
-// with a cannon at each seat: for looking at, on a 4:3 and a 16:9 screen.
-TEST(FishPackShotTest, TheSeaWithEveryKindSwimmingItsTrack) {
-  for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1365, 768}}) {
+// with a cannon at each seat: for looking at, on a 4:3 and a 16:9 screen (one window a process, so one size a test).
+class FishPackShotTest : public ::testing::TestWithParam<engine::Size> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FishPackShotTest,
+                         ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}));
+
+TEST_P(FishPackShotTest, TheSeaWithEveryKindSwimmingItsTrack) {
+  {
+    const engine::Size window = GetParam();
     engine::testing::TestHost host(window, true);
     engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
     ForgetPictures();
