@@ -26,6 +26,10 @@ class FishProfileTest : public ::testing::Test {
   }
   ~FishProfileTest() override {
     FishProfile::clear();
+    // The sheets written here must not stand in for the pack's in a later test of the process.
+    for (const int kind : {7, 25}) {
+      engine::SpriteFrameCache::instance().RemoveSheet(FishProfile::sheetName(kind));
+    }
     std::filesystem::remove_all(dir_);
   }
 

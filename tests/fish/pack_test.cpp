@@ -10,8 +10,10 @@
 #include "engine/layout/armature_data.h"
 #include "engine/render/image.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "engine/render/texture_cache.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "engine/widget/sprite.h"
 #include "games/fish/view/fish_profile.h"
 #include "games/fish/view/track_data.h"
 #include "util/string_format.h"
@@ -22,17 +24,22 @@ namespace {
 constexpr int kTracks = 30;
 constexpr int kKinds = 25;
 
+// The pack's pictures, sheets and tracks, in caches that other tests of the process fill with their own: each test
+// starts and ends with them empty.
+void ForgetPictures() {
+  TrackData::clear();
+  FishProfile::clear();
+  engine::SpriteFrameCache::instance().RemoveAll();
+  engine::TextureCache::instance().RemoveAll();
+}
+
 class FishPackTest : public ::testing::Test {
  protected:
   FishPackTest() : host_({1365, 768}, true) {
     engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
-    TrackData::clear();
-    FishProfile::clear();
+    ForgetPictures();
   }
-  ~FishPackTest() override {
-    TrackData::clear();
-    FishProfile::clear();
-  }
+  ~FishPackTest() override { ForgetPictures(); }
 
   engine::testing::TestHost host_;
 };
@@ -249,6 +256,69 @@ TEST_F(FishPackTest, TheHeadMaskIsRoundWithClearCorners) {
   EXPECT_EQ(alpha(1, 1), 0);
   EXPECT_EQ(alpha(rect.size.width - 2, rect.size.height - 2), 0);
   EXPECT_EQ(alpha(rect.size.width / 2, rect.size.height / 2), 255);
+}
+
+// Every kind on its way along a track, turned by the track's heading + 180 as the table turns it, over a sea floor,
+// with a cannon at each seat: for looking at, on a 4:3 and a 16:9 screen (one window a process, so one size a test).
+class FishPackShotTest : public ::testing::TestWithParam<engine::Size> {};
+
+INSTANTIATE_TEST_SUITE_P(Screens, FishPackShotTest,
+                         ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}));
+
+TEST_P(FishPackShotTest, TheSeaWithEveryKindSwimmingItsTrack) {
+  {
+    const engine::Size window = GetParam();
+    engine::testing::TestHost host(window, true);
+    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    ForgetPictures();
+    auto& frames = engine::SpriteFrameCache::instance();
+    ASSERT_TRUE(frames.AddSheet("game/fish/img/misc.plist"));
+    engine::Scene* scene = host.RunScene();
+    auto floor = engine::Sprite::Create("game/fish/img/bg_1.jpg");
+    floor->SetScale(window.height / floor->ContentSize().height);
+    floor->SetPosition(window.width / 2, window.height / 2);
+    scene->AddChild(floor, -1);
+    for (int kind = 1; kind <= kKinds + 1; ++kind) {
+      const int shown = kind > kKinds ? FishProfile::kBombKind : kind;
+      const auto track = TrackData::find(kind);
+      ASSERT_NE(track, nullptr);
+      // Along the track by the kind's number, so that the kinds spread over the screen.
+      const TrackPoint& at = track->points[track->points.size() * (3 + kind % 5) / 10];
+      engine::SpriteFrame* frame =
+          shown == FishProfile::kBombKind ? frames.Find("bomb_1.png") : FishProfile::find(shown)->firstFrame();
+      ASSERT_NE(frame, nullptr) << kind;
+      for (const bool shadow : {true, false}) {
+        auto sprite = engine::Sprite::CreateWithFrame(frame);
+        sprite->SetScale(1.2f);
+        sprite->SetRotation(static_cast<float>(at.angle + 180));
+        sprite->SetPosition(at.x + (shadow ? 50 : 0), at.y + (shadow ? -40 : 0));
+        if (shadow) {
+          sprite->SetColor({0, 0, 0});
+          sprite->SetOpacity(150);
+        }
+        scene->AddChild(sprite, shown * 10 - (shadow ? 1 : 0));
+      }
+    }
+    for (int view = 0; view < 4; ++view) {
+      const float d = window.width / 1024 * 190;
+      const bool right = view == 1 || view == 2;
+      const bool top = view >= 2;
+      auto base = engine::Sprite::CreateWithFrameName("pao_1_bg.png");
+      base->SetAnchorPoint({0.5f, 0});
+      base->SetPosition(window.width / 2 + (right ? d : -d), top ? window.height : 0);
+      base->SetRotation(top ? 180 : 0);
+      auto barrel = engine::Sprite::CreateWithFrameName(Tavik::string_format2_t("pao_1_%d.png", view % 3 + 1));
+      barrel->SetPosition(base->ContentSize().width / 2, 80);
+      barrel->SetRotation(static_cast<float>(view * 20 - 30));
+      base->AddChild(barrel);
+      scene->AddChild(base, 8);
+    }
+    host.Step(1);
+    EXPECT_TRUE(host.MissingResources().empty());
+    EXPECT_TRUE(host.Screenshot(Tavik::string_format2_t(
+        "%s/sea_%dx%d.png", TEAHOUSE_SHOTS_DIR, static_cast<int>(window.width), static_cast<int>(window.height))));
+  }
+  ForgetPictures();
 }
 
 }  // namespace
