@@ -29,10 +29,10 @@ int PickKind(std::mt19937& random) {
   if (roll < 5) {
     return Fish::kBombKind;
   }
-  if (roll < 700) {
+  if (roll < 800) {
     return 1 + static_cast<int>(random() % 10);
   }
-  if (roll < 930) {
+  if (roll < 970) {
     return 11 + static_cast<int>(random() % 9);
   }
   return 20 + static_cast<int>(random() % 6);

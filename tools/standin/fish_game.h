@@ -19,7 +19,7 @@ class FishGame final : public TableGame {
   static constexpr int kChairs = Fish::kSeatCount;
   static constexpr std::array<int, 6> kCannonSizes = {10, 20, 50, 100, 200, 500};
   static constexpr int kMaxBullets = 20;
-  static constexpr int kMaxFish = 36;
+  static constexpr int kMaxFish = 26;
   static constexpr int kStages = 4;
   static constexpr long long kSpawnMs = 1500;
   static constexpr long long kStageMs = 90000;

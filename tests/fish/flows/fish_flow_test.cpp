@@ -14,6 +14,7 @@
 #include "games/fish/view/dlg_match_award.h"
 #include "games/fish/view/dlg_stats.h"
 #include "games/fish/view/fire_manager.h"
+#include "games/fish/view/fish.h"
 #include "games/fish/view/fish_manager.h"
 #include "games/fish/view/game_table.h"
 #include "games/fish/view/match_layer.h"
@@ -267,7 +268,34 @@ TEST_P(FishFlow, ChangeTableDropTheLinkAndLeaveLeaveNothingBehind) {
   const engine::Size window = engine::Director::instance().WinSize();
   Hold(flow, {window.width / 2, window.height * 0.6f}, 20);
 
-  // Change of table by the menu: a new welcome, the old table's fish and bullets gone.
+  // A lock: the lock switch, then a touch on a fish well inside the sea; shots then go by themselves.
+  ASSERT_TRUE(Tap(flow, Game()->rightMenu().button(Fish::RightButton::kLock)->button()));
+  const auto lockable = [&window](const Fish::Fish& fish) {
+    const engine::Vec2 at = fish.getPosition();
+    return fish.isTargetable() && at.x > window.width * 0.25f && at.x < window.width * 0.75f &&
+           at.y > window.height * 0.3f && at.y < window.height * 0.7f;
+  };
+  ASSERT_TRUE(flow.WaitFor(
+      [&] {
+        for (const auto& [id, fish] : Game()->fishManager()->fishes()) {
+          if (lockable(fish)) {
+            flow.host().Tap(fish.getPosition());
+            return true;
+          }
+        }
+        return false;
+      },
+      600));
+  flow.Frames(2);
+  ASSERT_NE(Game()->fireManager()->getLocalLockTarget(), nullptr) << "the touched fish is locked";
+  const long long spentBefore = ServerGame(flow)->spent(ServerChair(flow));
+  flow.Frames(20);
+  if (Game()->fireManager()->getLocalLockTarget() != nullptr) {
+    EXPECT_GT(ServerGame(flow)->spent(ServerChair(flow)), spentBefore) << "a lock fires without a touch";
+  }
+  EXPECT_FALSE(flow.Screenshot("fish_flow_locked_" + Shape()).empty());
+
+  // Change of table by the menu while locked: a new welcome, no lock left from the old table.
   const int table = MyData::instance().tableId();
   OpenMenu(flow);
   ASSERT_TRUE(Tap(flow, Game()->leftMenu()->button(4)));

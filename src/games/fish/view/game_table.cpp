@@ -116,10 +116,10 @@ void GameTable::tearDown() {
   stageManager_.reset();
   playerManager_.reset();
   paoManager_.reset();
-  for (engine::Ref<engine::Node> part :
-       {engine::Ref<engine::Node>(fishManager_), engine::Ref<engine::Node>(fireManager_),
-        engine::Ref<engine::Node>(matchLayer_)}) {
-    if (part) {
+  for (engine::Node* part :
+       {static_cast<engine::Node*>(fishManager_.get()), static_cast<engine::Node*>(fireManager_.get()),
+        static_cast<engine::Node*>(matchLayer_.get())}) {
+    if (part != nullptr) {
       part->RemoveFromParent();
     }
   }
@@ -207,7 +207,8 @@ void GameTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
   }
   ui::VoiceChatBubbleData data;
   data.side = 0;
-  data.duration = static_cast<float>(durationMs / 1000);
+  const unsigned seconds = durationMs / 1000;
+  data.duration = static_cast<float>(seconds);
   if (auto bubble = ui::CVoiceChatBubble::create(data)) {
     bubble->SetPosition(panel->Position() + kVoiceBubbleOffset);
     bubble->SetScale(kVoiceBubbleScale);
