@@ -99,12 +99,11 @@ void SeatEveryone() {
   Fish::MyData::instance().onWelcomNotify(game);
 }
 
+// The pack's tracks are numbered from 1 without a gap.
 std::vector<int> PackTracks() {
   std::vector<int> tracks;
-  for (int id = 1; id <= 300; ++id) {
-    if (auto track = Fish::TrackData::find(id); track && track->points.size() > 40) {
-      tracks.push_back(id);
-    }
+  for (int id = 1; engine::FileUtils::instance().Exists(Fish::TrackData::fileName(id)); ++id) {
+    tracks.push_back(id);
   }
   return tracks;
 }

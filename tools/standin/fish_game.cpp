@@ -135,6 +135,8 @@ void FishGame::OnSeated(TableHost& host, Table& table, int chair) {
     if (seat.userId != id) {
       seat = Seat{};
       seat.userId = id;
+      spent_[static_cast<std::size_t>(other)] = 0;
+      gained_[static_cast<std::size_t>(other)] = 0;
     }
   }
   if (!started_) {
@@ -154,9 +156,9 @@ void FishGame::Start(TableHost& host, Table& table) {
   stage_ = 1;
   const auto spawn = [this](auto& self, TableHost& later, Table& at) -> void {
     Spawn(later, at);
-    later.Later(kSpawnMs, [this, self](TableHost& again, Table& table) { self(self, again, table); });
+    later.Later(kSpawnMs, [self](TableHost& again, Table& table) { self(self, again, table); });
   };
-  host.Later(0, [this, spawn](TableHost& later, Table& at) { spawn(spawn, later, at); });
+  host.Later(0, [spawn](TableHost& later, Table& at) { spawn(spawn, later, at); });
   const auto stage = [this](auto& self, TableHost& later, Table& at) -> void {
     later.Later(kStageMs, [this, self](TableHost& again, Table& table) {
       ChangeStage(again, table);
@@ -302,6 +304,7 @@ bool FishGame::Fire(TableHost& host, Table& table, int chair, int angle) {
   notice.size = seat.size;
   notice.bulletId = id;
   host.SendToAll(notice);
+  spent_[static_cast<std::size_t>(chair)] += seat.size;
   Pay(host, table, chair, -seat.size);
   return true;
 }
@@ -349,6 +352,7 @@ void FishGame::Capture(TableHost& host, Table& table, int chair, int bulletId, i
   }
   host.SendToAll(notice);
   if (notice.gold > 0) {
+    gained_[static_cast<std::size_t>(chair)] += notice.gold;
     Pay(host, table, chair, notice.gold);
   }
 }
@@ -398,7 +402,7 @@ void FishGame::OnBegin(TableHost& host, Table& table) {
 }
 
 void FishGame::BeginMatchStage(TableHost& host, Table& table) {
-  stageEndsAtMs_ = host.nowMs() + kMatchStageMs;
+  stageEndsAtMs_ = host.nowMs() + matchStageMs_;
   const long long serial = ++matchSerial_;
   for (int chair = 0; chair < kChairs; ++chair) {
     Seat& seat = seats_[static_cast<std::size_t>(chair)];
@@ -414,7 +418,7 @@ void FishGame::BeginMatchStage(TableHost& host, Table& table) {
       SendScores(later, at, chair);
     }
   });
-  host.Later(kMatchStageMs, [this, serial](TableHost& later, Table& at) {
+  host.Later(matchStageMs_, [this, serial](TableHost& later, Table& at) {
     if (serial == matchSerial_) {
       EndMatchStage(later, at);
     }
@@ -486,6 +490,8 @@ void FishGame::OnLeave(TableHost& host, Table& table, int chair) {
   }
   std::erase_if(bullets_, [chair](const auto& entry) { return entry.second.chair == chair; });
   seats_[static_cast<std::size_t>(chair)] = Seat{};
+  spent_[static_cast<std::size_t>(chair)] = 0;
+  gained_[static_cast<std::size_t>(chair)] = 0;
 }
 
 }  // namespace standin

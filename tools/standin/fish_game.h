@@ -20,12 +20,12 @@ class FishGame final : public TableGame {
   static constexpr std::array<int, 6> kCannonSizes = {10, 20, 50, 100, 200, 500};
   static constexpr int kMaxBullets = 20;
   static constexpr int kMaxFish = 36;
-  static constexpr int kStages = 3;
+  static constexpr int kStages = 4;
   static constexpr long long kSpawnMs = 1500;
   static constexpr long long kStageMs = 90000;
   static constexpr long long kRobotShotMs = 700;
   static constexpr long long kRobotFlightMs = 600;
-  // A knockout stage, and the score every player of it starts from.
+  // A knockout stage (a test may shorten it), and the score every player of it starts from.
   static constexpr long long kMatchStageMs = 60000;
   static constexpr int kMatchScoreBase = 1000;
 
@@ -71,6 +71,10 @@ class FishGame final : public TableGame {
   int bulletsOf(int chair) const;
   // What a chair can spend: its gold, or its score in a match.
   int BudgetOf(TableHost& host, int chair) const;
+  // What the chair's shots cost and its catches gained, all told.
+  long long spent(int chair) const { return spent_[static_cast<std::size_t>(chair)]; }
+  long long gained(int chair) const { return gained_[static_cast<std::size_t>(chair)]; }
+  void SetMatchStageMs(long long ms) { matchStageMs_ = ms; }
 
  private:
   void Start(TableHost& host, Table& table);
@@ -97,6 +101,9 @@ class FishGame final : public TableGame {
   int nextFishId_ = 1;
   int nextBulletId_ = 1;
   long long stageEndsAtMs_ = 0;
+  long long matchStageMs_ = kMatchStageMs;
+  std::array<long long, kChairs> spent_{};
+  std::array<long long, kChairs> gained_{};
   // Raised with each match stage, so that a stage clock armed earlier does nothing.
   long long matchSerial_ = 0;
 };

@@ -162,7 +162,7 @@ void Fish::updatePosition(float dt) {
     return;
   }
   const TrackPoint& p0 = points[static_cast<std::size_t>(segment_)];
-  const TrackPoint& p1 = points[static_cast<std::size_t>(segment_ + 1)];
+  const TrackPoint& p1 = points[static_cast<std::size_t>(segment_) + 1];
   const float t = progress_;
   const engine::Vec2 at{p0.x + (p1.x - p0.x) * t, p0.y + (p1.y - p0.y) * t};
   int turn = p1.angle - p0.angle;

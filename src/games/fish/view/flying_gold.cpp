@@ -51,8 +51,8 @@ FlyingGold::Batch FlyingGold::batchOf(int coins) {
 }
 
 engine::Vec2 FlyingGold::coinPosition(const Batch& batch, engine::Vec2 from, int column, int row) {
-  const float x = from.x + (static_cast<float>(column) + 0.5f) * kCoinSpacing -
-                  static_cast<float>(batch.columns * static_cast<int>(kCoinSpacing) / 2);
+  const float halfRow = static_cast<float>(batch.columns) * kCoinSpacing / 2;
+  const float x = from.x + (static_cast<float>(column) + 0.5f) * kCoinSpacing - halfRow;
   const float top = batch.rows == 1 ? 25 : 50;
   const float y = from.y + top - (static_cast<float>(row) + 0.5f) * kCoinSpacing;
   return {x, y};
