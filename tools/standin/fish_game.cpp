@@ -140,6 +140,9 @@ void FishGame::OnSeated(TableHost& host, Table& table, int chair) {
     }
   }
   if (!started_) {
+    // Ids unique beyond this table too, so that a client that changed tables never meets an id twice.
+    nextFishId_ = static_cast<int>(table.serial() % 2000) * 1000000 + 1;
+    nextBulletId_ = nextFishId_;
     Start(host, table);
   }
   host.SendToChair(chair, WelcomeOf(table));

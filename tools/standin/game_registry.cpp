@@ -2,6 +2,7 @@
 
 #include "protocol/data_records.h"
 #include "standin/doudizhu_game.h"
+#include "standin/fish_game.h"
 #include "standin/holdem_game.h"
 
 namespace standin {
@@ -10,6 +11,7 @@ GameRegistry GameRegistry::BuiltIn() {
   GameRegistry games;
   games.Add(plovex::kPidDoudizhu, [] { return std::make_unique<DoudizhuGame>(); });
   games.Add(plovex::kPidHoldem, [] { return std::make_unique<HoldemGame>(); });
+  games.Add(plovex::kPidFish, [] { return std::make_unique<FishGame>(); });
   return games;
 }
 

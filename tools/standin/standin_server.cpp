@@ -339,9 +339,9 @@ Table* StandinServer::FindTable(const TableKey& key) {
   return found == tables_.end() ? nullptr : found->second.get();
 }
 
-Table& StandinServer::AddTable(int domainId, int sceneId, int gameId, int baseGold, int chairCount) {
+Table& StandinServer::AddTable(int domainId, int sceneId, int gameId, int baseGold, int chairCount, int avoidTableId) {
   int tableId = 1;
-  while (tables_.contains(TableKey{domainId, sceneId, tableId})) {
+  while (tables_.contains(TableKey{domainId, sceneId, tableId}) || tableId == avoidTableId) {
     ++tableId;
   }
   const TableKey key{domainId, sceneId, tableId};

@@ -120,7 +120,8 @@ class StandinServer {
   void SendGold(const User& user, unsigned aboutUserId, int gold);
 
   Table* FindTable(const TableKey& key);
-  Table& AddTable(int domainId, int sceneId, int gameId, int baseGold, int chairCount);
+  // A new table under the lowest free id, other than the one to avoid (a player changing tables gets a new id).
+  Table& AddTable(int domainId, int sceneId, int gameId, int baseGold, int chairCount, int avoidTableId = 0);
   void RemoveTable(const TableKey& key);
   std::vector<Table*> TablesIn(int domainId, int sceneId);
   unsigned NextRobotId() { return nextRobotId_++; }

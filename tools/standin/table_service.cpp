@@ -255,7 +255,8 @@ Table& TableService::SeatAvoiding(User& user, int baseGold, const TableKey* avoi
   if (table == nullptr) {
     const PlayableGame* game = FindPlayableGame(user.gameId);
     const int chairs = game != nullptr ? game->chairs : 2;
-    table = &server_.AddTable(user.domainId, user.sceneId, user.gameId, baseGold, chairs);
+    table = &server_.AddTable(user.domainId, user.sceneId, user.gameId, baseGold, chairs,
+                              avoid != nullptr ? avoid->tableId : 0);
     chair = static_cast<int>(server_.random()() % static_cast<unsigned>(chairs));
     // Robots first, while nobody is there to be told: the newcomer meets them in the welcome.
     for (int other = 0; other < chairs; ++other) {
