@@ -4,6 +4,7 @@
 
 #include "engine/input/touch.h"
 #include "fish/world_fixture.h"
+#include "games/fish/view/my_kmatch.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
 
@@ -13,6 +14,15 @@ namespace {
 class FireTest : public WorldTest {
  protected:
   static constexpr float kCannonX = 1365.0f / 2 - 1365.0f / 1024 * 190;
+  // The dialog showing the text is there; it is taken away, as its button would.
+  void Dismiss(const char* text) {
+    engine::Node* node = host_.FindByText(text);
+    ASSERT_NE(node, nullptr) << text;
+    while (node->Parent() != scene_) {
+      node = node->Parent();
+    }
+    node->RemoveFromParent();
+  }
   std::vector<long long> Angles() const {
     std::vector<long long> angles;
     for (const auto& [event, a] : requests_) {
@@ -108,12 +118,27 @@ TEST_F(FireTest, WithoutASeatATouchIsLeftToWhatLiesBehind) {
   EXPECT_EQ(host_.FindByText("您的金币不足，\r\n是否需要快速充值？"), nullptr);
 }
 
-TEST_F(FireTest, ATouchWithoutGoldAsksToTopUp) {
+TEST_F(FireTest, ATouchWithoutGoldAsksToTopUpAndInAMatchTellsOfTheBullets) {
   Seat(0, 5);
   host_.Tap({700, 500});
   Frames(30, 10);
   EXPECT_EQ(Shots(), 0);
-  EXPECT_NE(host_.FindByText("您的金币不足，\r\n是否需要快速充值？"), nullptr);
+  Dismiss("您的金币不足，\r\n是否需要快速充值？");
+
+  MyKmatch::instance().init();
+  plovex::MSG_KMATCH_NOTIFY_RULES rules;
+  rules.timeLimit = 5;
+  MyKmatch::instance().onNotifyRules(rules);
+  host_.Tap({700, 500});
+  Frames(1, 10);
+  Dismiss("您的子弹不足，请切换\r\n成小炮再试！");
+  MyData::instance().onPlayerGoldChanged(0, 0);
+  host_.Tap({700, 500});
+  Frames(1, 10);
+  Dismiss("您的子弹已用尽，无法开炮，\r\n请耐心等待比赛结束！");
+  EXPECT_EQ(Shots(), 0);
+  MyKmatch::instance().clear();
+  MyKmatch::instance().init();
 }
 
 TEST_F(FireTest, ALockFiresByItselfAtItsFish) {

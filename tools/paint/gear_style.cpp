@@ -161,6 +161,13 @@ void Blast(Canvas& canvas, const Color& color, double t) {
   const double h = canvas.height();
   const double r = std::min(w, h) / 2;
   const double fade = 1 - t;
+  // The white-hot core, gone by the middle of the blast.
+  if (t < 0.6) {
+    canvas.Circle(w / 2, h / 2, r * (0.2 + 0.35 * t));
+    canvas.FillRadial(Color{1, 1, 1, 1 - t / 0.6}, color.WithAlpha((1 - t / 0.6) * 0.8), w / 2, h / 2,
+                      r * (0.2 + 0.35 * t));
+    cairo_new_path(canvas.cr());
+  }
   canvas.Circle(w / 2, h / 2, r * (0.25 + 0.55 * std::sqrt(t)));
   canvas.FillRadial(Color{1, 1, 0.9, fade}, color.WithAlpha(0), w / 2, h / 2, r * (0.3 + 0.6 * std::sqrt(t)));
   cairo_new_path(canvas.cr());

@@ -40,25 +40,28 @@ void effect_shakeScreen(float delay) {
   effect_shakeNode(engine::Director::instance().RunningScene(), delay);
 }
 
-engine::Animation* effect_createExplosion() {
+engine::Animation* effect_cachedAnimation(const char* name, const std::string& prefix, int count, float delay) {
   auto& cache = engine::AnimationCache::instance();
-  if (engine::Animation* made = cache.Find(kExplosionAnimation)) {
+  if (engine::Animation* made = cache.Find(name)) {
     return made;
   }
   std::vector<engine::Ref<engine::SpriteFrame>> frames;
-  frames.reserve(kExplosionFrames);
-  for (int i = 0; i < kExplosionFrames; ++i) {
-    const std::string name = "shot_effect_1_" + std::to_string(i) + ".png";
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().Find(name)) {
+  frames.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::instance().Find(prefix + std::to_string(i) + ".png")) {
       frames.emplace_back(frame);
     }
   }
   if (frames.empty()) {
     return nullptr;
   }
-  auto animation = engine::Animation::Create(std::move(frames), kExplosionDelay);
-  cache.Add(kExplosionAnimation, animation.get());
+  auto animation = engine::Animation::Create(std::move(frames), delay);
+  cache.Add(name, animation.get());
   return animation.get();
+}
+
+engine::Animation* effect_createExplosion() {
+  return effect_cachedAnimation(kExplosionAnimation, "shot_effect_1_", kExplosionFrames, kExplosionDelay);
 }
 
 engine::Ref<engine::Node> effect_playExplosionOnce() {

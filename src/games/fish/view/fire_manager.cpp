@@ -10,11 +10,11 @@
 #include "games/fish/view/fish_manager.h"
 #include "games/fish/view/my_data.h"
 #include "games/fish/view/my_event.h"
+#include "games/fish/view/my_kmatch.h"
 #include "games/fish/view/pao_manager.h"
 #include "games/fish/view/pao_node.h"
 #include "games/fish/view/world.h"
 #include "services/agent_interface.h"
-#include "table/table_base.h"
 #include "ui/tip_dialog.h"
 #include "util/clock.h"
 
@@ -201,7 +201,7 @@ void FireManager::showGoldShortage(int gold) {
   ui::CTipDialog::Callback callback;
   const char* text = kNoGold;
   int flags = kOkCancel;
-  if (CTableBase::GetGameType() == 1) {
+  if (MyKmatch::instance().inMatch()) {
     text = gold > 0 ? kMatchFewBullets : kMatchNoBullets;
     flags = kOkOnly;
     callback = [](ui::CTipDialog::EventType) {};

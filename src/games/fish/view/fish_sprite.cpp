@@ -36,6 +36,9 @@ std::unique_ptr<FishSprite> FishSprite::create(engine::Node* parent, int kind, i
 }
 
 FishSprite::~FishSprite() {
+  for (const auto& halo : halos_) {
+    halo->RemoveFromParent();
+  }
   if (body_) {
     body_->RemoveFromParent();
   }
@@ -88,10 +91,10 @@ void FishSprite::addHalo(const char* frame, float secondsPerTurn) {
   if (!halo) {
     return;
   }
-  const engine::Size size = body_->ContentSize();
-  halo->SetPosition(size.width / 2, size.height / 2);
+  // Centred on the body and scaled with it, as though it hung behind it.
+  halo->SetScale(kScale);
   halo->RunAction(engine::RepeatForever::Create(engine::RotateBy::Create(secondsPerTurn, 360)));
-  body_->AddChild(halo.get(), -1);
+  halos_.push_back(halo);
 }
 
 void FishSprite::addToParent() {
@@ -102,6 +105,9 @@ void FishSprite::addToParent() {
   const int shadowZ = profile_ ? profile_->shadowZOrder : kind_ * 10 - 1;
   parent_->AddChild(body_.get(), bodyZ);
   parent_->AddChild(shadow_.get(), shadowZ);
+  for (const auto& halo : halos_) {
+    parent_->AddChild(halo.get(), kHaloZOrder);
+  }
   body_->SetOpacity(0);
   body_->RunAction(engine::FadeTo::Create(kFadeIn, 255));
   shadow_->SetColor({0, 0, 0});
@@ -112,6 +118,9 @@ void FishSprite::addToParent() {
 void FishSprite::setPosition(engine::Vec2 position) {
   if (body_) {
     body_->SetPosition(position);
+  }
+  for (const auto& halo : halos_) {
+    halo->SetPosition(position);
   }
   if (shadow_) {
     const float dx = profile_ ? static_cast<float>(profile_->shadowOffsetX) : 50;
@@ -155,8 +164,8 @@ void FishSprite::showDead() {
     }
   }
   body_->RunAction(engine::Sequence::Create({engine::Delay::Create(1.2f), engine::FadeOut::Create(0.3f)}));
-  for (const auto& child : body_->Children()) {
-    child->RunAction(engine::FadeOut::Create(1));
+  for (const auto& halo : halos_) {
+    halo->RunAction(engine::FadeOut::Create(1));
   }
   if (kind_ == kBombKind) {
     showExplosion();

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/widget/digit_label.h"
 #include "engine/widget/sprite.h"
+#include "games/fish/view/effects.h"
 #include "games/fish/view/my_data.h"
 #include "games/fish/view/pao_manager.h"
 #include "games/fish/view/world.h"
@@ -121,25 +122,8 @@ void FlyingGold::createNumber(engine::Node* table, int seat, engine::Vec2 at, in
 }
 
 engine::Animation* FlyingGold::createAnimation(bool gold) {
-  const char* name = gold ? kGoldAnimation : kSilverAnimation;
-  auto& cache = engine::AnimationCache::instance();
-  if (engine::Animation* made = cache.Find(name)) {
-    return made;
-  }
-  std::vector<engine::Ref<engine::SpriteFrame>> frames;
-  frames.reserve(kCoinFrames);
-  for (int i = 0; i < kCoinFrames; ++i) {
-    const std::string frame = "fly_gold_" + std::to_string(gold ? 2 : 1) + "_" + std::to_string(i) + ".png";
-    if (engine::SpriteFrame* found = engine::SpriteFrameCache::instance().Find(frame)) {
-      frames.emplace_back(found);
-    }
-  }
-  if (frames.empty()) {
-    return nullptr;
-  }
-  auto animation = engine::Animation::Create(std::move(frames), kCoinDelay);
-  cache.Add(name, animation.get());
-  return animation.get();
+  return effect_cachedAnimation(gold ? kGoldAnimation : kSilverAnimation, gold ? "fly_gold_2_" : "fly_gold_1_",
+                                kCoinFrames, kCoinDelay);
 }
 
 }  // namespace Fish

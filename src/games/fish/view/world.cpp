@@ -1,6 +1,6 @@
 #include "games/fish/view/world.h"
 
-#include "games/common/screen.h"
+#include "games/fish/view/table_area.h"
 #include "table/table_environment.h"
 
 namespace Fish {
@@ -11,12 +11,11 @@ World& world() {
 }
 
 engine::Size PlaySize() {
-  return games::Win();
+  return TableArea();
 }
 
 engine::Vec2 PlayCentre() {
-  const engine::Size size = PlaySize();
-  return {size.width / 2, size.height / 2};
+  return TableCentre();
 }
 
 void PlaySound(const char* file) {
