@@ -33,6 +33,10 @@ void CAppTableEnvironment::Share(const char* text) {
   Engine().Share(text);
 }
 
+void CAppTableEnvironment::SetDesignSize(float width, float height) {
+  Engine().setDesignSizeAndSceenOrientation(width, height);
+}
+
 void CAppTableEnvironment::SetSndEffectEnabled(bool enabled) {
   Engine().SetSndEffectEnabled(enabled);
 }

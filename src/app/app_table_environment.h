@@ -9,6 +9,7 @@ class CAppTableEnvironment : public ITableEnvironment {
   void PlayBackgroundMusic(const char* file) override;
   unsigned PlaySndEffect(const char* file) override;
   void Share(const char* text) override;
+  void SetDesignSize(float width, float height) override;
   void SetSndEffectEnabled(bool enabled) override;
   bool IsBGMusicMute() override;
   bool IsSndEffectMute() override;

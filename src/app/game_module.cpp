@@ -18,6 +18,7 @@ constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidHoldem, IGameModule_get5008},
     {plovex::kPidChangshaMahjong, IGameModule_get6004},
     {plovex::kPidChineseChess, IGameModule_get7002},
+    {plovex::kPidFish, IGameModule_get7003},
 });
 
 std::map<int, IGameModule*>& TiedModules() {

@@ -32,6 +32,8 @@ class ITableEnvironment {
   virtual void PlayBackgroundMusic(const char* file) {}
   virtual unsigned PlaySndEffect(const char* file) { return 0; }
   virtual void Share(const char* text) {}
+  // The design size the scene is laid out for, stretched in one direction to cover the screen.
+  virtual void SetDesignSize(float width, float height) {}
   virtual void SetSndEffectEnabled(bool enabled) = 0;
   virtual bool IsBGMusicMute() = 0;
   virtual bool IsSndEffectMute() = 0;

@@ -7,7 +7,10 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
@@ -85,9 +88,39 @@ void Label(cairo_t* cr, const std::string& text, double x, double y, double widt
   g_object_unref(layout);
 }
 
+// One cell: a whole picture, or one frame of a sheet (w 0: the whole picture).
+struct Cell {
+  std::filesystem::path path;
+  std::string name;
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+};
+
+// The frames of the sheet description beside a picture, in their order; none without one.
+std::vector<Cell> FramesOf(const std::filesystem::path& picture) {
+  std::vector<Cell> cells;
+  std::filesystem::path plist = picture;
+  plist.replace_extension(".plist");
+  std::ifstream in(plist);
+  if (!in) {
+    return cells;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string body = text.str();
+  static const std::regex frame(R"re(<frame name="([^"]+)" x="(-?[0-9]+)" y="(-?[0-9]+)" w="([0-9]+)" h="([0-9]+)")re");
+  for (std::sregex_iterator it(body.begin(), body.end(), frame), end; it != end; ++it) {
+    cells.push_back(
+        {picture, (*it)[1], std::stoi((*it)[2]), std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[5])});
+  }
+  return cells;
+}
+
 }  // namespace
 
-int WriteContactSheet(const std::string& folder, const std::string& out, int columns) {
+int WriteContactSheet(const std::string& folder, const std::string& out, int columns, bool frames) {
   namespace fs = std::filesystem;
   std::vector<fs::path> pictures;
   for (const auto& entry : fs::recursive_directory_iterator(folder)) {
@@ -97,7 +130,15 @@ int WriteContactSheet(const std::string& folder, const std::string& out, int col
     }
   }
   std::sort(pictures.begin(), pictures.end());
-  int count = static_cast<int>(pictures.size());
+  std::vector<Cell> cells;
+  for (const fs::path& picture : pictures) {
+    std::vector<Cell> parts = frames ? FramesOf(picture) : std::vector<Cell>{};
+    if (parts.empty()) {
+      parts.push_back({picture, fs::relative(picture, folder).string()});
+    }
+    cells.insert(cells.end(), parts.begin(), parts.end());
+  }
+  int count = static_cast<int>(cells.size());
   columns = std::max(1, std::min(columns, std::max(1, count)));
   int rows = std::max(1, (count + columns - 1) / columns);
   Canvas sheet(columns * kCellW + 16, rows * kCellH + kHeader + 8);
@@ -118,17 +159,20 @@ int WriteContactSheet(const std::string& folder, const std::string& out, int col
         cairo_fill(cr);
       }
     }
-    SurfacePtr picture = Load(pictures[i]);
-    std::string name = fs::relative(pictures[i], folder).string();
+    const Cell& cell = cells[i];
+    SurfacePtr picture = Load(cell.path);
+    std::string name = cell.name;
     if (picture) {
-      int w = cairo_image_surface_get_width(picture.get());
-      int h = cairo_image_surface_get_height(picture.get());
+      int w = cell.w > 0 ? cell.w : cairo_image_surface_get_width(picture.get());
+      int h = cell.w > 0 ? cell.h : cairo_image_surface_get_height(picture.get());
       // Small pictures are enlarged (up to four times) so that their detail can be judged.
       double scale = std::min(4.0, static_cast<double>(kThumb) / std::max(w, h));
       cairo_save(cr);
       cairo_translate(cr, x + (kThumb - w * scale) / 2, y + (kThumb - h * scale) / 2);
       cairo_scale(cr, scale, scale);
-      cairo_set_source_surface(cr, picture.get(), 0, 0);
+      cairo_rectangle(cr, 0, 0, w, h);
+      cairo_clip(cr);
+      cairo_set_source_surface(cr, picture.get(), -cell.x, -cell.y);
       cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
       cairo_paint(cr);
       cairo_restore(cr);

@@ -6,7 +6,8 @@
 namespace paint {
 
 // Writes the sheet of the PNG and JPEG pictures below `folder` (searched recursively, sorted by name)
-// to `out`. Returns the number of pictures; throws when the folder cannot be read or the sheet written.
-int WriteContactSheet(const std::string& folder, const std::string& out, int columns);
+// to `out`. With `frames`, a picture with a sheet description beside it (NAME.plist) is shown frame by frame, each
+// under its frame's name. Returns the number of cells; throws when the folder cannot be read or the sheet written.
+int WriteContactSheet(const std::string& folder, const std::string& out, int columns, bool frames = false);
 
 }  // namespace paint

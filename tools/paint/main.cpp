@@ -22,10 +22,11 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: teahouse-paint --resources DIR --out DIR [--source FILE]... [--stamp FILE]\n"
-    "       teahouse-paint --contact DIR --out FILE.png [--columns N]\n"
+    "       teahouse-paint --contact DIR --out FILE.png [--columns N] [--frames]\n"
     "       teahouse-paint --check-stamps DIR --out FILE\n"
     "Paints every *.paint source of the resources (or only the given ones) into the pack folder;\n"
-    "the palette is DIR/palette.txt. --stamp records what was painted. --contact draws a contact sheet.\n"
+    "the palette is DIR/palette.txt. --stamp records what was painted. --contact draws a contact sheet;\n"
+    "with --frames, sheets are shown frame by frame.\n"
     "--check-stamps fails when two sources of the stamps in DIR paint the same name.\n";
 
 int Usage(const std::string& problem) {
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   std::string contact;
   std::string check;
   int columns = 8;
+  bool frames = false;
   std::vector<std::string> sources;
   for (int i = 1; i < argc; ++i) {
     std::string option = argv[i];
@@ -52,6 +54,10 @@ int main(int argc, char** argv) {
       }
       std::cout << "\n";
       return 0;
+    }
+    if (option == "--frames") {
+      frames = true;
+      continue;
     }
     if (i + 1 >= argc) {
       return Usage(option + " needs a value");
@@ -91,7 +97,7 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (!contact.empty()) {
-      int count = paint::WriteContactSheet(contact, out, columns);
+      int count = paint::WriteContactSheet(contact, out, columns, frames);
       std::cout << out << ": " << count << " pictures\n";
       return 0;
     }

@@ -140,6 +140,23 @@ Samples Voice(double frequency, double seconds, double formant1, double formant2
   return out;
 }
 
+// Noise through a low-pass filter that closes as it fades, over a falling tone: a blast (`pitch` low, long) or a
+// shot (high, short).
+Samples Burst(double seconds, double pitch, std::mt19937& random) {
+  Samples out(static_cast<size_t>(seconds * kRate));
+  std::uniform_real_distribution<double> noise(-1, 1);
+  double low = 0;
+  double phase = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    double t = static_cast<double>(i) / out.size();
+    double envelope = std::min(1.0, t * 200) * std::exp(-t * 5);
+    low += (0.35 * (1 - t) + 0.02) * (noise(random) - low);
+    phase += pitch * (1 - 0.7 * t) / kRate;
+    out[i] = (low * 0.8 + 0.5 * std::sin(2 * M_PI * phase)) * envelope;
+  }
+  return out;
+}
+
 Samples Synthesize(const SourceLine& line) {
   std::string kind = line.Text("kind");
   std::vector<std::string> notes = line.List("notes");
@@ -170,6 +187,9 @@ Samples Synthesize(const SourceLine& line) {
     for (double t = 0; t < total; t += 0.03 + 0.06 * t / total) {
       Mix(out, Bell(note(0, "E7") * spread(random), 0.2, 30), t, 0.25 * (1 - 0.6 * t / total));
     }
+  } else if (kind == "boom" || kind == "shot") {
+    bool boom = kind == "boom";
+    Mix(out, Burst(length > 0 ? length : boom ? 1.1 : 0.12, note(0, boom ? "A1" : "E5"), random), 0, 1);
   } else if (kind == "win" || kind == "lose" || kind == "alert" || kind == "melody") {
     if (notes.empty()) {
       if (kind == "win") {
@@ -238,7 +258,7 @@ Samples Synthesize(const SourceLine& line) {
       out[out.size() - 1 - i] *= fade;
     }
   } else {
-    line.Fail("kind must be click, deal, chips, coins, win, lose, alert, melody, cue or music");
+    line.Fail("kind must be click, deal, chips, coins, boom, shot, win, lose, alert, melody, cue or music");
   }
   return out;
 }

@@ -46,6 +46,10 @@ const std::map<std::string, Style>& Registry() {
       {"sheet", PaintSheet},
       {"tileface", PaintTileFace},
       {"tilebody", PaintTileBody},
+      {"fish", PaintFish},
+      {"track", PaintTrack},
+      {"seabed", PaintSeabed},
+      {"gear", PaintGear},
   };
   return styles;
 }
@@ -81,7 +85,11 @@ std::vector<Output> PaintLine(const SourceLine& line, const Palette& palette) {
   if (!layout && xml != HasExtension(line.name, ".xml")) {
     line.Fail(xml ? "a copied file is named NAME.xml" : "only a copied file is named NAME.xml");
   }
-  if (xml) {
+  bool track = line.style == "track";
+  if (track != HasExtension(line.name, ".dat")) {
+    line.Fail(track ? "a track is named NAME.dat" : "only a track is named NAME.dat");
+  }
+  if (xml || track) {
     return it->second(line, palette);
   }
   if (!sound && !armature && !HasExtension(line.name, ".png") && !HasExtension(line.name, ".jpg")) {

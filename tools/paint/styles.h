@@ -64,5 +64,9 @@ std::vector<Output> PaintVoiceSheet(const SourceLine& line, const Palette& palet
 std::vector<Output> PaintBoard(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintWheel(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintSheet(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintFish(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintTrack(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintSeabed(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintGear(const SourceLine& line, const Palette& palette);
 
 }  // namespace paint

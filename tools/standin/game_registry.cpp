@@ -3,6 +3,7 @@
 #include "protocol/data_records.h"
 #include "standin/changsha_game.h"
 #include "standin/doudizhu_game.h"
+#include "standin/fish_game.h"
 #include "standin/holdem_game.h"
 #include "standin/niuniu_game.h"
 #include "standin/xiangqi_game.h"
@@ -16,6 +17,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidNiuniu, [] { return std::make_unique<NiuniuGame>(); });
   games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
   games.Add(plovex::kPidChangshaMahjong, [] { return std::make_unique<ChangshaGame>(); });
+  games.Add(plovex::kPidFish, [] { return std::make_unique<FishGame>(); });
   return games;
 }
 

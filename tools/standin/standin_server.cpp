@@ -321,14 +321,27 @@ void StandinServer::SendRoleData(const User& user, std::initializer_list<int> ki
   SendTo(user, kLobbyPath, notice);
 }
 
+void StandinServer::SendGold(const User& user, unsigned aboutUserId, int gold) {
+  if (aboutUserId == user.id) {
+    SendRoleData(user, {plovex::kRoleDataCoins});
+    return;
+  }
+  plovex::QVM_COIN_COLLECTION coins;
+  coins.coins[plovex::kCoinGold] = gold;
+  plovex::MSG_LOBBY_ROLE_DATA_NOTIFY notice;
+  notice.userId = aboutUserId;
+  notice.dataByKind[plovex::kRoleDataCoins] = EncodeFields(coins);
+  SendTo(user, kLobbyPath, notice);
+}
+
 Table* StandinServer::FindTable(const TableKey& key) {
   const auto found = tables_.find(key);
   return found == tables_.end() ? nullptr : found->second.get();
 }
 
-Table& StandinServer::AddTable(int domainId, int sceneId, int gameId, int baseGold, int chairCount) {
+Table& StandinServer::AddTable(int domainId, int sceneId, int gameId, int baseGold, int chairCount, int avoidTableId) {
   int tableId = 1;
-  while (tables_.contains(TableKey{domainId, sceneId, tableId})) {
+  while (tables_.contains(TableKey{domainId, sceneId, tableId}) || tableId == avoidTableId) {
     ++tableId;
   }
   const TableKey key{domainId, sceneId, tableId};

@@ -116,9 +116,12 @@ class StandinServer {
   void SendTo(const User& user, const netmsg::PROCPATH& path, const trivem::MessageWithOpcode& message);
   // A role-data notice with the records of the given kinds (plovex::RoleDataKind), coins always complete.
   void SendRoleData(const User& user, std::initializer_list<int> kinds);
+  // The gold of a player at the user's table, as a role-data notice about that player (the user's own coins in full).
+  void SendGold(const User& user, unsigned aboutUserId, int gold);
 
   Table* FindTable(const TableKey& key);
-  Table& AddTable(int domainId, int sceneId, int gameId, int baseGold, int chairCount);
+  // A new table under the lowest free id, other than the one to avoid (a player changing tables gets a new id).
+  Table& AddTable(int domainId, int sceneId, int gameId, int baseGold, int chairCount, int avoidTableId = 0);
   void RemoveTable(const TableKey& key);
   std::vector<Table*> TablesIn(int domainId, int sceneId);
   unsigned NextRobotId() { return nextRobotId_++; }

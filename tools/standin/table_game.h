@@ -31,6 +31,13 @@ class TableHost {
   virtual void Later(long long delayMs, std::function<void(TableHost& host, Table& table)> call) = 0;
   virtual std::mt19937& random() = 0;
   virtual long long nowMs() = 0;
+  // The gold of the player on the chair (a person's own gold); 0 for an empty chair.
+  virtual int GoldOf(int chair) { return 0; }
+  // Changes that gold by delta outside a game's end and tells every player at the table through the role-data
+  // notice, for games whose gold moves with every action.
+  virtual void ChangeGold(int chair, long long delta) {}
+  // The table is one of a knockout match.
+  virtual bool InKnockoutMatch() { return false; }
 };
 
 // A game's side of one table. Games reuse each other's opcodes with other meanings, so a table's messages that no

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "protocol/data_records.h"
 #include "protocol/scene.h"
 #include "protocol/table.h"
 #include "standin/connection.h"
@@ -85,6 +86,42 @@ class TableService::Host final : public TableHost {
   }
   std::mt19937& random() override { return service_.server_.random(); }
   long long nowMs() override { return service_.server_.nowMs(); }
+  int GoldOf(int chair) override {
+    Table* table = Find();
+    const SeatedPlayer* player = table == nullptr ? nullptr : table->At(chair);
+    return player == nullptr ? 0 : player->gold;
+  }
+  void ChangeGold(int chair, long long delta) override {
+    Table* table = Find();
+    SeatedPlayer* player = table == nullptr ? nullptr : table->At(chair);
+    if (player == nullptr) {
+      return;
+    }
+    User* user = player->robot ? nullptr : service_.server_.FindUser(player->userId);
+    if (user != nullptr) {
+      user->gold = ChangedGold(user->gold, delta);
+      player->gold = user->gold;
+    } else {
+      player->gold = ChangedGold(player->gold, delta);
+    }
+    for (const unsigned id : table->HumanIds()) {
+      if (const User* to = service_.server_.FindUser(id)) {
+        service_.server_.SendGold(*to, player->userId, player->gold);
+      }
+    }
+  }
+  bool InKnockoutMatch() override {
+    Table* table = Find();
+    if (table == nullptr) {
+      return false;
+    }
+    for (const unsigned id : table->HumanIds()) {
+      if (const User* user = service_.server_.FindUser(id)) {
+        return user->sceneCategory == plovex::kSceneKnockoutMatch;
+      }
+    }
+    return false;
+  }
 
  private:
   Table* Find() {
@@ -218,7 +255,8 @@ Table& TableService::SeatAvoiding(User& user, int baseGold, const TableKey* avoi
   if (table == nullptr) {
     const PlayableGame* game = FindPlayableGame(user.gameId);
     const int chairs = game != nullptr ? game->chairs : 2;
-    table = &server_.AddTable(user.domainId, user.sceneId, user.gameId, baseGold, chairs);
+    table = &server_.AddTable(user.domainId, user.sceneId, user.gameId, baseGold, chairs,
+                              avoid != nullptr ? avoid->tableId : 0);
     chair = static_cast<int>(server_.random()() % static_cast<unsigned>(chairs));
     // Robots first, while nobody is there to be told: the newcomer meets them in the welcome.
     for (int other = 0; other < chairs; ++other) {
