@@ -74,7 +74,7 @@ standin::GameRegistry Seating() {
   return games;
 }
 
-TEST(LongRun, AHundredTripsToTheTablesAndBackHoldNoMoreThanTheTwentiethDid) {
+TEST(LongRun, AHundredTripsToTheTablesAndBackHoldNoMoreThanEarlierTripsToTheSameGame) {
   const std::vector<int> games = Games();
   ASSERT_FALSE(games.empty());
   support::ClientFlow flow({1365, 768}, Seating());
@@ -82,7 +82,9 @@ TEST(LongRun, AHundredTripsToTheTablesAndBackHoldNoMoreThanTheTwentiethDid) {
       [] { return INetManage::shareNetMgr()->IsLogined() && Find<CLobbyScene>(Running()) != nullptr; }, 900));
   flow.Frames(60);
 
-  Holdings early;
+  // What is held back in the lobby depends on the table last left (its textures may wait for the next clean-up),
+  // so trips are compared with a trip to the same game.
+  std::vector<Holdings> after(1);
   for (int trip = 1; trip <= 100; ++trip) {
     const int game = games[static_cast<std::size_t>(trip) % games.size()];
     plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
@@ -98,16 +100,20 @@ TEST(LongRun, AHundredTripsToTheTablesAndBackHoldNoMoreThanTheTwentiethDid) {
     ASSERT_TRUE(flow.WaitFor([] { return Find<CLobbyScene>(Running()) != nullptr; }, 600))
         << "back from trip " << trip << " to game " << game;
     flow.Frames(30);
+    after.push_back(Now());
     if (trip % 10 == 0) {
-      const Holdings now = Now();
+      const Holdings& now = after.back();
       std::printf("trip %3d: %ld objects, %zu listeners, %zu textures, %.2f MB heap\n", trip, now.objects,
                   now.listeners, now.textures, now.heapMb);
     }
-    if (trip == 20) {
-      early = Now();
-    }
   }
-  const Holdings late = Now();
+  // The first trip to the same game as the last one, from the twentieth trip on.
+  std::size_t first = 20;
+  while (first % games.size() != 100 % games.size()) {
+    ++first;
+  }
+  const Holdings& early = after[first];
+  const Holdings& late = after.back();
   // The lobby's own animations come and go: a few objects either way are its life, not a leak.
   EXPECT_LE(late.objects, early.objects + 20);
   EXPECT_LE(late.listeners, early.listeners + 10);
