@@ -121,3 +121,11 @@ void CAppTableEnvironment::ClearCache() {
 void CAppTableEnvironment::ReplaceWithTableScene(plovex::PID gameId) {
   engine::Director::instance().ReplaceScene(CTableScene::scene(gameId));
 }
+
+void CAppTableEnvironment::SetDesignSize(float width, float height) {
+  IGameEngine::shareGameEngine()->setDesignSizeAndSceenOrientation(width, height);
+}
+
+void CAppTableEnvironment::ChangeSceenOrientation(bool landscape) {
+  IGameEngine::shareGameEngine()->ChangeSceenOrientation(landscape);
+}

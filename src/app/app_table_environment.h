@@ -31,4 +31,6 @@ class CAppTableEnvironment : public ITableEnvironment {
   void ClearCache() override;
 
   void ReplaceWithTableScene(plovex::PID gameId) override;
+  void SetDesignSize(float width, float height) override;
+  void ChangeSceenOrientation(bool landscape) override;
 };

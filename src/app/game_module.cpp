@@ -12,9 +12,10 @@ struct ModuleEntry {
 };
 
 // A game's row is its id and its module accessor.
-constexpr std::array<ModuleEntry, 2> kModules{{
+constexpr std::array<ModuleEntry, 3> kModules{{
     {plovex::kPidDoudizhu, IGameModule_get5001},
     {plovex::kPidHoldem, IGameModule_get5008},
+    {plovex::kPidArmyChess, IGameModule_get7001},
 }};
 
 std::map<int, IGameModule*>& TiedModules() {

@@ -18,6 +18,7 @@ class IGameModule {
 // The modules of the games of this client, one accessor a game.
 IGameModule* IGameModule_get5001();
 IGameModule* IGameModule_get5008();
+IGameModule* IGameModule_get7001();
 
 // Ties a module to a game id ahead of the built-in rows, replacing one tied before; null unties it. For a game that
 // the client is built without (a test's own game).

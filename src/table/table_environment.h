@@ -59,6 +59,10 @@ class ITableEnvironment {
 
   // Replaces the running scene with the table scene of the game.
   virtual void ReplaceWithTableScene(plovex::PID gameId) = 0;
+  // A table with a design size of its own (the portrait games) fits it to the screen, turning the screen to match;
+  // on leaving it turns the screen back to landscape.
+  virtual void SetDesignSize(float width, float height) {}
+  virtual void ChangeSceenOrientation(bool landscape) {}
 };
 
 // The environment set last, or the silent one.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "characters.h"
+#include "games/army_chess/rules/board_tables.h"
 #include "look.h"
 #include "styles.h"
 
@@ -132,10 +133,10 @@ std::vector<Output> PaintArmyStroke(const SourceLine& line, const Palette& palet
   const double ny = (x1 - x0) / len;
   const double t = std::min(w, h) * 0.09;
   cairo_move_to(cr, x0, y0);
-  cairo_curve_to(cr, x0 + (x1 - x0) * 0.3 + nx * t, y0 + (y1 - y0) * 0.3 + ny * t,
-                 x0 + (x1 - x0) * 0.7 + nx * t, y0 + (y1 - y0) * 0.7 + ny * t, x1, y1);
-  cairo_curve_to(cr, x0 + (x1 - x0) * 0.7 - nx * t, y0 + (y1 - y0) * 0.7 - ny * t,
-                 x0 + (x1 - x0) * 0.3 - nx * t, y0 + (y1 - y0) * 0.3 - ny * t, x0, y0);
+  cairo_curve_to(cr, x0 + (x1 - x0) * 0.3 + nx * t, y0 + (y1 - y0) * 0.3 + ny * t, x0 + (x1 - x0) * 0.7 + nx * t,
+                 y0 + (y1 - y0) * 0.7 + ny * t, x1, y1);
+  cairo_curve_to(cr, x0 + (x1 - x0) * 0.7 - nx * t, y0 + (y1 - y0) * 0.7 - ny * t, x0 + (x1 - x0) * 0.3 - nx * t,
+                 y0 + (y1 - y0) * 0.3 - ny * t, x0, y0);
   cairo_close_path(cr);
   canvas->Fill(color);
   cairo_new_path(cr);
@@ -215,6 +216,134 @@ std::vector<Output> PaintArmyGround(const SourceLine& line, const Palette& palet
     cairo_new_path(cr);
   }
   Grain(*canvas, 0, 0, w, h, 64, 0.05, 11);
+  return {PictureOutput(line.name, canvas)};
+}
+
+}  // namespace paint
+
+namespace paint {
+
+// The board, drawn from the rules' own terrain and railway tables, so that the picture and the rules cannot differ.
+// The picture is centred where the client centres it; cell (x, y) stands at (-275 + 54.4 x, -442 + 55.4 y) from the
+// centre, y up.
+std::vector<Output> PaintArmyBoard(const SourceLine& line, const Palette& palette) {
+  line.Only({});
+  auto canvas = NewCanvas(line);
+  const double w = canvas->width();
+  const double h = canvas->height();
+  cairo_t* cr = canvas->cr();
+  const auto cx = [&](int x) { return w / 2 - 275 + 54.4 * x; };
+  const auto cy = [&](int y) { return h / 2 + 442 - 55.4 * y; };
+  const auto trait = [](int x, int y) {
+    return Kardombel::TraitOf({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
+  };
+  const double cw = 54.4;
+  const double ch = 55.4;
+
+  // The ground under the cells: one rounded plate round the whole field.
+  canvas->Shadow(
+      [&](cairo_t* c) {
+        RoundedRectPath(c, cx(0) - cw * 0.62, cy(16) - ch * 0.62, cw * 11.24, ch * 17.24, 18);
+        cairo_fill(c);
+      },
+      0, 6, 10, palette["shade"]);
+  RoundedRectPath(cr, cx(0) - cw * 0.62, cy(16) - ch * 0.62, cw * 11.24, ch * 17.24, 18);
+  canvas->FillVertical(palette["wood"], palette["wood_dark"], 0, h);
+  canvas->Stroke(palette["gold_dark"], 3);
+  cairo_new_path(cr);
+
+  // Land and sea: each cell a tile, sea blue with faint waves, land a sand green; the big camps a lacquer plaque.
+  const Color sea{0.16, 0.42, 0.62, 1};
+  const Color seaLight{0.30, 0.60, 0.80, 1};
+  const Color land{0.47, 0.58, 0.30, 1};
+  const Color landLight{0.66, 0.74, 0.44, 1};
+  for (int y = 0; y < Kardombel::kRows; ++y) {
+    for (int x = 0; x < Kardombel::kColumns; ++x) {
+      const int t = trait(x, y);
+      if (t == 0) {
+        continue;
+      }
+      const double px = cx(x) - cw / 2 + 1.5;
+      const double py = cy(y) - ch / 2 + 1.5;
+      if ((t & Kardombel::kBigCamp) != 0) {
+        canvas->RoundedRect(px + 2, py + 2, cw - 7, ch - 7, 10);
+        canvas->FillVertical(palette["lacquer_light"], palette["lacquer_dark"], py, py + ch);
+        canvas->Stroke(palette["gold"], 2);
+        cairo_new_path(cr);
+        TextLook look;
+        look.fill = palette["gold_light"];
+        look.size = 15;
+        canvas->Text("大本营", cx(x), cy(y), cw - 10, look);
+        continue;
+      }
+      const bool isSea = (t & Kardombel::kSea) != 0;
+      canvas->RoundedRect(px, py, cw - 3, ch - 3, 6);
+      canvas->FillVertical(isSea ? seaLight : landLight, isSea ? sea : land, py, py + ch);
+      cairo_new_path(cr);
+      if (isSea) {
+        cairo_set_line_width(cr, 1.2);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
+        for (int k = 0; k < 2; ++k) {
+          const double wy = py + ch * (0.38 + 0.3 * k);
+          cairo_move_to(cr, px + 8, wy);
+          cairo_curve_to(cr, px + 18, wy - 5, px + 26, wy + 5, px + cw - 11, wy);
+        }
+        cairo_stroke(cr);
+      }
+    }
+  }
+
+  // The roads: a fine line between orthogonal neighbours.
+  cairo_set_line_width(cr, 1.5);
+  cairo_set_source_rgba(cr, palette["ivory"].r, palette["ivory"].g, palette["ivory"].b, 0.35);
+  for (int y = 0; y < Kardombel::kRows; ++y) {
+    for (int x = 0; x < Kardombel::kColumns; ++x) {
+      if (trait(x, y) == 0) {
+        continue;
+      }
+      if (x + 1 < Kardombel::kColumns && trait(x + 1, y) != 0) {
+        cairo_move_to(cr, cx(x) + cw * 0.3, cy(y));
+        cairo_line_to(cr, cx(x + 1) - cw * 0.3, cy(y));
+      }
+      if (y + 1 < Kardombel::kRows && trait(x, y + 1) != 0) {
+        cairo_move_to(cr, cx(x), cy(y) - ch * 0.3);
+        cairo_line_to(cr, cx(x), cy(y + 1) + ch * 0.3);
+      }
+    }
+  }
+  cairo_stroke(cr);
+
+  // The railways: each line a dark track with light ties, through the centres of its cells in order.
+  for (const Kardombel::RailwayLine& rail : Kardombel::RAILWAY_LINES) {
+    if (rail.count < 2) {
+      continue;
+    }
+    const auto path = [&] {
+      cairo_move_to(cr, cx(rail.cells[0].x), cy(rail.cells[0].y));
+      for (int i = 1; i < rail.count; ++i) {
+        cairo_line_to(cr, cx(rail.cells[i].x), cy(rail.cells[i].y));
+      }
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    path();
+    cairo_set_line_width(cr, 7);
+    cairo_set_source_rgba(cr, 0.12, 0.09, 0.07, 0.85);
+    cairo_stroke(cr);
+    path();
+    cairo_set_line_width(cr, 2);
+    const double dashes[] = {3, 5};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_set_source_rgba(cr, palette["gold_light"].r, palette["gold_light"].g, palette["gold_light"].b, 0.9);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+  }
+
+  // The front: a band across the middle row.
+  TextLook front;
+  front.fill = palette["ivory"].WithAlpha(0.5);
+  front.size = 14;
+  canvas->Text("前  线", cx(5), cy(8) + ch * 0.36, cw * 3, front);
   return {PictureOutput(line.name, canvas)};
 }
 

@@ -42,6 +42,7 @@ const std::map<std::string, Style>& Registry() {
       {"chest", PaintChest},
       {"voicesheet", PaintVoiceSheet},
       {"board", PaintBoard},
+      {"armyboard", PaintArmyBoard},
       {"armyface", PaintArmyFace},
       {"armyarrow", PaintArmyArrow},
       {"armystroke", PaintArmyStroke},
