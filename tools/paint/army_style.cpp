@@ -240,16 +240,28 @@ std::vector<Output> PaintArmyBoard(const SourceLine& line, const Palette& palett
   const double cw = 54.4;
   const double ch = 55.4;
 
-  // The ground under the cells: one rounded plate round the whole field.
+  // The ground under the cells: a wooden plate that follows the field's shape, so that the corners without cells
+  // stay clear for the player panels behind the board.
+  const auto ground = [&](cairo_t* c, double grow) {
+    for (int y = 0; y < Kardombel::kRows; ++y) {
+      for (int x = 0; x < Kardombel::kColumns; ++x) {
+        if (trait(x, y) != 0) {
+          RoundedRectPath(c, cx(x) - cw / 2 - grow, cy(y) - ch / 2 - grow, cw + 2 * grow, ch + 2 * grow, grow + 2);
+        }
+      }
+    }
+  };
   canvas->Shadow(
       [&](cairo_t* c) {
-        RoundedRectPath(c, cx(0) - cw * 0.62, cy(16) - ch * 0.62, cw * 11.24, ch * 17.24, 18);
+        ground(c, 9);
         cairo_fill(c);
       },
-      0, 6, 10, palette["shade"]);
-  RoundedRectPath(cr, cx(0) - cw * 0.62, cy(16) - ch * 0.62, cw * 11.24, ch * 17.24, 18);
+      0, 5, 8, palette["shade"]);
+  ground(cr, 9);
   canvas->FillVertical(palette["wood"], palette["wood_dark"], 0, h);
-  canvas->Stroke(palette["gold_dark"], 3);
+  cairo_new_path(cr);
+  ground(cr, 2);
+  canvas->Fill(palette["wood_dark"].Darker(0.2));
   cairo_new_path(cr);
 
   // Land and sea: each cell a tile, sea blue with faint waves, land a sand green; the big camps a lacquer plaque.
@@ -344,6 +356,35 @@ std::vector<Output> PaintArmyBoard(const SourceLine& line, const Palette& palett
   front.fill = palette["ivory"].WithAlpha(0.5);
   front.size = 14;
   canvas->Text("前  线", cx(5), cy(8) + ch * 0.36, cw * 3, front);
+  return {PictureOutput(line.name, canvas)};
+}
+
+}  // namespace paint
+
+namespace paint {
+
+// A framed board with a large picture standing in a corner of it: the result panel's emblem at the left.
+std::vector<Output> PaintArmyPanel(const SourceLine& line, const Palette& palette) {
+  line.Only({"body", "emblem", "x", "y", "size"});
+  auto canvas = NewCanvas(line);
+  const double w = canvas->width();
+  const double h = canvas->height();
+  Plaque(*canvas, 8, 6, w - 16, h - 16, 30, palette.Setting(line, "body", "felt_dark"), palette, false, 4);
+  cairo_t* cr = canvas->cr();
+  canvas->RoundedRect(22, 20, w - 44, h - 44, 22);
+  canvas->Stroke(palette["gold_dark"].WithAlpha(0.8), 2);
+  cairo_new_path(cr);
+  const std::string emblem = line.Text("emblem");
+  if (!emblem.empty()) {
+    // The place is from the top-left corner, as a person reads the picture.
+    const double x = line.Number("x", w * 0.2);
+    const double y = line.Number("y", h * 0.5);
+    const double size = line.Number("size", h * 0.4);
+    canvas->Circle(x, y, size * 0.62);
+    canvas->FillRadial(palette["gold"].WithAlpha(0.35), palette["gold"].WithAlpha(0), x, y, size * 0.62);
+    cairo_new_path(cr);
+    canvas->EmojiWithShadow(emblem, x, y, size, 0.5);
+  }
   return {PictureOutput(line.name, canvas)};
 }
 

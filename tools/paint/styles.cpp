@@ -44,6 +44,7 @@ const std::map<std::string, Style>& Registry() {
       {"board", PaintBoard},
       {"armyboard", PaintArmyBoard},
       {"armyface", PaintArmyFace},
+      {"armypanel", PaintArmyPanel},
       {"armyarrow", PaintArmyArrow},
       {"armystroke", PaintArmyStroke},
       {"armyeffect", PaintArmyEffect},

@@ -68,6 +68,7 @@ std::vector<Output> PaintArmyArrow(const SourceLine& line, const Palette& palett
 std::vector<Output> PaintArmyStroke(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintArmyEffect(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintArmyGround(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintArmyPanel(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintWheel(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintSheet(const SourceLine& line, const Palette& palette);
 
