@@ -1,0 +1,45 @@
+#include "games/army_chess/storage/layout_storage.h"
+
+#include "games/army_chess/rules/game_logic.h"
+#include "games/army_chess/rules/layout_text.h"
+#include "util/string_format.h"
+
+namespace Kardombel {
+
+std::string LayoutSlotKey(int slot) {
+  return Tavik::string_format2_t("Kardombel_layout%d", slot);
+}
+
+LayoutStorage::LayoutStorage() : LayoutStorage(engine::UserDefault::instance()) {}
+
+LayoutStorage::LayoutStorage(engine::UserDefault& store) : store_(&store) {}
+
+void LayoutStorage::save(std::string_view key, const Layout& layout) {
+  store_->SetString(key, LayoutToText(layout));
+  store_->Flush();
+}
+
+std::optional<Layout> LayoutStorage::load(std::string_view key) {
+  kept_ = LayoutFromText(store_->GetString(key));
+  return kept_;
+}
+
+void LayoutStorage::putLast(const Layout& layout) {
+  kept_ = layout;
+  save(kLastLayoutKey, layout);
+}
+
+Layout LayoutStorage::getLast() {
+  if (kept_ && GameLogic::IsValidLayout(*kept_)) {
+    return *kept_;
+  }
+  if (load(kLastLayoutKey)) {
+    return *kept_;
+  }
+  Layout layout;
+  GameLogic::RandomLayout(layout);
+  kept_ = layout;
+  return layout;
+}
+
+}  // namespace Kardombel
