@@ -147,8 +147,7 @@ TEST_P(ArmyScreens, EveryScreenAndState) {
   EXPECT_EQ(host_.MissingResources(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Portrait, ArmyScreens,
-                         ::testing::Values(engine::Size{768, 1024}, engine::Size{768, 1365}),
+INSTANTIATE_TEST_SUITE_P(Portrait, ArmyScreens, ::testing::Values(engine::Size{768, 1024}, engine::Size{768, 1365}),
                          [](const auto& info) {
                            return std::to_string(static_cast<int>(info.param.width)) + "x" +
                                   std::to_string(static_cast<int>(info.param.height));

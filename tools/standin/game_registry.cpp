@@ -1,6 +1,7 @@
 #include "standin/game_registry.h"
 
 #include "protocol/data_records.h"
+#include "standin/army_chess_game.h"
 #include "standin/doudizhu_game.h"
 #include "standin/holdem_game.h"
 
@@ -10,6 +11,7 @@ GameRegistry GameRegistry::BuiltIn() {
   GameRegistry games;
   games.Add(plovex::kPidDoudizhu, [] { return std::make_unique<DoudizhuGame>(); });
   games.Add(plovex::kPidHoldem, [] { return std::make_unique<HoldemGame>(); });
+  games.Add(plovex::kPidArmyChess, [] { return std::make_unique<ArmyChessGame>(); });
   return games;
 }
 

@@ -1,25 +1,22 @@
 #include "games/army_chess/view/layout_link.h"
 
-#include "games/army_chess/rules/game_logic.h"
+#include "games/army_chess/storage/layout_storage.h"
+#include "util/singleton_object.h"
 
 namespace Kardombel {
 
 namespace {
-Layout& Kept() {
-  static Layout kept{};
-  return kept;
+LayoutStorage& Storage() {
+  return Tavik::SingletonObjectT<LayoutStorage>::instance();
 }
 }  // namespace
 
 Layout LastLayout() {
-  if (!GameLogic::IsValidLayout(Kept())) {
-    GameLogic::RandomLayout(Kept());
-  }
-  return Kept();
+  return Storage().getLast();
 }
 
 void KeepLastLayout(const Layout& layout) {
-  Kept() = layout;
+  Storage().putLast(layout);
 }
 
 void OpenLayoutShopForSave(const Layout&) {}
