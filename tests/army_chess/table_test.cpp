@@ -1,5 +1,8 @@
 // The army chess table: layout by touches, moves and their five results, marks, the restored game and the result,
 // with the server's values trusted nowhere.
+#include <unistd.h>
+
+#include <filesystem>
 #include <random>
 
 #include "games/army_chess/view/chess_marker.h"
@@ -10,6 +13,21 @@
 
 namespace Kardombel {
 namespace {
+
+// The stored layouts go to a scratch folder, never beside the tests.
+class ScratchWritableFolder final : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() / ("army_chess_tests_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder_);
+    engine::FileUtils::instance().SetWritablePath(folder_.string());
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+
+ private:
+  std::filesystem::path folder_;
+};
+const auto* const kScratch = ::testing::AddGlobalTestEnvironment(new ScratchWritableFolder);
 
 using testing::TableTest;
 
