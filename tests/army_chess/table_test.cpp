@@ -7,6 +7,7 @@
 
 #include "games/army_chess/view/chess_marker.h"
 #include "games/army_chess/view/event_bus.h"
+#include "games/army_chess/view/layout_shop.h"
 #include "games/army_chess/view/my_dialog.h"
 #include "games/army_chess/view/result_panel.h"
 #include "table_fixture.h"
@@ -153,6 +154,26 @@ TEST_F(ArmyTableTest, LayoutTouchesMoveAndSwapOnlyWhereTheArmMayStand) {
   EXPECT_EQ(Board().getChess(armies[0]), second);
   EXPECT_EQ(Board().getChess(armies[1]), first);
   EXPECT_TRUE(GameLogic::IsValidLayout(Board().Layout_getData()));
+}
+
+TEST_F(ArmyTableTest, TheSaveAndLoadButtonsOpenTheLayoutPanelAndALoadedSlotReplacesTheOwnPieces) {
+  const Layout saved = Board().Layout_getData();
+  ASSERT_TRUE(Board().bottomMenu().button(0));
+  Bus().DispatchEvent(kEventLayoutSave, 0, 0);
+  auto* shop = static_cast<LayoutShop*>(MyDialogBase::registered(kDialogLayoutShop));
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->mode(), LayoutShop::kSave);
+  shop->onClickPanel(1);
+  EXPECT_EQ(MyDialogBase::registered(kDialogLayoutShop), nullptr);
+
+  Board().Layout_putData(0, FixedLayout());
+  ASSERT_NE(Board().Layout_getData(), saved);
+  Bus().DispatchEvent(kEventLayoutLoad, 0, 0);
+  shop = static_cast<LayoutShop*>(MyDialogBase::registered(kDialogLayoutShop));
+  ASSERT_NE(shop, nullptr);
+  shop->onClickPanel(1);
+  EXPECT_EQ(Board().Layout_getData(), saved);
+  EXPECT_EQ(Board().countChess(0), kPiecesPerSide);
 }
 
 TEST_F(ArmyTableTest, ATouchJustOutsideColumnZeroStillSelectsItAndOneFurtherIsNotClaimed) {

@@ -69,12 +69,7 @@ Chessboard::Chessboard() : menu_(this) {
       &host_, 0);
   bus.AddListener(
       kEventLayoutLoaded,
-      [this](int, int, long long a, long long) {
-        if (const auto* layout = reinterpret_cast<const Layout*>(a)) {
-          Layout_onLoaded(*layout);
-        }
-      },
-      &host_, 0);
+      [this](int, int, long long a, long long) { Layout_onLoaded(reinterpret_cast<const Layout*>(a)); }, &host_, 0);
 }
 
 Chessboard::~Chessboard() {
@@ -416,12 +411,13 @@ void Chessboard::Layout_onClickedLoad() {
   OpenLayoutShopForLoad();
 }
 
-void Chessboard::Layout_onLoaded(const Layout& layout) {
+void Chessboard::Layout_onLoaded(const Layout* layout) {
   if (mode_ != kModeLayout) {
     return;
   }
-  if (GameLogic::IsValidLayout(layout)) {
-    Layout_putData(0, layout);
+  // An empty slot comes as no layout and changes nothing on the board.
+  if (layout != nullptr && GameLogic::IsValidLayout(*layout)) {
+    Layout_putData(0, *layout);
   }
   focus_.clear();
   tiles_.clear();

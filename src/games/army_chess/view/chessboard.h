@@ -70,7 +70,8 @@ class Chessboard : public engine::Node {
   void Layout_onClickedSave();
   void Layout_onClickedLoad();
   void Layout_onClickedReady();
-  void Layout_onLoaded(const Layout& layout);
+  // The layout picked in the layout panel; null for an empty slot.
+  void Layout_onLoaded(const Layout* layout);
 
   // Move and mark modes.
   void Move_begin(bool ownTurn);

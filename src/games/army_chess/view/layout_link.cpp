@@ -1,6 +1,7 @@
 #include "games/army_chess/view/layout_link.h"
 
 #include "games/army_chess/storage/layout_storage.h"
+#include "games/army_chess/view/layout_shop.h"
 #include "util/singleton_object.h"
 
 namespace Kardombel {
@@ -19,8 +20,12 @@ void KeepLastLayout(const Layout& layout) {
   Storage().putLast(layout);
 }
 
-void OpenLayoutShopForSave(const Layout&) {}
+void OpenLayoutShopForSave(const Layout& layout) {
+  LayoutShop::createForSave(layout);
+}
 
-void OpenLayoutShopForLoad() {}
+void OpenLayoutShopForLoad() {
+  LayoutShop::createForLoad();
+}
 
 }  // namespace Kardombel
