@@ -170,6 +170,7 @@ bool ResultPanel::init(int result, int reason, int kills, int losses, int score)
     button->setPriority(-1);
     button->setButtonEvent(ui::CButton::kClicked, [this, event](ui::CButton::BtEvent) {
       engine::Ref<ResultPanel> keep(this);
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
       RemoveFromParent();
       Bus().DispatchEvent(event, 0, 0);
     });
