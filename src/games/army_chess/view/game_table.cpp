@@ -644,7 +644,8 @@ void GameTable::setStatus(const std::string& text) {
 void GameTable::showSideTip(int view, const std::string& text) {
   const engine::Vec2 c = KDB_centre();
   const engine::Vec2 at{c.x, view == 0 ? c.y - 100 : c.y + 100};
-  ui::CToast::makeText(this, text, {0, 0}, at, kTipYellow, 30, 0, ui::CToast::kFadeRising, 2.0f);
+  // Above the board, which would hide a tip at the table's own level.
+  ui::CToast::makeText(this, text, {0, 0}, at, kTipYellow, 30, kEffectZ, ui::CToast::kFadeRising, 2.0f);
 }
 
 void GameTable::showTimeoutTip(int view, int count, int limit) {
