@@ -306,6 +306,28 @@ TEST_F(ArmyChessFlow, GamesFromBothChairsByTouchesWithDrawsGivingUpTimeOutsAndAL
   EnterRoom(flow);
   EXPECT_LT(engine::Director::instance().FrameSize().width, engine::Director::instance().FrameSize().height);
   Shot(flow, "layout");
+  // The layout goes into a slot by the save button and comes back by the load button after a swap.
+  const Kardombel::Layout laidOut = Board()->Layout_getData();
+  ASSERT_TRUE(flow.TapPicture("game/kardombel/button/save.png"));
+  flow.Frames(3);
+  Shot(flow, "layout_save");
+  ASSERT_TRUE(flow.TapPicture("game/kardombel/layout/panel.png"));
+  flow.Frames(3);
+  EXPECT_EQ(Kardombel::MyDialogBase::registered(Kardombel::kDialogLayoutShop), nullptr);
+  Kardombel::Layout swapped = laidOut;
+  std::size_t other = 1;
+  while (other < swapped.size() && swapped[other] == swapped[0]) {
+    ++other;
+  }
+  ASSERT_LT(other, swapped.size());
+  std::swap(swapped[0], swapped[other]);
+  Board()->Layout_putData(0, swapped);
+  ASSERT_NE(Board()->Layout_getData(), laidOut);
+  ASSERT_TRUE(flow.TapPicture("game/kardombel/button/load.png"));
+  flow.Frames(3);
+  ASSERT_TRUE(flow.TapPicture("game/kardombel/layout/panel.png"));
+  flow.Frames(3);
+  EXPECT_EQ(Board()->Layout_getData(), laidOut);
   ReadyAndBegin(flow);
   std::set<int> chairs;
   int chair = -1;
