@@ -1,14 +1,16 @@
 #include "games/army_chess/rules/game_logic.h"
+#include "army_chess/seeded_layout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <bit>
-#include <random>
 #include <set>
 
 namespace Kardombel {
 namespace {
+
+using Kardombel::testing::SeededLayout;
 
 SMALL_POINT P(int x, int y) {
   return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
@@ -93,14 +95,6 @@ TEST(ArmyChessBoard, TerrainAndLinesAreUnchangedByTheHalfTurn) {
   EXPECT_EQ(GameLogic::ViewToLogic(1, P(0, 0)), P(10, 16));
   EXPECT_EQ(GameLogic::LogicToView(1, GameLogic::ViewToLogic(1, P(3, 12))), P(3, 12));
   EXPECT_EQ(GameLogic::ViewToLogic(0, P(3, 12)), P(3, 12));
-}
-
-// A valid layout drawn from a seeded generator.
-Layout SeededLayout(unsigned seed) {
-  std::mt19937 generator(seed);
-  Layout layout;
-  GameLogic::RandomLayout(layout, [&generator] { return static_cast<long>(generator() >> 1); });
-  return layout;
 }
 
 TEST(ArmyChessLayout, RandomLayoutsAreValid) {

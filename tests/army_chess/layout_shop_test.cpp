@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <string>
 
+#include "army_chess/seeded_layout.h"
 #include "engine/scene/director.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
@@ -18,12 +18,7 @@
 namespace Kardombel {
 namespace {
 
-Layout SeededLayout(unsigned seed) {
-  std::mt19937 generator(seed);
-  Layout layout;
-  GameLogic::RandomLayout(layout, [&generator] { return static_cast<long>(generator() >> 1); });
-  return layout;
-}
+using Kardombel::testing::SeededLayout;
 
 int PiecesOn(engine::Node& node) {
   int pieces = 0;
@@ -39,7 +34,7 @@ class LayoutShopTest : public ::testing::Test {
     engine::FileUtils& files = engine::FileUtils::instance();
     files.SetSearchPaths({TEAHOUSE_PACK_DIR});
     if (files.WritablePath().size() <= 1) {
-      files.SetWritablePath((std::filesystem::path(testing::TempDir()) / "army_chess_data").string());
+      files.SetWritablePath((std::filesystem::path(::testing::TempDir()) / "army_chess_data").string());
     }
     // The portrait design size, stretched to the window's shape as the table does.
     engine::Director& director = engine::Director::instance();

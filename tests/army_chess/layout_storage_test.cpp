@@ -5,20 +5,15 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <random>
 
+#include "army_chess/seeded_layout.h"
 #include "games/army_chess/rules/game_logic.h"
 #include "games/army_chess/rules/layout_text.h"
 
 namespace Kardombel {
 namespace {
 
-Layout SeededLayout(unsigned seed) {
-  std::mt19937 generator(seed);
-  Layout layout;
-  GameLogic::RandomLayout(layout, [&generator] { return static_cast<long>(generator() >> 1); });
-  return layout;
-}
+using Kardombel::testing::SeededLayout;
 
 std::string Upper(std::string text) {
   for (char& c : text) {
@@ -54,12 +49,12 @@ TEST(ArmyChessLayoutText, DigitsAreLowerCaseAndChecked) {
   EXPECT_FALSE(LayoutFromText(broken));
 }
 
-class ArmyChessLayoutStorage : public testing::Test {
+class ArmyChessLayoutStorage : public ::testing::Test {
  protected:
   void TearDown() override { std::remove(path_.c_str()); }
 
-  std::string path_ = testing::TempDir() + "army_chess_layouts_" +
-                      testing::UnitTest::GetInstance()->current_test_info()->name() + ".xml";
+  std::string path_ = ::testing::TempDir() + "army_chess_layouts_" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".xml";
 };
 
 TEST_F(ArmyChessLayoutStorage, SavedAndLastLayoutsSurviveARestart) {

@@ -1,9 +1,9 @@
 // Army chess at the stand-in: layouts and the begin, robot games that stay legal to their end, a player's moves,
 // time-outs, draws and giving up, and the state a returning player is sent.
 #include <algorithm>
-#include <random>
 #include <set>
 
+#include "army_chess/seeded_layout.h"
 #include "games/army_chess/messages.h"
 #include "games/army_chess/rules/game_logic.h"
 #include "protocol/data_records.h"
@@ -17,17 +17,12 @@
 namespace standin_test {
 namespace {
 
+using Kardombel::testing::SeededLayout;
+
 using Kardombel::GameLogic;
 using Kardombel::Layout;
 using Kardombel::SMALL_POINT;
 using standin::ArmyChessGame;
-
-Layout SeededLayout(unsigned seed) {
-  std::mt19937 generator(seed);
-  Layout layout;
-  GameLogic::RandomLayout(layout, [&generator] { return static_cast<long>(generator() >> 1); });
-  return layout;
-}
 
 class ArmyChessGameTest : public ::testing::Test {
  protected:

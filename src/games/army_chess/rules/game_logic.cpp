@@ -34,6 +34,45 @@ constexpr std::array<std::uint8_t, kCodeCount> AllowedCounts() {
 }
 constexpr std::array<std::uint8_t, kCodeCount> kAllowedCounts = AllowedCounts();
 
+struct Step {
+  int dx;
+  int dy;
+};
+// A railway run may step to any of the eight neighbours, in this order; a fleet sails to the four orthogonal ones.
+constexpr std::array<Step, 8> kRailwaySteps{{{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+constexpr std::array<Step, 4> kSailSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
+
+// A* from one cell to another over the steps, through the empty cells that `allowed` accepts; the target must be
+// allowed too, and may hold a piece.
+template <std::size_t N, class Allowed, class IsEmpty>
+bool Search(SMALL_POINT from, SMALL_POINT to, const std::array<Step, N>& steps, Allowed allowed, IsEmpty isEmpty,
+            std::vector<SMALL_POINT>& path) {
+  AstarRouter router;
+  router.Begin(from, to);
+  SMALL_POINT p;
+  while (router.PopItem(p)) {
+    for (const Step& step : steps) {
+      const int x = p.x + step.dx;
+      const int y = p.y + step.dy;
+      if (!IsOnGrid(x, y)) {
+        continue;
+      }
+      const SMALL_POINT q{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
+      if (!allowed(q)) {
+        continue;
+      }
+      if (q == to) {
+        router.End(path);
+        return true;
+      }
+      if (isEmpty(q)) {
+        router.Pass(x, y);
+      }
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 GameLogic::GameLogic() {
@@ -298,36 +337,10 @@ bool GameLogic::FindPathOfArmy(SMALL_POINT from, SMALL_POINT to, std::vector<SMA
   if (mask == 0) {
     return false;
   }
-  AstarRouter router;
-  router.Begin(from, to);
-  SMALL_POINT p;
-  while (router.PopItem(p)) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      for (int dy = -1; dy <= 1; ++dy) {
-        if (dx == 0 && dy == 0) {
-          continue;
-        }
-        const int x = p.x + dx;
-        const int y = p.y + dy;
-        if (!IsOnGrid(x, y)) {
-          continue;
-        }
-        const SMALL_POINT q{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
-        // Diagonal neighbours pass this only where a bent line turns its corner.
-        if ((RailwaysOf(q) & mask) == 0) {
-          continue;
-        }
-        if (q == to) {
-          router.End(path);
-          return true;
-        }
-        if (IsEmptyCell(q)) {
-          router.Pass(x, y);
-        }
-      }
-    }
-  }
-  return false;
+  // Diagonal neighbours pass the mask only where a bent line turns its corner.
+  return Search(
+      from, to, kRailwaySteps, [mask](SMALL_POINT q) { return (RailwaysOf(q) & mask) != 0; },
+      [this](SMALL_POINT q) { return IsEmptyCell(q); }, path);
 }
 
 bool GameLogic::FindPathOfNavy(SMALL_POINT from, SMALL_POINT to, std::vector<SMALL_POINT>& path) const {
@@ -337,31 +350,9 @@ bool GameLogic::FindPathOfNavy(SMALL_POINT from, SMALL_POINT to, std::vector<SMA
   if ((TraitOf(from) & kSea) == 0) {
     return false;
   }
-  static constexpr int kSteps[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
-  AstarRouter router;
-  router.Begin(from, to);
-  SMALL_POINT p;
-  while (router.PopItem(p)) {
-    for (const auto& step : kSteps) {
-      const int x = p.x + step[0];
-      const int y = p.y + step[1];
-      if (!IsOnGrid(x, y)) {
-        continue;
-      }
-      const SMALL_POINT q{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
-      if ((TraitOf(q) & kSea) == 0) {
-        continue;
-      }
-      if (q == to) {
-        router.End(path);
-        return true;
-      }
-      if (IsEmptyCell(q)) {
-        router.Pass(x, y);
-      }
-    }
-  }
-  return false;
+  return Search(
+      from, to, kSailSteps, [](SMALL_POINT q) { return (TraitOf(q) & kSea) != 0; },
+      [this](SMALL_POINT q) { return IsEmptyCell(q); }, path);
 }
 
 bool GameLogic::FindPathOfAirman(SMALL_POINT from, SMALL_POINT to, std::vector<SMALL_POINT>& path) const {
