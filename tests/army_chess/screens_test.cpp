@@ -49,12 +49,7 @@ TEST_P(ArmyScreens, EveryScreenAndState) {
   host_.StepSeconds(1.5f);
   // A railway run of the opponent, mid-way, and the marks pinned on its pieces.
   board.clearAllChess();
-  board.Layout_putData(0, [] {
-    Layout layout{};
-    std::mt19937 draw(11);
-    GameLogic::RandomLayout(layout, [&draw] { return static_cast<long>(draw() >> 1); });
-    return layout;
-  }());
+  board.Layout_putData(0, testing::SeededLayout(11));
   for (int x = 2; x <= 8; ++x) {
     if (x != 3 && x != 7) {
       board.putChess(1, {static_cast<std::uint8_t>(x), 12}, MakeChess(1 + x % 3, kHidden));

@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +19,7 @@
 #include "games/army_chess/view/game_table.h"
 #include "games/army_chess/view/res.h"
 #include "protocol/record_bytes.h"
+#include "seeded_layout.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "table/table_environment.h"
@@ -154,9 +154,7 @@ class TableTest : public ::testing::Test {
     table_->OnReadyNotify(own);
     MSG_KDB_READY_NOTIFY other;
     other.chair = OpponentChair();
-    Layout layout{};
-    std::mt19937 draw(7);
-    GameLogic::RandomLayout(layout, [&draw] { return static_cast<long>(draw() >> 1); });
+    Layout layout = SeededLayout(7);
     for (CHESS& code : layout) {
       code = code == 0 ? 0 : MakeChess(ArmOf(code), kHidden);
     }

@@ -43,10 +43,7 @@ std::string PathBytes(std::initializer_list<SMALL_POINT> points) {
 
 // A full layout from a fixed draw.
 Layout FixedLayout() {
-  Layout layout{};
-  std::mt19937 draw(3);
-  GameLogic::RandomLayout(layout, [&draw] { return static_cast<long>(draw() >> 1); });
-  return layout;
+  return testing::SeededLayout(3);
 }
 
 class ArmyTableTest : public TableTest {
