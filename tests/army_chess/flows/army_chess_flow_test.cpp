@@ -407,16 +407,17 @@ TEST_F(ArmyChessFlow, GamesFromBothChairsByTouchesWithDrawsGivingUpTimeOutsAndAL
 
   // Change tables until the other chair has played too, and play games to their end until every move result has
   // been seen.
-  for (int game = 0; game < 8 && (chairs.size() < 2 || results_.size() < 5); ++game) {
+  for (int game = 0; game < 20 && (chairs.size() < 2 || results_.size() < 5); ++game) {
     ASSERT_TRUE(flow.TapPicture("game/kardombel/result/bt_peizhuo.png"));
     ASSERT_TRUE(flow.WaitFor(
         [] { return Mode() == Chessboard::kModeLayout && IUser::shareLocalUser()->getTableId() == 0; }, 300));
     EXPECT_EQ(Board()->countChess(1), 0);
     ReadyAndBegin(flow);
     ASSERT_NE(ServerGame(flow, &chair), nullptr);
-    chairs.insert(chair);
+    const bool newChair = chairs.insert(chair).second;
     marked_ = false;
-    const bool ended = PlayMoves(flow, 400);
+    // A game on a chair played already is given up at once, once every move result has been seen.
+    const bool ended = PlayMoves(flow, newChair || results_.size() < 5 ? 400 : 1);
     if (!ended) {
       ASSERT_TRUE(flow.WaitFor([] { return Mode() == Chessboard::kModeOwnTurn && Settled(); }, 900));
       ASSERT_TRUE(flow.TapPicture("game/kardombel/button/giveup.png"));
