@@ -125,3 +125,7 @@ void CAppTableEnvironment::ClearCache() {
 void CAppTableEnvironment::ReplaceWithTableScene(plovex::PID gameId) {
   engine::Director::instance().ReplaceScene(CTableScene::scene(gameId));
 }
+
+void CAppTableEnvironment::ChangeSceenOrientation(bool landscape) {
+  IGameEngine::shareGameEngine()->ChangeSceenOrientation(landscape);
+}

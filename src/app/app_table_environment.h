@@ -9,7 +9,6 @@ class CAppTableEnvironment : public ITableEnvironment {
   void PlayBackgroundMusic(const char* file) override;
   unsigned PlaySndEffect(const char* file) override;
   void Share(const char* text) override;
-  void SetDesignSize(float width, float height) override;
   void SetSndEffectEnabled(bool enabled) override;
   bool IsBGMusicMute() override;
   bool IsSndEffectMute() override;
@@ -32,4 +31,6 @@ class CAppTableEnvironment : public ITableEnvironment {
   void ClearCache() override;
 
   void ReplaceWithTableScene(plovex::PID gameId) override;
+  void SetDesignSize(float width, float height) override;
+  void ChangeSceenOrientation(bool landscape) override;
 };

@@ -32,8 +32,6 @@ class ITableEnvironment {
   virtual void PlayBackgroundMusic(const char* file) {}
   virtual unsigned PlaySndEffect(const char* file) { return 0; }
   virtual void Share(const char* text) {}
-  // The design size the scene is laid out for, stretched in one direction to cover the screen.
-  virtual void SetDesignSize(float width, float height) {}
   virtual void SetSndEffectEnabled(bool enabled) = 0;
   virtual bool IsBGMusicMute() = 0;
   virtual bool IsSndEffectMute() = 0;
@@ -61,6 +59,11 @@ class ITableEnvironment {
 
   // Replaces the running scene with the table scene of the game.
   virtual void ReplaceWithTableScene(plovex::PID gameId) = 0;
+  // The design size the scene is laid out for, stretched in one direction to cover the screen: a table with a design
+  // size of its own (the portrait games, the fishing table) fits it to the screen, turning the screen to match; on
+  // leaving it turns the screen back to landscape.
+  virtual void SetDesignSize(float width, float height) {}
+  virtual void ChangeSceenOrientation(bool landscape) {}
 };
 
 // The environment set last, or the silent one.

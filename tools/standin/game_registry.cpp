@@ -2,6 +2,7 @@
 
 #include "protocol/data_records.h"
 #include "standin/changsha_game.h"
+#include "standin/army_chess_game.h"
 #include "standin/doudizhu_game.h"
 #include "standin/fish_game.h"
 #include "standin/holdem_game.h"
@@ -18,6 +19,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
   games.Add(plovex::kPidChangshaMahjong, [] { return std::make_unique<ChangshaGame>(); });
   games.Add(plovex::kPidFish, [] { return std::make_unique<FishGame>(); });
+  games.Add(plovex::kPidArmyChess, [] { return std::make_unique<ArmyChessGame>(); });
   return games;
 }
 
