@@ -121,6 +121,25 @@ TEST_F(LordTableTest, AFirstCallerOnChairZeroIsAskedWhenTheDealEndsAnyOtherAtOnc
   EXPECT_TRUE(table_->seat(1)->clock()->IsVisible());
 }
 
+TEST_F(LordTableTest, AFirstCallerWhoAnswersWhileTheCardsAreDealtIsNotAskedAgainWhenTheyAreIn) {
+  // Chair 2 (view 2) is asked at once, passes while the cards still fly, and the offer moves on to the local player.
+  Deal(2);
+  ASSERT_TRUE(table_->seat(2)->clock()->IsVisible());
+  MSG_LORD_CALL pass;
+  pass.callKind = 1;
+  pass.chair = 2;
+  pass.accepted = false;
+  pass.multiple = 1;
+  pass.nextCallKind = 1;
+  pass.nextChair = kLocalChair;
+  table_->OnCallLordMsg(pass);
+  host_.StepSeconds(1);
+  EXPECT_EQ(Local().handCards().size(), 17u);
+  EXPECT_FALSE(table_->seat(2)->clock()->IsVisible()) << "one clock, on the seat whose turn it is";
+  EXPECT_NE(table_->seat(2)->callSign(), nullptr) << "its pass stays shown";
+  EXPECT_NE(Local().callBar(), nullptr);
+}
+
 TEST_F(LordTableTest, CallsShowTheirSignAndVoiceAndTheNextOfferAndNobodyForAChairWithoutASeat) {
   Deal(255);
   host_.StepSeconds(1);
