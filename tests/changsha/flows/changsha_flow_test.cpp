@@ -182,10 +182,15 @@ class ChangshaFlow : public ::testing::Test {
     }
     ++seen.claimsTaken;
     flow.host().Tap(support::ClientFlow::Centre(*buttons[1]));
+    // The server's answer may take the bar down within these frames: it is looked at only while it is shown.
+    const engine::Ref<CSMJ::CPGButton> keep(bar);
     flow.Frames(2);
+    if (Local().operBar() != bar) {
+      return;
+    }
     engine::Layer* chooser = bar->m_pChiLayer ? static_cast<engine::Layer*>(bar->m_pChiLayer.get())
                                               : static_cast<engine::Layer*>(bar->m_pGangLayer.get());
-    if (chooser != nullptr && Local().operBar() == bar) {
+    if (chooser != nullptr) {
       ++seen.choosers;
       std::function<engine::Node*(engine::Node*)> firstButton = [&](engine::Node* node) -> engine::Node* {
         for (const auto& child : node->Children()) {
