@@ -1,8 +1,8 @@
 #include "standin/game_registry.h"
 
 #include "protocol/data_records.h"
-#include "standin/changsha_game.h"
 #include "standin/army_chess_game.h"
+#include "standin/changsha_game.h"
 #include "standin/doudizhu_game.h"
 #include "standin/fish_game.h"
 #include "standin/holdem_game.h"
