@@ -24,6 +24,7 @@
 #include "standin/army_chess_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_lobby.h"
 
 namespace {
 
@@ -33,30 +34,7 @@ using Kardombel::GameTable;
 using Kardombel::SMALL_POINT;
 using standin::ArmyChessGame;
 
-// What a lobby does: starts the link, reads it every frame, and opens the table scene once a room lets it in.
-class FlowLobby : public engine::Layer {
- public:
-  FlowLobby() {
-    services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&host_, [](plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
-      if (static_cast<int>(reply.result.value()) < 0) {
-        return;
-      }
-      INetManage::shareNetMgr()->Pause();
-      engine::Director::instance().ReplaceScene(
-          CTableScene::scene(static_cast<plovex::PID>(reply.profile->gameId.value())));
-    });
-    AddChild(engine::ColorLayer::Create({40, 70, 90, 255}));
-    ScheduleUpdate();
-    if (!INetManage::shareNetMgr()->IsWorking()) {
-      INetManage::shareNetMgr()->Start();
-    }
-  }
-  ~FlowLobby() override { host_.Unlink(); }
-  void Update(float) override { INetManage::shareNetMgr()->DealNetMsg(); }
-
- private:
-  Tavik::EventDispatcher::WeakHost host_;
-};
+using support::FlowLobby;
 
 GameTable* FindTable(engine::Node* node) {
   if (node == nullptr) {

@@ -29,6 +29,7 @@
 #include "standin/knockout_tables.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_lobby.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
 #include "util/clock.h"
@@ -42,30 +43,7 @@ using Fish::MyData;
 constexpr int kKnockoutMatch = 9070031;
 constexpr netmsg::PROCPATH kStrayPath{0, 0, 0};
 
-// What a lobby does: starts the link, reads it every frame, and opens the table scene once a room lets it in.
-class FlowLobby : public engine::Layer {
- public:
-  FlowLobby() {
-    services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&host_, [](plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
-      if (static_cast<int>(reply.result.value()) < 0) {
-        return;
-      }
-      INetManage::shareNetMgr()->Pause();
-      engine::Director::instance().ReplaceScene(
-          CTableScene::scene(static_cast<plovex::PID>(reply.profile->gameId.value())));
-    });
-    AddChild(engine::ColorLayer::Create({40, 70, 90, 255}));
-    ScheduleUpdate();
-    if (!INetManage::shareNetMgr()->IsWorking()) {
-      INetManage::shareNetMgr()->Start();
-    }
-  }
-  ~FlowLobby() override { host_.Unlink(); }
-  void Update(float) override { INetManage::shareNetMgr()->DealNetMsg(); }
-
- private:
-  Tavik::EventDispatcher::WeakHost host_;
-};
+using support::FlowLobby;
 
 // How many nodes on stage show the text.
 int Shown(support::ClientFlow& flow, const std::string& text) {

@@ -22,6 +22,7 @@
 #include "standin/niuniu_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_lobby.h"
 #include "ui/text_chat_bubble.h"
 
 namespace {
@@ -30,30 +31,7 @@ using NN::CNiuNiuGame;
 using NN::CNiuNiuPlayer0;
 using standin::NiuniuGame;
 
-// What a lobby does: starts the link, reads it every frame, and opens the table scene once a room lets it in.
-class FlowLobby : public engine::Layer {
- public:
-  FlowLobby() {
-    services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&host_, [](plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
-      if (static_cast<int>(reply.result.value()) < 0) {
-        return;
-      }
-      INetManage::shareNetMgr()->Pause();
-      engine::Director::instance().ReplaceScene(
-          CTableScene::scene(static_cast<plovex::PID>(reply.profile->gameId.value())));
-    });
-    AddChild(engine::ColorLayer::Create({40, 70, 90, 255}));
-    ScheduleUpdate();
-    if (!INetManage::shareNetMgr()->IsWorking()) {
-      INetManage::shareNetMgr()->Start();
-    }
-  }
-  ~FlowLobby() override { host_.Unlink(); }
-  void Update(float) override { INetManage::shareNetMgr()->DealNetMsg(); }
-
- private:
-  Tavik::EventDispatcher::WeakHost host_;
-};
+using support::FlowLobby;
 
 template <class T>
 T* FindOnStage() {

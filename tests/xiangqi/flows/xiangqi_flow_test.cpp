@@ -28,6 +28,7 @@
 #include "standin/table.h"
 #include "standin/xiangqi_game.h"
 #include "support/client_flow.h"
+#include "support/flow_lobby.h"
 #include "ui/phrase_chat_dlg.h"
 
 namespace {
@@ -36,30 +37,7 @@ using CCHESS::CChessGame;
 using CCHESS::CChessPlayer0;
 using standin::XiangqiGame;
 
-// What a lobby does: starts the link, reads it every frame, and opens the table scene once a room lets it in.
-class FlowLobby : public engine::Layer {
- public:
-  FlowLobby() {
-    services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&host_, [](plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
-      if (static_cast<int>(reply.result.value()) < 0) {
-        return;
-      }
-      INetManage::shareNetMgr()->Pause();
-      engine::Director::instance().ReplaceScene(
-          CTableScene::scene(static_cast<plovex::PID>(reply.profile->gameId.value())));
-    });
-    AddChild(engine::ColorLayer::Create({40, 70, 90, 255}));
-    ScheduleUpdate();
-    if (!INetManage::shareNetMgr()->IsWorking()) {
-      INetManage::shareNetMgr()->Start();
-    }
-  }
-  ~FlowLobby() override { host_.Unlink(); }
-  void Update(float) override { INetManage::shareNetMgr()->DealNetMsg(); }
-
- private:
-  Tavik::EventDispatcher::WeakHost host_;
-};
+using support::FlowLobby;
 
 CChessGame* FindGame(engine::Node* node) {
   if (node == nullptr) {
