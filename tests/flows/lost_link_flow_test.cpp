@@ -26,6 +26,7 @@
 #include "niuniu/flows/niuniu_flow_steps.h"
 #include "services/net_manage_interface.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 #include "support/flow_lobby.h"
 #include "table/table_base.h"
 #include "ui/waiting_layer.h"
@@ -605,24 +606,8 @@ int WaitingLayers(const support::ClientFlow& flow) {
       [](const engine::Node& node) { return dynamic_cast<const ui::CWaitingLayer*>(&node) != nullptr; });
 }
 
-template <class T>
-T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
 bool AtTable() {
-  return Find<CTableBase>(engine::Director::instance().RunningScene()) != nullptr;
+  return support::FindOnStage<CTableBase>() != nullptr;
 }
 
 class LostLinkFlow : public ::testing::TestWithParam<Row> {

@@ -20,6 +20,7 @@
 #include "standin/army_chess_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 
 namespace army_chess_flow {
 
@@ -29,27 +30,12 @@ using Kardombel::GameTable;
 using Kardombel::SMALL_POINT;
 using standin::ArmyChessGame;
 
-inline GameTable* FindTable(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* table = dynamic_cast<GameTable*>(node)) {
-    return table;
-  }
-  for (const auto& child : node->Children()) {
-    if (GameTable* table = FindTable(child.get())) {
-      return table;
-    }
-  }
-  return nullptr;
-}
-
 inline SMALL_POINT P(int x, int y) {
   return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
 }
 
 inline GameTable* Table() {
-  return FindTable(engine::Director::instance().RunningScene());
+  return support::FindOnStage<GameTable>();
 }
 inline Chessboard* Board() {
   GameTable* table = Table();
@@ -61,18 +47,7 @@ inline int Mode() {
 }
 
 inline ArmyChessGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-  const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-  if (user == nullptr) {
-    return nullptr;
-  }
-  standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-  if (table == nullptr) {
-    return nullptr;
-  }
-  if (chair != nullptr) {
-    *chair = table->ChairOf(user->id);
-  }
-  return dynamic_cast<ArmyChessGame*>(table->game());
+  return support::LocalGame<ArmyChessGame>(flow, chair);
 }
 
 // Enters an army chess room and waits for the layout.

@@ -19,6 +19,7 @@
 #include "standin/changsha_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 #include "ui/button.h"
 
 namespace changsha_flow {
@@ -26,21 +27,6 @@ namespace changsha_flow {
 using CSMJ::CMJPlayer0;
 using CSMJ::GameTable;
 using standin::ChangshaGame;
-
-inline GameTable* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<GameTable*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (GameTable* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
 
 inline std::multiset<int> BytesOf(const std::vector<engine::Ref<CSMJ::MJCard>>& cards) {
   std::multiset<int> bytes;
@@ -65,25 +51,14 @@ struct Seen {
 };
 
 inline GameTable* Game() {
-  return FindGame(engine::Director::instance().RunningScene());
+  return support::FindOnStage<GameTable>();
 }
 inline CMJPlayer0& Local() {
   return static_cast<CMJPlayer0&>(*Game()->seat(0));
 }
 
 inline ChangshaGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-  const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-  if (user == nullptr) {
-    return nullptr;
-  }
-  standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-  if (table == nullptr) {
-    return nullptr;
-  }
-  if (chair != nullptr) {
-    *chair = table->ChairOf(user->id);
-  }
-  return dynamic_cast<ChangshaGame*>(table->game());
+  return support::LocalGame<ChangshaGame>(flow, chair);
 }
 
 inline void SitDown(support::ClientFlow& flow) {

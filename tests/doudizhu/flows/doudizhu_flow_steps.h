@@ -16,26 +16,12 @@
 #include "standin/doudizhu_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 
 namespace doudizhu_flow {
 
-inline DDZ::CLordGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<DDZ::CLordGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (DDZ::CLordGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
-
 inline DDZ::CLordGame* Game() {
-  return FindGame(engine::Director::instance().RunningScene());
+  return support::FindOnStage<DDZ::CLordGame>();
 }
 inline DDZ::CLordPlayer0& Local() {
   return static_cast<DDZ::CLordPlayer0&>(*Game()->seat(0));
@@ -43,18 +29,7 @@ inline DDZ::CLordPlayer0& Local() {
 
 // The server's game at the local user's table, and the local user's chair there.
 inline standin::DoudizhuGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-  const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-  if (user == nullptr) {
-    return nullptr;
-  }
-  standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-  if (table == nullptr) {
-    return nullptr;
-  }
-  if (chair != nullptr) {
-    *chair = table->ChairOf(user->id);
-  }
-  return dynamic_cast<standin::DoudizhuGame*>(table->game());
+  return support::LocalGame<standin::DoudizhuGame>(flow, chair);
 }
 
 // From the lobby to a Dou Di Zhu table of the first grade, with a dealt hand.

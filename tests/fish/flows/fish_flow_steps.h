@@ -17,6 +17,7 @@
 #include "standin/fish_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 #include "util/clock.h"
 
 namespace fish_flow {
@@ -24,21 +25,7 @@ namespace fish_flow {
 using Fish::GameTable;
 using Fish::MyData;
 
-template <class T>
-inline T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
-}
+using support::Find;
 
 // The table's motion, fire rate and match clock run on the flow's stepped clock, as the server's do.
 inline void StepTime(support::ClientFlow& flow) {
@@ -48,15 +35,14 @@ inline void StepTime(support::ClientFlow& flow) {
 }
 
 inline GameTable* Game() {
-  return Find<GameTable>(engine::Director::instance().RunningScene());
+  return support::FindOnStage<GameTable>();
 }
 inline unsigned LocalId() {
   return IUser::shareLocalUser()->getId();
 }
 
 inline standin::Table* ServerTable(support::ClientFlow& flow) {
-  const standin::User* user = flow.server().FindUser(LocalId());
-  return user == nullptr ? nullptr : flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
+  return support::LocalTable(flow);
 }
 inline standin::FishGame* ServerGame(support::ClientFlow& flow) {
   standin::Table* table = ServerTable(flow);

@@ -12,35 +12,16 @@
 #include "standin/holdem_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 
 namespace holdem_flow {
 
-inline Holdem::CHoldemGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<Holdem::CHoldemGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (Holdem::CHoldemGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
-
 inline Holdem::CHoldemGame* Game() {
-  return FindGame(engine::Director::instance().RunningScene());
+  return support::FindOnStage<Holdem::CHoldemGame>();
 }
 
 inline standin::HoldemGame* ServerGame(support::ClientFlow& flow) {
-  const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-  if (user == nullptr) {
-    return nullptr;
-  }
-  standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-  return table == nullptr ? nullptr : dynamic_cast<standin::HoldemGame*>(table->game());
+  return support::LocalGame<standin::HoldemGame>(flow);
 }
 
 inline bool Seated() {

@@ -17,44 +17,19 @@
 #include "standin/niuniu_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 
 namespace niuniu_flow {
 
-inline NN::CNiuNiuGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<NN::CNiuNiuGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (NN::CNiuNiuGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
-
 inline NN::CNiuNiuGame* Game() {
-  return FindGame(engine::Director::instance().RunningScene());
+  return support::FindOnStage<NN::CNiuNiuGame>();
 }
 inline NN::CNiuNiuPlayer0& Local() {
   return static_cast<NN::CNiuNiuPlayer0&>(*Game()->seat(0));
 }
 
 inline standin::NiuniuGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-  const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-  if (user == nullptr) {
-    return nullptr;
-  }
-  standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-  if (table == nullptr) {
-    return nullptr;
-  }
-  if (chair != nullptr) {
-    *chair = table->ChairOf(user->id);
-  }
-  return dynamic_cast<standin::NiuniuGame*>(table->game());
+  return support::LocalGame<standin::NiuniuGame>(flow, chair);
 }
 
 inline bool Tap(support::ClientFlow& flow, const engine::Node* node) {

@@ -18,6 +18,7 @@
 #include "standin/table.h"
 #include "standin/xiangqi_game.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 
 namespace xiangqi_flow {
 
@@ -25,41 +26,15 @@ using CCHESS::CChessGame;
 using CCHESS::CChessPlayer0;
 using standin::XiangqiGame;
 
-inline CChessGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<CChessGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (CChessGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
-
 inline CChessGame* Game() {
-  return FindGame(engine::Director::instance().RunningScene());
+  return support::FindOnStage<CChessGame>();
 }
 inline CChessPlayer0* Local() {
   return Game() != nullptr ? Game()->localSeat() : nullptr;
 }
 
 inline XiangqiGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-  const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-  if (user == nullptr) {
-    return nullptr;
-  }
-  standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-  if (table == nullptr) {
-    return nullptr;
-  }
-  if (chair != nullptr) {
-    *chair = table->ChairOf(user->id);
-  }
-  return dynamic_cast<XiangqiGame*>(table->game());
+  return support::LocalGame<XiangqiGame>(flow, chair);
 }
 
 inline void Enter(support::ClientFlow& flow) {
