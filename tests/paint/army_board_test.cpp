@@ -4,9 +4,6 @@
 
 #include <cairo.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "games/army_chess/rules/board_tables.h"
 #include "palette.h"
 #include "source_file.h"
@@ -24,10 +21,8 @@ struct Pixel {
 class ArmyBoard : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::ifstream file(std::string(TEAHOUSE_RESOURCES_DIR) + "/palette.txt");
-    std::stringstream text;
-    text << file.rdbuf();
-    const paint::Palette palette = paint::Palette::Parse(text.str(), "palette.txt");
+    const paint::Palette palette =
+        paint::Palette::Read(std::string(TEAHOUSE_RESOURCES_DIR) + "/palette.txt", "palette.txt");
     const auto lines = paint::ParseSource("chessboard.png 640x980 armyboard\n", "board.paint", "game/kardombel");
     ASSERT_EQ(lines.size(), 1u);
     auto outputs = paint::PaintLine(lines.front(), palette);

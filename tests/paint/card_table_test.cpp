@@ -4,9 +4,6 @@
 
 #include <cairo.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "palette.h"
 #include "source_file.h"
 #include "styles.h"
@@ -14,10 +11,8 @@
 namespace {
 
 TEST(CardTable, OvalOfRailAndFeltLitFromTheMiddle) {
-  std::ifstream file(std::string(TEAHOUSE_RESOURCES_DIR) + "/palette.txt");
-  std::stringstream text;
-  text << file.rdbuf();
-  const paint::Palette palette = paint::Palette::Parse(text.str(), "palette.txt");
+  const paint::Palette palette =
+      paint::Palette::Read(std::string(TEAHOUSE_RESOURCES_DIR) + "/palette.txt", "palette.txt");
   const auto lines =
       paint::ParseSource("t.png 1180x560 cardtable felt=felt rail=wood_dark\n", "t.paint", "game/holdem");
   auto outputs = paint::PaintLine(lines.front(), palette);
