@@ -12,6 +12,7 @@
 #include "engine/scene/director.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/user_default.h"
+#include "host/desktop/desktop_client.h"
 #include "lobby/lobby_scene.h"
 #include "lobby/lottery.h"
 #include "services/net_manage_interface.h"
@@ -27,6 +28,7 @@ constexpr int kEnterFrames = 300;
 constexpr char kSettingsButton[] = "lobby/btn_setting.png";
 constexpr char kQuickStart[] = "lobby/btn_quickstart.png";
 constexpr char kSoundEffects[] = "音效";
+constexpr char kCoins[] = "common/coinAni/coinAni.xml";
 
 void Write(const std::filesystem::path& path, const std::string& bytes) {
   std::filesystem::create_directories(path.parent_path());
@@ -124,6 +126,9 @@ TEST(DamagedFilesFlow, DamagedSettingsConfigAndAgentFilesStillReachTheLobbyAndAT
     Write(scratch / "resources/Agent.xml", "<Agent><Login Anonymous=\"false\" platformLogin=\"tr");
     // A background that does not decode: the loading scene goes on without it.
     Write(scratch / "resources/Loading/bk.png", "\x89PNG\r\n\x1a\n cut");
+    // The coin animations cut short: the lobby and tables go on without them.
+    const std::string coins = Contents(std::filesystem::path(host::desktop::DefaultPackFolder()) / kCoins);
+    Write(scratch / "resources" / kCoins, coins.substr(0, coins.size() / 2));
   };
   ::testing::internal::CaptureStderr();
   std::string log;
@@ -131,12 +136,15 @@ TEST(DamagedFilesFlow, DamagedSettingsConfigAndAgentFilesStillReachTheLobbyAndAT
     support::ClientFlow flow({1365, 768}, standin::GameRegistry::BuiltIn(), folders);
     const bool inLobby = flow.WaitFor(InLobby, kLoginFrames);
     const std::string data = engine::FileUtils::instance().WritablePath();
+    std::string shot;
     if (inLobby) {
       FlipSoundEffects(flow);
+      shot = flow.Screenshot("damaged_files_lobby");
       QuickStart(flow);
     }
     log = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(inLobby) << log;
+    EXPECT_TRUE(!shot.empty() || !flow.host().CanDraw());
     EXPECT_NE(OnStage<CTableScene>(), nullptr);
     EXPECT_EQ(Entries(5008), 41) << "the quick-start game and its count were read from the damaged settings";
 
@@ -144,6 +152,7 @@ TEST(DamagedFilesFlow, DamagedSettingsConfigAndAgentFilesStillReachTheLobbyAndAT
     EXPECT_NE(log.find("configuration " + data + "config.xml is not used"), std::string::npos);
     EXPECT_NE(log.find("settings file " + data + "settings.xml is damaged"), std::string::npos);
     EXPECT_NE(log.find("Loading/bk.png: the picture does not decode"), std::string::npos);
+    EXPECT_NE(log.find(std::string(kCoins) + ": not well-formed"), std::string::npos);
     // The flip rewrote the settings whole, the entries read before the cut included.
     engine::UserDefault stored(data + "settings.xml");
     EXPECT_EQ(stored.GetInt("Game_5008"), 41);
