@@ -1,4 +1,4 @@
-// Damaged "config.xml" and "Agent.xml": a log line naming the file, the specified fallback, and the rest kept.
+// Damaged "config.xml" and "Agent.xml": a log line naming the file, the defaults or the other copy, and the rest kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>
