@@ -24,6 +24,7 @@
 #include "standin/army_chess_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 
 namespace {
@@ -34,22 +35,8 @@ using Kardombel::GameTable;
 using Kardombel::SMALL_POINT;
 using standin::ArmyChessGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
-
-GameTable* FindTable(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* table = dynamic_cast<GameTable*>(node)) {
-    return table;
-  }
-  for (const auto& child : node->Children()) {
-    if (GameTable* table = FindTable(child.get())) {
-      return table;
-    }
-  }
-  return nullptr;
-}
 
 SMALL_POINT P(int x, int y) {
   return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
@@ -69,7 +56,7 @@ class ArmyChessFlow : public ::testing::Test {
     AppDelegate::SetLobbySceneMaker(nullptr);
   }
 
-  static GameTable* Table() { return FindTable(engine::Director::instance().RunningScene()); }
+  static GameTable* Table() { return FindOnStage<GameTable>(); }
   static Chessboard* Board() {
     GameTable* table = Table();
     return table == nullptr ? nullptr : table->board();

@@ -25,6 +25,7 @@
 #include "standin/changsha_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 
 namespace {
@@ -33,22 +34,8 @@ using CSMJ::CMJPlayer0;
 using CSMJ::GameTable;
 using standin::ChangshaGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
-
-GameTable* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<GameTable*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (GameTable* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
 
 std::multiset<int> BytesOf(const std::vector<engine::Ref<CSMJ::MJCard>>& cards) {
   std::multiset<int> bytes;
@@ -83,7 +70,7 @@ class ChangshaFlow : public ::testing::Test {
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
 
-  static GameTable* Game() { return FindGame(engine::Director::instance().RunningScene()); }
+  static GameTable* Game() { return FindOnStage<GameTable>(); }
   static CMJPlayer0& Local() { return static_cast<CMJPlayer0&>(*Game()->seat(0)); }
 
   static ChangshaGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {

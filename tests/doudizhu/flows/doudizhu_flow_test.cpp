@@ -37,6 +37,7 @@
 #include "standin/standin_server.h"
 #include "standin/timed_match_service.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 
 namespace {
@@ -45,6 +46,7 @@ using DDZ::CLordGame;
 using DDZ::CLordPlayer0;
 using standin::DoudizhuGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
 // Every node of the type on the running scene, visible or not.
@@ -65,21 +67,6 @@ std::vector<T*> OnStage() {
   return found;
 }
 
-CLordGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<CLordGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (CLordGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
-
 class DoudizhuFlow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -91,7 +78,7 @@ class DoudizhuFlow : public ::testing::Test {
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
 
-  static CLordGame* Game() { return FindGame(engine::Director::instance().RunningScene()); }
+  static CLordGame* Game() { return FindOnStage<CLordGame>(); }
   static CLordPlayer0& Local() { return static_cast<CLordPlayer0&>(*Game()->seat(0)); }
 
   // The server's game at the local user's table, and the local user's chair there.

@@ -29,6 +29,7 @@
 #include "standin/knockout_tables.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
@@ -43,27 +44,12 @@ using Fish::MyData;
 constexpr int kKnockoutMatch = 9070031;
 constexpr netmsg::PROCPATH kStrayPath{0, 0, 0};
 
+using support::FindOnStage;
 using support::FlowLobby;
 
 // How many nodes on stage show the text.
 int Shown(support::ClientFlow& flow, const std::string& text) {
   return flow.CountVisible([&text](const engine::Node& node) { return node.Text() == text; });
-}
-
-template <class T>
-T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
 }
 
 class FishFlow : public ::testing::TestWithParam<engine::Size> {
@@ -89,7 +75,7 @@ class FishFlow : public ::testing::TestWithParam<engine::Size> {
   }
 
   std::string Shape() const { return std::to_string(static_cast<int>(GetParam().width)); }
-  static GameTable* Game() { return Find<GameTable>(engine::Director::instance().RunningScene()); }
+  static GameTable* Game() { return FindOnStage<GameTable>(); }
   static unsigned LocalId() { return IUser::shareLocalUser()->getId(); }
 
   static standin::Table* ServerTable(support::ClientFlow& flow) {
@@ -217,14 +203,14 @@ TEST_P(FishFlow, FromBelowAndAboveAimFireCatchAndTheAccountsAgree) {
   // The statistics dialog shows what the server paid for the catches.
   OpenMenu(flow);
   ASSERT_TRUE(Tap(flow, Game()->leftMenu()->button(1)));
-  auto* stats = Find<Fish::DlgStats>(engine::Director::instance().RunningScene());
+  auto* stats = FindOnStage<Fish::DlgStats>();
   ASSERT_NE(stats, nullptr);
   flow.Frames(5);
   EXPECT_EQ(Shown(flow, std::to_string(ServerGame(flow)->gained(ServerChair(flow)))), 1);
   EXPECT_FALSE(flow.Screenshot("fish_flow_stats_" + Shape()).empty());
   flow.Back();
   flow.Frames(3);
-  EXPECT_EQ(Find<Fish::DlgStats>(engine::Director::instance().RunningScene()), nullptr);
+  EXPECT_EQ(FindOnStage<Fish::DlgStats>(), nullptr);
   flow.Back();  // the menu closes again
   flow.Frames(10);
   EXPECT_FALSE(Game()->leftMenu()->isOpen());
@@ -422,14 +408,13 @@ TEST_P(FishFlow, AKnockoutMatchToItsAwardThenAnOrdinaryTable) {
           countdownShot = true;
           flow.Screenshot("fish_flow_match_countdown_" + Shape());
         }
-        return Find<Fish::DlgMatchAward>(engine::Director::instance().RunningScene()) != nullptr;
+        return FindOnStage<Fish::DlgMatchAward>() != nullptr;
       },
       30 * 60))
       << "no award";
   flow.Frames(10);
   EXPECT_FALSE(flow.Screenshot("fish_flow_award_" + Shape()).empty());
-  ASSERT_TRUE(flow.TapPicture("match_award_bt2.png") ||
-              Tap(flow, Find<Fish::DlgMatchAward>(engine::Director::instance().RunningScene())->panel()));
+  ASSERT_TRUE(flow.TapPicture("match_award_bt2.png") || Tap(flow, FindOnStage<Fish::DlgMatchAward>()->panel()));
   ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr; }, 300)) << "back in the lobby";
 
   // An ordinary table after the match: no board, no match state, a table change allowed.

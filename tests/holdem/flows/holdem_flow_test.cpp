@@ -15,6 +15,7 @@
 #include "standin/holdem_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "ui/text_chat_bubble.h"
 
@@ -22,22 +23,8 @@ namespace {
 
 using Holdem::CHoldemGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
-
-CHoldemGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<CHoldemGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (CHoldemGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
 
 class HoldemFlow : public ::testing::Test {
  protected:
@@ -50,7 +37,7 @@ class HoldemFlow : public ::testing::Test {
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
 
-  static CHoldemGame* Game() { return FindGame(engine::Director::instance().RunningScene()); }
+  static CHoldemGame* Game() { return FindOnStage<CHoldemGame>(); }
 
   static standin::HoldemGame* ServerGame(support::ClientFlow& flow) {
     const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());

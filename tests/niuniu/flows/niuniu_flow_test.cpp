@@ -22,6 +22,7 @@
 #include "standin/niuniu_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "ui/text_chat_bubble.h"
 
@@ -31,24 +32,8 @@ using NN::CNiuNiuGame;
 using NN::CNiuNiuPlayer0;
 using standin::NiuniuGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
-
-template <class T>
-T* FindOnStage() {
-  std::function<T*(engine::Node*)> walk = [&](engine::Node* node) -> T* {
-    if (auto* typed = dynamic_cast<T*>(node)) {
-      return typed;
-    }
-    for (const auto& child : node->Children()) {
-      if (T* found = walk(child.get())) {
-        return found;
-      }
-    }
-    return nullptr;
-  };
-  engine::Scene* scene = engine::Director::instance().RunningScene();
-  return scene == nullptr ? nullptr : walk(scene);
-}
 
 class NiuniuFlow : public ::testing::Test {
  protected:

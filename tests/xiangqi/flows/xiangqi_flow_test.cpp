@@ -28,6 +28,7 @@
 #include "standin/table.h"
 #include "standin/xiangqi_game.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "ui/phrase_chat_dlg.h"
 
@@ -37,22 +38,8 @@ using CCHESS::CChessGame;
 using CCHESS::CChessPlayer0;
 using standin::XiangqiGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
-
-CChessGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<CChessGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (CChessGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
 
 class XiangqiFlow : public ::testing::Test {
  protected:
@@ -65,7 +52,7 @@ class XiangqiFlow : public ::testing::Test {
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
 
-  static CChessGame* Game() { return FindGame(engine::Director::instance().RunningScene()); }
+  static CChessGame* Game() { return FindOnStage<CChessGame>(); }
   static CChessPlayer0* Local() { return Game() != nullptr ? Game()->localSeat() : nullptr; }
 
   static XiangqiGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
