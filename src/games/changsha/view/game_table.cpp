@@ -18,6 +18,7 @@
 #include "games/mahjong/rules/tile.h"
 #include "games/mahjong/view/table_parts.h"
 #include "match/match_data.h"
+#include "match/screenshot_share.h"
 #include "services/agent_interface.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
@@ -409,7 +410,7 @@ void GameTable::OnEndEvent(GameEndPanel::EventType event) {
       OnResetGame();
       break;
     case GameEndPanel::kShare:
-      TableEnvironment().Share(kShareText);
+      match::ShareScreenshot(kShareText);
       break;
   }
 }

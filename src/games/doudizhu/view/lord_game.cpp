@@ -11,6 +11,7 @@
 #include "games/doudizhu/view/sounds.h"
 #include "games/doudizhu/view/texts.h"
 #include "match/match_data.h"
+#include "match/screenshot_share.h"
 #include "services/agent_interface.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
@@ -448,7 +449,7 @@ void CLordGame::OnEndEvent(CLordGameEnd::EventType event) {
       OnEventResetGame();
       break;
     case CLordGameEnd::kShare:
-      TableEnvironment().Share(kShareText);
+      match::ShareScreenshot(kShareText);
       break;
   }
 }
