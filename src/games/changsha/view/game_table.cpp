@@ -13,6 +13,7 @@
 #include "games/changsha/view/texts.h"
 #include "games/common/chair_list.h"
 #include "games/common/screen.h"
+#include "games/common/table_button.h"
 #include "games/mahjong/rules/mj_operate.h"
 #include "games/mahjong/rules/seat_rows.h"
 #include "games/mahjong/rules/tile.h"
@@ -183,14 +184,7 @@ bool GameTable::init() {
   }
 
   const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    auto button = ui::CButton::create(look.picture);
-    if (!button) {
-      return;
-    }
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetPosition(w.width - look.fromRight, w.height - look.fromTop);
-    button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
-    AddChild(button);
+    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
   };
   edge(kBackButton, [this] { SendLeaveSceneRequest(); });
   if (!IAgent::sharedAgent()->IsRWClient()) {

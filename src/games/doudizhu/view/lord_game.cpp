@@ -5,6 +5,7 @@
 #include "engine/layout/armature_data.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "games/common/chair_list.h"
+#include "games/common/table_button.h"
 #include "games/doudizhu/view/layout.h"
 #include "games/doudizhu/view/lord_effects.h"
 #include "games/doudizhu/view/screen.h"
@@ -112,14 +113,7 @@ bool CLordGame::init() {
   }
 
   const auto corner = [&](const CornerButton& look, std::function<void()> click) {
-    auto button = ui::CButton::create(look.picture);
-    if (!button || button->normalSprite() == nullptr) {
-      return;
-    }
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetPosition(w.width - look.fromRight, w.height - look.fromTop);
-    button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
-    AddChild(button);
+    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
   };
   corner(kBackButton, [this] { SendLeaveSceneRequest(); });
   if (!IAgent::sharedAgent()->IsRWClient()) {

@@ -12,6 +12,7 @@
 #include "engine/widget/sprite.h"
 #include "games/common/chair_list.h"
 #include "games/common/screen.h"
+#include "games/common/table_button.h"
 #include "games/common/tiled_sprite.h"
 #include "games/niuniu/rules/rules_text.h"
 #include "games/niuniu/view/sounds.h"
@@ -163,14 +164,7 @@ bool CNiuNiuGame::init() {
   }
 
   const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    auto button = ui::CButton::create(look.picture);
-    if (!button || button->normalSprite() == nullptr) {
-      return;
-    }
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetPosition(w.width - look.fromRight, w.height - look.fromTop);
-    button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
-    AddChild(button);
+    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
   };
   edge(kBackButton, [this] { SendLeaveSceneRequest(); });
   if (!IAgent::sharedAgent()->IsRWClient()) {
