@@ -716,12 +716,7 @@ void GameTable::showBeginAnimation() {
 // ---- Chat ----
 
 void GameTable::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (std::size_t i = 0; i < kPhrases.size(); ++i) {
-    phrases.push_back({static_cast<int>(i) + 1, kPhrases[i]});
-  }
-  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases, 1))) {
     AddChild(dialog, kPopupZOrder);
   }
 }

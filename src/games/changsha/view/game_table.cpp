@@ -289,12 +289,7 @@ void GameTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
 }
 
 void GameTable::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
-    phrases.push_back({id, kPhrases[id]});
-  }
-  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
     AddChild(dialog, kChatZ);
   }
 }

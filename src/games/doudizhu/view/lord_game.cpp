@@ -569,12 +569,7 @@ void CLordGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
 }
 
 void CLordGame::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
-    phrases.push_back({id, kPhrases[id]});
-  }
-  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
     AddChild(dialog, kPopupZ);
   }
 }

@@ -34,12 +34,7 @@ BubblePlace BubbleFor(int view) {
 }  // namespace
 
 void CHoldemGame::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
-    phrases.push_back({id, kPhrases[id]});
-  }
-  CTableBase::PumpChatDlg(phrases);
+  CTableBase::PumpChatDlg(ui::NumberedPhrases(kPhrases));
 }
 
 void CHoldemGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text) {

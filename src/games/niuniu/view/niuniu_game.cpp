@@ -659,12 +659,7 @@ void CNiuNiuGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
 }
 
 void CNiuNiuGame::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
-    phrases.push_back({id, kPhrases[static_cast<std::size_t>(id)]});
-  }
-  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
     AddChild(dialog, kPopupZ);
   }
 }
