@@ -6,6 +6,7 @@
 #include "games/changsha/view/sounds.h"
 #include "games/changsha/view/texts.h"
 #include "games/common/screen.h"
+#include "games/common/seat_lookup.h"
 #include "games/common/table_button.h"
 #include "games/mahjong/rules/mj_operate.h"
 #include "games/mahjong/rules/seat_rows.h"
@@ -186,15 +187,7 @@ MJPlayer* GameTable::seat(int view) const {
 }
 
 MJPlayer* GameTable::GetPlayerByChairId(int chair) const {
-  if (chair < 0) {
-    return nullptr;
-  }
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist() && seat->GetChairId() == chair) {
-      return seat.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithChair(seats_, chair);
 }
 
 void GameTable::Light(MJPlayer* seat) {

@@ -5,6 +5,7 @@
 #include "engine/layout/armature_data.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "games/common/chair_list.h"
+#include "games/common/seat_lookup.h"
 #include "games/common/table_button.h"
 #include "games/doudizhu/view/layout.h"
 #include "games/doudizhu/view/lord_effects.h"
@@ -151,24 +152,11 @@ void CLordGame::startBKMusic(float) {
 }
 
 CLordPlayer* CLordGame::GetPlayerByChairId(int chair) const {
-  if (chair < 0) {
-    return nullptr;
-  }
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist() && seat->GetChairId() == chair) {
-      return seat.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithChair(seats_, chair);
 }
 
 CLordPlayer* CLordGame::GetPlayerById(int userId) const {
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist() && seat->GetUserId() == userId) {
-      return seat.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithUser(seats_, userId);
 }
 
 void CLordGame::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {

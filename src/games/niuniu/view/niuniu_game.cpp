@@ -12,6 +12,7 @@
 #include "engine/widget/sprite.h"
 #include "games/common/chair_list.h"
 #include "games/common/screen.h"
+#include "games/common/seat_lookup.h"
 #include "games/common/table_button.h"
 #include "games/common/tiled_sprite.h"
 #include "games/niuniu/rules/rules_text.h"
@@ -220,24 +221,11 @@ CNiuNiuPlayer* CNiuNiuGame::seat(int view) const {
 }
 
 CNiuNiuPlayer* CNiuNiuGame::GetPlayerById(int userId) const {
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist() && seat->GetUserId() == userId) {
-      return seat.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithUser(seats_, userId);
 }
 
 CNiuNiuPlayer* CNiuNiuGame::GetPlayerByChairId(int chair) const {
-  if (chair < 0) {
-    return nullptr;
-  }
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist() && seat->GetChairId() == chair) {
-      return seat.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithChair(seats_, chair);
 }
 
 CNiuNiuPlayer* CNiuNiuGame::SeatOfChair(int chair) const {
