@@ -739,12 +739,7 @@ void GameTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char
   if (!IsView(view)) {
     return;
   }
-  ui::ChatBubbleData data;
-  data.placement = view == 1 ? 3 : 0;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(view == 1 ? 3 : 0);
   if (auto bubble = ui::CTextChatBubble::create(data, text)) {
     placeBubble(bubble, view);
   }

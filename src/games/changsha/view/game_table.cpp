@@ -249,12 +249,7 @@ void GameTable::OnEventUpdateTableBaseGold() {
 void GameTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
   const BubblePlace& place = BubbleOf(player->GetViewId());
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  ui::ChatBubbleData data;
-  data.placement = place.arrowPlacement;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(place.arrowPlacement);
   auto bubble = ui::CTextChatBubble::create(data, text != nullptr ? text : "");
   if (!bubble) {
     return;

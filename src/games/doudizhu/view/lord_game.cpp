@@ -522,12 +522,7 @@ void CLordGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char
     return;
   }
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  ui::ChatBubbleData data;
-  data.placement = view == 1 ? 3 : 0;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(view == 1 ? 3 : 0);
   auto bubble = ui::CTextChatBubble::create(data, text);
   if (!bubble) {
     return;

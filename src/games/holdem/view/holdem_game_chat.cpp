@@ -43,12 +43,7 @@ void CHoldemGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text)
     return;
   }
   const BubblePlace place = BubbleFor(view->GetViewId());
-  ui::ChatBubbleData data;
-  data.placement = place.placement;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(place.placement);
   if (auto bubble = ui::CTextChatBubble::create(data, text)) {
     bubble->SetAnchorPoint(place.anchor);
     bubble->SetPosition(view->SeatPosition() + place.shift);

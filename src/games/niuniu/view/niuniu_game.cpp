@@ -611,12 +611,7 @@ void CNiuNiuGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const ch
   }
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
   const BubbleLook& look = kBubbleLooks[static_cast<std::size_t>(view)];
-  ui::ChatBubbleData data;
-  data.placement = look.placement;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(look.placement);
   auto bubble = ui::CTextChatBubble::create(data, text);
   if (!bubble) {
     return;

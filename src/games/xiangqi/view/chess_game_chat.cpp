@@ -29,11 +29,7 @@ void CChessGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const cha
     return;
   }
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  ui::ChatBubbleData data;
-  data.placement = view == 1 ? 3 : 0;
-  data.arrowShown = true;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(view == 1 ? 3 : 0);
   if (auto bubble = ui::CTextChatBubble::create(data, text)) {
     AddBubble(bubble, view);
   }
