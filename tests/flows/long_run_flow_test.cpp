@@ -22,7 +22,7 @@
 
 namespace {
 
-using support::Find;
+using support::FindNode;
 
 engine::Scene* Running() {
   return engine::Director::instance().RunningScene();
@@ -66,7 +66,7 @@ TEST(LongRun, AHundredTripsToTheTablesAndBackHoldNoMoreThanEarlierTripsToTheSame
   ASSERT_FALSE(games.empty());
   support::ClientFlow flow({1365, 768}, Seating());
   ASSERT_TRUE(flow.WaitFor(
-      [] { return INetManage::shareNetMgr()->IsLogined() && Find<CLobbyScene>(Running()) != nullptr; }, 900));
+      [] { return INetManage::shareNetMgr()->IsLogined() && FindNode<CLobbyScene>(Running()) != nullptr; }, 900));
   flow.Frames(60);
 
   // What is held back in the lobby depends on the table last left (its textures may wait for the next clean-up),
@@ -78,13 +78,13 @@ TEST(LongRun, AHundredTripsToTheTablesAndBackHoldNoMoreThanEarlierTripsToTheSame
     enter.gameId = game;
     enter.grade = 1;
     INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([] { return Find<CTableBase>(Running()) != nullptr; }, 600))
+    ASSERT_TRUE(flow.WaitFor([] { return FindNode<CTableBase>(Running()) != nullptr; }, 600))
         << "trip " << trip << " to game " << game;
     flow.Frames(20);
-    CTableBase* table = Find<CTableBase>(Running());
+    CTableBase* table = FindNode<CTableBase>(Running());
     ASSERT_NE(table, nullptr);
     table->SendLeaveSceneRequest();
-    ASSERT_TRUE(flow.WaitFor([] { return Find<CLobbyScene>(Running()) != nullptr; }, 600))
+    ASSERT_TRUE(flow.WaitFor([] { return FindNode<CLobbyScene>(Running()) != nullptr; }, 600))
         << "back from trip " << trip << " to game " << game;
     flow.Frames(30);
     after.push_back(Now());

@@ -1,36 +1,12 @@
-// What a flow looks for: the first node of a type on the running scene, and the local user's table and game on the
-// stand-in.
+// What a flow looks for on the stand-in: the local user's table and game there (nodes: support/find_node.h).
 #pragma once
 
-#include "engine/scene/director.h"
-#include "engine/scene/node.h"
 #include "services/user_interface.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 
 namespace support {
-
-// The first node of the type at or below the node, depth first; null when there is none.
-template <class T>
-T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
-template <class T>
-T* FindOnStage() {
-  return Find<T>(engine::Director::instance().RunningScene());
-}
 
 // The stand-in's table of the local user, and the user's chair there; null when the user sits at none.
 inline standin::Table* LocalTable(ClientFlow& flow, int* chair = nullptr) {

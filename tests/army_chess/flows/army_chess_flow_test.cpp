@@ -25,6 +25,7 @@
 #include "standin/army_chess_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 
 namespace {
@@ -35,6 +36,7 @@ using Kardombel::GameTable;
 using Kardombel::SMALL_POINT;
 using standin::ArmyChessGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
 using army_chess_flow::Board;

@@ -26,6 +26,7 @@
 #include "standin/changsha_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 
 namespace {
@@ -34,6 +35,7 @@ using CSMJ::CMJPlayer0;
 using CSMJ::GameTable;
 using standin::ChangshaGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
 using changsha_flow::AnswerBar;

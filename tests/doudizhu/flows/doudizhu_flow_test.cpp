@@ -38,6 +38,7 @@
 #include "standin/standin_server.h"
 #include "standin/timed_match_service.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 
 namespace {
@@ -46,6 +47,7 @@ using DDZ::CLordGame;
 using DDZ::CLordPlayer0;
 using standin::DoudizhuGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
 using doudizhu_flow::ExpectScreenMatchesServer;

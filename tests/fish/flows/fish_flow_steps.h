@@ -25,8 +25,6 @@ namespace fish_flow {
 using Fish::GameTable;
 using Fish::MyData;
 
-using support::Find;
-
 // The table's motion, fire rate and match clock run on the flow's stepped clock, as the server's do.
 inline void StepTime(support::ClientFlow& flow) {
   constexpr long long kEpochMs = 1'700'000'000'000;

@@ -30,6 +30,7 @@
 #include "standin/knockout_tables.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
@@ -44,10 +45,10 @@ using Fish::MyData;
 constexpr int kKnockoutMatch = 9070031;
 constexpr netmsg::PROCPATH kStrayPath{0, 0, 0};
 
+using support::FindOnStage;
 using support::FlowLobby;
 
 using fish_flow::Enter;
-using fish_flow::Find;
 using fish_flow::Game;
 using fish_flow::Hold;
 using fish_flow::LocalId;
@@ -156,7 +157,7 @@ TEST_P(FishFlow, FromBelowAndAboveAimFireCatchAndTheAccountsAgree) {
   // The statistics dialog shows what the server paid for the catches.
   OpenMenu(flow);
   ASSERT_TRUE(Tap(flow, Game()->leftMenu()->button(1)));
-  auto* stats = Find<Fish::DlgStats>(engine::Director::instance().RunningScene());
+  auto* stats = FindOnStage<Fish::DlgStats>();
   ASSERT_NE(stats, nullptr);
   flow.Frames(5);
   // Only the dialog's own total: a seat elsewhere on the table may show the same number.
@@ -164,7 +165,7 @@ TEST_P(FishFlow, FromBelowAndAboveAimFireCatchAndTheAccountsAgree) {
   EXPECT_FALSE(flow.Screenshot("fish_flow_stats_" + Shape()).empty());
   flow.Back();
   flow.Frames(3);
-  EXPECT_EQ(Find<Fish::DlgStats>(engine::Director::instance().RunningScene()), nullptr);
+  EXPECT_EQ(FindOnStage<Fish::DlgStats>(), nullptr);
   flow.Back();  // the menu closes again
   flow.Frames(10);
   EXPECT_FALSE(Game()->leftMenu()->isOpen());
@@ -362,14 +363,13 @@ TEST_P(FishFlow, AKnockoutMatchToItsAwardThenAnOrdinaryTable) {
           countdownShot = true;
           flow.Screenshot("fish_flow_match_countdown_" + Shape());
         }
-        return Find<Fish::DlgMatchAward>(engine::Director::instance().RunningScene()) != nullptr;
+        return FindOnStage<Fish::DlgMatchAward>() != nullptr;
       },
       30 * 60))
       << "no award";
   flow.Frames(10);
   EXPECT_FALSE(flow.Screenshot("fish_flow_award_" + Shape()).empty());
-  ASSERT_TRUE(flow.TapPicture("match_award_bt2.png") ||
-              Tap(flow, Find<Fish::DlgMatchAward>(engine::Director::instance().RunningScene())->panel()));
+  ASSERT_TRUE(flow.TapPicture("match_award_bt2.png") || Tap(flow, FindOnStage<Fish::DlgMatchAward>()->panel()));
   ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr; }, 300)) << "back in the lobby";
 
   // An ordinary table after the match: no board, no match state, a table change allowed.

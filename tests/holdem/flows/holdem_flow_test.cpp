@@ -16,6 +16,7 @@
 #include "standin/holdem_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "ui/text_chat_bubble.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 using Holdem::CHoldemGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
 using holdem_flow::BoardCards;

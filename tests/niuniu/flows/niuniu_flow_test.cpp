@@ -23,6 +23,7 @@
 #include "standin/niuniu_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "ui/text_chat_bubble.h"
 
@@ -32,6 +33,7 @@ using NN::CNiuNiuGame;
 using NN::CNiuNiuPlayer0;
 using standin::NiuniuGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
 using niuniu_flow::Declare;
@@ -41,23 +43,6 @@ using niuniu_flow::Local;
 using niuniu_flow::ServerGame;
 using niuniu_flow::SitDown;
 using niuniu_flow::Tap;
-
-template <class T>
-T* FindOnStage() {
-  std::function<T*(engine::Node*)> walk = [&](engine::Node* node) -> T* {
-    if (auto* typed = dynamic_cast<T*>(node)) {
-      return typed;
-    }
-    for (const auto& child : node->Children()) {
-      if (T* found = walk(child.get())) {
-        return found;
-      }
-    }
-    return nullptr;
-  };
-  engine::Scene* scene = engine::Director::instance().RunningScene();
-  return scene == nullptr ? nullptr : walk(scene);
-}
 
 class NiuniuFlow : public ::testing::Test {
  protected:

@@ -28,6 +28,7 @@
 #include "standin/table.h"
 #include "standin/xiangqi_game.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "ui/phrase_chat_dlg.h"
 #include "xiangqi/flows/xiangqi_flow_steps.h"
@@ -38,6 +39,7 @@ using CCHESS::CChessGame;
 using CCHESS::CChessPlayer0;
 using standin::XiangqiGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
 using xiangqi_flow::Confirm;

@@ -719,12 +719,7 @@ void GameTable::showBeginAnimation() {
 // ---- Chat ----
 
 void GameTable::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (std::size_t i = 0; i < kPhrases.size(); ++i) {
-    phrases.push_back({static_cast<int>(i) + 1, kPhrases[i]});
-  }
-  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases, 1))) {
     AddChild(dialog, kPopupZOrder);
   }
 }
@@ -747,12 +742,7 @@ void GameTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char
   if (!IsView(view)) {
     return;
   }
-  ui::ChatBubbleData data;
-  data.placement = view == 1 ? 3 : 0;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(view == 1 ? 3 : 0);
   if (auto bubble = ui::CTextChatBubble::create(data, text)) {
     placeBubble(bubble, view);
   }
