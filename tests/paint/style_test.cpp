@@ -80,3 +80,31 @@ TEST(Style, PanelCaptionsStandWhereTheyAreNamedAndBadOnesFail) {
     EXPECT_THROW(Pixels(board + " captions=" + bad, palette), paint::SourceError) << bad;
   }
 }
+
+namespace {
+
+TEST(Style, TitleWithAGapLeavesItsMiddleClear) {
+  paint::Palette palette = PackPalette();
+  const int w = 640;
+  const int h = 110;
+  auto pixels = Pixels("l.png 640x110 title text=\"长沙 麻将\" color=felt_light gap=200", palette);
+  const auto inkIn = [&](int x0, int x1) {
+    int count = 0;
+    for (int y = 0; y < h; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        count += (pixels[y * w + x] >> 24) > 0 ? 1 : 0;
+      }
+    }
+    return count;
+  };
+  EXPECT_EQ(inkIn(220, 420), 0) << "the gap stays clear";
+  EXPECT_GT(inkIn(0, 220), 500) << "the first words stand left of it";
+  EXPECT_GT(inkIn(420, 640), 500) << "the rest right of it";
+  for (const char* fault :
+       {"l.png 640x110 title text=长沙麻将 gap=200", "l.png 640x110 title text=\"长沙 麻将\" gap=700",
+        "l.png 640x110 title text=\"长沙 麻将\" ribbon=lacquer gap=200"}) {
+    EXPECT_THROW(Pixels(fault, palette), paint::SourceError) << fault;
+  }
+}
+
+}  // namespace

@@ -11,17 +11,17 @@
 namespace paint {
 namespace {
 
-// The colour a piece's lettering takes by its arm letter: ivory for the army, a sea blue for the navy, a sky gold for
-// the air force.
+// The colour a piece's lettering takes by its arm letter: ivory for the army, a sea blue for the navy, the gold of the
+// sky for the air force; far enough apart to tell at a glance.
 Color ArmColor(const SourceLine& line, const Palette& palette, const std::string& arm) {
   if (arm == "a") {
     return palette["ivory"];
   }
   if (arm == "b") {
-    return Color{0.62, 0.84, 1.0, 1};
+    return palette["sea_light"].Lighter(0.15);
   }
   if (arm == "c") {
-    return palette["gold_light"];
+    return palette["gold"].Lighter(0.1);
   }
   line.Fail("arm must be a, b or c");
   return {};
@@ -64,23 +64,25 @@ std::vector<Output> PaintArmyFace(const SourceLine& line, const Palette& palette
   look.shadow = palette["shade"];
   look.shadow_offset = 1;
   if (chars.size() >= 2) {
-    look.size = h * 0.36;
-    canvas->Text(line.Text("text"), w / 2, h * 0.44, w - 6, look);
+    // Two characters as large as the plate allows, above the arm's disc.
+    look.size = h * 0.42;
+    canvas->Text(line.Text("text"), w / 2, h * 0.40, w - 4, look);
   } else {
     look.size = h * 0.56;
     canvas->Text(line.Text("text"), w / 2, h * 0.46, w - 6, look);
   }
   if (line.Text("mark", "yes") == "yes") {
     // The arm's glyph in a small disc at the lower right, so that a piece reads as army, navy or air force at once.
-    const double r = h * 0.15;
+    const double r = h * 0.16;
     const double cx = w - r - 3;
     const double cy = h - r - 3;
     canvas->Circle(cx, cy, r);
-    canvas->Fill(palette["ink"].WithAlpha(0.55));
+    canvas->Fill(color);
+    canvas->Stroke(palette["ink"].WithAlpha(0.8), 1);
     cairo_new_path(canvas->cr());
     TextLook small;
-    small.fill = color;
-    small.size = r * 1.4;
+    small.fill = palette["ink"];
+    small.size = r * 1.5;
     canvas->Text(ArmGlyph(arm), cx, cy, r * 2, small);
   }
   return {PictureOutput(line.name, canvas)};
@@ -225,7 +227,8 @@ namespace paint {
 
 // The board, drawn from the rules' own terrain and railway tables, so that the picture and the rules cannot differ.
 // The picture is centred where the client centres it; cell (x, y) stands at (-275 + 54.4 x, -442 + 55.4 y) from the
-// centre, y up.
+// centre, y up. It is painted as a map on a wooden plate: land is the plate's light wood, the sea one body of water
+// laid over it, every cell a printed station that a piece covers, the roads and railways inked between them.
 std::vector<Output> PaintArmyBoard(const SourceLine& line, const Palette& palette) {
   line.Only({});
   auto canvas = NewCanvas(line);
@@ -235,97 +238,144 @@ std::vector<Output> PaintArmyBoard(const SourceLine& line, const Palette& palett
   const auto cx = [&](int x) { return w / 2 - 275 + 54.4 * x; };
   const auto cy = [&](int y) { return h / 2 + 442 - 55.4 * y; };
   const auto trait = [](int x, int y) {
+    if (x < 0 || y < 0 || x >= Kardombel::kColumns || y >= Kardombel::kRows) {
+      return std::uint8_t{0};
+    }
     return Kardombel::TraitOf({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
   };
+  const auto isSea = [&](int x, int y) { return (trait(x, y) & Kardombel::kSea) != 0; };
   const double cw = 54.4;
   const double ch = 55.4;
 
-  // The ground under the cells: a wooden plate that follows the field's shape, so that the corners without cells
-  // stay clear for the player panels behind the board.
-  const auto ground = [&](cairo_t* c, double grow) {
+  // The plate follows the field's shape, so that the corners without cells stay clear for the player panels
+  // behind the board: a gold inlay, a rim of dark wood and the light wood of the field inside it.
+  // Every cell adds its own rounded square to one path; their union, filled by the non-zero rule, is the plate.
+  const auto plate = [&](cairo_t* c, double grow) {
+    cairo_new_path(c);
+    const double r = grow + 3;
     for (int y = 0; y < Kardombel::kRows; ++y) {
       for (int x = 0; x < Kardombel::kColumns; ++x) {
-        if (trait(x, y) != 0) {
-          RoundedRectPath(c, cx(x) - cw / 2 - grow, cy(y) - ch / 2 - grow, cw + 2 * grow, ch + 2 * grow, grow + 2);
+        if (trait(x, y) == 0) {
+          continue;
         }
+        const double left = cx(x) - cw / 2 - grow;
+        const double top = cy(y) - ch / 2 - grow;
+        const double right = left + cw + 2 * grow;
+        const double bottom = top + ch + 2 * grow;
+        cairo_new_sub_path(c);
+        cairo_arc(c, right - r, top + r, r, -M_PI / 2, 0);
+        cairo_arc(c, right - r, bottom - r, r, 0, M_PI / 2);
+        cairo_arc(c, left + r, bottom - r, r, M_PI / 2, M_PI);
+        cairo_arc(c, left + r, top + r, r, M_PI, 3 * M_PI / 2);
+        cairo_close_path(c);
       }
     }
   };
   canvas->Shadow(
       [&](cairo_t* c) {
-        ground(c, 9);
+        plate(c, 14);
         cairo_fill(c);
       },
-      0, 5, 8, palette["shade"]);
-  ground(cr, 9);
+      0, 6, 10, palette["shade"]);
+  plate(cr, 14);
+  canvas->FillVertical(palette["gold_light"], palette["gold_dark"], 0, h);
+  cairo_new_path(cr);
+  plate(cr, 12);
   canvas->FillVertical(palette["wood"], palette["wood_dark"], 0, h);
   cairo_new_path(cr);
-  ground(cr, 2);
-  canvas->Fill(palette["wood_dark"].Darker(0.2));
+  plate(cr, 3);
+  canvas->Fill(palette["gold_dark"]);
   cairo_new_path(cr);
+  plate(cr, 1.5);
+  canvas->FillVertical(palette["wood_light"].Mix(palette["ivory_dark"], 0.45),
+                       palette["wood_light"].Mix(palette["ivory_dark"], 0.2), 0, h);
+  cairo_new_path(cr);
+  Grain(*canvas, 0, 0, w, h, 128, 0.07, 5);
 
-  // Land and sea: each cell a tile, sea blue with faint waves, land a sand green; the big camps a lacquer plaque.
-  const Color sea{0.16, 0.42, 0.62, 1};
-  const Color seaLight{0.30, 0.60, 0.80, 1};
-  const Color land{0.47, 0.58, 0.30, 1};
-  const Color landLight{0.66, 0.74, 0.44, 1};
+  // The sea: its cells run together into water, with a few ripples and a pale shore where it meets the land.
+  const Color water = palette["sea"].Mix(palette["jade_dark"], 0.3);
   for (int y = 0; y < Kardombel::kRows; ++y) {
     for (int x = 0; x < Kardombel::kColumns; ++x) {
-      const int t = trait(x, y);
-      if (t == 0) {
+      if (!isSea(x, y)) {
         continue;
       }
-      const double px = cx(x) - cw / 2 + 1.5;
-      const double py = cy(y) - ch / 2 + 1.5;
-      if ((t & Kardombel::kBigCamp) != 0) {
-        canvas->RoundedRect(px + 2, py + 2, cw - 7, ch - 7, 10);
-        canvas->FillVertical(palette["lacquer_light"], palette["lacquer_dark"], py, py + ch);
-        canvas->Stroke(palette["gold"], 2);
-        cairo_new_path(cr);
-        TextLook look;
-        look.fill = palette["gold_light"];
-        look.size = 15;
-        canvas->Text("大本营", cx(x), cy(y), cw - 10, look);
-        continue;
-      }
-      const bool isSea = (t & Kardombel::kSea) != 0;
-      canvas->RoundedRect(px, py, cw - 3, ch - 3, 6);
-      canvas->FillVertical(isSea ? seaLight : landLight, isSea ? sea : land, py, py + ch);
+      const double px = cx(x) - cw / 2;
+      const double py = cy(y) - ch / 2;
+      cairo_rectangle(cr, px - 0.5, py - 0.5, cw + 1, ch + 1);
+      canvas->FillVertical(water.Lighter(0.12), water.Darker(0.08), py, py + ch);
       cairo_new_path(cr);
-      if (isSea) {
-        cairo_set_line_width(cr, 1.2);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.22);
-        for (int k = 0; k < 2; ++k) {
-          const double wy = py + ch * (0.38 + 0.3 * k);
-          cairo_move_to(cr, px + 8, wy);
-          cairo_curve_to(cr, px + 18, wy - 5, px + 26, wy + 5, px + cw - 11, wy);
-        }
-        cairo_stroke(cr);
+      cairo_set_line_width(cr, 1.3);
+      cairo_set_source_rgba(cr, palette["sea_light"].r, palette["sea_light"].g, palette["sea_light"].b, 0.28);
+      for (int k = 0; k < 2; ++k) {
+        const double wy = py + ch * (0.3 + 0.42 * k);
+        const double wx = px + (k == 0 ? 6 : 16);
+        cairo_move_to(cr, wx, wy);
+        cairo_curve_to(cr, wx + 6, wy - 4, wx + 12, wy + 4, wx + 18, wy);
+        cairo_curve_to(cr, wx + 24, wy - 4, wx + 30, wy + 4, wx + 34, wy);
       }
+      cairo_stroke(cr);
     }
   }
-
-  // The roads: a fine line between orthogonal neighbours.
-  cairo_set_line_width(cr, 1.5);
-  cairo_set_source_rgba(cr, palette["ivory"].r, palette["ivory"].g, palette["ivory"].b, 0.35);
+  cairo_set_line_width(cr, 2.5);
+  cairo_set_source_rgba(cr, palette["ivory"].r, palette["ivory"].g, palette["ivory"].b, 0.55);
   for (int y = 0; y < Kardombel::kRows; ++y) {
     for (int x = 0; x < Kardombel::kColumns; ++x) {
-      if (trait(x, y) == 0) {
+      if (!isSea(x, y)) {
         continue;
       }
-      if (x + 1 < Kardombel::kColumns && trait(x + 1, y) != 0) {
-        cairo_move_to(cr, cx(x) + cw * 0.3, cy(y));
-        cairo_line_to(cr, cx(x + 1) - cw * 0.3, cy(y));
+      const double left = cx(x) - cw / 2;
+      const double right = cx(x) + cw / 2;
+      const double top = cy(y) - ch / 2;
+      const double bottom = cy(y) + ch / 2;
+      // Rows grow upward, so the cell above on the screen is y + 1.
+      if (trait(x, y + 1) != 0 && !isSea(x, y + 1)) {
+        cairo_move_to(cr, left, top);
+        cairo_line_to(cr, right, top);
       }
-      if (y + 1 < Kardombel::kRows && trait(x, y + 1) != 0) {
-        cairo_move_to(cr, cx(x), cy(y) - ch * 0.3);
-        cairo_line_to(cr, cx(x), cy(y + 1) + ch * 0.3);
+      if (trait(x, y - 1) != 0 && !isSea(x, y - 1)) {
+        cairo_move_to(cr, left, bottom);
+        cairo_line_to(cr, right, bottom);
+      }
+      if (trait(x - 1, y) != 0 && !isSea(x - 1, y)) {
+        cairo_move_to(cr, left, top);
+        cairo_line_to(cr, left, bottom);
+      }
+      if (trait(x + 1, y) != 0 && !isSea(x + 1, y)) {
+        cairo_move_to(cr, right, top);
+        cairo_line_to(cr, right, bottom);
       }
     }
   }
   cairo_stroke(cr);
 
-  // The railways: each line a dark track with light ties, through the centres of its cells in order.
+  // The roads: a fine inked line between orthogonal neighbours, pale where it crosses water.
+  const Color ink = palette["wood_dark"];
+  const auto road = [&](int x0, int y0, int x1, int y1) {
+    const bool wet = isSea(x0, y0) || isSea(x1, y1);
+    const Color color = wet ? palette["ivory"].WithAlpha(0.4) : ink.WithAlpha(0.6);
+    cairo_set_source_rgba(cr, color.r, color.g, color.b, color.a);
+    cairo_set_line_width(cr, 1.6);
+    const double dx = x1 - x0;
+    const double dy = y0 - y1;
+    cairo_move_to(cr, cx(x0) + dx * cw * 0.3, cy(y0) + dy * ch * 0.3);
+    cairo_line_to(cr, cx(x1) - dx * cw * 0.3, cy(y1) - dy * ch * 0.3);
+    cairo_stroke(cr);
+  };
+  for (int y = 0; y < Kardombel::kRows; ++y) {
+    for (int x = 0; x < Kardombel::kColumns; ++x) {
+      if (trait(x, y) == 0) {
+        continue;
+      }
+      if (trait(x + 1, y) != 0) {
+        road(x, y, x + 1, y);
+      }
+      if (trait(x, y + 1) != 0) {
+        road(x, y, x, y + 1);
+      }
+    }
+  }
+
+  // The railways: each line a dark bed with pale sleepers, through the centres of its cells in order.
   for (const Kardombel::RailwayLine& rail : Kardombel::RAILWAY_LINES) {
     if (rail.count < 2) {
       continue;
@@ -340,22 +390,50 @@ std::vector<Output> PaintArmyBoard(const SourceLine& line, const Palette& palett
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     path();
     cairo_set_line_width(cr, 7);
-    cairo_set_source_rgba(cr, 0.12, 0.09, 0.07, 0.85);
+    cairo_set_source_rgba(cr, palette["ink"].r, palette["ink"].g, palette["ink"].b, 0.85);
     cairo_stroke(cr);
     path();
-    cairo_set_line_width(cr, 2);
-    const double dashes[] = {3, 5};
+    cairo_set_line_width(cr, 2.2);
+    const double dashes[] = {4, 4};
     cairo_set_dash(cr, dashes, 2, 0);
-    cairo_set_source_rgba(cr, palette["gold_light"].r, palette["gold_light"].g, palette["gold_light"].b, 0.9);
+    cairo_set_source_rgba(cr, palette["ivory_dark"].r, palette["ivory_dark"].g, palette["ivory_dark"].b, 0.9);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
   }
 
-  // The front: a band across the middle row.
-  TextLook front;
-  front.fill = palette["ivory"].WithAlpha(0.5);
-  front.size = 14;
-  canvas->Text("前  线", cx(5), cy(8) + ch * 0.36, cw * 3, front);
+  // The stations: a printed square on every cell, which a piece standing there covers; the big camps are lacquer
+  // plaques with their name.
+  for (int y = 0; y < Kardombel::kRows; ++y) {
+    for (int x = 0; x < Kardombel::kColumns; ++x) {
+      const int t = trait(x, y);
+      if (t == 0) {
+        continue;
+      }
+      const double s = 40;
+      const double px = cx(x) - s / 2;
+      const double py = cy(y) - s / 2;
+      if ((t & Kardombel::kBigCamp) != 0) {
+        canvas->RoundedRect(cx(x) - 24, cy(y) - 24, 48, 48, 10);
+        canvas->FillVertical(palette["lacquer_light"], palette["lacquer_dark"], cy(y) - 24, cy(y) + 24);
+        canvas->Stroke(palette["gold"], 2.5);
+        cairo_new_path(cr);
+        TextLook look;
+        look.fill = palette["gold_light"];
+        look.outline = palette["lacquer_dark"];
+        look.outline_width = 1.2;
+        look.size = 15;
+        look.vertical = false;
+        canvas->Text("大本营", cx(x), cy(y), 46, look);
+        continue;
+      }
+      const bool wet = (t & Kardombel::kSea) != 0;
+      canvas->RoundedRect(px, py, s, s, 7);
+      canvas->Fill(wet ? palette["sea_dark"].WithAlpha(0.35) : palette["ivory"].WithAlpha(0.45));
+      canvas->Stroke(wet ? palette["ivory"].WithAlpha(0.45) : ink.WithAlpha(0.7), 1.6);
+      cairo_new_path(cr);
+    }
+  }
+
   return {PictureOutput(line.name, canvas)};
 }
 

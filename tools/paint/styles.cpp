@@ -42,6 +42,7 @@ const std::map<std::string, Style>& Registry() {
       {"chest", PaintChest},
       {"voicesheet", PaintVoiceSheet},
       {"board", PaintBoard},
+      {"cardtable", PaintCardTable},
       {"armyboard", PaintArmyBoard},
       {"armyface", PaintArmyFace},
       {"armypanel", PaintArmyPanel},

@@ -62,6 +62,7 @@ std::vector<Output> PaintDisc(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintChest(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintVoiceSheet(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintBoard(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintCardTable(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintArmyBoard(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintArmyFace(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintArmyArrow(const SourceLine& line, const Palette& palette);

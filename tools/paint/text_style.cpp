@@ -44,7 +44,7 @@ void Ribbon(Canvas& canvas, const Palette& palette, const Color& base, double w,
 }  // namespace
 
 std::vector<Output> PaintTitle(const SourceLine& line, const Palette& palette) {
-  line.Only({"text", "size", "ribbon", "font", "color"});
+  line.Only({"text", "size", "ribbon", "font", "color", "gap"});
   auto canvas = NewCanvas(line);
   double w = canvas->width();
   double h = canvas->height();
@@ -62,6 +62,20 @@ std::vector<Output> PaintTitle(const SourceLine& line, const Palette& palette) {
     look.fill_bottom = palette.Get(line.Text("color"), line);
   }
   look.letter_spacing = look.size * 0.1;
+  if (line.Has("gap")) {
+    // A title that flanks something the client lays over its middle: the words before the first space stand left of
+    // a clear gap, the rest right of it.
+    const std::string text = line.Text("text");
+    const size_t space = text.find(' ');
+    const double gap = line.Number("gap", 0);
+    if (space == std::string::npos || banner || gap <= 0 || gap >= w) {
+      line.Fail("gap needs a plain title whose text has a space, and a gap narrower than the picture");
+    }
+    const double side = (w - gap) / 2;
+    canvas->Text(text.substr(0, space), side / 2, h / 2, side - 8, look);
+    canvas->Text(text.substr(space + 1), w - side / 2, h / 2, side - 8, look);
+    return {PictureOutput(line.name, canvas)};
+  }
   canvas->Text(line.Text("text"), w / 2, h / 2, banner ? w - h * 1.1 : w - 8, look);
   return {PictureOutput(line.name, canvas)};
 }

@@ -1,0 +1,80 @@
+#include "games/holdem/view/holdem_game.h"
+
+#include "games/holdem/view/holdem_table_layers.h"
+#include "games/holdem/view/texts.h"
+#include "ui/phrase_chat_dlg.h"
+#include "ui/text_chat_bubble.h"
+#include "ui/voice_chat_bubble.h"
+
+namespace Holdem {
+
+namespace {
+
+// Chat bubbles beside a view: the shift from the view, the bubble's anchor, its pointer and the voice side.
+struct BubblePlace {
+  engine::Vec2 shift;
+  engine::Vec2 anchor;
+  int placement;
+  int voiceSide;
+};
+
+BubblePlace BubbleFor(int view) {
+  if (view == 2 || view == 3) {
+    return {{65, 0}, {0, 0.5f}, 0, 0};
+  }
+  if (view == 4 || view == 5) {
+    return {{0, -85}, {0.5f, 1}, 6, 2};
+  }
+  if (view == 6 || view == 7) {
+    return {{-65, 0}, {1, 0.5f}, 3, 1};
+  }
+  return {{0, 85}, {0.5f, 0}, 9, 3};
+}
+
+}  // namespace
+
+void CHoldemGame::PumpChatDlg() {
+  std::vector<ui::Phrase> phrases;
+  phrases.reserve(kPhrases.size());
+  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
+    phrases.push_back({id, kPhrases[id]});
+  }
+  CTableBase::PumpChatDlg(phrases);
+}
+
+void CHoldemGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text) {
+  CHoldemPlayer* view = player == nullptr ? nullptr : GetPlayerById(static_cast<std::uint32_t>(player->GetUserId()));
+  if (view == nullptr || text == nullptr) {
+    return;
+  }
+  const BubblePlace place = BubbleFor(view->GetViewId());
+  ui::ChatBubbleData data;
+  data.placement = place.placement;
+  data.arrowShown = true;
+  data.arrowOffset = 0;
+  data.fade = true;
+  data.closeDelay = 1.0f;
+  if (auto bubble = ui::CTextChatBubble::create(data, text)) {
+    bubble->SetAnchorPoint(place.anchor);
+    bubble->SetPosition(view->SeatPosition() + place.shift);
+    felt_->AddChild(bubble.get(), kPopupZ - 1);
+  }
+}
+
+void CHoldemGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
+  CHoldemPlayer* view = player == nullptr ? nullptr : GetPlayerById(static_cast<std::uint32_t>(player->GetUserId()));
+  if (view == nullptr) {
+    return;
+  }
+  const BubblePlace place = BubbleFor(view->GetViewId());
+  ui::VoiceChatBubbleData data;
+  data.side = place.voiceSide;
+  data.duration = static_cast<float>(durationMs) / 1000;
+  if (auto bubble = ui::CVoiceChatBubble::create(data)) {
+    bubble->SetAnchorPoint(place.anchor);
+    bubble->SetPosition(view->SeatPosition() + place.shift);
+    felt_->AddChild(bubble.get(), kPopupZ - 1);
+  }
+}
+
+}  // namespace Holdem
