@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <set>
 
 #include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
@@ -83,8 +84,12 @@ const BubblePlace& BubbleOf(int view) {
   return view >= 0 && view < kSeats ? kBubbles[view] : kNoBubblePlace;
 }
 
+// No list of tiles a message carries holds more than a whole set; a longer one is cut there, so that a server's list
+// cannot make the table lay out tiles without end.
+constexpr std::size_t kMostTiles = 136;
+
 Tiles TilesOf(std::string_view bytes) {
-  return Tiles(bytes.begin(), bytes.end());
+  return Tiles(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), kMostTiles)));
 }
 
 Offers OffersOf(const trivem::VectorT<plovex::CSMJ_OPERATE>& list) {
@@ -687,8 +692,13 @@ void GameTable::OnShowBirdCardMsg(plovex::MSG_CSMJ_NIAOCARD& msg) {
   background_->ShowBirdCard(this, static_cast<std::uint8_t>(msg.birdTile.value()), CalcViewId(msg.birdChair.value()));
   background_->UpdateRemainCard(msg.wallCount.value());
   remaining_ = msg.wallCount.value();
+  std::set<int> opened;
   for (const auto& chair : msg.openChairs) {
     const int c = chair.value();
+    // A chair named again is already open.
+    if (!opened.insert(c).second) {
+      continue;
+    }
     const auto& melds = ByChair(c, msg.meldsOfChair0, msg.meldsOfChair1, msg.meldsOfChair2, msg.meldsOfChair3);
     const auto& hand = ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3);
     RevealChair(c, std::vector<plovex::CSMJ_OPERATE>(melds.begin(), melds.end()), hand.bytes(),
