@@ -17,25 +17,12 @@
 #include "protocol/lobby.h"
 #include "services/net_manage_interface.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 #include "table/table_base.h"
 
 namespace {
 
-template <typename T>
-T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
-}
+using support::Find;
 
 engine::Scene* Running() {
   return engine::Director::instance().RunningScene();

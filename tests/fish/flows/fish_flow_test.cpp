@@ -11,6 +11,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "engine/system/clock.h"
+#include "fish/flows/fish_flow_steps.h"
 #include "games/fish/view/dlg_match_award.h"
 #include "games/fish/view/dlg_stats.h"
 #include "games/fish/view/fire_manager.h"
@@ -45,25 +46,29 @@ constexpr netmsg::PROCPATH kStrayPath{0, 0, 0};
 
 using support::FlowLobby;
 
+using fish_flow::Enter;
+using fish_flow::Find;
+using fish_flow::Game;
+using fish_flow::Hold;
+using fish_flow::LocalId;
+using fish_flow::ServerChair;
+using fish_flow::ServerGame;
+using fish_flow::ServerTable;
+using fish_flow::ShownGold;
+using fish_flow::Tap;
+
 // How many nodes on stage show the text.
 int Shown(support::ClientFlow& flow, const std::string& text) {
   return flow.CountVisible([&text](const engine::Node& node) { return node.Text() == text; });
 }
 
-template <class T>
-T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
+// How many nodes in the subtree show the text.
+int ShownUnder(engine::Node& node, const std::string& text) {
+  int count = node.Text() == text ? 1 : 0;
+  for (const auto& child : node.Children()) {
+    count += ShownUnder(*child, text);
   }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
+  return count;
 }
 
 class FishFlow : public ::testing::TestWithParam<engine::Size> {
@@ -81,42 +86,7 @@ class FishFlow : public ::testing::TestWithParam<engine::Size> {
     engine::Clock::Restore();
   }
 
-  // The table's motion, fire rate and match clock run on the flow's stepped clock, as the server's do.
-  static void StepTime(support::ClientFlow& flow) {
-    constexpr long long kEpochMs = 1'700'000'000'000;
-    Tavik::set_time_source([&flow] { return kEpochMs + flow.server().nowMs(); });
-    engine::Clock::Replace([&flow] { return kEpochMs + flow.server().nowMs(); }, 0);
-  }
-
   std::string Shape() const { return std::to_string(static_cast<int>(GetParam().width)); }
-  static GameTable* Game() { return Find<GameTable>(engine::Director::instance().RunningScene()); }
-  static unsigned LocalId() { return IUser::shareLocalUser()->getId(); }
-
-  static standin::Table* ServerTable(support::ClientFlow& flow) {
-    const standin::User* user = flow.server().FindUser(LocalId());
-    return user == nullptr ? nullptr : flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-  }
-  static standin::FishGame* ServerGame(support::ClientFlow& flow) {
-    standin::Table* table = ServerTable(flow);
-    return table == nullptr ? nullptr : dynamic_cast<standin::FishGame*>(table->game());
-  }
-  static int ServerChair(support::ClientFlow& flow) {
-    standin::Table* table = ServerTable(flow);
-    return table == nullptr ? -1 : table->ChairOf(LocalId());
-  }
-
-  static void Enter(support::ClientFlow& flow, int domainId) {
-    StepTime(flow);
-    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.domainId = domainId;
-    enter.gameId = plovex::kPidFish;
-    enter.grade = 1;
-    INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && MyData::instance().localSeat() >= 0; }, 900));
-    flow.Frames(30);
-  }
-
   // Seats the local player at an upper seat (2 or 3) or a lower one (0 or 1) by changing tables until it sits there.
   static void SeatAt(support::ClientFlow& flow, bool upper) {
     for (int tries = 0; tries < 40; ++tries) {
@@ -130,37 +100,6 @@ class FishFlow : public ::testing::TestWithParam<engine::Size> {
       flow.Frames(5);
     }
     FAIL() << "never seated " << (upper ? "above" : "below");
-  }
-
-  // Holds a touch at the point for the given frames, aiming and firing as a player does.
-  static void Hold(support::ClientFlow& flow, engine::Vec2 at, int frames) {
-    flow.host().TouchDown(at);
-    for (int i = 0; i < frames; ++i) {
-      flow.Frames(1);
-      flow.host().TouchMove(at);
-    }
-    flow.host().TouchUp(at);
-    flow.Frames(1);
-  }
-
-  // The value the local seat's panel shows.
-  static std::string ShownGold() {
-    GameTable* game = Game();
-    if (game == nullptr || game->playerManager() == nullptr) {
-      return {};
-    }
-    const int view = MyData::instance().viewIdFromSeatId(MyData::instance().localSeat());
-    Fish::PlayerPanel* panel = view < 0 ? nullptr : game->playerManager()->panel(view);
-    return panel == nullptr || panel->goldLabel() == nullptr ? std::string() : panel->goldLabel()->String();
-  }
-
-  static bool Tap(support::ClientFlow& flow, const engine::Node* node) {
-    if (node == nullptr || !node->IsVisibleOnScreen()) {
-      return false;
-    }
-    flow.host().Tap(support::ClientFlow::Centre(*node));
-    flow.Frames(3);
-    return true;
   }
 
   static void OpenMenu(support::ClientFlow& flow) {
@@ -220,7 +159,8 @@ TEST_P(FishFlow, FromBelowAndAboveAimFireCatchAndTheAccountsAgree) {
   auto* stats = Find<Fish::DlgStats>(engine::Director::instance().RunningScene());
   ASSERT_NE(stats, nullptr);
   flow.Frames(5);
-  EXPECT_EQ(Shown(flow, std::to_string(ServerGame(flow)->gained(ServerChair(flow)))), 1);
+  // Only the dialog's own total: a seat elsewhere on the table may show the same number.
+  EXPECT_EQ(ShownUnder(*stats, std::to_string(ServerGame(flow)->gained(ServerChair(flow)))), 1);
   EXPECT_FALSE(flow.Screenshot("fish_flow_stats_" + Shape()).empty());
   flow.Back();
   flow.Frames(3);

@@ -373,6 +373,9 @@ void GameTable::OnReadyNotify(MSG_KDB_READY_NOTIFY& msg) {
 // ---- Game start and moves ----
 
 void GameTable::OnNotifyGameBegin(MSG_KDB_NOTIFY_BEGIN& msg) {
+  // No dialog of the last game outlives the new one's start, not even a result still waiting for its delay (a link
+  // lost as the last game ended brings the next one within it).
+  ResultPanel::cancelDelayedShow();
   MyDialogBase::removeByMask(kAllDialogs);
   showMoveState(msg.chair, msg.seconds);
   showBeginAnimation();
