@@ -45,6 +45,7 @@
 #include "services/user_interface.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 #include "table/table_base.h"
 #include "ui/tip_dialog.h"
 
@@ -208,28 +209,12 @@ engine::Scene* Running() {
   return engine::Director::instance().RunningScene();
 }
 
-template <typename T>
-T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
 CTableBase* Table() {
-  return Find<CTableBase>(Running());
+  return support::Find<CTableBase>(Running());
 }
 
 bool InLobby() {
-  return Find<CLobbyScene>(Running()) != nullptr;
+  return support::Find<CLobbyScene>(Running()) != nullptr;
 }
 
 // Fails the run when a frame does not return in time: a hang cannot be failed from the thread that hangs.
