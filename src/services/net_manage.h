@@ -32,6 +32,7 @@ class CNetManage final : public INetManage {
   int AddListener(int id, const Listener& fn, Tavik::EventDispatcher::WeakHost* host, int priority) override;
   void RemoveListener(int listenerId) override;
   std::size_t ListenerCount() const override { return dispatcher_.ListenerCount(); }
+  std::size_t LiveListenerCount() const override { return dispatcher_.LiveListenerCount(); }
   void DispatchReceived(const netmsg::PROCPATH& from, std::string_view body) override;
   int Start() override;
   void Stop() override;

@@ -28,6 +28,8 @@ class INetManage {
   virtual void RemoveListener(int listenerId) = 0;
   // Listeners held, those of gone owners not yet dropped included.
   virtual std::size_t ListenerCount() const = 0;
+  // Listeners whose owners are still there.
+  virtual std::size_t LiveListenerCount() const = 0;
   // Hands a message body (opcode first) to the listeners as if it had just arrived on the path, at once and whether
   // or not dispatching is paused: how tests and fuzzing play the server without a link.
   virtual void DispatchReceived(const netmsg::PROCPATH& from, std::string_view body) = 0;

@@ -51,6 +51,16 @@ void EventDispatcher::DropUnlinked() {
   }
 }
 
+std::size_t EventDispatcher::LiveListenerCount() const {
+  std::size_t live = 0;
+  for (const auto& [id, entry] : listeners_) {
+    if (!entry.item->host || entry.item->host->alive) {
+      ++live;
+    }
+  }
+  return live;
+}
+
 int EventDispatcher::AddListener(int event, Listener fn, WeakHost* host, int priority) {
   if (listeners_.size() >= dropAt_) {
     DropUnlinked();

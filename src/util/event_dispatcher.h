@@ -55,6 +55,8 @@ class EventDispatcher {
 
   // Listeners held, those of unlinked hosts that have not been dropped yet included.
   std::size_t ListenerCount() const { return listeners_.size(); }
+  // Listeners that can still be called: those of linked hosts and those without a host.
+  std::size_t LiveListenerCount() const;
 
  private:
   struct Item {

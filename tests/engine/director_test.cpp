@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/action/composite_actions.h"
+#include "engine/action/interval_actions.h"
 #include "engine/testing/test_host.h"
 
 namespace engine {
@@ -34,6 +36,28 @@ TEST(Director, ReplacementWaitsForTheNextFrameAndTheOldSceneExitsFirst) {
   host.Step();
   EXPECT_EQ(director.RunningScene(), table.get());
   EXPECT_EQ(log, (std::vector<std::string>{"lobby:enter", "lobby:exit", "table:enter"}));
+}
+
+// Two replacements before a frame (two answers of a server in one read): the first scene never enters, and what it
+// set going when it was built (an endless action) goes with it instead of holding it for ever.
+TEST(Director, AScenePassedOverBeforeItEnteredIsCleanedUp) {
+  std::vector<std::string> log;
+  testing::TestHost host;
+  Director& director = Director::instance();
+  director.RunWithScene(MakeRef<Recorder>("lobby", &log));
+  WeakRef<Node> spinner;
+  {
+    auto first = MakeRef<Recorder>("first", &log);
+    auto node = MakeRef<Node>();
+    node->RunAction(RepeatForever::Create(MoveBy::Create(1, {10, 0})));
+    first->AddChild(node);
+    spinner = node.get();
+    director.ReplaceScene(first);
+  }
+  director.ReplaceScene(MakeRef<Recorder>("second", &log));
+  host.Step(3);
+  EXPECT_EQ(log, (std::vector<std::string>{"lobby:enter", "lobby:exit", "second:enter"}));
+  EXPECT_FALSE(spinner) << "the passed-over scene's node is still held";
 }
 
 TEST(Director, NoBorderDesignResolutionAndOrientationSwap) {

@@ -162,5 +162,27 @@ TEST(Label, SizeIsKnownAtOnceAndLinesStack) {
   EXPECT_LE(TextRenderer::instance().OpenFonts(), TextRenderer::kMaxOpenFonts);
 }
 
+// A text of any length (a server's, say) makes a picture no larger than a side of 4096 pixels: what lies beyond is
+// cut, and the lines that fit are drawn as usual.
+TEST(Label, AnyTextMakesAPictureOfBoundedSize) {
+  testing::TestHost host;
+  const std::string line(100000, 'W');
+  auto wide = Label::Create(line, "arial", 24);
+  EXPECT_LE(wide->ContentSize().width, 4096);
+  EXPECT_GT(wide->ContentSize().width, 4000) << "cut where the picture ends, not before";
+  auto wrapped = Label::Create(line, "arial", 24, {200, 0});
+  EXPECT_EQ(wrapped->ContentSize().width, 200);
+  EXPECT_LE(wrapped->ContentSize().height, 4096);
+  EXPECT_GT(wrapped->ContentSize().height, 4000);
+  auto tall = Label::Create(std::string(50000, '\n') + "end", "arial", 24);
+  EXPECT_LE(tall->ContentSize().height, 4096);
+  // Cut in the middle of a character, the text keeps only whole ones.
+  std::string chinese;
+  for (int i = 0; i < 20000; ++i) {
+    chinese += "中";
+  }
+  EXPECT_LE(Label::Create(chinese, "arial", 24)->ContentSize().width, 4096);
+}
+
 }  // namespace
 }  // namespace engine

@@ -268,6 +268,7 @@ TEST_F(Dispatch, ListenersOfUnlinkedHostsOnEventsThatNeverComeAgainDoNotPileUp) 
     }
   }
   EXPECT_LT(dispatcher.ListenerCount(), 200u);
+  EXPECT_EQ(dispatcher.LiveListenerCount(), 1u) << "the dead ones not yet dropped are not live";
   EXPECT_EQ(Run(), Names{"free"}) << "the live listener stays";
 
   // Live hosts lose nothing however many are added.

@@ -28,6 +28,10 @@ struct TextRenderer::Fonts {
 
 namespace {
 
+// A picture of text is at most this many pixels a side, whatever the text (one from a server may be of any length):
+// what lies beyond is cut, as it would lie off the screen.
+constexpr int kMaxSide = 4096;
+
 bool IsFontFile(std::string_view name) {
   const auto dot = name.rfind('.');
   if (dot == std::string_view::npos) {
@@ -84,14 +88,42 @@ std::size_t CodepointLength(unsigned char lead) {
   return 1;
 }
 
-// Breaks a line into pieces no wider than the width, a code point at a time (Chinese has no spaces).
-void Wrap(TTF_Font* font, const std::string& line, int width, std::vector<std::string>& out) {
-  if (width <= 0 || Width(font, line) <= width) {
+// The longest prefix of whole code points no wider than the width.
+std::string Fit(TTF_Font* font, const std::string& line, int width) {
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 0; i < line.size() && ends.size() < static_cast<std::size_t>(kMaxSide);) {
+    i += std::min(CodepointLength(static_cast<unsigned char>(line[i])), line.size() - i);
+    ends.push_back(i);
+  }
+  std::size_t fits = 0;
+  std::size_t tooMany = ends.size() + 1;
+  while (fits + 1 < tooMany) {
+    const std::size_t count = (fits + tooMany) / 2;
+    if (Width(font, line.substr(0, ends[count - 1])) <= width) {
+      fits = count;
+    } else {
+      tooMany = count;
+    }
+  }
+  return line.substr(0, fits == 0 ? 0 : ends[fits - 1]);
+}
+
+// Breaks a line into pieces no wider than the width, a code point at a time (Chinese has no spaces), until there are
+// maxLines in all; without a width, the line is cut where a picture ends.
+void Wrap(TTF_Font* font, const std::string& line, int width, std::size_t maxLines, std::vector<std::string>& out) {
+  if (out.size() >= maxLines) {
+    return;
+  }
+  if (width <= 0 || width >= kMaxSide) {
+    out.push_back(Width(font, line) <= kMaxSide ? line : Fit(font, line, kMaxSide));
+    return;
+  }
+  if (Width(font, line) <= width) {
     out.push_back(line);
     return;
   }
   std::string current;
-  for (std::size_t i = 0; i < line.size();) {
+  for (std::size_t i = 0; i < line.size() && out.size() < maxLines;) {
     const std::size_t n = std::min(CodepointLength(static_cast<unsigned char>(line[i])), line.size() - i);
     std::string next = current + line.substr(i, n);
     if (!current.empty() && Width(font, next) > width) {
@@ -102,7 +134,9 @@ void Wrap(TTF_Font* font, const std::string& line, int width, std::vector<std::s
     }
     i += n;
   }
-  out.push_back(current);
+  if (out.size() < maxLines) {
+    out.push_back(current);
+  }
 }
 
 void Blit(SDL_Surface* surface, Image& image, int x, int y, SDL_Color tint) {
@@ -225,11 +259,15 @@ Image TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
   }
   TTF_Font* font = found->font;
 
+  const int skip = std::max(1, TTF_FontLineSkip(font));
+  const auto maxLines = static_cast<std::size_t>(kMaxSide / skip + 1);
   std::vector<std::string> lines;
   for (const auto& line : Lines(utf8)) {
-    Wrap(font, line, static_cast<int>(style.dimensions.width) - 2 * style.outline, lines);
+    Wrap(font, line, static_cast<int>(style.dimensions.width) - 2 * style.outline, maxLines, lines);
+    if (lines.size() >= maxLines) {
+      break;
+    }
   }
-  const int skip = TTF_FontLineSkip(font);
   int widest = 0;
   for (const auto& line : lines) {
     widest = std::max(widest, Width(font, line));
@@ -238,8 +276,8 @@ Image TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
   const int textHeight = skip * static_cast<int>(lines.size()) + 2 * pad;
   image.width = style.dimensions.width > 0 ? static_cast<int>(std::ceil(style.dimensions.width)) : widest + 2 * pad;
   image.height = style.dimensions.height > 0 ? static_cast<int>(std::ceil(style.dimensions.height)) : textHeight;
-  image.width = std::max(image.width, 1);
-  image.height = std::max(image.height, 1);
+  image.width = std::clamp(image.width, 1, kMaxSide);
+  image.height = std::clamp(image.height, 1, kMaxSide);
   image.rgba.assign(static_cast<std::size_t>(image.width) * image.height * 4, 0);
 
   int top = 0;

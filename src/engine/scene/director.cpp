@@ -43,8 +43,8 @@ Director::~Director() {
 }
 
 void Director::Reset() {
-  if (next_) {
-    next_.reset();
+  if (Ref<Scene> passed = std::move(next_)) {
+    passed->Cleanup();
   }
   if (Ref<Scene> old = std::move(running_)) {
     old->OnExit();
@@ -71,9 +71,17 @@ void Director::RunWithScene(Scene* scene) {
 }
 
 void Director::ReplaceScene(Scene* scene) {
-  if (scene != nullptr) {
-    next_ = scene;
+  if (scene == nullptr || scene == next_.get()) {
+    return;
   }
+  if (Ref<Scene> passed = std::move(next_)) {
+    // Passed over before it entered: what it set going when it was built (actions hold their nodes) stops with it,
+    // and it lives to the end of the frame, as its own code may be what asks for the new scene.
+    passed->Cleanup();
+    FramePool::instance().Add(passed.get());
+    passed->Retain();
+  }
+  next_ = scene;
 }
 
 void Director::SwapScenes() {

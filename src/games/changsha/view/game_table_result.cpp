@@ -1,5 +1,7 @@
 #include "games/changsha/view/game_table.h"
 
+#include <set>
+
 #include "games/changsha/view/game_table_shared.h"
 #include "games/common/chair_list.h"
 #include "games/mahjong/rules/tile.h"
@@ -51,8 +53,13 @@ void GameTable::OnShowBirdCardMsg(plovex::MSG_CSMJ_NIAOCARD& msg) {
   background_->ShowBirdCard(this, static_cast<std::uint8_t>(msg.birdTile.value()), CalcViewId(msg.birdChair.value()));
   background_->UpdateRemainCard(msg.wallCount.value());
   remaining_ = msg.wallCount.value();
+  std::set<int> opened;
   for (const auto& chair : msg.openChairs) {
     const int c = chair.value();
+    // A chair named again is already open.
+    if (!opened.insert(c).second) {
+      continue;
+    }
     const auto& melds = ByChair(c, msg.meldsOfChair0, msg.meldsOfChair1, msg.meldsOfChair2, msg.meldsOfChair3);
     const auto& hand = ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3);
     RevealChair(c, std::vector<plovex::CSMJ_OPERATE>(melds.begin(), melds.end()), hand.bytes(),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 #include <vector>
 
@@ -17,8 +18,12 @@ inline constexpr char kWildTimer[] = "csmj.wild";
 // Turn clocks in seconds.
 inline constexpr float kTurnClock = 10;
 
+// No list of tiles a message carries holds more than a whole set; a longer one is cut there, so that a server's list
+// cannot make the table lay out tiles without end.
+inline constexpr std::size_t kMostTiles = 136;
+
 inline Tiles TilesOf(std::string_view bytes) {
-  return Tiles(bytes.begin(), bytes.end());
+  return Tiles(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), kMostTiles)));
 }
 
 inline Offers OffersOf(const trivem::VectorT<plovex::CSMJ_OPERATE>& list) {
