@@ -210,11 +210,11 @@ engine::Scene* Running() {
 }
 
 CTableBase* Table() {
-  return support::Find<CTableBase>(Running());
+  return support::FindNode<CTableBase>(Running());
 }
 
 bool InLobby() {
-  return support::Find<CLobbyScene>(Running()) != nullptr;
+  return support::FindNode<CLobbyScene>(Running()) != nullptr;
 }
 
 // Fails the run when a frame does not return in time: a hang cannot be failed from the thread that hangs.
