@@ -91,7 +91,7 @@ TEST_F(PanelTest, TheRulesPanelOpensWithAnEmptyTitleButNotWithoutOne) {
   EXPECT_EQ(CChessRulePanel::create("中国象棋", nullptr), nullptr);
 }
 
-TEST_F(PanelTest, AMenuRemovedByItsOwnHandlerStillSwingsItsSeal) {
+TEST_F(PanelTest, AMenuRemovedByItsOwnHandlerOutlivesTheCallbackAndThenGoesWithItsSeal) {
   auto menu = CChessGameStart::create();
   int reported = 0;
   CChessGameStart* raw = menu.get();
@@ -105,9 +105,29 @@ TEST_F(PanelTest, AMenuRemovedByItsOwnHandlerStillSwingsItsSeal) {
   host_.Step(1);
   engine::ui::Widget* normal = engine::ui::FindWidget(raw->layout(), "btnNormal");
   ASSERT_NE(normal, nullptr);
+  const engine::WeakRef<engine::Node> seal(engine::ui::FindWidget(raw->layout(), "redying"));
+  ASSERT_TRUE(seal);
+  const engine::WeakRef<engine::Node> gone(raw);
   host_.Tap(Centre(*normal));
   host_.Step(2);
   EXPECT_EQ(reported, 1) << "once, though the button reports the press and the release";
+  EXPECT_FALSE(gone) << "the removed menu is freed";
+  EXPECT_FALSE(seal) << "no swing holds the seal of a removed menu";
+}
+
+TEST_F(PanelTest, AMenuStillShownSwingsItsSealOnNormal) {
+  auto menu = CChessGameStart::create();
+  menu->SetGameStart([](CChessGameStart::StartEventType) {});
+  scene_->AddChild(menu);
+  host_.Step(1);
+  engine::ui::Widget* seal = engine::ui::FindWidget(menu->layout(), "redying");
+  engine::ui::Widget* normal = engine::ui::FindWidget(menu->layout(), "btnNormal");
+  ASSERT_NE(seal, nullptr);
+  ASSERT_NE(normal, nullptr);
+  host_.Tap(Centre(*normal));
+  host_.Step(2);
+  EXPECT_EQ(seal->NumberOfRunningActions(), 1U);
+  menu->RemoveFromParent();
 }
 
 class CrackTable : public ICrackHost {

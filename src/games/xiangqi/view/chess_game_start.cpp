@@ -68,7 +68,10 @@ void CChessGameStart::Report(StartEventType event) {
   if (event != kNormal || !layout_) {
     return;
   }
-  if (engine::ui::Widget* seal = engine::ui::FindWidget(layout_.get(), "redying")) {
+  // The swing is only for a menu still shown: a node off stage keeps the actions it is given, and itself with them,
+  // until it comes back, which a removed menu never does.
+  engine::ui::Widget* seal = engine::ui::FindWidget(layout_.get(), "redying");
+  if (seal != nullptr && seal->IsRunning()) {
     seal->StopAllActions();
     seal->RunAction(engine::Sequence::Create({
         engine::RotateTo::Create(0.5f, -7),
