@@ -3,11 +3,17 @@
 #include <tinyxml2.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
 #include "app/host_device.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/system/clock.h"
 #include "engine/system/file_utils.h"
+#include "engine/system/log.h"
+#include "engine/system/xml_salvage.h"
+#include "engine/system/xml_writer.h"
 #include "util/string_format.h"
 
 IAudioRecorder* IAudioRecorder::shareAudioRecorder() {
@@ -126,43 +132,75 @@ std::string CAudioRecorder::IndexPath() const {
   return engine::FileUtils::instance().WritablePath() + kIndexName;
 }
 
+namespace {
+
+constexpr char kIndexRoot[] = "root";
+constexpr char kIndexEntry[] = "audio";
+
+// The index's bytes; nothing when there is no index file. Read directly: a missing index is no missing resource.
+std::optional<std::string> ReadIndexText(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
 bool CAudioRecorder::IsXmlFileExist() const {
-  return engine::FileUtils::instance().ReadAll(IndexPath()).has_value();
+  return ReadIndexText(IndexPath()).has_value();
 }
 
 bool CAudioRecorder::CreateXmlFile() const {
   tinyxml2::XMLDocument document;
   document.InsertEndChild(document.NewDeclaration());
-  document.InsertEndChild(document.NewElement("root"));
-  return document.SaveFile(IndexPath().c_str()) == tinyxml2::XML_SUCCESS;
+  document.InsertEndChild(document.NewElement(kIndexRoot));
+  return engine::WriteXmlAtomically(document, IndexPath());
+}
+
+bool CAudioRecorder::ReadIndex(tinyxml2::XMLDocument& document) const {
+  const std::string path = IndexPath();
+  const auto text = ReadIndexText(path);
+  if (!text) {
+    return false;
+  }
+  if (document.Parse(text->data(), text->size()) == tinyxml2::XML_SUCCESS && document.RootElement() != nullptr) {
+    return true;
+  }
+  // A damaged index would otherwise stay damaged: nothing more could be listed and no file it names be deleted.
+  document.Clear();
+  document.InsertEndChild(document.NewDeclaration());
+  tinyxml2::XMLElement* root = document.NewElement(kIndexRoot);
+  document.InsertEndChild(root);
+  const int kept = engine::SalvageEmptyElements(
+      *text, kIndexEntry,
+      [&document, root](const tinyxml2::XMLElement& entry) { root->InsertEndChild(entry.DeepClone(&document)); });
+  engine::LogWrite(engine::LogPriority::kWarning, "teahouse", "voice index %s is damaged: %d entries could be read",
+                   path.c_str(), kept);
+  return true;
 }
 
 void CAudioRecorder::AddToXml(int user, unsigned int serial) {
-  if (!IsXmlFileExist() && !CreateXmlFile()) {
-    return;
-  }
   tinyxml2::XMLDocument document;
-  if (document.LoadFile(IndexPath().c_str()) != tinyxml2::XML_SUCCESS) {
+  if (!ReadIndex(document) && (!CreateXmlFile() || !ReadIndex(document))) {
     return;
   }
-  tinyxml2::XMLElement* root = document.RootElement();
-  if (root == nullptr) {
-    return;
-  }
-  tinyxml2::XMLElement* entry = document.NewElement("audio");
+  tinyxml2::XMLElement* entry = document.NewElement(kIndexEntry);
   entry->SetAttribute("UserId", user);
   entry->SetAttribute("FileSn", serial);
-  root->InsertEndChild(entry);
-  document.SaveFile(IndexPath().c_str());
+  document.RootElement()->InsertEndChild(entry);
+  engine::WriteXmlAtomically(document, IndexPath());
 }
 
 void CAudioRecorder::ClearCache() {
   tinyxml2::XMLDocument document;
-  if (document.LoadFile(IndexPath().c_str()) != tinyxml2::XML_SUCCESS || document.RootElement() == nullptr) {
+  if (!ReadIndex(document)) {
     return;
   }
-  for (auto* entry = document.RootElement()->FirstChildElement("audio"); entry != nullptr;
-       entry = entry->NextSiblingElement("audio")) {
+  for (auto* entry = document.RootElement()->FirstChildElement(kIndexEntry); entry != nullptr;
+       entry = entry->NextSiblingElement(kIndexEntry)) {
     int user = 0;
     unsigned int serial = 0;
     if (entry->QueryIntAttribute("UserId", &user) == tinyxml2::XML_SUCCESS &&

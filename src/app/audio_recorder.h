@@ -10,6 +10,10 @@
 
 #include "app/audio_file.h"
 
+namespace tinyxml2 {
+class XMLDocument;
+}
+
 // A local recording that was stopped.
 struct RecorderInfo {
   int32_t user = 0;
@@ -84,6 +88,9 @@ class CAudioRecorder : public IAudioRecorder {
   std::string IndexPath() const;
   bool IsXmlFileExist() const;
   bool CreateXmlFile() const;
+  // The index with its root; of a damaged one a fresh root holding every entry still readable. False when there is
+  // no index.
+  bool ReadIndex(tinyxml2::XMLDocument& document) const;
   void AddToXml(int user, unsigned int serial);
 
   bool recording_ = false;

@@ -12,6 +12,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/system/file_utils.h"
+#include "engine/system/log.h"
 #include "engine/system/user_default.h"
 #include "services/agent_interface.h"
 #include "util/singleton_object.h"
@@ -179,6 +180,8 @@ void CGameEngine::Share(const char* text) {
   scene->SetAnchorPoint(oldAnchor);
   const std::string path = engine::FileUtils::instance().WritablePath() + kShareFile;
   if (!target || !target->SaveToFile(path)) {
+    engine::LogWrite(engine::LogPriority::kError, "teahouse", "the screenshot %s cannot be saved: nothing is shared",
+                     path.c_str());
     return;
   }
   IAgent::sharedAgent()->Share(path.c_str(), text == nullptr ? "" : text);

@@ -152,8 +152,16 @@ void CAgentBase::SetKZAccount(const char* account) {
 }
 
 bool CAgentBase::InitXML() {
-  const auto text = engine::FileUtils::instance().ReadAll("Agent.xml");
-  return text && ReadSettings(*text);
+  const auto text = engine::FileUtils::instance().ReadAll(kSettingsFile);
+  if (!text) {
+    return false;
+  }
+  if (!ReadSettings(*text)) {
+    engine::LogWrite(engine::LogPriority::kWarning, "teahouse", "%s is damaged: the default client settings are used",
+                     kSettingsFile);
+    return false;
+  }
+  return true;
 }
 
 bool CAgentBase::ReadSettings(std::string_view text) {

@@ -14,6 +14,7 @@ class CAgentBase : public IAgent {
   static constexpr std::size_t kIdentityBytes = 127;
   static constexpr int kClientCategory = 10;
   static constexpr int kShareTaskId = 10;
+  static constexpr const char* kSettingsFile = "Agent.xml";
 
   CAgentBase();
   CAgentBase(const CAgentBase&) = delete;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "engine/system/file_utils.h"
+#include "engine/system/log.h"
 #include "services/listen.h"
 
 IDataStorage* IDataStorage::shareDataStorage() {
@@ -25,6 +26,14 @@ CDataStorage::~CDataStorage() {
   weakHost_.Unlink();
 }
 
+namespace {
+
+void ReportUnusable(const std::string& path, const char* why) {
+  engine::LogWrite(engine::LogPriority::kWarning, "teahouse", "configuration %s is not used: %s", path.c_str(), why);
+}
+
+}  // namespace
+
 std::string CDataStorage::WritableCopy() {
   return engine::FileUtils::instance().WritablePath() + kFileName;
 }
@@ -35,15 +44,14 @@ bool CDataStorage::LoadConfig(const std::string& path) {
     return false;
   }
   tinyxml2::XMLDocument document;
-  if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
+  if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS || document.RootElement() == nullptr) {
+    ReportUnusable(path, "it is not well-formed");
     return false;
   }
   const tinyxml2::XMLElement* root = document.RootElement();
-  if (root == nullptr) {
-    return false;
-  }
   int version = 0;
   if (root->QueryIntAttribute("version", &version) != tinyxml2::XML_SUCCESS) {
+    ReportUnusable(path, "no integer version");
     return false;
   }
   version_ = version;
@@ -52,6 +60,7 @@ bool CDataStorage::LoadConfig(const std::string& path) {
   }
   const auto* servers = root->FirstChildElement("servers");
   if (servers == nullptr) {
+    ReportUnusable(path, "no servers");
     return false;
   }
   servers_.clear();

@@ -29,7 +29,9 @@ void AnimatePacker::loadAnimations(const std::string& path) {
   }
   tinyxml2::XMLDocument document;
   // A file that does not parse yields what the parser got to, if anything.
-  document.Parse(text->data(), text->size());
+  if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
+    engine::FileUtils::instance().ReportOnce(path, "not well-formed");
+  }
   AnimateSaxDelegator delegator;
   document.Accept(&delegator);
 

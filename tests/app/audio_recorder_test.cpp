@@ -136,4 +136,60 @@ TEST_F(AudioRecorderTest, ClearingTheCacheDeletesEveryIndexedFileAndTheIndex) {
   recorder_.ClearCache();
 }
 
+TEST_F(AudioRecorderTest, ADamagedIndexKeepsItsReadableEntriesAndWorksAgain) {
+  const std::string good =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root>\n    <audio UserId=\"1\" FileSn=\"10\"/>\n"
+      "    <audio UserId=\"2\" FileSn=\"20\"/>\n    <audio UserId=\"3\" FileSn=\"30\"/>\n</root>\n";
+  using Entries = std::vector<std::pair<int, unsigned>>;
+  const struct {
+    const char* name;
+    std::string index;
+    Entries kept;
+  } cases[] = {
+      {"truncated at half", good.substr(0, good.size() / 2), {{1, 10}}},
+      {"random garbage", "\x93\x01\xff<<audio&&", {}},
+      {"empty", "", {}},
+      {"garbage in the middle",
+       std::string(good).replace(good.find("FileSn=\"20\""), 11, "Fi\x01\x02<<"),
+       {{1, 10}, {3, 30}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& [user, serial] : Entries{{1, 10}, {2, 20}, {3, 30}, {5, 50}}) {
+      std::ofstream(File(std::to_string(user) + "_" + std::to_string(serial) + ".amr")) << "voice";
+    }
+    std::ofstream(File("audioCache.xml"), std::ios::binary) << c.index;
+    // A recording goes on being indexed, after what could be read of the damaged index.
+    ASSERT_TRUE(recorder_.StartRecorder(5, 50));
+    now_ += 1500;
+    RecorderInfo info;
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(recorder_.StopRecorder(info));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("voice index " + File("audioCache.xml") + " is damaged"), std::string::npos) << log;
+    Entries expected = c.kept;
+    expected.emplace_back(5, 50);
+    EXPECT_EQ(Index(), expected);
+    // And clearing deletes every file the index still names.
+    recorder_.ClearCache();
+    for (const auto& [user, serial] : expected) {
+      EXPECT_FALSE(Exists(std::to_string(user) + "_" + std::to_string(serial) + ".amr")) << user;
+    }
+    EXPECT_FALSE(Exists("audioCache.xml"));
+  }
+}
+
+TEST_F(AudioRecorderTest, AnIndexThatCannotBeWrittenSaysSo) {
+  std::filesystem::create_directories(folder_.path() / "audioCache.xml" / "held");
+  ASSERT_TRUE(recorder_.StartRecorder(6, 60));
+  now_ += 1500;
+  RecorderInfo info;
+  ::testing::internal::CaptureStderr();
+  EXPECT_TRUE(recorder_.StopRecorder(info)) << "the recording itself is kept and sent";
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(log.find("cannot write " + File("audioCache.xml")), std::string::npos) << log;
+  recorder_.ClearCache();
+  EXPECT_TRUE(Exists("audioCache.xml/held"));
+}
+
 }  // namespace

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/fake_host_device.h"
 #include "app/layout_traits.h"
+#include "app/recording_agent.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/scene/director.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/user_default.h"
+#include "engine/testing/test_host.h"
 
 namespace {
 
@@ -132,6 +135,27 @@ TEST_F(FacadeTest, EffectsAreSilentWhileMutedRecordingOrDisabled) {
   facade.TableAudioChatCancel();
   EXPECT_FALSE(clickSound_);
   facade.SetSndEffectMute(false);
+}
+
+TEST_F(FacadeTest, AScreenshotThatCannotBeSavedIsLoggedAndNotShared) {
+  engine::testing::TestHost host({1365, 768}, true);
+  host.RunScene();
+  const std::string path = engine::FileUtils::instance().WritablePath() + CGameEngine::kShareFile;
+  // A folder in the place of the picture: nothing can be written there, whoever runs the test.
+  std::filesystem::create_directories(path + "/held");
+  const std::size_t shares = app_test::Agent().shares.size();
+  ::testing::internal::CaptureStderr();
+  IGameEngine::shareGameEngine()->Share("words");
+  const std::string log = ::testing::internal::GetCapturedStderr();
+  std::filesystem::remove_all(path);
+  EXPECT_NE(log.find("the screenshot " + path + " cannot be saved"), std::string::npos) << log;
+  EXPECT_EQ(app_test::Agent().shares.size(), shares);
+
+  if (host.CanDraw()) {
+    IGameEngine::shareGameEngine()->Share("words");
+    ASSERT_EQ(app_test::Agent().shares.size(), shares + 1);
+    EXPECT_EQ(app_test::Agent().shares.back(), path);
+  }
 }
 
 }  // namespace

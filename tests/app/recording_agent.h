@@ -16,9 +16,11 @@ class RecordingAgent final : public CAgentBase {
   void GoUpdate(const char* url) override { updates.emplace_back(url); }
   void StartGame() override { ++gameStarts; }
   void GoLogin() override { ++logins; }
+  void Share(const char* picture, const char*) override { shares.emplace_back(picture); }
   using CAgentBase::SetSupportPlatformLogin;
 
   std::vector<std::string> updates;
+  std::vector<std::string> shares;
   int gameStarts = 0;
   int logins = 0;
 };

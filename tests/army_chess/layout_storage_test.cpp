@@ -93,5 +93,28 @@ TEST_F(ArmyChessLayoutStorage, CorruptTextLoadsAsNone) {
   EXPECT_EQ(LayoutFromText(store.GetString(kLastLayoutKey)), first);
 }
 
+TEST_F(ArmyChessLayoutStorage, ADamagedLayoutIsLoggedAndLosesNoOtherLayout) {
+  const std::string good = LayoutToText(SeededLayout(3));
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {{"cut short", good.substr(0, good.size() / 2)},
+               {"a digit too many", good + "0"},
+               {"no hexadecimal digits", std::string(good.size(), 'z')},
+               {"breaks a rule", std::string(good.size(), 'f')}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::UserDefault store(path_);
+    store.SetString(LayoutSlotKey(0), c.text);
+    store.SetString(LayoutSlotKey(1), good);
+    LayoutStorage storage(store);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(storage.load(LayoutSlotKey(0)));
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("the stored layout Kardombel_layout0 is damaged"), std::string::npos) << log;
+    EXPECT_EQ(LayoutStorage(store).load(LayoutSlotKey(1)), SeededLayout(3));
+  }
+}
+
 }  // namespace
 }  // namespace Kardombel

@@ -85,10 +85,13 @@ TEST(UserDefault, MissingKeysAndValuesOfAnotherTypeGiveTheDefault) {
 TEST(UserDefault, ADamagedFileGivesDefaultsAndIsKeptUntilTheNextFlush) {
   const engine_test::ScratchFolder folder("teahouse_user_default_damaged");
   const std::string path = folder.File("settings.xml");
-  for (const std::string damaged : {"<settings><entry key=\"a\" value=\"1\"/>", "\x01\x02 not xml", "<other/>", ""}) {
+  // A file cut short keeps the entries that are still whole.
+  const std::pair<std::string, int> cases[] = {
+      {"<settings><entry key=\"a\" value=\"1\"/>", 1}, {"\x01\x02 not xml", 42}, {"<other/>", 42}, {"", 42}};
+  for (const auto& [damaged, value] : cases) {
     std::ofstream(path, std::ios::binary) << damaged;
     engine::UserDefault store(path);
-    EXPECT_EQ(store.GetInt("a", 42), 42) << damaged;
+    EXPECT_EQ(store.GetInt("a", 42), value) << damaged;
     EXPECT_TRUE(store.Flush()) << "nothing changed, nothing to write";
     EXPECT_EQ(Contents(path), damaged);
 

@@ -89,5 +89,35 @@ TEST_F(TrackCacheTest, AMissingFileOrATrackWithoutPointsGivesNull) {
   EXPECT_EQ(TrackData::find(42), nullptr);
 }
 
+TEST_F(TrackCacheTest, ADamagedFileKeepsItsWholePointsOrGivesNoTrack) {
+  const std::string good = "head\n0,0,0\nskip\n(0,0,0,0)\n(100,0,90,0)\n(200,0,90,0)\n(300,0,90,0)\n";
+  const struct {
+    const char* name;
+    std::string text;
+    bool folder;         // a folder in place of the file
+    std::size_t points;  // 0: no track
+  } cases[] = {{"truncated at half", good.substr(0, good.size() / 2), false, 1},
+               {"random garbage", "\x89\x01\xff(((,,,\n\x7f)", false, 0},
+               {"empty", "", false, 0},
+               {"a folder", "", true, 0}};
+  int id = 60;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.folder) {
+      std::filesystem::create_directory(dir_ / TrackData::fileName(id));
+    } else {
+      Write(id, c.text);
+    }
+    ::testing::internal::CaptureStderr();
+    const auto track = TrackData::find(id);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(log.empty()) << "a damaged track is logged";
+    EXPECT_EQ(track ? track->points.size() : 0u, c.points);
+    ++id;
+  }
+  Write(id, good);
+  EXPECT_EQ(TrackData::find(id)->points.size(), 4u) << "a good track beside them loads";
+}
+
 }  // namespace
 }  // namespace Fish

@@ -56,6 +56,26 @@ TEST(DesktopIdentityTest, TheIdentityIsKeptPrivateAndStable) {
   EXPECT_EQ(LoadOrCreateIdentity(folder.File("no/such/folder")), "");
 }
 
+TEST(DesktopIdentityTest, ADamagedIdentityFileIsLoggedAndBlanksAroundAnIdAreNoDamage) {
+  engine_test::ScratchFolder folder("desktop_identity_damaged");
+  const std::string file = folder.File(kIdentityFile);
+  const std::string id = "0123456789abcdef0123456789abcdef";
+  // An editor's line end or blanks keep the player's identity.
+  std::ofstream(file) << "  " << id << " \r\n";
+  EXPECT_EQ(LoadOrCreateIdentity(folder.path().string()), id);
+
+  for (const std::string& damaged : {id.substr(0, 16), std::string("\x01\x02\xff garbage"), std::string()}) {
+    std::filesystem::remove_all(file);
+    std::ofstream(file, std::ios::binary) << damaged;
+    ::testing::internal::CaptureStderr();
+    const std::string fresh = LoadOrCreateIdentity(folder.path().string());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fresh.size(), kIdentityLength);
+    EXPECT_NE(log.find("the identity file " + file + " is damaged"), std::string::npos) << log;
+    EXPECT_EQ(LoadOrCreateIdentity(folder.path().string()), fresh) << "the new one is kept";
+  }
+}
+
 TEST(DesktopVoiceTest, SpeechSurvivesTheAmrRoundTripAndDamagedFilesAreRefused) {
   std::vector<int16_t> tone(kAmrSampleRate + 50);
   for (std::size_t i = 0; i < tone.size(); ++i) {

@@ -48,6 +48,7 @@ TEST(DesktopOptionsTest, ABadOptionOrKeyGivesOneLineAndExitCodeTwo) {
       {{"--server", "127.0.0.1"}, kKey},
       {{"--server", ":7001"}, kKey},
       {{"--server", "host:0"}, kKey},
+      {{"--server", "host:65535"}, kKey},
       {{"--server", "host:70000"}, kKey},
       {{"--server", "host:12ab"}, kKey},
       {{"--size", "1024"}, kKey},

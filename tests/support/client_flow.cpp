@@ -46,23 +46,28 @@ standin::GameRegistry ClientFlow::ListedGames(std::initializer_list<int> gameIds
 }
 
 ClientFlow::ClientFlow(engine::Size window, standin::GameRegistry games)
+    : ClientFlow(window, std::move(games), Folders{}) {}
+
+ClientFlow::ClientFlow(engine::Size window, standin::GameRegistry games, const Folders& folders)
     : games_(std::move(games)),
       dataFolder_(std::filesystem::temp_directory_path() / ("flow_" + std::to_string(::getpid()))) {
   std::filesystem::remove_all(dataFolder_);
+  if (folders.prepare) {
+    std::filesystem::create_directories(dataFolder_);
+    folders.prepare(dataFolder_);
+  }
   StartServer(0);
   port_ = server_->port();
 
   host::desktop::DesktopOptions options;
   options.serverHost = "127.0.0.1";
   options.serverPort = port_;
-  options.dataFolder = (dataFolder_ / "data").string();
-  options.resourcesFolder = TEAHOUSE_PACK_DIR;
+  options.dataFolder = (dataFolder_ / folders.data).string();
+  options.resourcesFolder = folders.resources.empty() ? TEAHOUSE_PACK_DIR : (dataFolder_ / folders.resources).string();
   options.width = static_cast<int>(window.width);
   options.height = static_cast<int>(window.height);
   options.sessionKey = kLinkKey;
-  if (!host::desktop::SetUpDesktopHost(options)) {
-    ADD_FAILURE() << "the desktop host cannot be set up";
-  }
+  host::desktop::SetUpDesktopHost(options);
   host_ = std::make_unique<engine::testing::TestHost>(window, true);
   application_ = std::make_unique<AppDelegate>();
   application_->applicationDidFinishLaunching();

@@ -34,6 +34,16 @@ class ClientFlow {
   // size.
   explicit ClientFlow(engine::Size window = {1365, 768},
                       standin::GameRegistry games = standin::GameRegistry::BuiltIn());
+  // The folders a client starts with, under the flow's scratch folder, which is fresh and removed at the end.
+  struct Folders {
+    // Puts files in place before the client starts; given the scratch folder.
+    std::function<void(const std::filesystem::path& scratch)> prepare;
+    // The data folder, relative to the scratch folder.
+    std::string data = "data";
+    // A folder of resources searched before the pack, relative to the scratch folder; none when empty.
+    std::string resources;
+  };
+  ClientFlow(engine::Size window, standin::GameRegistry games, const Folders& folders);
   // Games for a flow that a table seats without playing: the catalogue offers them.
   static standin::GameRegistry ListedGames(std::initializer_list<int> gameIds);
   ~ClientFlow();

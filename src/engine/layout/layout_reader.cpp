@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -103,7 +104,7 @@ Ref<Widget> Build(const tinyxml2::XMLElement& e, std::string_view file) {
   widget->SetScale(e.FloatAttribute("scaleX", 1), e.FloatAttribute("scaleY", 1));
   widget->SetRotation(e.FloatAttribute("rotation"));
   widget->SetVisible(e.BoolAttribute("visible", true));
-  widget->SetOpacity(static_cast<std::uint8_t>(e.IntAttribute("opacity", 255)));
+  widget->SetOpacity(static_cast<std::uint8_t>(std::clamp(e.IntAttribute("opacity", 255), 0, 255)));
   widget->SetTag(e.IntAttribute("tag", -1));
   widget->SetLocalZOrder(e.IntAttribute("z", 0));
   if (e.Attribute("color") != nullptr) {

@@ -3,9 +3,13 @@
 #include <tinyxml2.h>
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
+#include "engine/system/xml_salvage.h"
 #include "engine/system/xml_writer.h"
 
 namespace engine {
@@ -38,16 +42,35 @@ void UserDefault::Load() {
   }
   const tinyxml2::XMLElement* root = document.RootElement();
   if (result != tinyxml2::XML_SUCCESS || root == nullptr || std::string_view(root->Name()) != kRoot) {
-    LogWrite(LogPriority::kWarning, "engine", "settings file %s is damaged; defaults are used", path_.c_str());
+    Salvage();
     return;
   }
   for (auto* entry = root->FirstChildElement(kEntry); entry != nullptr; entry = entry->NextSiblingElement(kEntry)) {
-    const char* key = entry->Attribute(kKey);
-    const char* value = entry->Attribute(kValue);
-    if (key != nullptr && value != nullptr) {
-      values_[key] = value;
-    }
+    Keep(*entry);
   }
+}
+
+void UserDefault::Keep(const tinyxml2::XMLElement& entry) {
+  const char* key = entry.Attribute(kKey);
+  const char* value = entry.Attribute(kValue);
+  if (key != nullptr && value != nullptr) {
+    values_[key] = value;
+  }
+}
+
+void UserDefault::Salvage() {
+  // A file cut short by a crash or a full disk still holds every setting before the cut: they are kept, so that the
+  // next flush does not lose them with the damaged part.
+  std::string text;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(path_, error)) {
+    std::ifstream in(path_, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  SalvageEmptyElements(text, kEntry, [this](const tinyxml2::XMLElement& entry) { Keep(entry); });
+  LogWrite(LogPriority::kWarning, "engine",
+           "settings file %s is damaged: %zu settings could be read, the rest are defaults", path_.c_str(),
+           values_.size());
 }
 
 bool UserDefault::GetBool(std::string_view key, bool defaultValue) {

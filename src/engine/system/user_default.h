@@ -5,11 +5,16 @@
 #include <string>
 #include <string_view>
 
+namespace tinyxml2 {
+class XMLElement;
+}
+
 namespace engine {
 
 // Values are read from the file on first use and written back only by Flush(), which replaces the file atomically.
-// A missing or damaged file reads as empty, so every getter gives its default; the file is left as it is until the
-// next Flush() that has something to write. Main thread only.
+// A missing file reads as empty, so every getter gives its default. Of a damaged file every whole entry that can still
+// be read is kept and the rest give their defaults; the file is left as it is until the next Flush() that has something
+// to write. Main thread only.
 //
 // The file: an XML declaration and a root "settings" holding one empty element a key, in key order:
 //   <entry key="BGMusicMute" value="true"/>
@@ -37,6 +42,9 @@ class UserDefault {
 
  private:
   void Load();
+  void Keep(const tinyxml2::XMLElement& entry);
+  // Reads what is left of a damaged file.
+  void Salvage();
   void Set(std::string_view key, std::string value);
 
   std::string path_;

@@ -15,6 +15,7 @@
 #include "engine/render/window.h"
 #include "engine/scene/director.h"
 #include "engine/system/file_utils.h"
+#include "engine/system/log.h"
 #include "host/desktop/amr_codec.h"
 #include "host/desktop/desktop_agent.h"
 #include "host/desktop/desktop_host_device.h"
@@ -63,10 +64,11 @@ std::string DefaultPackFolder() {
   return (program.parent_path().parent_path() / "pack").string();
 }
 
-bool SetUpDesktopHost(const DesktopOptions& options) {
+void SetUpDesktopHost(const DesktopOptions& options) {
   if (!PrepareDataFolder(options.dataFolder)) {
-    std::fprintf(stderr, "teahouse: the data folder %s cannot be used\n", options.dataFolder.c_str());
-    return false;
+    engine::LogWrite(engine::LogPriority::kError, "teahouse",
+                     "the data folder %s cannot be used: the client runs, and keeps nothing of this start",
+                     options.dataFolder.c_str());
   }
   auto& files = engine::FileUtils::instance();
   files.SetWritablePath(options.dataFolder);
@@ -77,7 +79,12 @@ bool SetUpDesktopHost(const DesktopOptions& options) {
   search.push_back(DefaultPackFolder());
   files.SetSearchPaths(std::move(search));
 
-  const std::string identity = LoadOrCreateIdentity(options.dataFolder);
+  std::string identity = LoadOrCreateIdentity(options.dataFolder);
+  if (identity.empty()) {
+    // Without an identity the login could never succeed: this start plays under one of its own, not kept.
+    identity = NewIdentity();
+    engine::LogWrite(engine::LogPriority::kWarning, "teahouse", "this start plays under an identity that is not kept");
+  }
   app::SetHostDevice(std::make_shared<DesktopHostDevice>(identity));
   // A second set-up in one process (flow tests) finds a bridge in use: the new one is then the caller's to free.
   auto agent = std::make_unique<DesktopAgent>(identity, options.name, options.dataFolder);
@@ -89,13 +96,10 @@ bool SetUpDesktopHost(const DesktopOptions& options) {
     ServerList::SetFixedServer(options.serverHost, options.serverPort);
   }
   engine::AudioEngine::instance().SetDecoder(".amr", DecodeVoice);
-  return true;
 }
 
 int RunDesktopClient(const DesktopOptions& options) {
-  if (!SetUpDesktopHost(options)) {
-    return 1;
-  }
+  SetUpDesktopHost(options);
   const engine::Size size{static_cast<float>(options.width), static_cast<float>(options.height)};
   auto window = engine::Window::Open(kWindowTitle, size);
   if (!window) {

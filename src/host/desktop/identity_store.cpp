@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -20,23 +23,14 @@ bool Usable(const std::string& id) {
          std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-std::string FreshIdentity() {
-  std::random_device device;
-  constexpr char kDigits[] = "0123456789abcdef";
-  std::string id;
-  while (id.size() < kIdentityLength) {
-    const unsigned bits = device();
-    for (int shift = 0; shift < 32 && id.size() < kIdentityLength; shift += 4) {
-      id.push_back(kDigits[(bits >> shift) & 0xf]);
-    }
-  }
-  return id;
-}
-
 std::string ReadIdentity(const std::string& path) {
   std::ifstream in(path);
   std::string id;
   std::getline(in, id);
+  // Blanks an editor may have added around the id are not part of it.
+  const auto blank = [](unsigned char c) { return std::isspace(c) != 0; };
+  id.erase(std::find_if_not(id.rbegin(), id.rend(), blank).base(), id.end());
+  id.erase(id.begin(), std::find_if_not(id.begin(), id.end(), blank));
   return id;
 }
 
@@ -60,6 +54,19 @@ bool WriteIdentity(const std::string& path, const std::string& id) {
 
 }  // namespace
 
+std::string NewIdentity() {
+  std::random_device device;
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string id;
+  while (id.size() < kIdentityLength) {
+    const unsigned bits = device();
+    for (int shift = 0; shift < 32 && id.size() < kIdentityLength; shift += 4) {
+      id.push_back(kDigits[(bits >> shift) & 0xf]);
+    }
+  }
+  return id;
+}
+
 std::string LoadOrCreateIdentity(const std::string& folder) {
   const std::string path = folder + "/" + kIdentityFile;
   std::string id = ReadIdentity(path);
@@ -68,9 +75,15 @@ std::string LoadOrCreateIdentity(const std::string& folder) {
     ::chmod(path.c_str(), S_IRUSR | S_IWUSR);
     return id;
   }
-  id = FreshIdentity();
+  std::error_code error;
+  if (std::filesystem::exists(path, error)) {
+    engine::LogWrite(engine::LogPriority::kWarning, "teahouse",
+                     "the identity file %s is damaged: a new identity is made", path.c_str());
+  }
+  id = NewIdentity();
   if (!WriteIdentity(path, id)) {
-    engine::LogWrite(engine::LogPriority::kError, "teahouse", "cannot keep the identity in the data folder");
+    engine::LogWrite(engine::LogPriority::kError, "teahouse", "cannot keep the identity in the data folder %s: %s",
+                     folder.c_str(), std::strerror(errno));
     return {};
   }
   return id;

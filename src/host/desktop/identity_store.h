@@ -15,4 +15,7 @@ inline constexpr std::size_t kIdentityLength = 32;
 // kept (it would change at every start). The file gets mode 0600 whatever the umask.
 std::string LoadOrCreateIdentity(const std::string& folder);
 
+// A fresh random id of kIdentityLength hexadecimal digits.
+std::string NewIdentity();
+
 }  // namespace host::desktop

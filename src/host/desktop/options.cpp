@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMinSide = 320;
 constexpr int kMaxSide = 8192;
+// The session layer never connects to port 65535, so a server there would leave the client connecting for ever.
+constexpr unsigned kMaxServerPort = 65534;
 
 bool ParseServer(const std::string& text, DesktopOptions& options) {
   const auto colon = text.rfind(':');
@@ -21,7 +23,7 @@ bool ParseServer(const std::string& text, DesktopOptions& options) {
   const char* first = text.data() + colon + 1;
   const char* last = text.data() + text.size();
   const auto [end, error] = std::from_chars(first, last, port);
-  if (error != std::errc() || end != last || port == 0 || port > 65535) {
+  if (error != std::errc() || end != last || port == 0 || port > kMaxServerPort) {
     return false;
   }
   options.serverHost = text.substr(0, colon);
@@ -79,7 +81,7 @@ ParseResult ParseOptions(const std::vector<std::string>& arguments, const char* 
     return Failure(std::string("teahouse: ") + error.what());
   }
   if (!server.empty() && !ParseServer(server, options)) {
-    return Failure("teahouse: --server wants HOST:PORT with a port from 1 to 65535");
+    return Failure("teahouse: --server wants HOST:PORT with a port from 1 to 65534");
   }
   if (!size.empty() && !ParseSize(size, options)) {
     return Failure("teahouse: --size wants WxH, each side from 320 to 8192");

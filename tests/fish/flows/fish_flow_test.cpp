@@ -50,6 +50,15 @@ int Shown(support::ClientFlow& flow, const std::string& text) {
   return flow.CountVisible([&text](const engine::Node& node) { return node.Text() == text; });
 }
 
+// How many nodes in the subtree show the text.
+int ShownUnder(engine::Node& node, const std::string& text) {
+  int count = node.Text() == text ? 1 : 0;
+  for (const auto& child : node.Children()) {
+    count += ShownUnder(*child, text);
+  }
+  return count;
+}
+
 template <class T>
 T* Find(engine::Node* node) {
   if (node == nullptr) {
@@ -220,7 +229,8 @@ TEST_P(FishFlow, FromBelowAndAboveAimFireCatchAndTheAccountsAgree) {
   auto* stats = Find<Fish::DlgStats>(engine::Director::instance().RunningScene());
   ASSERT_NE(stats, nullptr);
   flow.Frames(5);
-  EXPECT_EQ(Shown(flow, std::to_string(ServerGame(flow)->gained(ServerChair(flow)))), 1);
+  // Only the dialog's own total: a seat elsewhere on the table may show the same number.
+  EXPECT_EQ(ShownUnder(*stats, std::to_string(ServerGame(flow)->gained(ServerChair(flow)))), 1);
   EXPECT_FALSE(flow.Screenshot("fish_flow_stats_" + Shape()).empty());
   flow.Back();
   flow.Frames(3);

@@ -1,5 +1,6 @@
 #include "games/army_chess/storage/layout_storage.h"
 
+#include "engine/system/log.h"
 #include "games/army_chess/rules/game_logic.h"
 #include "games/army_chess/rules/layout_text.h"
 #include "util/string_format.h"
@@ -20,7 +21,12 @@ void LayoutStorage::save(std::string_view key, const Layout& layout) {
 }
 
 std::optional<Layout> LayoutStorage::load(std::string_view key) {
-  kept_ = LayoutFromText(store_->GetString(key));
+  const std::string text = store_->GetString(key);
+  kept_ = LayoutFromText(text);
+  if (!kept_ && !text.empty()) {
+    engine::LogWrite(engine::LogPriority::kWarning, "teahouse", "the stored layout %.*s is damaged and not used",
+                     static_cast<int>(key.size()), key.data());
+  }
   return kept_;
 }
 
