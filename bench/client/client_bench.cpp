@@ -27,6 +27,7 @@
 #include "services/game_traits.h"
 #include "services/net_manage_interface.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 
 namespace {
 
@@ -91,29 +92,11 @@ double EmptyWindowPeakMb() {
 }
 
 bool AtTable() {
-  engine::Scene* scene = engine::Director::instance().RunningScene();
-  if (scene == nullptr) {
-    return false;
-  }
-  for (const auto& child : scene->Children()) {
-    if (dynamic_cast<CTableScene*>(child.get()) != nullptr) {
-      return true;
-    }
-  }
-  return false;
+  return support::FindOnStage<CTableScene>() != nullptr;
 }
 
 CLobbyScene* Lobby() {
-  engine::Scene* scene = engine::Director::instance().RunningScene();
-  if (scene == nullptr) {
-    return nullptr;
-  }
-  for (const auto& child : scene->Children()) {
-    if (auto* lobby = dynamic_cast<CLobbyScene*>(child.get())) {
-      return lobby;
-    }
-  }
-  return nullptr;
+  return support::FindOnStage<CLobbyScene>();
 }
 
 bool InLobby() {

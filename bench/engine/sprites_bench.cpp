@@ -4,10 +4,6 @@
 // taking the batch is counted apart, as "driver_us"; its own drawing threads are not counted at all.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
 #include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/render/renderer.h"
@@ -15,30 +11,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/widget/sprite.h"
-
-// The counting operator new below pairs with malloc and free; GCC takes the pairing for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
+#include "support/counting_new.h"
 
 namespace {
 
@@ -93,13 +66,13 @@ void BM_SpriteFrame(benchmark::State& state) {
   double driver = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = bench::Allocations();
     const double submitBefore = drawing->SubmitSeconds();
     const double started = engine::Renderer::ThreadCpuSeconds();
     director.StepFrame(1.0f / 60);
     const double total = engine::Renderer::ThreadCpuSeconds() - started;
     const double submit = drawing->SubmitSeconds() - submitBefore;
-    allocations += g_allocations.load() - allocationsBefore;
+    allocations += bench::Allocations() - allocationsBefore;
     driver += submit;
     ++frames;
     state.SetIterationTime(total - submit);

@@ -7,10 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -29,31 +26,8 @@
 #include "games/fish/view/track_data.h"
 #include "games/fish/view/world.h"
 #include "services/user_interface.h"
+#include "support/counting_new.h"
 #include "util/clock.h"
-
-// The counting operator new below pairs with malloc and free; GCC takes the pairing for a mismatch.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) {
-    return p;
-  }
-  throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 namespace {
 
@@ -207,13 +181,13 @@ void BM_FishFrame(benchmark::State& state) {
   double worst = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
-    const long allocationsBefore = g_allocations.load();
+    const long allocationsBefore = bench::Allocations();
     const double submitBefore = drawing->SubmitSeconds();
     const double started = engine::Renderer::ThreadCpuSeconds();
     Frame();
     const double total = engine::Renderer::ThreadCpuSeconds() - started;
     const double submit = drawing->SubmitSeconds() - submitBefore;
-    allocations += g_allocations.load() - allocationsBefore;
+    allocations += bench::Allocations() - allocationsBefore;
     driver += submit;
     own += total - submit;
     worst = std::max(worst, total - submit);

@@ -36,7 +36,6 @@ class LobbyEngineOfFacade final : public lobby::ILobbyEngine {
   void SetBGMusicMute(bool mute) override { Facade()->SetBGMusicMute(mute); }
   void SetSndEffectMute(bool mute) override { Facade()->SetSndEffectMute(mute); }
   void SetVoiceChatMute(bool mute) override { Facade()->SetVoiceChatMute(mute); }
-  void ShareInLobby(const char* text) override { Facade()->ShareInLobby(text); }
 
  private:
   static IGameEngine* Facade() { return IGameEngine::shareGameEngine(); }

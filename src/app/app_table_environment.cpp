@@ -29,10 +29,6 @@ unsigned CAppTableEnvironment::PlaySndEffect(const char* file) {
   return Engine().PlaySndEffect(file);
 }
 
-void CAppTableEnvironment::Share(const char* text) {
-  Engine().Share(text);
-}
-
 void CAppTableEnvironment::SetDesignSize(float width, float height) {
   Engine().setDesignSizeAndSceenOrientation(width, height);
 }

@@ -8,7 +8,6 @@ class CAppTableEnvironment : public ITableEnvironment {
   void StopBackgroundMusic() override;
   void PlayBackgroundMusic(const char* file) override;
   unsigned PlaySndEffect(const char* file) override;
-  void Share(const char* text) override;
   void SetSndEffectEnabled(bool enabled) override;
   bool IsBGMusicMute() override;
   bool IsSndEffectMute() override;

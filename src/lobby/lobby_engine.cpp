@@ -30,7 +30,6 @@ class StandaloneEngine final : public ILobbyEngine {
   void SetBGMusicMute(bool mute) override { Set("BGMusicMute", mute); }
   void SetSndEffectMute(bool mute) override { Set("SndEffectMute", mute); }
   void SetVoiceChatMute(bool mute) override { Set("VoiceChatMute", mute); }
-  void ShareInLobby(const char*) override {}
 
  private:
   static bool Get(const char* key) { return engine::UserDefault::instance().GetBool(key, false); }

@@ -20,8 +20,6 @@ class ILobbyEngine {
   virtual void SetBGMusicMute(bool mute) = 0;
   virtual void SetSndEffectMute(bool mute) = 0;
   virtual void SetVoiceChatMute(bool mute) = 0;
-  // A screenshot of the running scene handed to the host with the text.
-  virtual void ShareInLobby(const char* text) = 0;
 };
 
 // The facade set last; before any is set, one that scales from the window and keeps the mutes in the user defaults.

@@ -6,6 +6,7 @@
 
 #include "lobby/lobby_engine.h"
 #include "lobby/panel_parts.h"
+#include "match/screenshot_share.h"
 #include "services/agent_interface.h"
 #include "services/listen.h"
 #include "services/user_interface.h"
@@ -203,7 +204,7 @@ void CMissionLayer::OnFinishClick(engine::Object* sender) {
 void CMissionLayer::OnShareClick() {
   // The screenshot shows the lobby without the panel.
   SetVisible(false);
-  lobby::LobbyEngine().ShareInLobby(IAgent::sharedAgent()->GetShareWords().c_str());
+  match::ShareScreenshot(IAgent::sharedAgent()->GetShareWords());
   SetVisible(true);
 }
 

@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/widget/sprite.h"
 #include "match/match_data.h"
-#include "ui/base_layer.h"
+#include "match/red_packet_award.h"
 
 namespace match {
 
-class CMatchAward : public ui::CBaseLayer {
+class CMatchAward : public CRedPacketAward {
  public:
-  static constexpr engine::Color3B kTextColour{111, 42, 9};
-
   static engine::Ref<CMatchAward> create(int gameId, std::string matchPicture, const MATCH_PERSONAL_STATE& standing,
                                          const std::vector<MATCH_COIN>& coins);
 
@@ -22,13 +19,9 @@ class CMatchAward : public ui::CBaseLayer {
   virtual bool init(int gameId, std::string matchPicture, const MATCH_PERSONAL_STATE& standing,
                     const std::vector<MATCH_COIN>& coins);
 
-  bool touchBegan(const engine::Touch& touch) override { return true; }
+  // Once the prizes show, a touch closes the popup.
   void touchEnded(const engine::Touch& touch) override;
 
-  void OnShowHongBao();
-  void OnHongBaoClick();
-  void OnHongBaoOpen();
-  void OnHongBaoOpenFinished();
   void OnCreateFenXiang();
   void OnFenXiangClick(engine::Node* sender);
 
@@ -37,21 +30,12 @@ class CMatchAward : public ui::CBaseLayer {
   // What the share says under the screenshot.
   static std::string ShareText(int gameId, int rank);
 
-  bool notShown() const { return notShown_; }
-  bool opening() const { return opening_; }
-  bool prizesShown() const { return prizesShown_; }
+ protected:
+  std::string PrizeLine(const MATCH_COIN& coin) const override { return CoinText(coin); }
+  void OnPrizesLanded() override { OnCreateFenXiang(); }
 
  private:
   int gameId_ = 0;
-  bool notShown_ = true;
-  bool clicked_ = false;
-  bool opening_ = false;
-  // Set once the prizes start to fly: from then on a touch closes the popup.
-  bool prizesShown_ = false;
-  engine::Ref<engine::Sprite> hongBao_;
-  engine::Ref<engine::Sprite> glow_;
-  engine::Ref<engine::Sprite> opened_;
-  std::vector<MATCH_COIN> coins_;
   int rank_ = 0;
 };
 

@@ -1,4 +1,5 @@
-// How the match panels share a screenshot of the table with a text: plugged in at launch by whoever can draw one.
+// How the lobby, the tables and the match panels share a screenshot of the running scene with a text: plugged in at
+// launch by whoever can draw one.
 #pragma once
 
 #include <functional>

@@ -28,10 +28,9 @@ class ITableEnvironment {
   virtual ~ITableEnvironment() = default;
 
   virtual void StopBackgroundMusic() = 0;
-  // What a game plays and shares: music, effects by the player's mutes, and the screenshot share with a text.
+  // What a game plays: music, and effects by the player's mutes.
   virtual void PlayBackgroundMusic(const char* file) {}
   virtual unsigned PlaySndEffect(const char* file) { return 0; }
-  virtual void Share(const char* text) {}
   virtual void SetSndEffectEnabled(bool enabled) = 0;
   virtual bool IsBGMusicMute() = 0;
   virtual bool IsSndEffectMute() = 0;

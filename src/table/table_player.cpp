@@ -21,6 +21,22 @@ CTablePlayer::~CTablePlayer() {
   host_.Unlink();
 }
 
+int BadgeFigure(const ITablePlayer& player) {
+  switch (player.GetHeadShowType()) {
+    case kShowMatchScore:
+      return player.GetMatchScore();
+    case kShowRoomScore:
+      return player.GetQipaiScore();
+    default:
+      return player.GetGold();
+  }
+}
+
+bool BadgeShowsScore(const ITablePlayer& player) {
+  const int show = player.GetHeadShowType();
+  return show == kShowMatchScore || show == kShowRoomScore;
+}
+
 int CTablePlayer::GetHeadShowType() const {
   constexpr int kKnockoutCategory = 9;
   return IUser::shareLocalUser()->getSceneCategory() == kKnockoutCategory ? 1 : 0;

@@ -38,6 +38,17 @@ class ITablePlayer {
   virtual bool IsMale() const = 0;
 };
 
+// What a head's badge shows, by GetHeadShowType: gold, a knockout match's score or a private room's score.
+enum HeadShowType : int {
+  kShowGold = 0,
+  kShowMatchScore = 1,
+  kShowRoomScore = 2,
+};
+// The figure on the player's badge.
+int BadgeFigure(const ITablePlayer& player);
+// Whether the badge shows a score in place of gold.
+bool BadgeShowsScore(const ITablePlayer& player);
+
 // The player as the table keeps it. Takes the local path of every fetched head picture whose address is its own.
 class CTablePlayer : public ITablePlayer {
  public:

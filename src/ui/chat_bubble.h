@@ -21,6 +21,17 @@ struct ChatBubbleData {
   float closeDelay = 0;
 };
 
+// The bubble of a phrase said at a table: the pointer at the placement, fading out after a second.
+inline ChatBubbleData TablePhraseBubble(int placement) {
+  ChatBubbleData data;
+  data.placement = placement;
+  data.arrowShown = true;
+  data.arrowOffset = 0;
+  data.fade = true;
+  data.closeDelay = 1.0f;
+  return data;
+}
+
 class CChatBubble : public engine::Sprite {
  public:
   // The inset of the frame's pieces, which the pointer and the text keep from the edges.

@@ -461,6 +461,23 @@ TEST_F(ArmyGameTest, TheResultPanelClosesTheOtherDialogsAndPlayAgainLaysOutAnew)
   EXPECT_EQ(Board().countChess(0), kPiecesPerSide);
 }
 
+TEST_F(ArmyGameTest, AGameBeginningBeforeTheLastResultShowedKeepsThatResultAway) {
+  // A link lost as a game ended: at the next table the next game begins before the result's delay is over.
+  Begin(localChair_);
+  MSG_KDB_NOTIFY_END end;
+  end.result = kLoss;
+  end.reason = kLossBigCamp;
+  table_->OnNotifyGameEnd(end);
+  host_.StepSeconds(GameTable::kResultDelay / 2);
+  Board().Layout_begin(false);
+  Board().Layout_onClickedReady();
+  ReadyBoth();
+  Begin(localChair_);
+  host_.StepSeconds(2);
+  EXPECT_EQ(MyDialogBase::registered(kDialogResult), nullptr) << "no result over the running game";
+  EXPECT_EQ(Board().mode(), Chessboard::kModeOwnTurn);
+}
+
 TEST(ArmyResultPanel, TitlesAndSoundsByResult) {
   EXPECT_STREQ(ResultPanel::titlePicture(kWin), "result/title_win.png");
   EXPECT_STREQ(ResultPanel::titlePicture(kDraw), "result/title_draw.png");

@@ -18,9 +18,12 @@
 #include "services/net_manage_interface.h"
 #include "services/user_interface.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "ui/switch_button.h"
 
 namespace {
+
+using support::FindOnStage;
 
 constexpr int kLoginFrames = 400;
 constexpr int kPanelFrames = 25;
@@ -40,29 +43,8 @@ std::string Contents(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-template <class T>
-T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
-}
-
-template <class T>
-T* OnStage() {
-  return Find<T>(engine::Director::instance().RunningScene());
-}
-
 bool InLobby() {
-  return OnStage<CLobbyScene>() != nullptr && INetManage::shareNetMgr()->IsLogined() &&
+  return FindOnStage<CLobbyScene>() != nullptr && INetManage::shareNetMgr()->IsLogined() &&
          IUser::shareLocalUser()->getId() != 0;
 }
 
@@ -84,11 +66,11 @@ ui::CSwitchButton* SwitchOfRow(support::ClientFlow& flow, const char* caption) {
 void FlipSoundEffects(support::ClientFlow& flow) {
   // The day's sign-in wheel comes up first when no sign-in is stored; the back key closes it.
   flow.Frames(kPanelFrames);
-  if (OnStage<CLottery>() != nullptr) {
+  if (FindOnStage<CLottery>() != nullptr) {
     flow.Back();
     flow.Frames(kPanelFrames);
   }
-  ASSERT_EQ(OnStage<CLottery>(), nullptr);
+  ASSERT_EQ(FindOnStage<CLottery>(), nullptr);
   ASSERT_TRUE(flow.TapPicture(kSettingsButton));
   flow.Frames(kPanelFrames);
   ui::CSwitchButton* effects = SwitchOfRow(flow, kSoundEffects);
@@ -102,7 +84,7 @@ void FlipSoundEffects(support::ClientFlow& flow) {
 // From the lobby by touches: quick start, until the game's table is on stage.
 void QuickStart(support::ClientFlow& flow) {
   ASSERT_TRUE(flow.TapPicture(kQuickStart));
-  ASSERT_TRUE(flow.WaitFor([] { return OnStage<CTableScene>() != nullptr; }, kEnterFrames));
+  ASSERT_TRUE(flow.WaitFor([] { return FindOnStage<CTableScene>() != nullptr; }, kEnterFrames));
   flow.Frames(30);
 }
 
@@ -145,7 +127,7 @@ TEST(DamagedFilesFlow, DamagedSettingsConfigAndAgentFilesStillReachTheLobbyAndAT
     log = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(inLobby) << log;
     EXPECT_TRUE(!shot.empty() || !flow.host().CanDraw());
-    EXPECT_NE(OnStage<CTableScene>(), nullptr);
+    EXPECT_NE(FindOnStage<CTableScene>(), nullptr);
     EXPECT_EQ(Entries(5008), 41) << "the quick-start game and its count were read from the damaged settings";
 
     EXPECT_NE(log.find("Agent.xml is damaged"), std::string::npos);
@@ -179,7 +161,7 @@ TEST(DamagedFilesFlow, ADataFolderThatCannotBeWrittenStillStartsAndPlays) {
     }
     log = ::testing::internal::GetCapturedStderr();
     ASSERT_TRUE(inLobby) << log;
-    EXPECT_NE(OnStage<CTableScene>(), nullptr);
+    EXPECT_NE(FindOnStage<CTableScene>(), nullptr);
     EXPECT_EQ(Entries(5001), 1) << "the host's default game, counted in memory though it cannot be saved";
     EXPECT_NE(log.find("blocked/data cannot be used"), std::string::npos) << log;
     EXPECT_NE(log.find("this start plays under an identity that is not kept"), std::string::npos) << log;

@@ -17,25 +17,12 @@
 #include "protocol/lobby.h"
 #include "services/net_manage_interface.h"
 #include "support/client_flow.h"
+#include "support/flow_find.h"
 #include "table/table_base.h"
 
 namespace {
 
-template <typename T>
-T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
-}
+using support::FindNode;
 
 engine::Scene* Running() {
   return engine::Director::instance().RunningScene();
@@ -79,7 +66,7 @@ TEST(LongRun, AHundredTripsToTheTablesAndBackHoldNoMoreThanEarlierTripsToTheSame
   ASSERT_FALSE(games.empty());
   support::ClientFlow flow({1365, 768}, Seating());
   ASSERT_TRUE(flow.WaitFor(
-      [] { return INetManage::shareNetMgr()->IsLogined() && Find<CLobbyScene>(Running()) != nullptr; }, 900));
+      [] { return INetManage::shareNetMgr()->IsLogined() && FindNode<CLobbyScene>(Running()) != nullptr; }, 900));
   flow.Frames(60);
 
   // What is held back in the lobby depends on the table last left (its textures may wait for the next clean-up),
@@ -91,13 +78,13 @@ TEST(LongRun, AHundredTripsToTheTablesAndBackHoldNoMoreThanEarlierTripsToTheSame
     enter.gameId = game;
     enter.grade = 1;
     INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([] { return Find<CTableBase>(Running()) != nullptr; }, 600))
+    ASSERT_TRUE(flow.WaitFor([] { return FindNode<CTableBase>(Running()) != nullptr; }, 600))
         << "trip " << trip << " to game " << game;
     flow.Frames(20);
-    CTableBase* table = Find<CTableBase>(Running());
+    CTableBase* table = FindNode<CTableBase>(Running());
     ASSERT_NE(table, nullptr);
     table->SendLeaveSceneRequest();
-    ASSERT_TRUE(flow.WaitFor([] { return Find<CLobbyScene>(Running()) != nullptr; }, 600))
+    ASSERT_TRUE(flow.WaitFor([] { return FindNode<CLobbyScene>(Running()) != nullptr; }, 600))
         << "back from trip " << trip << " to game " << game;
     flow.Frames(30);
     after.push_back(Now());

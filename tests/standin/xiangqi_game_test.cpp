@@ -1,8 +1,6 @@
 // Chinese chess at the stand-in: the order of the opening notices, moves checked by the rules, robot games that
 // stay legal, undo, resign, the state a returning player is sent, and requests with bad values.
 #include <algorithm>
-#include <map>
-#include <random>
 
 #include "games/xiangqi/messages.h"
 #include "games/xiangqi/rules/move_generator.h"
@@ -11,76 +9,14 @@
 #include "protocol/data_records.h"
 #include "standin/table.h"
 #include "standin/xiangqi_game.h"
-#include "util/serializer.h"
+#include "stepped_table_host.h"
 
 namespace standin_test {
 namespace {
 
 using standin::XiangqiGame;
 
-std::string Bytes(const trivem::MessageWithOpcode& message) {
-  Tavik::Serializer out;
-  EXPECT_TRUE(message.SerializeWithSR(out));
-  return std::string(out.begin(), out.begin() + out.offset());
-}
-
-struct Sent {
-  int chair;  // -1 for every chair
-  unsigned opcode;
-  std::string body;
-};
-
-// A host on a stepped clock that runs the game's timers as the clock passes them.
-class SteppedHost final : public standin::TableHost {
- public:
-  explicit SteppedHost(standin::Table& table) : table_(table) {}
-  void SendToChair(int chair, const trivem::MessageWithOpcode& message) override {
-    sent.push_back({chair, message.GetOpcode(), Bytes(message)});
-  }
-  void SendToAll(const trivem::MessageWithOpcode& message) override { SendToChair(-1, message); }
-  void BeginGame() override {}
-  void EndGame(const std::map<int, int>& gold) override { ended.push_back(gold); }
-  void After(long long delayMs, std::function<void()> call) override {
-    timers_.emplace(now_ + delayMs, [call](standin::TableHost&, standin::Table&) { call(); });
-  }
-  void Later(long long delayMs, std::function<void(standin::TableHost&, standin::Table&)> call) override {
-    timers_.emplace(now_ + delayMs, std::move(call));
-  }
-  std::mt19937& random() override { return random_; }
-  long long nowMs() override { return now_; }
-
-  void Step(long long ms) {
-    const long long until = now_ + ms;
-    while (!timers_.empty() && timers_.begin()->first <= until) {
-      auto node = timers_.extract(timers_.begin());
-      now_ = node.key();
-      node.mapped()(*this, table_);
-    }
-    now_ = until;
-  }
-
-  template <class R>
-  std::vector<R> All(int chair = -2) const {
-    std::vector<R> found;
-    for (const Sent& s : sent) {
-      if (s.opcode != R::kOpcode || (chair != -2 && s.chair != chair && s.chair != -1))
-        continue;
-      R record;
-      EXPECT_TRUE(trivem::Decode(record, s.body.data(), static_cast<int>(s.body.size())));
-      found.push_back(record);
-    }
-    return found;
-  }
-
-  std::vector<Sent> sent;
-  std::vector<std::map<int, int>> ended;
-
- private:
-  standin::Table& table_;
-  std::multimap<long long, std::function<void(standin::TableHost&, standin::Table&)>> timers_;
-  std::mt19937 random_{7};
-  long long now_ = 0;
-};
+using Sent = SteppedTableHost::Sent;
 
 class XiangqiGameTest : public ::testing::Test {
  protected:
@@ -94,7 +30,7 @@ class XiangqiGameTest : public ::testing::Test {
   }
   XiangqiGame& game() { return *dynamic_cast<XiangqiGame*>(table_.game()); }
   void Send(int chair, const trivem::MessageWithOpcode& message) {
-    const std::string body = Bytes(message);
+    const std::string body = BodyOf(message);
     EXPECT_TRUE(
         game().OnMessage(host_, table_, chair, message.GetOpcode(), body.data(), static_cast<int>(body.size())));
   }
@@ -109,7 +45,7 @@ class XiangqiGameTest : public ::testing::Test {
   }
 
   standin::Table table_{{1, 2, 3}, 1, plovex::kPidChineseChess, 10, 2, std::make_unique<XiangqiGame>()};
-  SteppedHost host_{table_};
+  SteppedTableHost host_{table_, 7};
 };
 
 TEST_F(XiangqiGameTest, HostedPuzzleOpensInOrderAndTheHostPlaysRed) {
@@ -302,7 +238,7 @@ TEST_F(XiangqiGameTest, UnansweredRequestsAndTruncatedBodiesDoNoHarm) {
   EXPECT_FALSE(answers[0].agree);
   EXPECT_EQ(game().phase(), XiangqiGame::Phase::kPlaying);
 
-  const std::string cut = Bytes(CCHESS::MSG_CHESS_MOVESTONE_REQUEST{}).substr(0, 2);
+  const std::string cut = BodyOf(CCHESS::MSG_CHESS_MOVESTONE_REQUEST{}).substr(0, 2);
   EXPECT_TRUE(game().OnMessage(host_, table_, 0, CCHESS::MSG_CHESS_MOVESTONE_REQUEST::kOpcode, cut.data(), 2));
   EXPECT_FALSE(game().OnMessage(host_, table_, 5, CCHESS::MSG_CHESS_MOVESTONE_REQUEST::kOpcode, cut.data(), 2));
 

@@ -1,17 +1,26 @@
-// A table environment that keeps the effects played and the texts shared, for the tables' tests.
+// A table environment that keeps the effects played, and the texts shared through the screenshot share, for the
+// tables' tests.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "match/screenshot_share.h"
 #include "table/table_environment.h"
 
 namespace support {
 
-// Effects as names in a log.
+// Effects as names in a log; shares as their texts.
 class SoundLog final : public ITableEnvironment {
  public:
+  SoundLog() {
+    match::SetScreenshotShare([this](const std::string& text) { shared.push_back(text); });
+  }
+  ~SoundLog() override { match::SetScreenshotShare(nullptr); }
+  SoundLog(const SoundLog&) = delete;
+  SoundLog& operator=(const SoundLog&) = delete;
+
   void StopBackgroundMusic() override {}
   unsigned PlaySndEffect(const char* file) override {
     played.emplace_back(file);
@@ -36,7 +45,6 @@ class SoundLog final : public ITableEnvironment {
   bool SaveRecorder(int, unsigned, unsigned, int, int, unsigned, const char*) override { return false; }
   void ClearCache() override {}
   void ReplaceWithTableScene(plovex::PID) override {}
-  void Share(const char* text) override { shared.emplace_back(text); }
 
   std::vector<std::string> played;
   std::vector<std::string> shared;

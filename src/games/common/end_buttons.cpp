@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "games/common/screen.h"
+#include "games/common/table_button.h"
 
 namespace games {
 
@@ -22,19 +23,7 @@ engine::Ref<CEndButtons> CEndButtons::create(const EndButtonLook& look, EndButto
 }
 
 engine::Ref<ui::CButton> CEndButtons::Add(const char* picture, float x, std::function<void()> click) {
-  auto button = ui::CButton::create(picture);
-  if (!button || button->normalSprite() == nullptr) {
-    return nullptr;
-  }
-  button->m_nPressStyle = ui::CButton::kPressShrink;
-  button->SetPosition(x, 0);
-  button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) {
-    if (click) {
-      click();
-    }
-  });
-  AddChild(button);
-  return button;
+  return engine::Ref<ui::CButton>(AddTableButton(*this, picture, {x, 0}, std::move(click)));
 }
 
 }  // namespace games

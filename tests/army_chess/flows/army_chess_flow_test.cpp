@@ -12,6 +12,7 @@
 
 #include "app/app_delegate.h"
 #include "app/table_scene.h"
+#include "army_chess/flows/army_chess_flow_steps.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "games/army_chess/rules/game_logic.h"
@@ -25,6 +26,7 @@
 #include "standin/army_chess_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 
 namespace {
@@ -35,26 +37,19 @@ using Kardombel::GameTable;
 using Kardombel::SMALL_POINT;
 using standin::ArmyChessGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
-GameTable* FindTable(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* table = dynamic_cast<GameTable*>(node)) {
-    return table;
-  }
-  for (const auto& child : node->Children()) {
-    if (GameTable* table = FindTable(child.get())) {
-      return table;
-    }
-  }
-  return nullptr;
-}
-
-SMALL_POINT P(int x, int y) {
-  return {static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
-}
+using army_chess_flow::Board;
+using army_chess_flow::ExpectBoardMatchesServer;
+using army_chess_flow::Mode;
+using army_chess_flow::P;
+using army_chess_flow::PlayOwnMove;
+using army_chess_flow::ReadyAndBegin;
+using army_chess_flow::ServerGame;
+using army_chess_flow::Settled;
+using army_chess_flow::Table;
+using army_chess_flow::TapCell;
 
 class ArmyChessFlow : public ::testing::Test {
  protected:
@@ -70,124 +65,10 @@ class ArmyChessFlow : public ::testing::Test {
     AppDelegate::SetLobbySceneMaker(nullptr);
   }
 
-  static GameTable* Table() { return FindTable(engine::Director::instance().RunningScene()); }
-  static Chessboard* Board() {
-    GameTable* table = Table();
-    return table == nullptr ? nullptr : table->board();
-  }
-  static int Mode() {
-    Chessboard* board = Board();
-    return board == nullptr ? -1 : board->mode();
-  }
-
-  static ArmyChessGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-    const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-    if (user == nullptr) {
-      return nullptr;
-    }
-    standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-    if (table == nullptr) {
-      return nullptr;
-    }
-    if (chair != nullptr) {
-      *chair = table->ChairOf(user->id);
-    }
-    return dynamic_cast<ArmyChessGame*>(table->game());
-  }
-
   void EnterRoom(support::ClientFlow& flow) {
-    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
     services::Listen<Kardombel::MSG_KDB_MOVE_NOTIFY>(
         &listener_, [this](Kardombel::MSG_KDB_MOVE_NOTIFY& move) { results_.insert(move.result); }, -1);
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.gameId = plovex::kPidArmyChess;
-    enter.grade = 1;
-    INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([] { return Mode() == Chessboard::kModeLayout; }, 600));
-  }
-
-  static void TapCell(support::ClientFlow& flow, SMALL_POINT cell) {
-    flow.host().Tap(Board()->ConvertToWorldSpace(Kardombel::KDB_convertToCCP(cell)));
-    flow.Frames(1);
-  }
-
-  // Declares the layout ready by its button and waits for the game to begin.
-  static void ReadyAndBegin(support::ClientFlow& flow) {
-    ASSERT_TRUE(flow.TapPicture("game/kardombel/button/ready.png"));
-    ASSERT_TRUE(flow.WaitFor(
-        [] { return Mode() == Chessboard::kModeOwnTurn || Mode() == Chessboard::kModeOpponentTurn; }, 900));
-  }
-
-  static bool Settled() { return Board() != nullptr && Board()->Move_getAnimationLeftTime() == 0; }
-
-  // The screen's board holds what the server's holds: every own piece with its rank, every enemy piece with its arm.
-  static void ExpectBoardMatchesServer(support::ClientFlow& flow) {
-    int chair = -1;
-    ArmyChessGame* game = ServerGame(flow, &chair);
-    ASSERT_NE(game, nullptr);
-    ASSERT_EQ(Table()->localChair(), chair);
-    int differences = 0;
-    for (int y = 0; y < Kardombel::kRows; ++y) {
-      for (int x = 0; x < Kardombel::kColumns; ++x) {
-        const Kardombel::Chess* shown = Board()->getChess(P(x, y));
-        const auto* held = game->logic().GetChess(GameLogic::ViewToLogic(chair, P(x, y)));
-        if ((shown == nullptr) != (held == nullptr)) {
-          ++differences;
-          continue;
-        }
-        if (shown == nullptr) {
-          continue;
-        }
-        const bool own = held->side == chair;
-        if (shown->side() != (own ? 0 : 1) ||
-            (own ? shown->code() != held->code : Kardombel::ArmOf(shown->code()) != Kardombel::ArmOf(held->code))) {
-          ++differences;
-        }
-      }
-    }
-    EXPECT_EQ(differences, 0) << "cells that differ from the server's";
-  }
-
-  // A legal move of the local side, an attack when there is one: from the client's own board and path search.
-  std::optional<std::pair<SMALL_POINT, SMALL_POINT>> ChooseMove() {
-    GameLogic logic;
-    Board()->fillLogicChess(logic);
-    std::vector<std::pair<SMALL_POINT, SMALL_POINT>> attacks;
-    std::vector<std::pair<SMALL_POINT, SMALL_POINT>> others;
-    std::vector<SMALL_POINT> path;
-    for (const auto& piece : logic.GetChessList(0)) {
-      if (!logic.IsMovable(0, piece.point)) {
-        continue;
-      }
-      for (int y = 0; y < Kardombel::kRows; ++y) {
-        for (int x = 0; x < Kardombel::kColumns; ++x) {
-          if (!logic.FindPath(0, piece.point, P(x, y), path)) {
-            continue;
-          }
-          const auto* target = logic.GetChess(P(x, y));
-          (target != nullptr ? attacks : others).emplace_back(piece.point, P(x, y));
-        }
-      }
-    }
-    auto& pool = !attacks.empty() && random_() % 4 != 0 ? attacks : (others.empty() ? attacks : others);
-    if (pool.empty()) {
-      return std::nullopt;
-    }
-    return pool[random_() % pool.size()];
-  }
-
-  // One own move by touches; false when the game ended instead.
-  bool PlayOwnMove(support::ClientFlow& flow) {
-    const auto move = ChooseMove();
-    if (!move) {
-      return false;
-    }
-    TapCell(flow, move->first);
-    EXPECT_TRUE(Board()->focusFrame().isSelection());
-    TapCell(flow, move->second);
-    // Sent, and perhaps answered within the same frame.
-    EXPECT_NE(Mode(), Chessboard::kModeOwnTurn);
-    return flow.WaitFor([] { return Mode() != Chessboard::kModeMoveSent; }, 300);
+    army_chess_flow::EnterRoom(flow);
   }
 
   // Plays until the game ends or `moves` own moves are made, comparing the board whenever both sides are idle.
@@ -203,7 +84,7 @@ class ArmyChessFlow : public ::testing::Test {
         if (::testing::Test::HasFailure()) {
           return false;
         }
-        if (!PlayOwnMove(flow)) {
+        if (!PlayOwnMove(flow, random_)) {
           return Mode() == Chessboard::kModeEnded;
         }
         --moves;

@@ -10,6 +10,7 @@
 
 #include "app/app_delegate.h"
 #include "app/table_scene.h"
+#include "doudizhu/flows/doudizhu_flow_steps.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "engine/system/user_default.h"
@@ -37,6 +38,7 @@
 #include "standin/standin_server.h"
 #include "standin/timed_match_service.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 
 namespace {
@@ -45,7 +47,15 @@ using DDZ::CLordGame;
 using DDZ::CLordPlayer0;
 using standin::DoudizhuGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
+
+using doudizhu_flow::ExpectScreenMatchesServer;
+using doudizhu_flow::Game;
+using doudizhu_flow::Local;
+using doudizhu_flow::PlayTurn;
+using doudizhu_flow::ServerGame;
+using doudizhu_flow::SitDown;
 
 // Every node of the type on the running scene, visible or not.
 template <class T>
@@ -65,21 +75,6 @@ std::vector<T*> OnStage() {
   return found;
 }
 
-CLordGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<CLordGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (CLordGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
-
 class DoudizhuFlow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -90,115 +85,6 @@ class DoudizhuFlow : public ::testing::Test {
     });
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
-
-  static CLordGame* Game() { return FindGame(engine::Director::instance().RunningScene()); }
-  static CLordPlayer0& Local() { return static_cast<CLordPlayer0&>(*Game()->seat(0)); }
-
-  // The server's game at the local user's table, and the local user's chair there.
-  static DoudizhuGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-    const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-    if (user == nullptr) {
-      return nullptr;
-    }
-    standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-    if (table == nullptr) {
-      return nullptr;
-    }
-    if (chair != nullptr) {
-      *chair = table->ChairOf(user->id);
-    }
-    return dynamic_cast<DoudizhuGame*>(table->game());
-  }
-
-  void SitDown(support::ClientFlow& flow) {
-    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.gameId = plovex::kPidDoudizhu;
-    enter.grade = 1;
-    INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() > 0; }, 600));
-  }
-
-  // The client's screen holds what the server holds: the local hand card for card, each opponent's count, and the
-  // landlord's hat.
-  static void ExpectScreenMatchesServer(support::ClientFlow& flow) {
-    int chair = -1;
-    DoudizhuGame* game = ServerGame(flow, &chair);
-    ASSERT_NE(game, nullptr);
-    std::multiset<int> screen;
-    for (const auto& card : Local().handCards()) {
-      screen.insert(card->card());
-    }
-    const DDZ::Cards& held = game->hand(chair);
-    EXPECT_EQ(screen, std::multiset<int>(held.begin(), held.end()));
-    int total = static_cast<int>(Local().handCards().size());
-    for (int view = 1; view < 3; ++view) {
-      const int opponent = Game()->seat(view)->GetChairId();
-      ASSERT_GE(opponent, 0);
-      EXPECT_EQ(Game()->seat(view)->cardCount(), static_cast<int>(game->hand(opponent).size())) << view;
-      total += Game()->seat(view)->cardCount();
-      EXPECT_EQ(Game()->seat(view)->lordHat() != nullptr, opponent == game->landlord());
-    }
-    EXPECT_EQ(Local().lordHat() != nullptr, chair == game->landlord());
-    int played = 0;
-    for (int seat = 0; seat < 3; ++seat) {
-      played += (seat == game->landlord() ? 20 : 17) - static_cast<int>(game->hand(seat).size());
-    }
-    EXPECT_EQ(total + played + 0, 54) << "hand, both counts and the cards played";
-  }
-
-  // The touches of one turn: a drag, a slide, a tap or a hint, as the turn allows.
-  void PlayTurn(support::ClientFlow& flow, int turn) {
-    CLordPlayer0& local = Local();
-    const auto& hand = local.handCards();
-    ASSERT_FALSE(hand.empty());
-    int chair = -1;
-    DoudizhuGame* game = ServerGame(flow, &chair);
-    ASSERT_NE(game, nullptr);
-    const std::size_t before = game->hand(chair).size();
-    const engine::Vec2 lowest = hand.back()->ConvertToWorldSpace({60, 40});
-    if (local.isFreeLead()) {
-      if (turn % 2 == 0) {
-        // Drag the lowest card above the line.
-        flow.host().TouchDown(lowest);
-        flow.host().TouchMove({lowest.x, 260});
-        flow.host().TouchMove({lowest.x, 330});
-        flow.host().TouchUp({lowest.x, 330});
-      } else {
-        // A slide over two cards toggles both; sliding back clears them; then the lowest goes by tap.
-        if (hand.size() >= 2) {
-          const engine::Vec2 next = hand[hand.size() - 2]->ConvertToWorldSpace({10, 40});
-          for (int pass = 0; pass < 2; ++pass) {
-            flow.host().TouchDown(next);
-            flow.host().TouchMove(lowest);
-            flow.host().TouchUp(lowest);
-            EXPECT_EQ(local.GetSelectCardBytes().size(), pass == 0 ? 2u : 0u);
-          }
-        }
-        flow.host().Tap(lowest);
-        flow.Frames(1);
-        ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
-      }
-    } else {
-      // A single too low to beat sends nothing.
-      if (!DDZ::SharedTipHelp().CheckWithCard({hand.back()->card()})) {
-        flow.host().Tap(lowest);
-        flow.Frames(1);
-        ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
-        flow.Frames(10);
-        EXPECT_EQ(game->hand(chair).size(), before);
-        EXPECT_EQ(game->turn(), chair);
-        flow.host().Tap(lowest);
-      }
-      ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_tip_btn.png"));
-      if (local.isMyTurn() && !local.GetSelectCardBytes().empty()) {
-        ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
-      }
-    }
-    ASSERT_TRUE(
-        flow.WaitFor([&] { return game->turn() != chair || game->phase() != DoudizhuGame::Phase::kPlaying; }, 60))
-        << "the turn went on";
-  }
 
   // Plays one hand from the deal to the end panel. `drops` cuts the link once while calling and once while playing.
   void PlayHand(support::ClientFlow& flow, const std::string& shots, bool drops) {

@@ -11,6 +11,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "engine/system/clock.h"
+#include "fish/flows/fish_flow_steps.h"
 #include "games/fish/view/dlg_match_award.h"
 #include "games/fish/view/dlg_stats.h"
 #include "games/fish/view/fire_manager.h"
@@ -29,6 +30,7 @@
 #include "standin/knockout_tables.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
@@ -43,7 +45,18 @@ using Fish::MyData;
 constexpr int kKnockoutMatch = 9070031;
 constexpr netmsg::PROCPATH kStrayPath{0, 0, 0};
 
+using support::FindOnStage;
 using support::FlowLobby;
+
+using fish_flow::Enter;
+using fish_flow::Game;
+using fish_flow::Hold;
+using fish_flow::LocalId;
+using fish_flow::ServerChair;
+using fish_flow::ServerGame;
+using fish_flow::ServerTable;
+using fish_flow::ShownGold;
+using fish_flow::Tap;
 
 // How many nodes on stage show the text.
 int Shown(support::ClientFlow& flow, const std::string& text) {
@@ -57,22 +70,6 @@ int ShownUnder(engine::Node& node, const std::string& text) {
     count += ShownUnder(*child, text);
   }
   return count;
-}
-
-template <class T>
-T* Find(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* found = dynamic_cast<T*>(node)) {
-    return found;
-  }
-  for (const auto& child : node->Children()) {
-    if (T* found = Find<T>(child.get())) {
-      return found;
-    }
-  }
-  return nullptr;
 }
 
 class FishFlow : public ::testing::TestWithParam<engine::Size> {
@@ -90,42 +87,7 @@ class FishFlow : public ::testing::TestWithParam<engine::Size> {
     engine::Clock::Restore();
   }
 
-  // The table's motion, fire rate and match clock run on the flow's stepped clock, as the server's do.
-  static void StepTime(support::ClientFlow& flow) {
-    constexpr long long kEpochMs = 1'700'000'000'000;
-    Tavik::set_time_source([&flow] { return kEpochMs + flow.server().nowMs(); });
-    engine::Clock::Replace([&flow] { return kEpochMs + flow.server().nowMs(); }, 0);
-  }
-
   std::string Shape() const { return std::to_string(static_cast<int>(GetParam().width)); }
-  static GameTable* Game() { return Find<GameTable>(engine::Director::instance().RunningScene()); }
-  static unsigned LocalId() { return IUser::shareLocalUser()->getId(); }
-
-  static standin::Table* ServerTable(support::ClientFlow& flow) {
-    const standin::User* user = flow.server().FindUser(LocalId());
-    return user == nullptr ? nullptr : flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-  }
-  static standin::FishGame* ServerGame(support::ClientFlow& flow) {
-    standin::Table* table = ServerTable(flow);
-    return table == nullptr ? nullptr : dynamic_cast<standin::FishGame*>(table->game());
-  }
-  static int ServerChair(support::ClientFlow& flow) {
-    standin::Table* table = ServerTable(flow);
-    return table == nullptr ? -1 : table->ChairOf(LocalId());
-  }
-
-  static void Enter(support::ClientFlow& flow, int domainId) {
-    StepTime(flow);
-    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.domainId = domainId;
-    enter.gameId = plovex::kPidFish;
-    enter.grade = 1;
-    INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && MyData::instance().localSeat() >= 0; }, 900));
-    flow.Frames(30);
-  }
-
   // Seats the local player at an upper seat (2 or 3) or a lower one (0 or 1) by changing tables until it sits there.
   static void SeatAt(support::ClientFlow& flow, bool upper) {
     for (int tries = 0; tries < 40; ++tries) {
@@ -139,37 +101,6 @@ class FishFlow : public ::testing::TestWithParam<engine::Size> {
       flow.Frames(5);
     }
     FAIL() << "never seated " << (upper ? "above" : "below");
-  }
-
-  // Holds a touch at the point for the given frames, aiming and firing as a player does.
-  static void Hold(support::ClientFlow& flow, engine::Vec2 at, int frames) {
-    flow.host().TouchDown(at);
-    for (int i = 0; i < frames; ++i) {
-      flow.Frames(1);
-      flow.host().TouchMove(at);
-    }
-    flow.host().TouchUp(at);
-    flow.Frames(1);
-  }
-
-  // The value the local seat's panel shows.
-  static std::string ShownGold() {
-    GameTable* game = Game();
-    if (game == nullptr || game->playerManager() == nullptr) {
-      return {};
-    }
-    const int view = MyData::instance().viewIdFromSeatId(MyData::instance().localSeat());
-    Fish::PlayerPanel* panel = view < 0 ? nullptr : game->playerManager()->panel(view);
-    return panel == nullptr || panel->goldLabel() == nullptr ? std::string() : panel->goldLabel()->String();
-  }
-
-  static bool Tap(support::ClientFlow& flow, const engine::Node* node) {
-    if (node == nullptr || !node->IsVisibleOnScreen()) {
-      return false;
-    }
-    flow.host().Tap(support::ClientFlow::Centre(*node));
-    flow.Frames(3);
-    return true;
   }
 
   static void OpenMenu(support::ClientFlow& flow) {
@@ -226,7 +157,7 @@ TEST_P(FishFlow, FromBelowAndAboveAimFireCatchAndTheAccountsAgree) {
   // The statistics dialog shows what the server paid for the catches.
   OpenMenu(flow);
   ASSERT_TRUE(Tap(flow, Game()->leftMenu()->button(1)));
-  auto* stats = Find<Fish::DlgStats>(engine::Director::instance().RunningScene());
+  auto* stats = FindOnStage<Fish::DlgStats>();
   ASSERT_NE(stats, nullptr);
   flow.Frames(5);
   // Only the dialog's own total: a seat elsewhere on the table may show the same number.
@@ -234,7 +165,7 @@ TEST_P(FishFlow, FromBelowAndAboveAimFireCatchAndTheAccountsAgree) {
   EXPECT_FALSE(flow.Screenshot("fish_flow_stats_" + Shape()).empty());
   flow.Back();
   flow.Frames(3);
-  EXPECT_EQ(Find<Fish::DlgStats>(engine::Director::instance().RunningScene()), nullptr);
+  EXPECT_EQ(FindOnStage<Fish::DlgStats>(), nullptr);
   flow.Back();  // the menu closes again
   flow.Frames(10);
   EXPECT_FALSE(Game()->leftMenu()->isOpen());
@@ -432,14 +363,13 @@ TEST_P(FishFlow, AKnockoutMatchToItsAwardThenAnOrdinaryTable) {
           countdownShot = true;
           flow.Screenshot("fish_flow_match_countdown_" + Shape());
         }
-        return Find<Fish::DlgMatchAward>(engine::Director::instance().RunningScene()) != nullptr;
+        return FindOnStage<Fish::DlgMatchAward>() != nullptr;
       },
       30 * 60))
       << "no award";
   flow.Frames(10);
   EXPECT_FALSE(flow.Screenshot("fish_flow_award_" + Shape()).empty());
-  ASSERT_TRUE(flow.TapPicture("match_award_bt2.png") ||
-              Tap(flow, Find<Fish::DlgMatchAward>(engine::Director::instance().RunningScene())->panel()));
+  ASSERT_TRUE(flow.TapPicture("match_award_bt2.png") || Tap(flow, FindOnStage<Fish::DlgMatchAward>()->panel()));
   ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr; }, 300)) << "back in the lobby";
 
   // An ordinary table after the match: no board, no match state, a table change allowed.

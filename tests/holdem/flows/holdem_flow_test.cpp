@@ -8,6 +8,7 @@
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "games/holdem/view/holdem_game.h"
+#include "holdem/flows/holdem_flow_steps.h"
 #include "protocol/lobby.h"
 #include "services/listen.h"
 #include "services/net_manage_interface.h"
@@ -15,6 +16,7 @@
 #include "standin/holdem_game.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "ui/text_chat_bubble.h"
 
@@ -22,22 +24,16 @@ namespace {
 
 using Holdem::CHoldemGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
-CHoldemGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<CHoldemGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (CHoldemGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
+using holdem_flow::BoardCards;
+using holdem_flow::ExpectScreenMatchesServer;
+using holdem_flow::Game;
+using holdem_flow::Seated;
+using holdem_flow::ServerGame;
+using holdem_flow::SitDown;
+using holdem_flow::Tap;
 
 class HoldemFlow : public ::testing::Test {
  protected:
@@ -49,67 +45,6 @@ class HoldemFlow : public ::testing::Test {
     });
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
-
-  static CHoldemGame* Game() { return FindGame(engine::Director::instance().RunningScene()); }
-
-  static standin::HoldemGame* ServerGame(support::ClientFlow& flow) {
-    const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-    if (user == nullptr) {
-      return nullptr;
-    }
-    standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-    return table == nullptr ? nullptr : dynamic_cast<standin::HoldemGame*>(table->game());
-  }
-
-  // Enters a Hold'em room; the table sits itself down on the lowest free seat and answers the buy-in ask.
-  static void SitDown(support::ClientFlow& flow) {
-    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.gameId = plovex::kPidHoldem;
-    enter.grade = 1;
-    INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([] { return Seated(); }, 900));
-  }
-
-  static bool Seated() {
-    return Game() != nullptr && Game()->localSeat() != Holdem::kNoSeat && Game()->chips(Game()->localSeat()) > 0;
-  }
-
-  // The seats, stacks and board on screen are the server's.
-  static void ExpectScreenMatchesServer(support::ClientFlow& flow) {
-    CHoldemGame* game = Game();
-    standin::HoldemGame* server = ServerGame(flow);
-    ASSERT_NE(game, nullptr);
-    ASSERT_NE(server, nullptr);
-    for (int s = 0; s < Holdem::kSeats; ++s) {
-      EXPECT_EQ(game->seatUser(s), server->seats()[s].userId) << s;
-      if (server->seats()[s].userId != 0) {
-        EXPECT_EQ(game->chips(s), server->seats()[s].chips) << s;
-      }
-    }
-  }
-
-  static int BoardCards(int stage) {
-    switch (stage) {
-      case Holdem::kFlop:
-        return 3;
-      case Holdem::kTurn:
-        return 4;
-      case Holdem::kRiver:
-        return 5;
-      default:
-        return 0;
-    }
-  }
-
-  static bool Tap(support::ClientFlow& flow, const engine::Node* node) {
-    if (node == nullptr || !node->IsVisibleOnScreen()) {
-      return false;
-    }
-    flow.host().Tap(support::ClientFlow::Centre(*node));
-    flow.Frames(2);
-    return true;
-  }
 
   // Plays the local player's turns with the given choice (or the nearest one offered) until hands hands are paid.
   static void PlayHands(support::ClientFlow& flow, int hands, Holdem::BetButton preferred, int* turns) {
@@ -123,17 +58,13 @@ class HoldemFlow : public ::testing::Test {
           if (game == nullptr) {
             return false;
           }
-          if (Holdem::CHoldemBtnInGame* bar = game->inHandBar()) {
+          if (game->inHandBar() != nullptr) {
             if (!shot) {
               flow.Screenshot("holdem_flow_turn");
               shot = true;
             }
-            for (const Holdem::BetButton type :
-                 {preferred, Holdem::kButtonCheck, Holdem::kButtonCall, Holdem::kButtonAllIn, Holdem::kButtonFold}) {
-              if (Tap(flow, bar->button(type))) {
-                ++*turns;
-                break;
-              }
+            if (holdem_flow::TakeTurn(flow, preferred)) {
+              ++*turns;
             }
           }
           return server->hands() >= target && server->stage() == Holdem::kNoHand && game->stage() == Holdem::kNoHand;

@@ -28,8 +28,10 @@
 #include "standin/table.h"
 #include "standin/xiangqi_game.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_lobby.h"
 #include "ui/phrase_chat_dlg.h"
+#include "xiangqi/flows/xiangqi_flow_steps.h"
 
 namespace {
 
@@ -37,22 +39,19 @@ using CCHESS::CChessGame;
 using CCHESS::CChessPlayer0;
 using standin::XiangqiGame;
 
+using support::FindOnStage;
 using support::FlowLobby;
 
-CChessGame* FindGame(engine::Node* node) {
-  if (node == nullptr) {
-    return nullptr;
-  }
-  if (auto* game = dynamic_cast<CChessGame*>(node)) {
-    return game;
-  }
-  for (const auto& child : node->Children()) {
-    if (CChessGame* game = FindGame(child.get())) {
-      return game;
-    }
-  }
-  return nullptr;
-}
+using xiangqi_flow::Confirm;
+using xiangqi_flow::EndShown;
+using xiangqi_flow::Enter;
+using xiangqi_flow::ExpectScreenMatchesServer;
+using xiangqi_flow::Game;
+using xiangqi_flow::Local;
+using xiangqi_flow::LocalTurn;
+using xiangqi_flow::PlayMove;
+using xiangqi_flow::ServerGame;
+using xiangqi_flow::StartNormalGame;
 
 class XiangqiFlow : public ::testing::Test {
  protected:
@@ -64,149 +63,6 @@ class XiangqiFlow : public ::testing::Test {
     });
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
-
-  static CChessGame* Game() { return FindGame(engine::Director::instance().RunningScene()); }
-  static CChessPlayer0* Local() { return Game() != nullptr ? Game()->localSeat() : nullptr; }
-
-  static XiangqiGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-    const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
-    if (user == nullptr) {
-      return nullptr;
-    }
-    standin::Table* table = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
-    if (table == nullptr) {
-      return nullptr;
-    }
-    if (chair != nullptr) {
-      *chair = table->ChairOf(user->id);
-    }
-    return dynamic_cast<XiangqiGame*>(table->game());
-  }
-
-  static void Enter(support::ClientFlow& flow) {
-    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.gameId = plovex::kPidChineseChess;
-    enter.grade = 1;
-    INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Game()->startMenu() != nullptr; }, 600));
-    flow.Frames(5);
-  }
-
-  // The stones of the local view as a board with the local side at the bottom.
-  static CCHESS::Board ScreenBoard() {
-    CCHESS::Board board;
-    board.fill(CCHESS::kEmptyCell);
-    for (int slot = 0; slot < CCHESS::kStoneSlots; ++slot) {
-      const CCHESS::Stone* stone = Local()->StoneInSlot(slot);
-      if (stone != nullptr && !stone->getisDead() && CCHESS::OnBoard(stone->getX(), stone->getY())) {
-        board[CCHESS::CellIndex(stone->getX(), stone->getY())] = CCHESS::CodeOf(stone->getType(), stone->getisRed());
-      }
-    }
-    return board;
-  }
-
-  static void ExpectScreenMatchesServer(support::ClientFlow& flow) {
-    int chair = -1;
-    XiangqiGame* game = ServerGame(flow, &chair);
-    ASSERT_NE(game, nullptr);
-    const bool red = game->redChair() == chair;
-    const CCHESS::Board server = red ? game->board() : CCHESS::TurnBoard(game->board());
-    EXPECT_EQ(ScreenBoard(), server);
-    EXPECT_EQ(Local()->GetIsRed(), red);
-  }
-
-  static bool LocalTurn(support::ClientFlow& flow) {
-    int chair = -1;
-    XiangqiGame* game = ServerGame(flow, &chair);
-    // The rule banner takes every touch while it shows.
-    return game != nullptr && game->phase() == XiangqiGame::Phase::kPlaying && game->turn() == chair &&
-           Local() != nullptr && Local()->turn() && Local()->canClick() && Game()->ruleBanner() == nullptr;
-  }
-
-  static void TapCell(support::ClientFlow& flow, int x, int y) {
-    flow.host().Tap(CCHESS::Stone::CellCentre(x, y));
-    flow.Frames(1);
-  }
-
-  // A move that mates at once, else one after which every answer leaves a mate, else none.
-  static std::optional<CCHESS::Move> WinningMove(const CCHESS::Board& board, bool red) {
-    const auto moves = CCHESS::LegalMoves(board, red);
-    for (const CCHESS::Move& move : moves) {
-      if (CCHESS::LegalMoves(CCHESS::TurnBoard(CCHESS::ApplyMove(board, move)), !red).empty()) {
-        return move;
-      }
-    }
-    for (const CCHESS::Move& move : moves) {
-      const CCHESS::Board after = CCHESS::TurnBoard(CCHESS::ApplyMove(board, move));
-      const auto answers = CCHESS::LegalMoves(after, !red);
-      if (std::all_of(answers.begin(), answers.end(), [&](const CCHESS::Move& answer) {
-            return CCHESS::ForcesWinWithin(CCHESS::TurnBoard(CCHESS::ApplyMove(after, answer)), red, 1);
-          })) {
-        return move;
-      }
-    }
-    return std::nullopt;
-  }
-
-  // One legal move by two taps: the stone, then its target (a winning one when asked for and there is one). The
-  // illegal tap first, when asked for, sends nothing.
-  static void PlayMove(support::ClientFlow& flow, int turn, bool illegalFirst, bool toWin = false) {
-    int chair = -1;
-    XiangqiGame* game = ServerGame(flow, &chair);
-    ASSERT_NE(game, nullptr);
-    const auto moves = CCHESS::LegalMoves(ScreenBoard(), Local()->GetIsRed());
-    ASSERT_FALSE(moves.empty());
-    CCHESS::Move move = moves[static_cast<std::size_t>(turn * 7) % moves.size()];
-    if (toWin) {
-      move = WinningMove(ScreenBoard(), Local()->GetIsRed()).value_or(move);
-    }
-    if (illegalFirst) {
-      TapCell(flow, move.x1, move.y1);
-      EXPECT_TRUE(Local()->selecting());
-      // A cell the stone cannot reach: refused on the spot, the selection kept and the turn still ours.
-      int far = 0;
-      while (std::find_if(moves.begin(), moves.end(),
-                          [&](const CCHESS::Move& m) {
-                            return m.x1 == move.x1 && m.y1 == move.y1 && m.x2 == far % CCHESS::kColumns && m.y2 == 5;
-                          }) != moves.end() ||
-             CCHESS::At(ScreenBoard(), far % CCHESS::kColumns, 5) != CCHESS::kEmptyCell) {
-        ++far;
-      }
-      TapCell(flow, far % CCHESS::kColumns, 5);
-      flow.Frames(10);
-      EXPECT_EQ(game->turn(), chair);
-      EXPECT_TRUE(Local()->selecting());
-      // Tapping the stone again puts it down.
-      TapCell(flow, move.x1, move.y1);
-      EXPECT_FALSE(Local()->selecting());
-      EXPECT_EQ(Local()->markerCount(), 0u);
-    }
-    TapCell(flow, move.x1, move.y1);
-    ASSERT_TRUE(Local()->selecting());
-    TapCell(flow, move.x2, move.y2);
-    ASSERT_TRUE(
-        flow.WaitFor([&] { return game->turn() != chair || game->phase() != XiangqiGame::Phase::kPlaying; }, 60))
-        << "the move went through";
-    flow.Frames(15);
-    EXPECT_EQ(Local()->markerCount(), 0u) << "the markers go with the move";
-  }
-
-  static bool EndShown() {
-    return Game() != nullptr && Game()->endPanel() != nullptr && Game()->endPanel()->IsVisible();
-  }
-
-  // Taps the sure button of the open dialog.
-  static void Confirm(support::ClientFlow& flow) {
-    flow.Frames(2);
-    ASSERT_TRUE(flow.TapPicture("game/chinesechess/PublicRequire/btn_sure.png"));
-    flow.Frames(2);
-  }
-
-  static void StartNormalGame(support::ClientFlow& flow) {
-    ASSERT_TRUE(flow.TapPicture("game/chinesechess/GameStart/btn_normal.png"));
-    ASSERT_TRUE(flow.WaitFor([&] { return Game()->gameStarted() && Local()->StonesInUse() == 32; }, 900));
-  }
 
   static void DropLink(support::ClientFlow& flow) {
     flow.server().Cut(flow.server().ConnectionIds().front());

@@ -375,6 +375,9 @@ void GameTable::OnReadyNotify(MSG_KDB_READY_NOTIFY& msg) {
 // ---- Game start and moves ----
 
 void GameTable::OnNotifyGameBegin(MSG_KDB_NOTIFY_BEGIN& msg) {
+  // No dialog of the last game outlives the new one's start, not even a result still waiting for its delay (a link
+  // lost as the last game ended brings the next one within it).
+  ResultPanel::cancelDelayedShow();
   MyDialogBase::removeByMask(kAllDialogs);
   showMoveState(msg.chair, msg.seconds);
   showBeginAnimation();
@@ -718,12 +721,7 @@ void GameTable::showBeginAnimation() {
 // ---- Chat ----
 
 void GameTable::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (std::size_t i = 0; i < kPhrases.size(); ++i) {
-    phrases.push_back({static_cast<int>(i) + 1, kPhrases[i]});
-  }
-  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases, 1))) {
     AddChild(dialog, kPopupZOrder);
   }
 }
@@ -746,12 +744,7 @@ void GameTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char
   if (!IsView(view)) {
     return;
   }
-  ui::ChatBubbleData data;
-  data.placement = view == 1 ? 3 : 0;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(view == 1 ? 3 : 0);
   if (auto bubble = ui::CTextChatBubble::create(data, text)) {
     placeBubble(bubble, view);
   }

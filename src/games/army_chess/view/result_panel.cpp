@@ -189,6 +189,12 @@ void ResultPanel::delayShow(float seconds) {
       kDelayShowTimer, [keep](float) { keep->show(); }, seconds);
 }
 
+void ResultPanel::cancelDelayedShow() {
+  if (engine::Scene* scene = engine::Director::instance().RunningScene()) {
+    scene->Unschedule(kDelayShowTimer);
+  }
+}
+
 void ResultPanel::show() {
   engine::Scene* scene = engine::Director::instance().RunningScene();
   if (scene == nullptr || Parent() != nullptr) {

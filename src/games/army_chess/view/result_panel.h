@@ -15,6 +15,8 @@ class ResultPanel : public MyDialogBase {
 
   // Lets the running scene wait, then shows the panel.
   void delayShow(float seconds);
+  // Forgets a panel still waiting to be shown: its game is over for the table.
+  static void cancelDelayedShow();
   // Plays the end sound, adds the panel to the running scene, brings in the stamp and shakes the scene.
   void show();
 

@@ -54,9 +54,6 @@ constexpr engine::Vec2 kTagFlight{-53, 70};
 constexpr float kTagFlightSeconds = 0.4f;
 constexpr char kSignTimer[] = "csmj.sign";
 constexpr char kHangTimer[] = "csmj.hang";
-// The head show types whose badge shows a score instead of gold: 1 a match score, 2 a private room's score.
-constexpr int kShowMatchScore = 1;
-constexpr int kShowRoomScore = 2;
 
 bool SortKeyBefore(const engine::Ref<MJCard>& a, const engine::Ref<MJCard>& b) {
   return MJ::SortKeyLess(a->m_nSortKey, b->m_nSortKey);
@@ -174,8 +171,7 @@ void MJPlayer::OnUserEnter(ITablePlayer* player) {
     gold_->SetAnchorPoint({0, 0});
     gold_->SetScale(s);
     gold_->SetPosition(p + layout.gold * s);
-    const int show = player_->GetHeadShowType();
-    if (show == kShowMatchScore || show == kShowRoomScore) {
+    if (BadgeShowsScore(*player_)) {
       gold_->SetShowCoinType(1);
     }
     if (view_ == 0) {
@@ -214,17 +210,7 @@ void MJPlayer::OnUserLeave() {
 }
 
 int MJPlayer::ShownGold() const {
-  if (player_ == nullptr) {
-    return 0;
-  }
-  switch (player_->GetHeadShowType()) {
-    case kShowMatchScore:
-      return player_->GetMatchScore();
-    case kShowRoomScore:
-      return player_->GetQipaiScore();
-    default:
-      return static_cast<int>(player_->GetGold());
-  }
+  return player_ == nullptr ? 0 : BadgeFigure(*player_);
 }
 
 void MJPlayer::UpdateGold() {

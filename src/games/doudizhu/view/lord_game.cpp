@@ -5,12 +5,15 @@
 #include "engine/layout/armature_data.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "games/common/chair_list.h"
+#include "games/common/seat_lookup.h"
+#include "games/common/table_button.h"
 #include "games/doudizhu/view/layout.h"
 #include "games/doudizhu/view/lord_effects.h"
 #include "games/doudizhu/view/screen.h"
 #include "games/doudizhu/view/sounds.h"
 #include "games/doudizhu/view/texts.h"
 #include "match/match_data.h"
+#include "match/screenshot_share.h"
 #include "services/agent_interface.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
@@ -111,14 +114,7 @@ bool CLordGame::init() {
   }
 
   const auto corner = [&](const CornerButton& look, std::function<void()> click) {
-    auto button = ui::CButton::create(look.picture);
-    if (!button || button->normalSprite() == nullptr) {
-      return;
-    }
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetPosition(w.width - look.fromRight, w.height - look.fromTop);
-    button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
-    AddChild(button);
+    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
   };
   corner(kBackButton, [this] { SendLeaveSceneRequest(); });
   if (!IAgent::sharedAgent()->IsRWClient()) {
@@ -156,24 +152,11 @@ void CLordGame::startBKMusic(float) {
 }
 
 CLordPlayer* CLordGame::GetPlayerByChairId(int chair) const {
-  if (chair < 0) {
-    return nullptr;
-  }
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist() && seat->GetChairId() == chair) {
-      return seat.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithChair(seats_, chair);
 }
 
 CLordPlayer* CLordGame::GetPlayerById(int userId) const {
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist() && seat->GetUserId() == userId) {
-      return seat.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithUser(seats_, userId);
 }
 
 void CLordGame::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {
@@ -448,7 +431,7 @@ void CLordGame::OnEndEvent(CLordGameEnd::EventType event) {
       OnEventResetGame();
       break;
     case CLordGameEnd::kShare:
-      TableEnvironment().Share(kShareText);
+      match::ShareScreenshot(kShareText);
       break;
   }
 }
@@ -539,12 +522,7 @@ void CLordGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char
     return;
   }
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  ui::ChatBubbleData data;
-  data.placement = view == 1 ? 3 : 0;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(view == 1 ? 3 : 0);
   auto bubble = ui::CTextChatBubble::create(data, text);
   if (!bubble) {
     return;
@@ -574,12 +552,7 @@ void CLordGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
 }
 
 void CLordGame::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
-    phrases.push_back({id, kPhrases[id]});
-  }
-  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
     AddChild(dialog, kPopupZ);
   }
 }

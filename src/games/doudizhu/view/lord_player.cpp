@@ -28,9 +28,6 @@ constexpr float kGoldScale = 0.8f;
 constexpr float kCardBackScale = 0.3f;
 constexpr float kShownCardScale = 0.5f;
 constexpr int kClockZ = 100;
-// The head show types whose badge shows a score instead of gold: 1 a match score, 2 a private room's score.
-constexpr int kShowMatchScore = 1;
-constexpr int kShowRoomScore = 2;
 // The call signs by kind and answer.
 const char* CallSignPicture(int kind, bool called) {
   if (kind == kCallLord) {
@@ -177,8 +174,7 @@ void CLordPlayer::OnUserEnter(ITablePlayer* player) {
     gold_->SetAnchorPoint({0, 0});
     gold_->SetScale(kGoldScale * s);
     gold_->SetPosition(head.x, head.y - 80 * s);
-    const int show = player_->GetHeadShowType();
-    if (show == kShowMatchScore || show == kShowRoomScore) {
+    if (BadgeShowsScore(*player_)) {
       gold_->SetShowCoinType(1);
     }
     gold_->SetNum(ShownGold(), true);
@@ -212,17 +208,7 @@ void CLordPlayer::RemoveHeadWidgets() {
 }
 
 int CLordPlayer::ShownGold() const {
-  if (player_ == nullptr) {
-    return 0;
-  }
-  switch (player_->GetHeadShowType()) {
-    case kShowMatchScore:
-      return player_->GetMatchScore();
-    case kShowRoomScore:
-      return player_->GetQipaiScore();
-    default:
-      return player_->GetGold();
-  }
+  return player_ == nullptr ? 0 : BadgeFigure(*player_);
 }
 
 void CLordPlayer::UpdateGold() {

@@ -182,18 +182,7 @@ void GameTable::startBKMusic(float) {
 }
 
 void GameTable::OnEventUserGoldUpdate(ITablePlayer* player) {
-  int value = player->GetGold();
-  switch (player->GetHeadShowType()) {
-    case 1:
-      value = player->GetMatchScore();
-      break;
-    case 2:
-      value = player->GetQipaiScore();
-      break;
-    default:
-      break;
-  }
-  MyData::instance().onPlayerGoldChanged(player->GetChairId(), value);
+  MyData::instance().onPlayerGoldChanged(player->GetChairId(), BadgeFigure(*player));
 }
 
 void GameTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {

@@ -7,6 +7,7 @@
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/scene/director.h"
+#include "games/common/table_button.h"
 #include "games/common/tiled_sprite.h"
 #include "games/holdem/view/holdem_table_layers.h"
 #include "games/holdem/view/screen.h"
@@ -134,14 +135,7 @@ bool CHoldemGame::init() {
   }
 
   const auto corner = [&](const char* picture, engine::Vec2 position, std::function<void()> click) {
-    auto button = ui::CButton::create(picture);
-    if (!button || button->normalSprite() == nullptr) {
-      return;
-    }
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetPosition(position);
-    button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
-    felt_->AddChild(button.get(), 4);
+    games::AddTableButton(*felt_, picture, position, std::move(click), 4);
   };
   corner("game/common/TableButton/Brown/Back.png", {w.width - 50, w.height - 55}, [this] { SendLeaveSceneRequest(); });
   IAgent* agent = IAgent::sharedAgent();

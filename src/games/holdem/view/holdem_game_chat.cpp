@@ -34,12 +34,7 @@ BubblePlace BubbleFor(int view) {
 }  // namespace
 
 void CHoldemGame::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
-    phrases.push_back({id, kPhrases[id]});
-  }
-  CTableBase::PumpChatDlg(phrases);
+  CTableBase::PumpChatDlg(ui::NumberedPhrases(kPhrases));
 }
 
 void CHoldemGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text) {
@@ -48,12 +43,7 @@ void CHoldemGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text)
     return;
   }
   const BubblePlace place = BubbleFor(view->GetViewId());
-  ui::ChatBubbleData data;
-  data.placement = place.placement;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(place.placement);
   if (auto bubble = ui::CTextChatBubble::create(data, text)) {
     bubble->SetAnchorPoint(place.anchor);
     bubble->SetPosition(view->SeatPosition() + place.shift);

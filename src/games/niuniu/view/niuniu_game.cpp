@@ -12,6 +12,8 @@
 #include "engine/widget/sprite.h"
 #include "games/common/chair_list.h"
 #include "games/common/screen.h"
+#include "games/common/seat_lookup.h"
+#include "games/common/table_button.h"
 #include "games/common/tiled_sprite.h"
 #include "games/niuniu/rules/rules_text.h"
 #include "games/niuniu/view/sounds.h"
@@ -163,14 +165,7 @@ bool CNiuNiuGame::init() {
   }
 
   const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    auto button = ui::CButton::create(look.picture);
-    if (!button || button->normalSprite() == nullptr) {
-      return;
-    }
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetPosition(w.width - look.fromRight, w.height - look.fromTop);
-    button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
-    AddChild(button);
+    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
   };
   edge(kBackButton, [this] { SendLeaveSceneRequest(); });
   if (!IAgent::sharedAgent()->IsRWClient()) {
@@ -226,24 +221,11 @@ CNiuNiuPlayer* CNiuNiuGame::seat(int view) const {
 }
 
 CNiuNiuPlayer* CNiuNiuGame::GetPlayerById(int userId) const {
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist() && seat->GetUserId() == userId) {
-      return seat.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithUser(seats_, userId);
 }
 
 CNiuNiuPlayer* CNiuNiuGame::GetPlayerByChairId(int chair) const {
-  if (chair < 0) {
-    return nullptr;
-  }
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist() && seat->GetChairId() == chair) {
-      return seat.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithChair(seats_, chair);
 }
 
 CNiuNiuPlayer* CNiuNiuGame::SeatOfChair(int chair) const {
@@ -629,12 +611,7 @@ void CNiuNiuGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const ch
   }
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
   const BubbleLook& look = kBubbleLooks[static_cast<std::size_t>(view)];
-  ui::ChatBubbleData data;
-  data.placement = look.placement;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(look.placement);
   auto bubble = ui::CTextChatBubble::create(data, text);
   if (!bubble) {
     return;
@@ -665,12 +642,7 @@ void CNiuNiuGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
 }
 
 void CNiuNiuGame::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
-    phrases.push_back({id, kPhrases[static_cast<std::size_t>(id)]});
-  }
-  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
     AddChild(dialog, kPopupZ);
   }
 }

@@ -8,6 +8,7 @@
 #include "games/niuniu/view/niuniu_game.h"
 #include "games/niuniu/view/sounds.h"
 #include "games/niuniu/view/texts.h"
+#include "match/screenshot_share.h"
 #include "table/table_environment.h"
 
 namespace NN {
@@ -144,7 +145,7 @@ void CNiuNiuGame::OnChangeTableClick() {
 }
 
 void CNiuNiuGame::OnShareClick() {
-  TableEnvironment().Share(kShareText);
+  match::ShareScreenshot(kShareText);
 }
 
 }  // namespace NN

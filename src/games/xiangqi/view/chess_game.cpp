@@ -7,6 +7,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/widget/label.h"
 #include "engine/widget/sprite.h"
+#include "games/common/seat_lookup.h"
 #include "games/xiangqi/view/chess_game_constants.h"
 #include "games/xiangqi/view/chess_player0.h"
 #include "games/xiangqi/view/screen.h"
@@ -120,24 +121,11 @@ CChessPlayer0* CChessGame::localSeat() const {
 }
 
 CChessPlayer* CChessGame::GetPlayerById(int userId) const {
-  for (const auto& view : seats_) {
-    if (view && view->IsUserExist() && view->GetUserId() == userId) {
-      return view.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithUser(seats_, userId);
 }
 
 CChessPlayer* CChessGame::GetPlayerByChairId(int chair) const {
-  if (chair < 0) {
-    return nullptr;
-  }
-  for (const auto& view : seats_) {
-    if (view && view->IsUserExist() && view->GetChairId() == chair) {
-      return view.get();
-    }
-  }
-  return nullptr;
+  return games::SeatWithChair(seats_, chair);
 }
 
 int CChessGame::LocalChair() const {

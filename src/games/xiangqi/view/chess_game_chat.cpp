@@ -29,11 +29,7 @@ void CChessGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const cha
     return;
   }
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  ui::ChatBubbleData data;
-  data.placement = view == 1 ? 3 : 0;
-  data.arrowShown = true;
-  data.fade = true;
-  data.closeDelay = 1.0f;
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(view == 1 ? 3 : 0);
   if (auto bubble = ui::CTextChatBubble::create(data, text)) {
     AddBubble(bubble, view);
   }
@@ -53,12 +49,7 @@ void CChessGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
 }
 
 void CChessGame::PumpChatDlg() {
-  std::vector<ui::Phrase> phrases;
-  phrases.reserve(kPhrases.size());
-  for (int id = 0; id < static_cast<int>(kPhrases.size()); ++id) {
-    phrases.push_back({id, kPhrases[id]});
-  }
-  if (auto dialog = ui::CPhraseChatDlg::create(phrases)) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
     AddChild(dialog, kPopupZ);
   }
 }

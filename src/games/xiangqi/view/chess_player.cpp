@@ -27,9 +27,6 @@ constexpr float kHeadScale = 0.7f;
 constexpr float kGoldScale = 0.8f;
 constexpr int kClockZ = 100;
 constexpr char kRoundTimer[] = "chess.round";
-// The head show types whose badge shows a score instead of gold: 1 a match score, 2 a private room's score.
-constexpr int kShowMatchScore = 1;
-constexpr int kShowRoomScore = 2;
 // The countdown's clock shows from this many seconds down, shakes from kShakeSecond and ticks down to the last.
 constexpr int kClockShowSeconds = 30;
 constexpr int kShakeSecond = 4;
@@ -234,8 +231,7 @@ void CChessPlayer::OnUserEnter(ITablePlayer* player) {
     gold_->SetAnchorPoint({0, 0});
     gold_->SetScale(kGoldScale);
     gold_->SetPosition(from(look.gold));
-    const int show = player_->GetHeadShowType();
-    if (show == kShowMatchScore || show == kShowRoomScore) {
+    if (BadgeShowsScore(*player_)) {
       gold_->SetShowCoinType(1);
     }
     gold_->SetNum(ShownGold(), true);
@@ -280,17 +276,7 @@ void CChessPlayer::RemoveHeadWidgets() {
 }
 
 int CChessPlayer::ShownGold() const {
-  if (player_ == nullptr) {
-    return 0;
-  }
-  switch (player_->GetHeadShowType()) {
-    case kShowMatchScore:
-      return player_->GetMatchScore();
-    case kShowRoomScore:
-      return player_->GetQipaiScore();
-    default:
-      return player_->GetGold();
-  }
+  return player_ == nullptr ? 0 : BadgeFigure(*player_);
 }
 
 void CChessPlayer::UpdateGold() {

@@ -1,0 +1,37 @@
+#include "support/counting_new.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// The counting operator new below pairs with malloc and free; GCC takes the pairing for a mismatch.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) {
+    return p;
+  }
+  throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+  std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+  std::free(p);
+}
+
+namespace bench {
+
+long Allocations() {
+  return g_allocations.load();
+}
+
+}  // namespace bench

@@ -1,0 +1,139 @@
+#include "games/changsha/view/game_table.h"
+
+#include "games/changsha/view/game_table_shared.h"
+#include "games/common/chair_list.h"
+#include "games/mahjong/rules/tile.h"
+#include "games/mahjong/view/table_parts.h"
+
+namespace CSMJ {
+
+namespace {
+
+using games::AtChair;
+
+constexpr int kEndZ = 10;
+// The per-chair fields of a record, read by chair; an index outside the chairs reads the first.
+template <class T>
+const T& ByChair(int chair, const T& c0, const T& c1, const T& c2, const T& c3) {
+  switch (chair) {
+    case 1:
+      return c1;
+    case 2:
+      return c2;
+    case 3:
+      return c3;
+    default:
+      return c0;
+  }
+}
+
+}  // namespace
+
+void GameTable::RevealChair(int chair, const std::vector<plovex::CSMJ_OPERATE>& melds, std::string_view hand,
+                            int winningTile) {
+  MJPlayer* target = GetPlayerByChairId(chair);
+  if (target == nullptr) {
+    return;
+  }
+  target->CleanOperCard();
+  target->CleanHandCard();
+  for (const auto& op : melds) {
+    target->SetOperCard(op);
+  }
+  target->SetHandCard(TilesOf(hand), wild_, true);
+  target->ResetHandCardPos(false);
+  if (winningTile > 0) {
+    target->AddHandCard(static_cast<std::uint8_t>(winningTile), wild_, true);
+  }
+}
+
+void GameTable::OnShowBirdCardMsg(plovex::MSG_CSMJ_NIAOCARD& msg) {
+  background_->ShowBirdCard(this, static_cast<std::uint8_t>(msg.birdTile.value()), CalcViewId(msg.birdChair.value()));
+  background_->UpdateRemainCard(msg.wallCount.value());
+  remaining_ = msg.wallCount.value();
+  for (const auto& chair : msg.openChairs) {
+    const int c = chair.value();
+    const auto& melds = ByChair(c, msg.meldsOfChair0, msg.meldsOfChair1, msg.meldsOfChair2, msg.meldsOfChair3);
+    const auto& hand = ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3);
+    RevealChair(c, std::vector<plovex::CSMJ_OPERATE>(melds.begin(), melds.end()), hand.bytes(),
+                msg.winningTile.value());
+  }
+}
+
+void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
+  OnGameEnd();
+  Light(nullptr);
+  background_->StartTimer(0);
+  background_->hideAskHaiPai();
+  ClearTingDisplayInfo();
+  CSMJGameEndData data;
+  const int kind = msg.endKind.value();
+  const auto view = [this](int chair) { return CalcViewId(chair); };
+  const auto inViews = [](int v) { return v >= 0 && v < kChairs; };
+  for (const auto& winner : msg.winnerChairs) {
+    const int c = winner.value();
+    const int v = view(c);
+    if (inViews(v)) {
+      data.winnerMark[v] = v + 1;
+    }
+    if (kind != plovex::kCsmjEndDrawn) {
+      const auto& melds = ByChair(c, msg.meldsOfChair0, msg.meldsOfChair1, msg.meldsOfChair2, msg.meldsOfChair3);
+      const auto& hand = ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3);
+      RevealChair(c, std::vector<plovex::CSMJ_OPERATE>(melds.begin(), melds.end()), hand.bytes(),
+                  msg.winningTile.value());
+    }
+  }
+  data.endKind = kind;
+  data.laizi = wild_;
+  data.bankerView = bankerView_;
+  data.dianpaoView = -1;
+  for (int i = 0; i < kChairs; ++i) {
+    data.nickNames[i] = seats_[i]->GetNickName();
+    const int v = view(i);
+    if (!inViews(v)) {
+      continue;
+    }
+    data.extraValue[v] = AtChair(msg.reserved9ByChair, i);
+    data.gold[v] = AtChair(msg.goldChangeByChair, i);
+    data.huCount[v] = AtChair(msg.huCountByChair, i);
+    data.winKind[v] = AtChair(msg.winKindByChair, i);
+  }
+  if (kind != plovex::kCsmjEndDrawn) {
+    for (int c = 0; c < kChairs; ++c) {
+      const int v = view(c);
+      if (!inViews(v)) {
+        continue;
+      }
+      data.score[v] = AtChair(msg.scoreByChair, c);
+      const auto& melds = ByChair(c, msg.meldsOfChair0, msg.meldsOfChair1, msg.meldsOfChair2, msg.meldsOfChair3);
+      data.melds[v].assign(melds.begin(), melds.end());
+      data.hands[v] =
+          std::string(ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3).bytes());
+      data.fanTypes[v] =
+          IntsOf(ByChair(c, msg.fanTypesOfChair0, msg.fanTypesOfChair1, msg.fanTypesOfChair2, msg.fanTypesOfChair3));
+      // A fan type without its value counts 0.
+      const auto& values =
+          ByChair(c, msg.fanValuesOfChair0, msg.fanValuesOfChair1, msg.fanValuesOfChair2, msg.fanValuesOfChair3);
+      data.fanValues[v].assign(data.fanTypes[v].size(), 0);
+      for (std::size_t k = 0; k < data.fanTypes[v].size() && k < values.size(); ++k) {
+        data.fanValues[v][k] = values[k].value();
+      }
+    }
+    data.huCard = msg.winningTile.value();
+    data.dianpaoView = view(msg.discardChair.value());
+    data.birdView = view(msg.birdChair.value());
+  }
+  if (GetGameType() == 1) {
+    return;
+  }
+  MJ::Drop(end_);
+  end_ = GameEndPanel::create();
+  if (!end_) {
+    return;
+  }
+  end_->SetGameEnd(data, [this](GameEndPanel::EventType event) { OnEndEvent(event); });
+  end_->SetVisible(true);
+  AddChild(end_, kEndZ);
+}
+
+}  // namespace CSMJ

@@ -1,0 +1,126 @@
+// What Dou Di Zhu flows share: finding the table on screen and the server's game, a turn played by touches, and the
+// screen compared with the server's hands.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/scene/director.h"
+#include "games/doudizhu/view/lord_game.h"
+#include "games/doudizhu/view/lord_player0.h"
+#include "games/doudizhu/view/shared_tip_help.h"
+#include "protocol/lobby.h"
+#include "services/net_manage_interface.h"
+#include "services/user_interface.h"
+#include "standin/doudizhu_game.h"
+#include "standin/standin_server.h"
+#include "support/client_flow.h"
+#include "support/flow_find.h"
+
+namespace doudizhu_flow {
+
+inline DDZ::CLordGame* Game() {
+  return support::FindOnStage<DDZ::CLordGame>();
+}
+inline DDZ::CLordPlayer0& Local() {
+  return static_cast<DDZ::CLordPlayer0&>(*Game()->seat(0));
+}
+
+// The server's game at the local user's table, and the local user's chair there.
+inline standin::DoudizhuGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
+  return support::LocalGame<standin::DoudizhuGame>(flow, chair);
+}
+
+// From the lobby to a Dou Di Zhu table of the first grade, with a dealt hand.
+inline void SitDown(support::ClientFlow& flow) {
+  ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
+  plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
+  enter.gameId = plovex::kPidDoudizhu;
+  enter.grade = 1;
+  INetManage::shareNetMgr()->SendToLobby(enter);
+  ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() > 0; }, 600));
+}
+
+// The client's screen holds what the server holds: the local hand card for card, each opponent's count, and the
+// landlord's hat.
+inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
+  int chair = -1;
+  standin::DoudizhuGame* game = ServerGame(flow, &chair);
+  ASSERT_NE(game, nullptr);
+  std::multiset<int> screen;
+  for (const auto& card : Local().handCards()) {
+    screen.insert(card->card());
+  }
+  const DDZ::Cards& held = game->hand(chair);
+  EXPECT_EQ(screen, std::multiset<int>(held.begin(), held.end()));
+  int total = static_cast<int>(Local().handCards().size());
+  for (int view = 1; view < 3; ++view) {
+    const int opponent = Game()->seat(view)->GetChairId();
+    ASSERT_GE(opponent, 0);
+    EXPECT_EQ(Game()->seat(view)->cardCount(), static_cast<int>(game->hand(opponent).size())) << view;
+    total += Game()->seat(view)->cardCount();
+    EXPECT_EQ(Game()->seat(view)->lordHat() != nullptr, opponent == game->landlord());
+  }
+  EXPECT_EQ(Local().lordHat() != nullptr, chair == game->landlord());
+  int played = 0;
+  for (int seat = 0; seat < 3; ++seat) {
+    played += (seat == game->landlord() ? 20 : 17) - static_cast<int>(game->hand(seat).size());
+  }
+  EXPECT_EQ(total + played + 0, 54) << "hand, both counts and the cards played";
+}
+
+// The touches of one turn: a drag, a slide, a tap or a hint, as the turn allows.
+inline void PlayTurn(support::ClientFlow& flow, int turn) {
+  DDZ::CLordPlayer0& local = Local();
+  const auto& hand = local.handCards();
+  ASSERT_FALSE(hand.empty());
+  int chair = -1;
+  standin::DoudizhuGame* game = ServerGame(flow, &chair);
+  ASSERT_NE(game, nullptr);
+  const std::size_t before = game->hand(chair).size();
+  const engine::Vec2 lowest = hand.back()->ConvertToWorldSpace({60, 40});
+  if (local.isFreeLead()) {
+    if (turn % 2 == 0) {
+      // Drag the lowest card above the line.
+      flow.host().TouchDown(lowest);
+      flow.host().TouchMove({lowest.x, 260});
+      flow.host().TouchMove({lowest.x, 330});
+      flow.host().TouchUp({lowest.x, 330});
+    } else {
+      // A slide over two cards toggles both; sliding back clears them; then the lowest goes by tap.
+      if (hand.size() >= 2) {
+        const engine::Vec2 next = hand[hand.size() - 2]->ConvertToWorldSpace({10, 40});
+        for (int pass = 0; pass < 2; ++pass) {
+          flow.host().TouchDown(next);
+          flow.host().TouchMove(lowest);
+          flow.host().TouchUp(lowest);
+          EXPECT_EQ(local.GetSelectCardBytes().size(), pass == 0 ? 2u : 0u);
+        }
+      }
+      flow.host().Tap(lowest);
+      flow.Frames(1);
+      ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
+    }
+  } else {
+    // A single too low to beat sends nothing.
+    if (!DDZ::SharedTipHelp().CheckWithCard({hand.back()->card()})) {
+      flow.host().Tap(lowest);
+      flow.Frames(1);
+      ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
+      flow.Frames(10);
+      EXPECT_EQ(game->hand(chair).size(), before);
+      EXPECT_EQ(game->turn(), chair);
+      flow.host().Tap(lowest);
+    }
+    ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_tip_btn.png"));
+    if (local.isMyTurn() && !local.GetSelectCardBytes().empty()) {
+      ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
+    }
+  }
+  ASSERT_TRUE(flow.WaitFor(
+      [&] { return game->turn() != chair || game->phase() != standin::DoudizhuGame::Phase::kPlaying; }, 60))
+      << "the turn went on";
+}
+
+}  // namespace doudizhu_flow

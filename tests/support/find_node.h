@@ -1,0 +1,32 @@
+// Finds the first node of a type in a tree, depth first: how tests find a table, a panel or a popup on the stage.
+#pragma once
+
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+
+namespace support {
+
+// The node itself or its first descendant that is a T; nothing for an empty tree.
+template <typename T>
+T* FindNode(engine::Node* node) {
+  if (node == nullptr) {
+    return nullptr;
+  }
+  if (auto* found = dynamic_cast<T*>(node)) {
+    return found;
+  }
+  for (const auto& child : node->Children()) {
+    if (T* found = FindNode<T>(child.get())) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
+// The first T in the running scene.
+template <typename T>
+T* FindOnStage() {
+  return FindNode<T>(engine::Director::instance().RunningScene());
+}
+
+}  // namespace support
