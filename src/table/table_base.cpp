@@ -248,6 +248,7 @@ void CTableBase::OnTableWelcomeNotify(plovex::MSG_TABLE_WELCOME_NOTIFY& msg) {
   welcomeValue1_ = msg.tableId.value();
   tableBaseGold_ = msg.baseGold.value();
   welcomeValue3_ = msg.reserved3.value();
+  leavingTable_ = false;
   OnEventLocalUserPeizhuoFinished();
   OnEventUpdateTableBaseGold();
   OnEventResetGame();
@@ -272,6 +273,9 @@ void CTableBase::OnUserEnterNotify(plovex::MSG_TABLE_PLAYER_ENTER_NOTIFY& msg) {
 void CTableBase::OnUserLeaveNotify(plovex::MSG_TABLE_PLAYER_LEAVE_NOTIFY& msg) {
   const int userId = static_cast<int>(msg.userId.value());
   const bool local = userId == LocalUserId();
+  if (local) {
+    leavingTable_ = false;
+  }
   if (gameId_ == kArrivalOrderGame) {
     if (!local) {
       for (auto it = seats_.begin(); it != seats_.end(); ++it) {
@@ -372,7 +376,8 @@ void CTableBase::OnLobbyNoticeDropCoin(plovex::MSG_LOBBY_DROP_COIN_NOTIFY& msg) 
 // ---- Ready, table matching, leaving ----
 
 void CTableBase::SendReadyRequest() {
-  if (IsLocalPlayerOnTable()) {
+  // While the table is being left, the ready asks for a table instead: the scene takes the leave first.
+  if (IsLocalPlayerOnTable() && !leavingTable_) {
     INetManage::shareNetMgr()->SendToTable(plovex::MSG_TABLE_READY_REQUEST{});
   } else {
     SendPeizhuoRequest();
@@ -399,6 +404,7 @@ void CTableBase::SendChangeTableRequest() {
 }
 
 void CTableBase::SendLeaveTableRequest() {
+  leavingTable_ = true;
   INetManage::shareNetMgr()->SendToScene(plovex::MSG_SCENE_TABLE_LEAVE_REQUEST{});
 }
 
@@ -455,7 +461,9 @@ void CTableBase::OnEventLeaveFailed(int code) {
   }
 }
 
-void CTableBase::OnTableLeaveReply(plovex::MSG_SCENE_TABLE_LEAVE_REPLY&) {}
+void CTableBase::OnTableLeaveReply(plovex::MSG_SCENE_TABLE_LEAVE_REPLY&) {
+  leavingTable_ = false;
+}
 
 void CTableBase::OnPeizhuoJoinReply(plovex::MSG_SCENE_PEIZHUO_JOIN_REPLY& msg) {
   const int result = Signed(msg.result);
@@ -563,6 +571,8 @@ void CTableBase::OnEnterSceneReply(plovex::MSG_LOBBY_ENTER_SCENE_REPLY& msg) {
 }
 
 void CTableBase::OnLoginSuccess() {
+  // The login tells where the user sits now; a leave asked for on the lost link is answered by it.
+  leavingTable_ = false;
   OnReleasePeizhuoTip();
   OnEventResetGame();
   IUser* user = IUser::shareLocalUser();
