@@ -161,7 +161,8 @@ int CTableBase::CalcViewId(int chair) const {
   if (local == nullptr || chairCount_ <= 0) {
     return -1;
   }
-  return (chair + chairCount_ - local->GetChairId()) % chairCount_;
+  // Worked out wide: the chair is the server's and may be anything.
+  return static_cast<int>((static_cast<long long>(chair) + chairCount_ - local->GetChairId()) % chairCount_);
 }
 
 CTablePlayer* CTableBase::GetTablePlayerById(unsigned userId) const {
