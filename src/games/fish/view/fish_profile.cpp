@@ -57,6 +57,10 @@ std::shared_ptr<FishProfile> FishProfile::find(int kind) {
 }
 
 void FishProfile::clear() {
+  // The kinds' sheets go with their profiles: a later table loads what its fish need.
+  for (const auto& [kind, profile] : _items) {
+    engine::SpriteFrameCache::instance().RemoveSheet(sheetName(kind));
+  }
   _items.clear();
 }
 
