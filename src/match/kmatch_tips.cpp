@@ -11,6 +11,7 @@
 #include "match/meet_and_burst.h"
 #include "match/stage_ladder.h"
 #include "ui/button.h"
+#include "util/clamp_to_int.h"
 
 namespace match {
 
@@ -58,8 +59,9 @@ void AddRankChange(engine::Node& parent, const char* atlas, int previous, int cu
   }
 }
 
-void AddLadder(engine::Node& parent, const KMATCH_STATE& state, int focus) {
-  auto ladder = CreateStageLadder(state.stages, focus);
+// The ladder with the stage that many stages before the state's lit.
+void AddLadder(engine::Node& parent, const KMATCH_STATE& state, int stagesBack) {
+  auto ladder = CreateStageLadder(state.stages, Tavik::ClampToInt(static_cast<long long>(state.stage) - stagesBack));
   ladder->SetPosition(Window().width / 2, kLadderY);
   parent.AddChild(ladder, 1);
 }
@@ -108,7 +110,7 @@ bool CKMatchTipLose::init(const KMATCH_STATE& state, int finalRank, int previous
           Digits(kLoseDigits, EliminatedStageSize(state), {0, 0.5f}, {window.width / 2 + 20, window.height / 2})) {
     AddChild(size, 1);
   }
-  AddLadder(*this, state, state.stage - 1);
+  AddLadder(*this, state, 1);
 
   AddResultButtons(*this, 100, 2, [this](ResultChoice choice) { Report(static_cast<Event>(choice)); });
   ScheduleOnce(
@@ -140,7 +142,7 @@ bool CKMatchTipWin::init(const KMATCH_STATE& state, int previousRank) {
   if (auto players = Digits(kTipDigits, state.players, {0, 0.5f}, {window.width / 2 + 20, window.height / 2})) {
     AddChild(players, 1);
   }
-  AddLadder(*this, state, state.stage - 2);
+  AddLadder(*this, state, 2);
   ScheduleOnce(
       "shown",
       [this](float) {
@@ -216,7 +218,7 @@ bool CKMatchTipNext::init(const KMATCH_STATE& state) {
                                 background ? engine::Ref<engine::TimedAction>(engine::FadeOut::Create(0.5f))
                                            : engine::Ref<engine::TimedAction>(engine::Delay::Create(0.5f)),
                                 finish}));
-  AddLadder(*this, state, state.stage - 1);
+  AddLadder(*this, state, 1);
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/widget/label.h"
+#include "util/clamp_to_int.h"
 
 namespace match {
 
@@ -23,7 +24,7 @@ void AddPicture(engine::Sprite& ladder, const char* file, float x, int z) {
 
 LadderWindow StageLadderWindow(int n, int focus) {
   LadderWindow window;
-  window.first = std::max(0, std::min(focus - 2, n - kLadderEntries));
+  window.first = std::max(0, Tavik::ClampToInt(std::min<long long>(focus - 2LL, n - kLadderEntries)));
   window.count = std::max(0, std::min(kLadderEntries, n - window.first));
   return window;
 }

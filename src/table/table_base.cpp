@@ -161,7 +161,8 @@ int CTableBase::CalcViewId(int chair) const {
   if (local == nullptr || chairCount_ <= 0) {
     return -1;
   }
-  return (chair + chairCount_ - local->GetChairId()) % chairCount_;
+  // Worked out wide: the chair is the server's and may be anything.
+  return static_cast<int>((static_cast<long long>(chair) + chairCount_ - local->GetChairId()) % chairCount_);
 }
 
 CTablePlayer* CTableBase::GetTablePlayerById(unsigned userId) const {
@@ -248,6 +249,7 @@ void CTableBase::OnTableWelcomeNotify(plovex::MSG_TABLE_WELCOME_NOTIFY& msg) {
   welcomeValue1_ = msg.tableId.value();
   tableBaseGold_ = msg.baseGold.value();
   welcomeValue3_ = msg.reserved3.value();
+  leavingTable_ = false;
   OnEventLocalUserPeizhuoFinished();
   OnEventUpdateTableBaseGold();
   OnEventResetGame();
@@ -272,6 +274,9 @@ void CTableBase::OnUserEnterNotify(plovex::MSG_TABLE_PLAYER_ENTER_NOTIFY& msg) {
 void CTableBase::OnUserLeaveNotify(plovex::MSG_TABLE_PLAYER_LEAVE_NOTIFY& msg) {
   const int userId = static_cast<int>(msg.userId.value());
   const bool local = userId == LocalUserId();
+  if (local) {
+    leavingTable_ = false;
+  }
   if (gameId_ == kArrivalOrderGame) {
     if (!local) {
       for (auto it = seats_.begin(); it != seats_.end(); ++it) {
@@ -372,7 +377,8 @@ void CTableBase::OnLobbyNoticeDropCoin(plovex::MSG_LOBBY_DROP_COIN_NOTIFY& msg) 
 // ---- Ready, table matching, leaving ----
 
 void CTableBase::SendReadyRequest() {
-  if (IsLocalPlayerOnTable()) {
+  // While the table is being left, the ready asks for a table instead: the scene takes the leave first.
+  if (IsLocalPlayerOnTable() && !leavingTable_) {
     INetManage::shareNetMgr()->SendToTable(plovex::MSG_TABLE_READY_REQUEST{});
   } else {
     SendPeizhuoRequest();
@@ -399,6 +405,7 @@ void CTableBase::SendChangeTableRequest() {
 }
 
 void CTableBase::SendLeaveTableRequest() {
+  leavingTable_ = true;
   INetManage::shareNetMgr()->SendToScene(plovex::MSG_SCENE_TABLE_LEAVE_REQUEST{});
 }
 
@@ -455,7 +462,9 @@ void CTableBase::OnEventLeaveFailed(int code) {
   }
 }
 
-void CTableBase::OnTableLeaveReply(plovex::MSG_SCENE_TABLE_LEAVE_REPLY&) {}
+void CTableBase::OnTableLeaveReply(plovex::MSG_SCENE_TABLE_LEAVE_REPLY&) {
+  leavingTable_ = false;
+}
 
 void CTableBase::OnPeizhuoJoinReply(plovex::MSG_SCENE_PEIZHUO_JOIN_REPLY& msg) {
   const int result = Signed(msg.result);
@@ -563,6 +572,8 @@ void CTableBase::OnEnterSceneReply(plovex::MSG_LOBBY_ENTER_SCENE_REPLY& msg) {
 }
 
 void CTableBase::OnLoginSuccess() {
+  // The login tells where the user sits now; a leave asked for on the lost link is answered by it.
+  leavingTable_ = false;
   OnReleasePeizhuoTip();
   OnEventResetGame();
   IUser* user = IUser::shareLocalUser();

@@ -141,6 +141,8 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   void SendPeizhuoRequest2(int mode);
   void SendChangeTableRequest();
   void SendLeaveTableRequest();
+  // A leave-table request is on its way: the seat still shows, but a ready for it would reach a table being left.
+  bool IsLeavingTable() const { return leavingTable_; }
   void SendLeaveSceneRequest();
   // The hold-to-talk button at the position; null when the table has one already. Null pictures take the defaults.
   engine::Node* CreateVoiceChatBtn(engine::Vec2 position, const char* normal = nullptr, const char* pressed = nullptr);
@@ -262,4 +264,5 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   engine::WeakRef<engine::Label> arenaLabel_;
   bool leavePending_ = false;
   std::time_t lastLeaveTime_ = 0;
+  bool leavingTable_ = false;
 };

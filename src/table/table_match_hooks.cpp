@@ -29,6 +29,7 @@
 #include "ui/tip_dialog.h"
 #include "ui/toast.h"
 #include "ui/waiting_layer.h"
+#include "util/clamp_to_int.h"
 #include "util/singleton_object.h"
 #include "util/string_format.h"
 
@@ -511,8 +512,9 @@ void CTableBase::OnMatchEnd(plovex::MSG_MATCH_NOTIFY_ROUND_END& msg) {
 
 void CTableBase::SetArenaText(int gamesLeft, int gamesInAll) {
   if (engine::Label* label = arenaLabel_.get()) {
-    label->SetString(Tavik::string_format2_t(kArenaFormat, IUser::shareLocalUser()->getSceneId(),
-                                             gamesInAll - gamesLeft + 1, gamesInAll));
+    // The server's counts may be anything: the game shown is worked out wide and kept within what the text shows.
+    const int shown = Tavik::ClampToInt(static_cast<long long>(gamesInAll) - gamesLeft + 1);
+    label->SetString(Tavik::string_format2_t(kArenaFormat, IUser::shareLocalUser()->getSceneId(), shown, gamesInAll));
   }
 }
 

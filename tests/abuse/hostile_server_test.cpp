@@ -56,7 +56,11 @@ constexpr int kShortPass = 250;
 constexpr int kWarmPass = 60;
 constexpr std::uint32_t kSeed = 14;
 // A frame that takes longer has hung.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr double kFrameLimitSeconds = 6.0;  // the sanitizers make every step several times slower
+#else
 constexpr double kFrameLimitSeconds = 2.0;
+#endif
 // Frames the client may take to log in again, to reach a table or to come back to the lobby.
 constexpr int kPatience = 900;
 constexpr char kCancelPicture[] = "common/tip/cancel.png";

@@ -1,5 +1,5 @@
-// Fish kinds: layers and shadow offset, the frames an animation takes from its sheet, the toad's blink, the bomb,
-// and the frame delays by kind.
+// Fish kinds: layers and shadow offset, the frames an animation takes from its sheet and lets go again, the toad's
+// blink, the bomb, and the frame delays by kind.
 #include "games/fish/view/fish_profile.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +63,9 @@ TEST_F(FishProfileTest, NumberingStopsAtTheFirstGap) {
   EXPECT_FLOAT_EQ(profile->animation->DelayPerFrame(), 0.083f);
   EXPECT_NE(profile->createSwimAction(), nullptr);
   EXPECT_EQ(FishProfile::find(7), profile) << "made once";
+  // Leaving the table lets the kind's sheet go with the profiles, so that visits of many kinds hold nothing.
+  FishProfile::clear();
+  EXPECT_EQ(engine::SpriteFrameCache::instance().Find("fish_7_01.png"), nullptr);
 }
 
 TEST_F(FishProfileTest, TheToadBlinksItsThreePicturesInFifteenFrames) {

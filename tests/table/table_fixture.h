@@ -154,6 +154,7 @@ class ProbeTable : public CTableBase {
   using CTableBase::OnPlayerReplaceNotify;
   using CTableBase::OnRoleCardReply;
   using CTableBase::OnTableExpressionNotify;
+  using CTableBase::OnTableLeaveReply;
   using CTableBase::OnTablePhraseNotify;
   using CTableBase::OnTableSpeakNotify;
   using CTableBase::OnTableWelcomeNotify;

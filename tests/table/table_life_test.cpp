@@ -204,5 +204,29 @@ TEST_F(TableTest, ReadyWithoutATableAsksForOne) {
   EXPECT_EQ(WaitingLayers(table), 1);
 }
 
+// A ready while a leave of the table is unanswered would reach the table being left: it asks for a table instead
+// (with the spinner), until the leave is answered either way or the next table welcomes the user.
+TEST_F(TableTest, AReadyWhileTheTableIsBeingLeftAsksForANewTable) {
+  IUser::shareLocalUser()->setTableId(7);
+  ProbeTable& table = MakeTable();
+  table.SendLeaveTableRequest();
+  EXPECT_TRUE(table.IsLeavingTable());
+  table.SendReadyRequest();
+  EXPECT_EQ(WaitingLayers(table), 1);
+  plovex::MSG_TABLE_WELCOME_NOTIFY welcome = Welcome({Player(kLocalId, 0)});
+  table.OnTableWelcomeNotify(welcome);
+  EXPECT_FALSE(table.IsLeavingTable());
+  table.SendReadyRequest();
+  EXPECT_EQ(WaitingLayers(table), 0) << "seated at the new table, the ready goes to it";
+
+  table.SendLeaveTableRequest();
+  plovex::MSG_SCENE_TABLE_LEAVE_REPLY refused;
+  refused.result = 0x80000001u;
+  table.OnTableLeaveReply(refused);
+  EXPECT_FALSE(table.IsLeavingTable());
+  table.SendReadyRequest();
+  EXPECT_EQ(WaitingLayers(table), 0) << "a refused leave keeps the seat";
+}
+
 }  // namespace
 }  // namespace table_test

@@ -1,7 +1,8 @@
 // Army chess played through the whole client against the stand-in by touches, in portrait: the layout declared
 // ready, moves and marks, chat, a refused and an agreed draw, a time-out, giving up, playing again and changing
-// table until both chairs have played, the link lost mid-game, and leaving for the lobby in landscape. After every
-// move and after the reconnection the board on the screen is compared with the server's.
+// table until both chairs have played, the link lost mid-game, a ready tapped at once after changing table, and
+// leaving for the lobby in landscape. After every move and after the reconnection the board on the screen is compared
+// with the server's.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -152,6 +153,50 @@ class ArmyChessFlow : public ::testing::Test {
     EXPECT_FALSE(flow.Screenshot("army_flow_" + name + "_" + size_).empty()) << name;
   }
 
+  // One size a test: a client's frame is the process's own.
+  void ReadyRightAfterChangingTable(engine::Size size) {
+    support::ClientFlow flow(size);
+    size_ = std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height));
+    SCOPED_TRACE(size_);
+    EnterRoom(flow);
+    ReadyAndBegin(flow);
+    ASSERT_TRUE(flow.WaitFor([] { return Mode() == Chessboard::kModeOwnTurn && Settled(); }, 900));
+    ASSERT_TRUE(flow.TapPicture("game/kardombel/button/giveup.png"));
+    flow.Frames(3);
+    ASSERT_TRUE(flow.TapPicture("game/kardombel/ui/ok.png"));
+    WaitForResult(flow, "game/kardombel/result/title_loss.png");
+    const standin::User* user = flow.server().FindUser(IUser::shareLocalUser()->getId());
+    ASSERT_NE(user, nullptr);
+    const standin::Table* old = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
+    ASSERT_NE(old, nullptr);
+    const long long oldSerial = old->serial();
+
+    // Both taps within one frame, so that no reply can come between them.
+    const engine::Node* change = flow.host().FindByPicture("game/kardombel/result/bt_peizhuo.png");
+    ASSERT_NE(change, nullptr);
+    flow.host().Tap(support::ClientFlow::Centre(*change));
+    ASSERT_EQ(Mode(), Chessboard::kModeLayout);
+    ASSERT_NE(IUser::shareLocalUser()->getTableId(), 0) << "the leave is not answered yet";
+    EXPECT_FALSE(flow.Screenshot("army_flow_change_table_" + size_).empty());
+    const engine::Node* ready = flow.host().FindByPicture("game/kardombel/button/ready.png");
+    ASSERT_NE(ready, nullptr);
+    flow.host().Tap(support::ClientFlow::Centre(*ready));
+    ASSERT_EQ(Mode(), Chessboard::kModeLayoutReady);
+
+    ASSERT_TRUE(
+        flow.WaitFor([] { return Mode() == Chessboard::kModeOwnTurn || Mode() == Chessboard::kModeOpponentTurn; }, 900))
+        << "the game at the next table never began";
+    const standin::Table* now = flow.server().FindTable({user->domainId, user->sceneId, user->tableId});
+    ASSERT_NE(now, nullptr);
+    EXPECT_NE(now->serial(), oldSerial) << "still at the table that was left";
+    EXPECT_TRUE(now->playing());
+    EXPECT_EQ(IUser::shareLocalUser()->getTableId(), user->tableId);
+    EXPECT_EQ(Table()->localChair(), now->ChairOf(user->id));
+    flow.Frames(3);
+    ExpectBoardMatchesServer(flow);
+    support::ExpectNoMissingResource(flow);
+  }
+
   Tavik::EventDispatcher::WeakHost listener_;
   std::set<int> results_;
   std::mt19937 random_{2026};
@@ -299,6 +344,15 @@ TEST_F(ArmyChessFlow, GamesFromBothChairsByTouchesWithDrawsGivingUpTimeOutsAndAL
   support::ExpectNoMissingResource(flow);
 }
 
+// Change table and ready tapped at once, before the server has answered the leave: the layout must not go to the
+// table being left, but follow the player to the next table, where the game begins.
+TEST_F(ArmyChessFlow, AReadyTappedRightAfterChangingTableIsPlayedAtTheNextTable) {
+  ReadyRightAfterChangingTable({768, 1365});
+}
+
+TEST_F(ArmyChessFlow, AReadyTappedRightAfterChangingTableIsPlayedAtTheNextTableOnTheShorterScreen) {
+  ReadyRightAfterChangingTable({768, 1024});
+}
 TEST_F(ArmyChessFlow, AGameOnTheShorterScreen) {
   support::ClientFlow flow({768, 1024});
   size_ = "768x1024";

@@ -344,7 +344,9 @@ void GameTable::OnPlayerLeaveNotify(plovex::MSG_TABLE_PLAYER_LEAVE_NOTIFY& msg) 
 // ---- Layout phase ----
 
 void GameTable::OnLayoutCompleted(const Layout&) {
-  if (IsLocalPlayerOnTable()) {
+  // Ready tapped while the last table is still being left: the layout waits for the next table, where entering
+  // sends it (OnEventUserEnter).
+  if (IsLocalPlayerOnTable() && !IsLeavingTable()) {
     SendKdbReadyRequest();
   } else {
     SendPeizhuoRequest();

@@ -79,7 +79,7 @@ void Bullet::init(engine::Node* manager, int id, int seat, int cannonSize, int a
   id_ = id;
   seat_ = seat;
   cannonSize_ = cannonSize;
-  angle_ = angle;
+  angle_ = angle % 360;  // a server's number of whole turns changes nothing
   x_ = 0;
   y_ = 0;
   calcStartPosition();

@@ -132,8 +132,9 @@ void Fish::updatePosition(float dt) {
   if (!track_ || track_->points.empty()) {
     return;
   }
-  const float speed =
-      MyData::instance().stage() != stage_ ? static_cast<float>(kOldStageSpeedUp * speed_) : static_cast<float>(speed_);
+  const float speed = MyData::instance().stage() != stage_
+                          ? static_cast<float>(kOldStageSpeedUp) * static_cast<float>(speed_)
+                          : static_cast<float>(speed_);
   progress_ += dt * speed;
   if (segment_ < 0) {
     if (progress_ < static_cast<float>(startDelay_)) {

@@ -187,7 +187,8 @@ void FishManager::onAddFish(const MSG_FISH_NOTIFY_ADD_FISH& notice) {
       continue;
     }
     Fish fish;
-    const int angle = item.angle + (turned ? 180 : 0);
+    // Whole turns of the server's angle change nothing.
+    const int angle = item.angle % 360 + (turned ? 180 : 0);
     if (!fish.init(this, item.fishId, item.kind, item.variant, item.value, item.trackId, item.delay, item.speed,
                    item.dx, item.dy, angle, item.flags)) {
       continue;

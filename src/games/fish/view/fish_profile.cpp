@@ -8,6 +8,7 @@
 #include "engine/action/animate.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "ui/ui_assert.h"
+#include "util/clamp_to_int.h"
 #include "util/string_format.h"
 
 namespace Fish {
@@ -56,13 +57,17 @@ std::shared_ptr<FishProfile> FishProfile::find(int kind) {
 }
 
 void FishProfile::clear() {
+  // The kinds' sheets go with their profiles: a later table loads what its fish need.
+  for (const auto& [kind, profile] : _items) {
+    engine::SpriteFrameCache::instance().RemoveSheet(sheetName(kind));
+  }
   _items.clear();
 }
 
 void FishProfile::init(int kind) {
   this->kind = kind;
-  bodyZOrder = kind * 10;
-  shadowZOrder = kind * 10 - 1;
+  bodyZOrder = Tavik::ClampToInt(kind * 10LL);
+  shadowZOrder = Tavik::ClampToInt(kind * 10LL - 1);
   shadowOffsetX = kShadowOffsetX;
   shadowOffsetY = kShadowOffsetY;
   animation = nullptr;

@@ -109,7 +109,7 @@ void MatchLayer::updateScore() {
 
 void MatchLayer::updateCountdown() {
   const int seconds = MyKmatch::instance().secondsLeft();
-  if (std::abs(countdown_ - seconds) >= 2) {
+  if (std::abs(static_cast<long long>(countdown_) - seconds) >= 2) {
     countdown_ = seconds;
     updateCountdown(countdown_);
   }

@@ -5,6 +5,7 @@
 #include "games/fish/view/my_event.h"
 #include "services/listen.h"
 #include "services/user_interface.h"
+#include "util/clamp_to_int.h"
 #include "util/singleton_object.h"
 
 namespace Fish {
@@ -179,7 +180,7 @@ void MyData::onCaptureNotify(const MSG_FISH_CAPTURE_NOTIFY& notice) {
   if (localSeat_ < 0 || notice.seat != localSeat_) {
     return;
   }
-  capturedGold_ += notice.gold;
+  capturedGold_ = Tavik::ClampToInt(static_cast<long long>(capturedGold_) + notice.gold);
   for (const auto& item : notice.fish) {
     ++statistics_[item.kind];
   }

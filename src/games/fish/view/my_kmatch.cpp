@@ -3,6 +3,7 @@
 #include "games/fish/view/my_event.h"
 #include "services/listen.h"
 #include "services/user_interface.h"
+#include "util/clamp_to_int.h"
 #include "util/singleton_object.h"
 
 namespace Fish {
@@ -38,7 +39,7 @@ void MyKmatch::onNotifyRules(const plovex::MSG_KMATCH_NOTIFY_RULES& rules) {
   stageRunning_ = false;
   name_ = rules.name.str();
   minutes_ = rules.timeLimit;
-  secondsLeft_ = minutes_ * 60;
+  secondsLeft_ = Tavik::ClampToInt(minutes_ * 60LL);
   RaiseEvent(kEventMatchState);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
 #include "games/holdem/view/holdem_table_layers.h"
+#include "util/clamp_to_int.h"
 
 namespace Holdem {
 
@@ -18,8 +19,8 @@ void CHoldemGame::onMsgPreDeliverStage(const PreDeal& msg) {
   chips_ = msg.chips;
   holeCards_ = msg.holeCards;
   // The blind animation takes the blinds off again.
-  chips_[smallBlindSeat_] += smallBlind_;
-  chips_[bigBlindSeat_] += bigBlind_;
+  chips_[smallBlindSeat_] = Tavik::ClampToInt(static_cast<long long>(chips_[smallBlindSeat_]) + smallBlind_);
+  chips_[bigBlindSeat_] = Tavik::ClampToInt(static_cast<long long>(chips_[bigBlindSeat_]) + bigBlind_);
   roundBets_[smallBlindSeat_] = smallBlind_;
   roundBets_[bigBlindSeat_] = bigBlind_;
   stage_ = kPreFlop;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "services/user_interface.h"
+#include "util/clamp_to_int.h"
 
 namespace Holdem {
 
@@ -71,7 +72,7 @@ void CHoldemGame::onMsgSitOnSeatResponse(const SitResponse& msg) {
 }
 
 void CHoldemGame::onMsgChipPurchaseAsk() {
-  int amount = minimumTakeIn_ + (maximumTakeIn_ - minimumTakeIn_) / 2;
+  int amount = Tavik::ClampToInt(minimumTakeIn_ + (static_cast<long long>(maximumTakeIn_) - minimumTakeIn_) / 2);
   amount = std::min(amount, IUser::shareLocalUser()->getGold());
   Send(BuyChipsRequest{amount, kBuyAutomatic}.Write());
 }
