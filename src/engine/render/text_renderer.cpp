@@ -260,7 +260,8 @@ Image TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
   TTF_Font* font = found->font;
 
   const int skip = std::max(1, TTF_FontLineSkip(font));
-  const auto maxLines = static_cast<std::size_t>(kMaxSide / skip + 1);
+  const int linesThatFit = kMaxSide / skip + 1;
+  const auto maxLines = static_cast<std::size_t>(linesThatFit);
   std::vector<std::string> lines;
   for (const auto& line : Lines(utf8)) {
     Wrap(font, line, static_cast<int>(style.dimensions.width) - 2 * style.outline, maxLines, lines);
