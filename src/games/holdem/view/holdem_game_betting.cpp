@@ -9,6 +9,7 @@
 #include "engine/system/random.h"
 #include "games/holdem/view/seat_layout.h"
 #include "games/holdem/view/sounds.h"
+#include "util/clamp_to_int.h"
 
 namespace Holdem {
 
@@ -49,8 +50,8 @@ void CHoldemGame::onMsgActionExecuted(const ActionExecuted& msg) {
   view->StopTimer();
   const bool male = view->IsMale();
   const auto bet = [&](int state, int voice) {
-    roundBets_[seat] += msg.amount;
-    chips_[seat] -= msg.amount;
+    roundBets_[seat] = Tavik::ClampToInt(static_cast<long long>(roundBets_[seat]) + msg.amount);
+    chips_[seat] = Tavik::ClampToInt(static_cast<long long>(chips_[seat]) - msg.amount);
     view->SetPlayerState(state);
     DownUserChip(seat, msg.amount, true);
     PlaySndEffect(male, voice);

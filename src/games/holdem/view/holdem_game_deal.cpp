@@ -78,14 +78,14 @@ void CHoldemGame::DownMangChipAni() {
     return;
   }
   players_[smallBlindSeat_]->SetPlayerState(kStateSmallBlind);
-  chips_[smallBlindSeat_] -= smallBlind_;
+  chips_[smallBlindSeat_] = Tavik::ClampToInt(static_cast<long long>(chips_[smallBlindSeat_]) - smallBlind_);
   DownUserChip(smallBlindSeat_, smallBlind_, true);
   After(0.5f, [this] { DownMangChipAni2(); });
 }
 
 void CHoldemGame::DownMangChipAni2() {
   players_[bigBlindSeat_]->SetPlayerState(kStateBigBlind);
-  chips_[bigBlindSeat_] -= bigBlind_;
+  chips_[bigBlindSeat_] = Tavik::ClampToInt(static_cast<long long>(chips_[bigBlindSeat_]) - bigBlind_);
   DownUserChip(bigBlindSeat_, bigBlind_, true);
   After(0.5f, [this] { SendUserCardAni(); });
 }

@@ -9,6 +9,7 @@
 #include "games/holdem/view/chips.h"
 #include "games/holdem/view/sounds.h"
 #include "games/holdem/view/texts.h"
+#include "util/clamp_to_int.h"
 
 namespace Holdem {
 
@@ -66,7 +67,7 @@ void CHoldemGame::DoGameEnd() {
           engine::Sequence::Create({engine::Delay::Create(0.1f * static_cast<float>(k)),
                                     engine::MoveTo::Create(0.4f, view->SeatPosition()), engine::RemoveNode::Create()}));
     }
-    chips_[seat] += winner.amount;
+    chips_[seat] = Tavik::ClampToInt(static_cast<long long>(chips_[seat]) + winner.amount);
     view->UpdateGold(chips_[seat]);
     view->SetPlayerCardType(endedByFolds_ ? std::string("赢") : GetCardType(handTypes_[seat]) + "赢");
   }

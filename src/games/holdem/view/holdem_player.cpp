@@ -12,6 +12,7 @@
 #include "games/holdem/view/seat_layout.h"
 #include "games/holdem/view/sounds.h"
 #include "services/user_interface.h"
+#include "util/clamp_to_int.h"
 #include "util/short_name.h"
 
 namespace Holdem {
@@ -359,7 +360,7 @@ void CHoldemPlayer::Fold() {
 }
 
 void CHoldemPlayer::OnUserDownChip(int amount, bool animate) {
-  betTotal_ += amount;
+  betTotal_ = Tavik::ClampToInt(static_cast<long long>(betTotal_) + amount);
   if (table_ == nullptr) {
     return;
   }
