@@ -197,6 +197,9 @@ class NiuniuRow : public LostLinkGame {
     }
     if (local.niuBar() != nullptr && local.niuBar()->IsVisibleOnScreen()) {
       flow.Frames(20);
+      if (local.niuBar() == nullptr) {
+        return;  // the declaring ended meanwhile
+      }
       niuniu_flow::Declare(flow, acts_++ % 2 == 1, true);
       ASSERT_TRUE(flow.WaitFor([&] { return server->shown(chair); }, 60)) << "the declaration went out";
       return;
