@@ -407,10 +407,15 @@ void CKMatchInfo::OnKMatchRoundStatesReply(plovex::MSG_KMATCH_ROUND_STATES_REPLY
   if (reply.gameId != roundInfo_.gameId) {
     return;
   }
+  // Only this match's last state counts: the panel is built again once, however often the list names the match.
+  const plovex::MSG_KMATCH_ROUND_STATES_REPLY_Item* last = nullptr;
   for (const auto& item : reply.states) {
     if (item.matchId == roundInfo_.matchId) {
-      UpdateDate(item.matchId, static_cast<int>(item.startTime.value()), item.signedUp);
+      last = &item;
     }
+  }
+  if (last != nullptr) {
+    UpdateDate(last->matchId, static_cast<int>(last->startTime.value()), last->signedUp);
   }
 }
 

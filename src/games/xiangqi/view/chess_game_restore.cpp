@@ -5,6 +5,7 @@
 #include "games/common/chair_list.h"
 #include "games/xiangqi/rules/puzzles.h"
 #include "games/xiangqi/view/texts.h"
+#include "util/clamp_to_int.h"
 
 namespace CCHESS {
 
@@ -76,7 +77,8 @@ void CChessGame::OnReconnectMsg(MSG_CHESS_RECONNECT& msg) {
   view->SetRoundAndStepTimer(static_cast<float>(AtChair(msg.clockByChair, local)),
                              static_cast<float>(msg.step.value()));
   if (seats_[1]) {
-    seats_[1]->SetRoundAndStepTimer(static_cast<float>(AtChair(msg.clockByChair, 1 - local)), kStepSeconds);
+    seats_[1]->SetRoundAndStepTimer(static_cast<float>(AtChair(msg.clockByChair, Tavik::ClampToInt(1LL - local))),
+                                    kStepSeconds);
   }
   const bool red = local == msg.redChair.value();
   view->ReconnectInitStone(msg.stones.bytes(), red);
