@@ -1,24 +1,16 @@
 #include "games/holdem/rules/bet_choices.h"
 
-#include <algorithm>
-#include <limits>
+#include "util/clamp_to_int.h"
 
 namespace Holdem {
 
-namespace {
-
 // Amounts come from the server and may be anything: sums are taken wide and brought back into range.
-int Clamped(long long value) {
-  return static_cast<int>(
-      std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
+using Tavik::ClampToInt;
 
 BetChoices ChooseBets(const TurnState& turn) {
   const int chips = turn.ownChips;
-  const int toCall = Clamped(static_cast<long long>(turn.highestBet) - turn.ownBet);  // D
-  const int raiseTo = Clamped(static_cast<long long>(toCall) + turn.minimumRaise);    // E
+  const int toCall = ClampToInt(static_cast<long long>(turn.highestBet) - turn.ownBet);  // D
+  const int raiseTo = ClampToInt(static_cast<long long>(toCall) + turn.minimumRaise);    // E
   if (turn.highestBet == 0) {
     // Nothing bet yet this round: open with the big blind unless the minimum already takes everything.
     if (turn.minimumRaise >= chips) {
