@@ -13,14 +13,16 @@ namespace support {
 
 class FlowLobby : public engine::Layer {
  public:
-  FlowLobby() {
-    services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&host_, [](plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
+  // The table scene comes from the maker given: the client's own by default.
+  using TableSceneMaker = engine::Ref<engine::Scene> (*)(plovex::PID);
+  explicit FlowLobby(TableSceneMaker tableScene = &CTableScene::scene) {
+    services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&host_, [tableScene](
+                                                                      plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
       if (static_cast<int>(reply.result.value()) < 0) {
         return;
       }
       INetManage::shareNetMgr()->Pause();
-      engine::Director::instance().ReplaceScene(
-          CTableScene::scene(static_cast<plovex::PID>(reply.profile->gameId.value())));
+      engine::Director::instance().ReplaceScene(tableScene(static_cast<plovex::PID>(reply.profile->gameId.value())));
     });
     AddChild(engine::ColorLayer::Create({40, 70, 90, 255}));
     ScheduleUpdate();

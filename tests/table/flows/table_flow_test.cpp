@@ -22,6 +22,7 @@
 #include "services/user_interface.h"
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
+#include "support/flow_lobby.h"
 #include "table/table_base.h"
 #include "table/table_pump_menu.h"
 #include "table/table_setting.h"
@@ -138,32 +139,6 @@ int& LobbiesMade() {
   return made;
 }
 
-// What a lobby does: starts the link, reads it every frame, and leaves for the table once a room lets it in.
-class FlowLobby : public engine::Layer {
- public:
-  FlowLobby() {
-    ++LobbiesMade();
-    services::Listen<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>(&host_, [](plovex::MSG_LOBBY_ENTER_SCENE_REPLY& reply) {
-      if (static_cast<int>(reply.result.value()) < 0) {
-        return;
-      }
-      INetManage::shareNetMgr()->Pause();
-      engine::Director::instance().ReplaceScene(
-          FlowTableScene(static_cast<plovex::PID>(reply.profile->gameId.value())));
-    });
-    AddChild(engine::ColorLayer::Create({40, 70, 90, 255}));
-    ScheduleUpdate();
-    if (!INetManage::shareNetMgr()->IsWorking()) {
-      INetManage::shareNetMgr()->Start();
-    }
-  }
-  ~FlowLobby() override { host_.Unlink(); }
-  void Update(float) override { INetManage::shareNetMgr()->DealNetMsg(); }
-
- private:
-  Tavik::EventDispatcher::WeakHost host_;
-};
-
 class TableFlow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -171,7 +146,8 @@ class TableFlow : public ::testing::Test {
     TablesMade().clear();
     AppDelegate::SetLobbySceneMaker([] {
       auto scene = engine::Scene::Create();
-      scene->AddChild(engine::Ref<FlowLobby>(new FlowLobby()));
+      ++LobbiesMade();
+      scene->AddChild(engine::Ref<support::FlowLobby>(new support::FlowLobby(&FlowTableScene)));
       return scene;
     });
   }
