@@ -181,7 +181,15 @@ void CLobbyScene::OnKMatchNotifyPrompt(plovex::MSG_KMATCH_NOTIFY_PROMPT& prompt)
 }
 
 void CLobbyScene::OnKMatchRoundInfoReply(plovex::MSG_KMATCH_ROUND_INFO_REPLY& reply) {
-  AddChild(lobby::CreateKMatchInfo(*reply.info));
+  // One match's details at a time: a later reply, asked twice or sent unasked, takes the open dialog's place
+  // instead of stacking another one behind it for the back key to go through.
+  if (engine::Ref<engine::Node> open = kmatchInfo_.lock()) {
+    open->RemoveFromParent(true);
+  }
+  if (engine::Ref<engine::Node> info = lobby::CreateKMatchInfo(*reply.info)) {
+    AddChild(info);
+    kmatchInfo_ = info.get();
+  }
 }
 
 std::string CLobbyScene::CreateRoomFailureText(unsigned int code) {

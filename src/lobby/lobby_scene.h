@@ -158,6 +158,7 @@ class CLobbyScene : public ui::KeyBackLayerT<engine::Layer>, public IAgentCallBa
   engine::WeakRef<engine::Node> missionPanel_;
   engine::WeakRef<engine::Node> vipPanel_;
   engine::WeakRef<engine::Node> shouChongPanel_;
+  engine::WeakRef<engine::Node> kmatchInfo_;
   std::vector<engine::WeakRef<engine::Node>> animatedNodes_;
   engine::Ref<ui::TrumpetPanel> trumpet_;
   engine::WeakRef<ui::CButtonWithRedSign> helperButton_;

@@ -9,6 +9,7 @@
 #include "lobby/lobby_flow.h"
 #include "lobby/room_container.h"
 #include "lobby/room_layer.h"
+#include "match/kmatch_info.h"
 #include "protocol/knockout_match.h"
 #include "services/game_traits.h"
 #include "standin/lobby_service.h"
@@ -184,6 +185,32 @@ TEST_P(RoomEntry, BackKeyWhileMatchDetailsAreFetchedLeavesNoBlocker) {
   ASSERT_TRUE(flow.TapPicture(GameTraits::GetGameButtonImage(kSecondPoker)));
   flow.Frames(kSettleFrames);
   EXPECT_EQ(Lobby()->lobbyGameId(), kSecondPoker);
+}
+
+TEST_P(RoomEntry, ALaterMatchDetailsReplyTakesTheOpenDialogsPlace) {
+  support::ClientFlow& flow = *flow_;
+  const auto dialogs = [&flow] {
+    return flow.CountVisible(
+        [](const engine::Node& node) { return dynamic_cast<const match::CKMatchInfo*>(&node) != nullptr; });
+  };
+  ASSERT_TRUE(flow.WaitFor([&] { return flow.host().FindByText("满人开赛") != nullptr; }, 60));
+  ASSERT_TRUE(flow.TapText("满人开赛"));
+  ASSERT_TRUE(flow.WaitFor([&] { return dialogs() == 1; }, 60));
+  // The server answers again, unasked, for another match, twice.
+  plovex::MSG_KMATCH_ROUND_INFO_REPLY reply;
+  reply.info->matchId = 9050099;
+  reply.info->gameId = kPoker;
+  reply.info->name = "又一场比赛";
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(flow.server().ScriptToUser(IUser::shareLocalUser()->getId(), standin::kLobbyPath, reply));
+  }
+  flow.Frames(5);
+  EXPECT_EQ(dialogs(), 1);
+  EXPECT_NE(flow.host().FindByText("又一场比赛"), nullptr);
+  flow.Back();
+  flow.Frames(kSettleFrames);
+  EXPECT_EQ(dialogs(), 0) << "one back press closes the only dialog";
+  EXPECT_EQ(Lobby()->lobbyState(), lobby::kLobbyStateRoom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomEntry, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
