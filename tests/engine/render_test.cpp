@@ -21,6 +21,7 @@
 #include "engine/widget/progress_timer.h"
 #include "engine/widget/shape_node.h"
 #include "engine/widget/sprite.h"
+#include "scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -158,8 +159,8 @@ TEST_F(Drawing, GreyRepeatedTextureRectAndRadialProgress) {
 }
 
 TEST_F(Drawing, RenderTextureAndScreenshotsSaveWhatWasDrawn) {
-  const auto folder = std::filesystem::temp_directory_path() / "engine_render_test";
-  std::filesystem::create_directories(folder);
+  const engine_test::ScratchFolder scratch("engine_render_test");
+  const auto& folder = scratch.path();
   auto target = RenderTarget::Create(64, 32);
   ASSERT_TRUE(target);
   auto red = Sprite::CreateWithTexture(Solid(32, 32, kRed).get());
@@ -219,9 +220,9 @@ TEST_F(Drawing, ChineseTextAndWidgetsShowUp) {
     card->SetOpacity(180);
     scene->AddChild(card);
   }
-  const auto folder = std::filesystem::temp_directory_path() / "engine_render_test";
-  std::filesystem::create_directories(folder);
-  ASSERT_TRUE(host.Screenshot((folder / "widgets.png").string()));
+  // Kept where a person finds it; the host makes the folder.
+  ASSERT_TRUE(
+      host.Screenshot((std::filesystem::temp_directory_path() / "engine_render_test" / "widgets.png").string()));
   // Many pixels in the text's box are lighter than the background.
   const Image image = host.Capture();
   const Rect box = title->BoundingBox();
@@ -283,7 +284,8 @@ TEST_F(Drawing, NineSliceDigitAtlasAndPolygon) {
 }
 
 TEST_F(Drawing, SheetsLoadFromFilesAndUnloadingSparesLiveSprites) {
-  const auto folder = std::filesystem::temp_directory_path() / "engine_sheet_test";
+  const engine_test::ScratchFolder scratch("engine_sheet_test");
+  const auto& folder = scratch.path();
   std::filesystem::create_directories(folder / "pack/cards");
   Image picture;
   picture.width = 20;
