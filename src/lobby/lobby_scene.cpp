@@ -661,7 +661,11 @@ void CLobbyScene::onBackKeyClicked() {
   if (lobbyState_ == lobby::kLobbyStateRoom) {
     OnRoomClick(KindPageOf(lobbyGameId_));
   } else if (lobbyState_ == kLobbyStateHome) {
-    ui::CTipDialog::popupWithOKCancel(
+    // A second press may reach the lobby again before the dialog counts as the top layer; one dialog is enough.
+    if (quitDialog_) {
+      return;
+    }
+    quitDialog_ = ui::CTipDialog::popupWithOKCancel(
         this, kLeaveGame,
         [](ui::CTipDialog::EventType event) {
           if (event == ui::CTipDialog::kEventOk) {

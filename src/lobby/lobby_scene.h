@@ -17,6 +17,7 @@
 #include "services/agent_callback.h"
 #include "ui/button_with_red_sign.h"
 #include "ui/key_back_layer.h"
+#include "ui/tip_dialog.h"
 #include "ui/trumpet_panel.h"
 #include "ui/waiting_layer.h"
 #include "util/event_dispatcher.h"
@@ -159,6 +160,7 @@ class CLobbyScene : public ui::KeyBackLayerT<engine::Layer>, public IAgentCallBa
   engine::WeakRef<engine::Node> vipPanel_;
   engine::WeakRef<engine::Node> shouChongPanel_;
   engine::WeakRef<engine::Node> kmatchInfo_;
+  engine::WeakRef<ui::CTipDialog> quitDialog_;
   std::vector<engine::WeakRef<engine::Node>> animatedNodes_;
   engine::Ref<ui::TrumpetPanel> trumpet_;
   engine::WeakRef<ui::CButtonWithRedSign> helperButton_;

@@ -418,8 +418,12 @@ void CTableBase::SendLeaveSceneRequest() {
     _sendLeaveScene();
     return;
   }
+  // A second press may reach the table again before the dialog counts as the top layer; one dialog is enough.
+  if (quitMatchDialog_) {
+    return;
+  }
   engine::WeakRef<CTableBase> self(this);
-  ui::CTipDialog::popupWithOKCancel(
+  quitMatchDialog_ = ui::CTipDialog::popupWithOKCancel(
       this, kQuitMatchText,
       [self](ui::CTipDialog::EventType event) {
         if (event == ui::CTipDialog::kEventOk && self) {

@@ -24,6 +24,7 @@
 #include "table/table_player.h"
 #include "ui/key_back_layer.h"
 #include "ui/phrase.h"
+#include "ui/tip_dialog.h"
 #include "util/event_dispatcher.h"
 
 namespace ui {
@@ -262,6 +263,7 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   engine::WeakRef<match::CKMatchTipMatch> tipMatch_;
   std::string matchNamePicture_;
   engine::WeakRef<engine::Label> arenaLabel_;
+  engine::WeakRef<ui::CTipDialog> quitMatchDialog_;
   bool leavePending_ = false;
   std::time_t lastLeaveTime_ = 0;
   bool leavingTable_ = false;

@@ -86,13 +86,18 @@ TEST_P(LobbyPages, EveryPageByTapsAndBackKeys) {
   Settle();
   EXPECT_EQ(Lobby()->lobbyState(), kLobbyStateHome);
 
-  // Back on home asks; Cancel leaves everything as it was.
+  // Back on home asks, once however fast the key is pressed twice; Cancel leaves everything as it was.
+  flow.Back();
   flow.Back();
   EXPECT_EQ(CountText(flow, CLobbyScene::kLeaveGame), 1);
   EXPECT_FALSE(Shot("lobby_leave").empty());
   ASSERT_TRUE(flow.TapPicture("common/tip/cancel.png"));
   flow.Frames(5);
   EXPECT_EQ(CountText(flow, CLobbyScene::kLeaveGame), 0);
+  flow.Back();
+  EXPECT_EQ(CountText(flow, CLobbyScene::kLeaveGame), 1) << "a cancelled dialog asks again";
+  ASSERT_TRUE(flow.TapPicture("common/tip/cancel.png"));
+  flow.Frames(5);
   EXPECT_FALSE(engine::Director::instance().IsEnding());
   ASSERT_TRUE(flow.TapPicture("platform/room1.png")) << "the lobby still takes touches";
   Settle();

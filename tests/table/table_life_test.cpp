@@ -4,6 +4,7 @@
 #include "protocol/scene.h"
 #include "services/user_interface.h"
 #include "table_fixture.h"
+#include "ui/tip_dialog.h"
 #include "ui/waiting_layer.h"
 
 namespace table_test {
@@ -123,11 +124,21 @@ TEST_F(TableTest, AKnockoutTableShowsNoMatchingSpinnerAndReadiesThreeSecondsAfte
   EXPECT_FALSE(table.IsScheduled("table.sendReady")) << "a new game cancels the automatic ready";
 }
 
-TEST_F(TableTest, TheBackKeyOnAKnockoutTableAsksFirst) {
+TEST_F(TableTest, TheBackKeyOnAKnockoutTableAsksFirstAndOnce) {
   IUser::shareLocalUser()->setSceneCategory(9);
-  MakeTable();
+  ProbeTable& table = MakeTable();
+  const auto dialogs = [&table] {
+    int count = 0;
+    for (const auto& child : table.Children()) {
+      count += dynamic_cast<const ui::CTipDialog*>(child.get()) != nullptr ? 1 : 0;
+    }
+    return count;
+  };
+  host_.Back();
   host_.Back();
   EXPECT_NE(FindText("您确定要放弃本场比赛吗?"), nullptr);
+  EXPECT_EQ(dialogs(), 1) << "a second press at once asks no second time";
+  EXPECT_FALSE(table.IsLeavePending());
 }
 
 TEST_F(TableTest, OneLeaveRequestGoesPerThreeSecondsWhileUnanswered) {
