@@ -2,6 +2,7 @@
 
 #include "engine/input/touch.h"
 #include "engine/widget/label.h"
+#include "games/mahjong/rules/tile_set.h"
 #include "games/mahjong/view/base_mj_hu_panel.h"
 #include "mahjong/widget_fixture.h"
 #include "ui/button.h"
@@ -85,6 +86,13 @@ TEST_F(HuPanelTest, WidthAndPagingBySize) {
     EXPECT_FLOAT_EQ(panel->m_pScroll->ScrollContentSize().width, c.n * 110.0f);
     panel->RemoveFromParent();
   }
+}
+
+TEST_F(HuPanelTest, AServersListLongerThanAWholeSetIsCutThere) {
+  auto panel = Show(Param(20000), true);
+  const int cards = Count(panel.get(), [](engine::Node* node) { return dynamic_cast<BaseMJCard*>(node) != nullptr; });
+  EXPECT_EQ(cards, static_cast<int>(kMostTiles));
+  EXPECT_FLOAT_EQ(panel->m_pScroll->ScrollContentSize().width, static_cast<float>(kMostTiles) * 110.0f);
 }
 
 TEST_F(HuPanelTest, ArrowsStopAtBothEnds) {

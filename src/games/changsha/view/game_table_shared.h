@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/changsha/view/mj_player.h"
+#include "games/mahjong/rules/tile_set.h"
 
 namespace CSMJ {
 
@@ -18,12 +19,9 @@ inline constexpr char kWildTimer[] = "csmj.wild";
 // Turn clocks in seconds.
 inline constexpr float kTurnClock = 10;
 
-// No list of tiles a message carries holds more than a whole set; a longer one is cut there, so that a server's list
-// cannot make the table lay out tiles without end.
-inline constexpr std::size_t kMostTiles = 136;
-
+// A list of tiles a message carries, cut at a whole set.
 inline Tiles TilesOf(std::string_view bytes) {
-  return Tiles(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), kMostTiles)));
+  return Tiles(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(std::min(bytes.size(), MJ::kMostTiles)));
 }
 
 inline Offers OffersOf(const trivem::VectorT<plovex::CSMJ_OPERATE>& list) {

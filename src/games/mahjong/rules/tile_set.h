@@ -1,6 +1,7 @@
 // Which tiles exist: the one table that the pack's faces and voices and the stand-in server's walls are made from.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,10 @@ enum TileSuitKind : int {
 inline constexpr int kWinds = 4;
 inline constexpr int kDragons = 3;
 inline constexpr int kFlowers = 8;
+
+// No set holds more tiles: four of each of the 34 faces and the eight flowers. A longer list of tiles from a server is
+// cut here, so that it cannot make a table lay out tiles without end.
+inline constexpr std::size_t kMostTiles = 4 * (3 * 9 + kWinds + kDragons) + kFlowers;
 
 inline std::uint8_t MakeTile(int suit, int number) {
   return static_cast<std::uint8_t>((suit << 4) | number);

@@ -6,6 +6,7 @@
 #include "engine/input/touch.h"
 #include "engine/scene/director.h"
 #include "engine/widget/label.h"
+#include "games/mahjong/rules/tile_set.h"
 #include "games/mahjong/view/screen.h"
 #include "games/mahjong/view/tip_frame.h"
 #include "ui/button.h"
@@ -50,7 +51,7 @@ bool BaseMJHuPanel::init(const TingParam& param, bool modal) {
   m_stParam.fans = param.fans;
   m_stParam.tilesLeft = param.tilesLeft;
 
-  const std::string_view tiles = m_stParam.winningTiles.bytes();
+  const std::string_view tiles = m_stParam.winningTiles.bytes().substr(0, kMostTiles);
   const std::size_t n = tiles.size();
   const bool paging = n > kPageTiles;
   const float outerWidth = paging ? kPagedWidth : n * kCell + 129;
