@@ -511,8 +511,8 @@ TEST_P(HostileServer, NoCrashNoHangAndTheClientStillAnswersWithNothingLeftBehind
 
   dog_->Restart();
   ASSERT_NO_FATAL_FAILURE(Pass(row.gameId, messages - warm, filler, common, own));
-  std::printf("%s: %d messages, %d returns to the scene, slowest frame %.3f s\n", row.name, messages, homeComings_,
-              dog_->Slowest());
+  std::printf("%s: %d messages, %d returns to the scene, slowest frame %.3f s after %s\n", row.name, messages,
+              homeComings_, dog_->Slowest(), dog_->SlowestAfter().c_str());
   EXPECT_LT(dog_->Slowest(), kFrameLimitSeconds) << "after " << dog_->SlowestAfter();
   ASSERT_NO_FATAL_FAILURE(BackInTheLobby());
 

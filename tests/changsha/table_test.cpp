@@ -18,6 +18,7 @@
 #include "games/changsha/view/mj_player0.h"
 #include "games/changsha/view/sounds.h"
 #include "games/mahjong/rules/mj_operate.h"
+#include "games/mahjong/rules/tile_set.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/sound_log.h"
@@ -527,6 +528,27 @@ TEST_F(ChangshaTableTest, TheEndRevealsWinnersFillsThePanelByViewAndShowsNoneInA
   IUser::shareLocalUser()->setSceneCategory(9);
   table_->OnGameEndMsg(end);
   EXPECT_EQ(table_->endPanel(), nullptr);
+}
+
+TEST_F(ChangshaTableTest, ASeatTakesNoMoreMeldsThanASetMakesAndAWinnerNamedAgainOpensOnce) {
+  StartAndDeal(kHand14);
+  for (int i = 0; i < 100; ++i) {
+    Notify(Chair(3), kLocalChair, MJ::MJ_OP_PENG, 0x22);
+  }
+  EXPECT_EQ(Local().operCards().size(), MJ::kMostMelds);
+
+  plovex::MSG_CSMJ_GAMEEND end;
+  end.endKind = plovex::kCsmjEndSelfDrawn;
+  for (int i = 0; i < 2000; ++i) {
+    end.winnerChairs.push_back(Chair(2));
+    end.meldsOfChair3.push_back(Op(MJ::MJ_OP_PENG, 0x22));
+  }
+  ASSERT_EQ(Chair(2), 3);
+  end.handOfChair3 = Bytes({0x11, 0x12, 0x13});
+  end.winningTile = 0x19;
+  table_->OnGameEndMsg(end);
+  EXPECT_EQ(Seat(2).operCards().size(), MJ::kMostMelds);
+  EXPECT_EQ(HandOf(Seat(2)), (std::vector<int>{0x11, 0x12, 0x13, 0x19})) << "laid open once, with one winning tile";
 }
 
 TEST_F(ChangshaTableTest, AReturningPlayerGetsEveryChairsTilesAndTheTurnBack) {

@@ -77,13 +77,15 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
   const int kind = msg.endKind.value();
   const auto view = [this](int chair) { return CalcViewId(chair); };
   const auto inViews = [](int v) { return v >= 0 && v < kChairs; };
+  std::set<int> revealed;
   for (const auto& winner : msg.winnerChairs) {
     const int c = winner.value();
     const int v = view(c);
     if (inViews(v)) {
       data.winnerMark[v] = v + 1;
     }
-    if (kind != plovex::kCsmjEndDrawn) {
+    // A winner named again is already laid open.
+    if (kind != plovex::kCsmjEndDrawn && revealed.insert(c).second) {
       const auto& melds = ByChair(c, msg.meldsOfChair0, msg.meldsOfChair1, msg.meldsOfChair2, msg.meldsOfChair3);
       const auto& hand = ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3);
       RevealChair(c, std::vector<plovex::CSMJ_OPERATE>(melds.begin(), melds.end()), hand.bytes(),

@@ -14,6 +14,7 @@
 #include "games/common/screen.h"
 #include "games/mahjong/rules/seat_rows.h"
 #include "games/mahjong/rules/tile.h"
+#include "games/mahjong/rules/tile_set.h"
 #include "games/mahjong/view/table_parts.h"
 #include "ui/head_gold.h"
 #include "util/short_name.h"
@@ -389,29 +390,41 @@ void MJPlayer::OnOperate(int code, std::uint8_t tile) {
         *pung = kong;
       }
     }
-  } else if (auto meld = MJOPCard::create(view_, tile, code)) {
-    meld->SetScale(games::S());
-    AddChild(meld);
-    melds_.push_back(meld);
+  } else if (!MeldsFull()) {
+    if (auto meld = MJOPCard::create(view_, tile, code)) {
+      AddMeld(meld);
+    }
   }
   ResetHandCardPos(true);
 }
 
+bool MJPlayer::MeldsFull() const {
+  return melds_.size() >= MJ::kMostMelds;
+}
+
+void MJPlayer::AddMeld(const engine::Ref<MJOPCard>& meld) {
+  meld->SetScale(games::S());
+  AddChild(meld);
+  melds_.push_back(meld);
+}
+
 void MJPlayer::SetOperCard(const plovex::CSMJ_OPERATE& op) {
+  if (MeldsFull()) {
+    return;
+  }
   // A record with a code that lays no tiles gives no meld.
   if (auto meld = MJOPCard::create(view_, static_cast<std::uint8_t>(op.tile.value()), op.code.value())) {
-    meld->SetScale(games::S());
-    AddChild(meld);
-    melds_.push_back(meld);
+    AddMeld(meld);
   }
   ResetHandCardPos(true);
 }
 
 void MJPlayer::SetOperCard(const Tiles& tiles) {
+  if (MeldsFull()) {
+    return;
+  }
   if (auto meld = MJOPCard::create(view_, tiles)) {
-    meld->SetScale(games::S());
-    AddChild(meld);
-    melds_.push_back(meld);
+    AddMeld(meld);
   }
   ResetHandCardPos(true);
 }

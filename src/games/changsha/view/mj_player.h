@@ -123,6 +123,9 @@ class MJPlayer : public engine::Layer {
 
  protected:
   engine::Ref<MJCard> MakeTile(std::uint8_t tile, MJ::BaseMJCard::CardType type);
+  // A seat holding the most melds a set makes takes no more.
+  bool MeldsFull() const;
+  void AddMeld(const engine::Ref<MJOPCard>& meld);
   void SortHand(bool keepDrawn);
   void ShowMark(engine::Ref<engine::Sprite>& mark, bool on, const char* picture, engine::Vec2 at);
   int ShownGold() const;

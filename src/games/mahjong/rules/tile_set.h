@@ -24,6 +24,8 @@ inline constexpr int kFlowers = 8;
 // No set holds more tiles: four of each of the 34 faces and the eight flowers. A longer list of tiles from a server is
 // cut here, so that it cannot make a table lay out tiles without end.
 inline constexpr std::size_t kMostTiles = 4 * (3 * 9 + kWinds + kDragons) + kFlowers;
+// Nor can a seat show more melds than a whole set makes; a seat holding that many takes no more.
+inline constexpr std::size_t kMostMelds = kMostTiles / 3;
 
 inline std::uint8_t MakeTile(int suit, int number) {
   return static_cast<std::uint8_t>((suit << 4) | number);
