@@ -26,12 +26,14 @@ Image Image::Load(const std::string& path) {
   if (loaded == nullptr) {
     return image;
   }
-  // Converted by the library in every case: a surface's format record is shared between threads that decode, and
-  // only the library's own lock guards it.
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) {
-    return image;
+  // A picture decoded in our byte order already is copied as it is, without a converted copy in between.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+      return image;
+    }
   }
   image.width = rgba->w;
   image.height = rgba->h;
