@@ -26,14 +26,10 @@ Image Image::Load(const std::string& path) {
   if (loaded == nullptr) {
     return image;
   }
-  // A picture decoded in our byte order already is copied as it is, without a converted copy in between.
-  SDL_Surface* rgba = loaded;
-  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
-    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) {
-      return image;
-    }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+  SDL_FreeSurface(loaded);
+  if (rgba == nullptr) {
+    return image;
   }
   image.width = rgba->w;
   image.height = rgba->h;

@@ -1,38 +1,14 @@
 #include "engine/render/texture_cache.h"
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
-#include <algorithm>
-#include <atomic>
-#include <thread>
-#include <vector>
-
 #include "engine/render/image.h"
 #include "engine/system/file_utils.h"
 #include "engine/system/log.h"
 
 namespace engine {
-namespace {
-
-// Pictures decoded at once, at most.
-constexpr std::size_t kMostDecoders = 4;
-// Allocations from this size up are mapped apart.
-constexpr int kLargeBuffer = 1 << 20;
-
-}  // namespace
 
 TextureCache& TextureCache::instance() {
   // Never destroyed: nodes and textures may still be released while the program exits.
-  static TextureCache& cache = []() -> TextureCache& {
-#if defined(__GLIBC__)
-    // Decoded pictures are megabytes each and live until their upload. With a fixed threshold they are always mapped
-    // apart and go back to the system when freed, whichever thread decoded them, instead of staying in its heap.
-    mallopt(M_MMAP_THRESHOLD, kLargeBuffer);
-#endif
-    return *new TextureCache;
-  }();
+  static TextureCache& cache = *new TextureCache;
   return cache;
 }
 
@@ -53,49 +29,6 @@ Texture* TextureCache::Add(std::string_view name) {
   texture->SetKey(std::string(name));
   textures_.emplace(std::string(name), texture);
   return texture.get();
-}
-
-void TextureCache::Preload(std::span<const std::string> names) {
-  struct Job {
-    std::string name;
-    std::string path;
-    Image image;
-  };
-  std::vector<Job> jobs;
-  for (const std::string& name : names) {
-    const bool queued = std::any_of(jobs.begin(), jobs.end(), [&name](const Job& job) { return job.name == name; });
-    if (queued || Find(name) != nullptr) {
-      continue;
-    }
-    std::string path = FileUtils::instance().FullPath(name);
-    if (!path.empty()) {
-      jobs.push_back({name, std::move(path), {}});
-    }
-  }
-  // The decoding only reads its file and fills its own image; textures are made here, on the calling thread.
-  std::atomic<std::size_t> next{0};
-  const auto decode = [&jobs, &next] {
-    for (std::size_t i = next++; i < jobs.size(); i = next++) {
-      jobs[i].image = Image::Load(jobs[i].path);
-    }
-  };
-  const std::size_t workers =
-      std::min<std::size_t>({jobs.size(), kMostDecoders, std::size_t{std::thread::hardware_concurrency()}});
-  std::vector<std::jthread> threads;
-  threads.reserve(workers);
-  for (std::size_t i = 1; i < workers; ++i) {
-    threads.emplace_back(decode);
-  }
-  decode();
-  threads.clear();
-  for (Job& job : jobs) {
-    if (job.image.width == 0) {
-      continue;
-    }
-    Ref<Texture> texture = Texture::FromPixels(job.image.width, job.image.height, std::move(job.image.rgba));
-    texture->SetKey(job.name);
-    textures_.emplace(std::move(job.name), texture);
-  }
 }
 
 Texture* TextureCache::Find(std::string_view name) const {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -17,9 +16,6 @@ class TextureCache {
   // A resource name (searched) or an absolute path; null when it is missing or does not decode, logged once.
   Texture* Add(std::string_view name);
   Texture* Find(std::string_view name) const;
-  // Decodes the named pictures not here yet side by side, on worker threads, and adds them: for a scene that enters
-  // with several large pictures. A name that is missing or does not decode is left to Add, which reports it.
-  void Preload(std::span<const std::string> names);
   void Add(std::string name, Texture* texture);
   void Remove(std::string_view name);
   // Drops every texture that only the cache holds.
