@@ -12,6 +12,10 @@ if(TEAHOUSE_MOLD)
 endif()
 
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter)
+# Debug sections are compressed, which more than halves the size of a build's objects and programs. There are no
+# precompiled headers: ccache cannot cache a compile that uses one, and each holds its own copy on disk.
+add_compile_options(-gz)
+add_link_options(-gz)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports false positives for std::string and std::vector at -O2.
   add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
@@ -41,7 +45,6 @@ function(teahouse_library name)
   add_library(teahouse_${name} STATIC ${ARG_SOURCES})
   target_include_directories(teahouse_${name} PUBLIC "${TEAHOUSE_SOURCE_ROOT}")
   target_link_libraries(teahouse_${name} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(teahouse_${name} PRIVATE <string> <vector> <map> <memory> <functional>)
 endfunction()
 
 # teahouse_tests(<label> SOURCES ... [DEPS ...])
@@ -52,7 +55,6 @@ function(teahouse_tests label)
   add_executable(tests_${label} ${ARG_SOURCES})
   target_include_directories(tests_${label} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(tests_${label} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  target_precompile_headers(tests_${label} PRIVATE <gtest/gtest.h> <string> <vector>)
   gtest_discover_tests(tests_${label} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
 endfunction()
 

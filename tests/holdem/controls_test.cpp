@@ -1,5 +1,6 @@
 // The betting controls and the buy-in dialog: the choices of a turn, the amounts the bars report when touched,
 // the chip slider and the take-in value.
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <utility>

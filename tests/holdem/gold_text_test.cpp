@@ -1,4 +1,6 @@
 // The short gold text and the chip stack that every amount on the table is shown as.
+#include <gtest/gtest.h>
+
 #include "games/common/gold_text.h"
 #include "games/holdem/rules/chip_stack.h"
 

@@ -1,4 +1,5 @@
 // Hand ranking: the exhaustive count of every five-card hand by type, and the orderings that decide showdowns.
+#include <gtest/gtest.h>
 #include <array>
 #include <vector>
 

@@ -1,4 +1,5 @@
 // The packed structures: sizes and offsets as the server lays them out, and the bodies a reader refuses.
+#include <gtest/gtest.h>
 #include <cstring>
 
 #include "games/holdem/messages.h"

@@ -1,4 +1,6 @@
 // The pot widget and the next-hand countdown, on a stepped engine with the default pack.
+#include <gtest/gtest.h>
+
 #include "engine/scene/scene.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"

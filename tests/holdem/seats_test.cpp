@@ -1,5 +1,6 @@
 // The ring's widgets: card pictures and turns, a seat's cards, bet chips, labels, timer and head tap, and the
 // dealer girl's movements.
+#include <gtest/gtest.h>
 #include <optional>
 
 #include "engine/scene/scene.h"

@@ -1,5 +1,6 @@
 // The Hold'em table fed its own messages: a whole hand from the blinds to the payouts, a snapshot redrawn in
 // mid-hand, the bars' requests, and bodies short, out of range or in any order that leave it running.
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>

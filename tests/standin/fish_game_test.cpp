@@ -1,5 +1,6 @@
 // The fishing game at a stand-in table: the welcome and the fish batches a client needs, shots paid for and each
 // bullet ended by a capture notice, gold told as it moves, the server's limits, and the same play from the same seed.
+#include <gtest/gtest.h>
 #include <map>
 #include <queue>
 #include <set>

@@ -1,5 +1,6 @@
 // Hold'em at a stand-in table: hands dealt from the seed and played to the payouts with the chips conserved, the
 // side pots of unequal all-ins, and the sit answers a client relies on.
+#include <gtest/gtest.h>
 #include <map>
 #include <queue>
 
