@@ -16,6 +16,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "engine/scratch_folder.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "games/fish/view/fire_manager.h"
@@ -49,8 +50,10 @@ inline constexpr int kMissingTrack = 99;
 class WorldTest : public ::testing::Test {
  protected:
   WorldTest() : host_({1365, 768}) {
-    static const std::string folder = MakeTracks();
-    engine::FileUtils::instance().SetSearchPaths({folder});
+    // Written once a process, and removed when it exits.
+    static const engine_test::ScratchFolder folder("teahouse_fish_world");
+    [[maybe_unused]] static const bool written = WriteTracks(folder.path());
+    engine::FileUtils::instance().SetSearchPaths({folder.path().string()});
     previousClock_ = Tavik::set_time_source([this] { return clock_.now(); });
     AddFrames();
     IUser::shareLocalUser()->setId(kLocalUser);
@@ -193,8 +196,7 @@ class WorldTest : public ::testing::Test {
   std::vector<std::pair<int, int>> captures_;
 
  private:
-  static std::string MakeTracks() {
-    const auto root = std::filesystem::temp_directory_path() / ("teahouse_fish_world_" + std::to_string(::getpid()));
+  static bool WriteTracks(const std::filesystem::path& root) {
     const auto tracks = root / "game" / "fish" / "track";
     std::filesystem::create_directories(tracks);
     const auto write = [&tracks](int id, const std::vector<std::string>& points) {
@@ -222,7 +224,7 @@ class WorldTest : public ::testing::Test {
       picture.rgba.assign(64 * 48 * 4, static_cast<std::uint8_t>(60 * stage));
       picture.Save((pictures / ("bg_" + std::to_string(stage) + ".jpg")).string());
     }
-    return root.string();
+    return true;
   }
 
   static void AddFrame(const std::string& name, int width, int height) {

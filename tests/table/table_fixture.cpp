@@ -1,9 +1,8 @@
 #include "table_fixture.h"
 
-#include <unistd.h>
+#include <memory>
 
-#include <filesystem>
-
+#include "engine/scratch_folder.h"
 #include "engine/system/file_utils.h"
 #include "services/net_manage_interface.h"
 #include "services/screen.h"
@@ -18,14 +17,17 @@ TableAgent* agent = nullptr;
 class TableEnvironmentSetUp final : public ::testing::Environment {
  public:
   void SetUp() override {
-    const auto root = std::filesystem::temp_directory_path() / ("table_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
-    engine::FileUtils::instance().SetWritablePath(root.string() + "/");
+    folder_ = std::make_unique<engine_test::ScratchFolder>("table_test");
+    engine::FileUtils::instance().SetWritablePath(folder_->path().string() + "/");
     engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
     INetManage::SetLinkKey("abcdefghijklmnopqrstuvw");
     agent = new TableAgent();
     IAgent::InstallSharedAgent(agent);
   }
+  void TearDown() override { folder_.reset(); }
+
+ private:
+  std::unique_ptr<engine_test::ScratchFolder> folder_;
 };
 
 const ::testing::Environment* const kSetUp = ::testing::AddGlobalTestEnvironment(new TableEnvironmentSetUp);
