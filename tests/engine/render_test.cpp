@@ -4,6 +4,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/input/event_pump.h"
 #include "engine/input/ime.h"
@@ -332,6 +335,60 @@ TEST_F(Drawing, SheetsLoadFromFilesAndUnloadingSparesLiveSprites) {
   host.Step();
   TextureCache::instance().RemoveUnused();
   EXPECT_EQ(TextureCache::instance().Find("cards/cards.png"), nullptr);
+  FileUtils::instance().SetSearchPaths(saved);
+}
+
+// Several sheets at once decode their pictures side by side and end as one at a time would; a bad one among them
+// fails alone.
+TEST_F(Drawing, SheetsLoadedTogetherMatchSheetsLoadedOneByOne) {
+  const engine_test::ScratchFolder scratch("engine_sheets_test");
+  const auto& folder = scratch.path();
+  std::filesystem::create_directories(folder / "pack");
+  constexpr int kSheets = 6;
+  std::vector<std::string> names;
+  for (int n = 0; n < kSheets; ++n) {
+    Image picture;
+    picture.width = 64 + n;
+    picture.height = 32;
+    picture.rgba.assign(static_cast<std::size_t>(picture.width) * picture.height * 4, 255);
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+      picture.rgba[i] = static_cast<std::uint8_t>(40 * n);
+    }
+    const std::string stem = "sheet" + std::to_string(n);
+    ASSERT_TRUE(picture.Save((folder / "pack" / (stem + ".png")).string()));
+    std::ofstream(folder / "pack" / (stem + ".plist")) << "<sheet texture=\"" << stem << ".png\"><frame name=\"" << stem
+                                                       << "_a.png\" x=\"0\" y=\"0\" w=\"8\" h=\"8\"/>"
+                                                       << "</sheet>";
+    names.push_back(stem + ".plist");
+  }
+  // A sheet whose picture is not a picture.
+  std::ofstream(folder / "pack" / "broken.png") << "not a picture";
+  std::ofstream(folder / "pack" / "broken.plist") << R"(<sheet texture="broken.png"><frame name="b.png"/></sheet>)";
+  names.emplace_back("broken.plist");
+  names.emplace_back("absent.plist");
+
+  const auto saved = FileUtils::instance().SearchPaths();
+  FileUtils::instance().SetSearchPaths({(folder / "pack").string()});
+  auto& frames = SpriteFrameCache::instance();
+  const std::vector<std::string_view> views(names.begin(), names.end());
+  EXPECT_FALSE(frames.AddSheets(views)) << "two of them fail";
+  for (int n = 0; n < kSheets; ++n) {
+    const std::string stem = "sheet" + std::to_string(n);
+    EXPECT_TRUE(frames.IsSheetLoaded(stem + ".plist")) << stem;
+    SpriteFrame* frame = frames.Find(stem + "_a.png");
+    ASSERT_NE(frame, nullptr) << stem;
+    EXPECT_EQ(frame->GetTexture(), TextureCache::instance().Find(stem + ".png"));
+    EXPECT_EQ(frame->GetTexture()->Width(), 64 + n);
+    EXPECT_EQ(frame->GetTexture()->Pixels().at(0), 40 * n);
+  }
+  EXPECT_FALSE(frames.IsSheetLoaded("broken.plist"));
+  EXPECT_EQ(frames.Find("b.png"), nullptr);
+  EXPECT_TRUE(frames.AddSheets(std::vector<std::string_view>(views.begin(), views.begin() + kSheets)))
+      << "loaded sheets load again as done";
+  for (const std::string& name : names) {
+    frames.RemoveSheet(name);
+  }
+  TextureCache::instance().RemoveUnused();
   FileUtils::instance().SetSearchPaths(saved);
 }
 

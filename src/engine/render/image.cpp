@@ -26,10 +26,14 @@ Image Image::Load(const std::string& path) {
   if (loaded == nullptr) {
     return image;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-  SDL_FreeSurface(loaded);
-  if (rgba == nullptr) {
-    return image;
+  // A picture decoded in our byte order already is copied as it is, without a converted copy in between.
+  SDL_Surface* rgba = loaded;
+  if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+    rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (rgba == nullptr) {
+      return image;
+    }
   }
   image.width = rgba->w;
   image.height = rgba->h;
@@ -62,6 +66,31 @@ bool Image::Save(const std::string& path) const {
   const int status = jpeg ? IMG_SaveJPG(surface, path.c_str(), 90) : IMG_SavePNG(surface, path.c_str());
   SDL_FreeSurface(surface);
   return status == 0;
+}
+
+ConcurrentImageLoads::ConcurrentImageLoads() {
+  // Each load readies its decoder once, unguarded; readied here, the loading threads find it ready.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // What the decoders give (straight RGBA, RGB and their byte orders) and what Load converts to.
+  constexpr std::uint32_t kFormats[] = {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA8888,
+                                        SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB24,    SDL_PIXELFORMAT_BGR24,
+                                        SDL_PIXELFORMAT_RGB888,   SDL_PIXELFORMAT_BGR888};
+  held_.reserve(std::size(kFormats));
+  for (const std::uint32_t format : kFormats) {
+    if (SDL_PixelFormat* record = SDL_AllocFormat(format)) {
+      held_.push_back(record);
+    }
+  }
+}
+
+ConcurrentImageLoads::~ConcurrentImageLoads() {
+  for (SDL_PixelFormat* record : held_) {
+    SDL_FreeFormat(record);
+  }
+}
+
+void ConcurrentImageLoads::LoadingThreadEnds() {
+  SDL_TLSCleanup();
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_PixelFormat;
+
 namespace engine {
 
 struct Image {
@@ -18,6 +20,26 @@ struct Image {
   static bool CanLoad(const std::string& path);
   // ".jpg"/".jpeg" saves JPEG (quality 90), anything else PNG. True when written.
   bool Save(const std::string& path) const;
+};
+
+// Made on the thread that starts several threads loading pictures, and kept until they are joined. The image library
+// readies its decoders on first use without a lock, and shares one format record among all pictures of a pixel format,
+// made and freed under a lock of its own that the thread checker cannot see. Both are done here, before the loading
+// threads start: the decoders are readied, and the common records are made and held, so no loading thread makes or
+// frees one.
+class ConcurrentImageLoads {
+ public:
+  ConcurrentImageLoads();
+  ~ConcurrentImageLoads();
+  ConcurrentImageLoads(const ConcurrentImageLoads&) = delete;
+  ConcurrentImageLoads& operator=(const ConcurrentImageLoads&) = delete;
+
+  // The last step of each loading thread. The image library keeps an error text for every thread that a load fails
+  // on, and frees it by itself only for threads that it started.
+  static void LoadingThreadEnds();
+
+ private:
+  std::vector<SDL_PixelFormat*> held_;
 };
 
 }  // namespace engine

@@ -7,7 +7,6 @@
 #include "engine/system/log.h"
 
 namespace engine {
-namespace {}  // namespace
 
 SpriteFrameCache& SpriteFrameCache::instance() {
   // Never destroyed: nodes and textures may still be released while the program exits.
@@ -15,44 +14,87 @@ SpriteFrameCache& SpriteFrameCache::instance() {
   return cache;
 }
 
-bool SpriteFrameCache::AddSheet(std::string_view sheet) {
-  if (IsSheetLoaded(sheet)) {
-    return true;
-  }
+// A sheet as read from its file, before its texture is looked up.
+struct SpriteFrameCache::Sheet {
+  std::string name;
+  std::string texture;
+  std::vector<std::pair<std::string, Rect>> frames;
+};
+
+std::optional<SpriteFrameCache::Sheet> SpriteFrameCache::Read(std::string_view sheet) {
   const auto text = FileUtils::instance().ReadAll(sheet);
   if (!text) {
-    return false;
+    return std::nullopt;
   }
   tinyxml2::XMLDocument document;
   if (document.Parse(text->data(), text->size()) != tinyxml2::XML_SUCCESS) {
     FileUtils::instance().ReportOnce(sheet, "not well-formed");
-    return false;
+    return std::nullopt;
   }
   const tinyxml2::XMLElement* root = document.FirstChildElement("sheet");
   const char* texturePath = root != nullptr ? root->Attribute("texture") : nullptr;
   if (texturePath == nullptr) {
     FileUtils::instance().ReportOnce(sheet, "no <sheet texture=...>");
-    return false;
+    return std::nullopt;
   }
-  Texture* texture = TextureCache::instance().Add(texturePath);
+  Sheet read{std::string(sheet), texturePath, {}};
+  for (const auto* frame = root->FirstChildElement("frame"); frame != nullptr;
+       frame = frame->NextSiblingElement("frame")) {
+    if (const char* name = frame->Attribute("name")) {
+      read.frames.emplace_back(name, Rect(frame->FloatAttribute("x"), frame->FloatAttribute("y"),
+                                          frame->FloatAttribute("w"), frame->FloatAttribute("h")));
+    }
+  }
+  return read;
+}
+
+bool SpriteFrameCache::Register(const Sheet& sheet) {
+  Texture* texture = TextureCache::instance().Add(sheet.texture);
   if (texture == nullptr) {
-    FileUtils::instance().ReportOnce(sheet, "its texture is missing");
+    FileUtils::instance().ReportOnce(sheet.name, "its texture is missing");
     return false;
   }
   std::vector<std::string> names;
-  for (const auto* frame = root->FirstChildElement("frame"); frame != nullptr;
-       frame = frame->NextSiblingElement("frame")) {
-    const char* name = frame->Attribute("name");
-    if (name == nullptr) {
+  names.reserve(sheet.frames.size());
+  for (const auto& [name, rect] : sheet.frames) {
+    frames_[name] = SpriteFrame::Create(texture, rect, name);
+    names.push_back(name);
+  }
+  sheets_.emplace(sheet.name, std::move(names));
+  return true;
+}
+
+bool SpriteFrameCache::AddSheet(std::string_view sheet) {
+  if (IsSheetLoaded(sheet)) {
+    return true;
+  }
+  const std::optional<Sheet> read = Read(sheet);
+  return read && Register(*read);
+}
+
+bool SpriteFrameCache::AddSheets(std::span<const std::string_view> sheets) {
+  bool all = true;
+  std::vector<Sheet> read;
+  for (const std::string_view sheet : sheets) {
+    if (IsSheetLoaded(sheet)) {
       continue;
     }
-    const Rect rect(frame->FloatAttribute("x"), frame->FloatAttribute("y"), frame->FloatAttribute("w"),
-                    frame->FloatAttribute("h"));
-    frames_[name] = SpriteFrame::Create(texture, rect, name);
-    names.emplace_back(name);
+    if (std::optional<Sheet> one = Read(sheet)) {
+      read.push_back(std::move(*one));
+    } else {
+      all = false;
+    }
   }
-  sheets_.emplace(std::string(sheet), std::move(names));
-  return true;
+  std::vector<std::string> textures;
+  textures.reserve(read.size());
+  for (const Sheet& sheet : read) {
+    textures.push_back(sheet.texture);
+  }
+  TextureCache::instance().Preload(textures);
+  for (const Sheet& sheet : read) {
+    all = Register(sheet) && all;
+  }
+  return all;
 }
 
 void SpriteFrameCache::RemoveSheet(std::string_view sheet) {

@@ -1,6 +1,7 @@
 #include "games/fish/view/game_table.h"
 
 #include <array>
+#include <string_view>
 
 #include "engine/render/animation.h"
 #include "engine/render/sprite_frame_cache.h"
@@ -33,7 +34,7 @@ namespace Fish {
 
 namespace {
 
-constexpr std::array<const char*, 5> kSheets = {
+constexpr std::array<std::string_view, 5> kSheets = {
     "game/fish/img/panel.plist",  "game/fish/img/fly_gold.plist", "game/fish/img/misc.plist",
     "game/fish/shot/shot1.plist", "game/fish/img/match.plist",
 };
@@ -87,9 +88,7 @@ void GameTable::OnEnter() {
   CTableBase::OnEnter();
   TableEnvironment().SetDesignSize(kDesignWidth, kDesignHeight);
   SetContentSize(TableArea());
-  for (const char* sheet : kSheets) {
-    engine::SpriteFrameCache::instance().AddSheet(sheet);
-  }
+  engine::SpriteFrameCache::instance().AddSheets(kSheets);
   MyEvent::instance().reset();
   MyData::instance().init();
   MyKmatch::instance().init();
@@ -131,7 +130,7 @@ void GameTable::tearDown() {
   MyKmatch::instance().clear();
   MyData::instance().clear();
   MyEvent::instance().reset();
-  for (const char* sheet : kSheets) {
+  for (const std::string_view sheet : kSheets) {
     engine::SpriteFrameCache::instance().RemoveSheet(sheet);
   }
   for (const char* animation : kAnimations) {
