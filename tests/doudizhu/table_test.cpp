@@ -291,6 +291,28 @@ TEST_F(LordTableTest, AReturningPlayerGetsTheHandBackAndStateZeroChangesNothing)
   EXPECT_FLOAT_EQ(table_->mission()->PositionX(), 1024 - 220) << "the finished mission slides into view";
 }
 
+// A hostile list of thousands of cards laid out a sprite for each, and a frame took a quarter of a second.
+TEST_F(LordTableTest, ServerCardListsLongerThanADeckAreCutThere) {
+  std::string flood;
+  for (int i = 0; i < 2000; ++i) {
+    flood.push_back(static_cast<char>(MakeCard(1 + i % 13, i % 4)));
+  }
+  MSG_LORD_PUSHCARD play;
+  play.chair = 1;
+  play.nextChair = 255;
+  play.cards = flood;
+  table_->OnPushCardMsg(play);
+  EXPECT_EQ(table_->seat(1)->pushCards().size(), kDeckSize);
+
+  MSG_LORD_RECONNECT state;
+  state.state = kReconnectPlaying;
+  state.landlordChair = 1;
+  state.cards = flood;
+  state.turnChair = 255;
+  table_->OnReconnectMsg(state);
+  EXPECT_EQ(Local().handCards().size(), kDeckSize);
+}
+
 TEST_F(LordTableTest, AnyNoticeInAnyOrderWithAnyValuesLeavesTheTableRunning) {
   std::mt19937 random(5001);
   const auto value = [&random] { return static_cast<int>(random() % 300) - 20; };

@@ -1,6 +1,7 @@
 // The Dou Di Zhu card byte, the play types and the card structure of a set of cards.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,8 @@ inline constexpr int kValueTwo = 13;
 inline constexpr int kValueJoker = 14;
 // The highest value that may stand in a sequence: twos and jokers never do.
 inline constexpr int kValueAce = 12;
+// The cards of the whole deck: no hand, play or bottom holds more.
+inline constexpr std::size_t kDeckSize = 54;
 
 constexpr int CardValue(std::uint8_t card) {
   return card >> 4;

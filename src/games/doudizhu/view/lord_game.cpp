@@ -57,8 +57,9 @@ constexpr CornerButton kChatButton{"game/common/TableButton/Green/Chat.png", 245
 constexpr TablePoint kMissionPoint{1, -220, 0.5f, -235};
 constexpr TablePoint kRestoredMissionPoint{1, -80, 0.5f, -235};
 
+// The server's cards, cut at a whole deck: a longer list would lay out a sprite for each of its bytes.
 Cards CardsOf(const trivem::StringField& field) {
-  const std::string_view bytes = field.bytes();
+  const std::string_view bytes = field.bytes().substr(0, kDeckSize);
   return Cards(bytes.begin(), bytes.end());
 }
 
