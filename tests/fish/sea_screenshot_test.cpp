@@ -18,6 +18,7 @@
 #include "games/fish/view/stage_manager.h"
 #include "games/fish/view/track_data.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "support/stepped_clock.h"
 #include "util/clock.h"
 
@@ -31,7 +32,7 @@ const char* const kSheets[] = {"game/fish/img/panel.plist", "game/fish/img/fly_g
 class SeaScreenshotTest : public ::testing::TestWithParam<engine::Size> {
  protected:
   SeaScreenshotTest() : host_(GetParam(), true) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     previousClock_ = Tavik::set_time_source([this] { return clock_.now(); });
     for (const char* sheet : kSheets) {
       engine::SpriteFrameCache::instance().AddSheet(sheet);
@@ -68,7 +69,7 @@ class SeaScreenshotTest : public ::testing::TestWithParam<engine::Size> {
 
   void Shot(const std::string& name) {
     const engine::Size size = GetParam();
-    const std::string path = std::string(TEAHOUSE_SHOTS_DIR) + "/sea_" + name + "_" +
+    const std::string path = std::string(support::ScreenshotDir("fish")) + "/sea_" + name + "_" +
                              std::to_string(static_cast<int>(size.width)) + "x" +
                              std::to_string(static_cast<int>(size.height)) + ".png";
     EXPECT_TRUE(host_.Screenshot(path)) << path;

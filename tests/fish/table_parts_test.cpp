@@ -24,6 +24,7 @@
 #include "games/fish/view/table_area.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "table/table_base.h"
 #include "util/short_name.h"
 
@@ -81,7 +82,7 @@ class FishPartsTest : public ::testing::TestWithParam<engine::Size> {
       return made;
     }();
     (void)agent;
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     for (const char* sheet : kSheets) {
       engine::SpriteFrameCache::instance().AddSheet(sheet);
@@ -132,7 +133,7 @@ class FishPartsTest : public ::testing::TestWithParam<engine::Size> {
 
   void Shot(const std::string& name) {
     host_.Step(2);
-    const std::string path = std::string(TEAHOUSE_SHOTS_DIR) + "/fish_" + name + "_" +
+    const std::string path = std::string(support::ScreenshotDir("fish")) + "/fish_" + name + "_" +
                              std::to_string(static_cast<int>(GetParam().width)) + ".png";
     EXPECT_TRUE(host_.Screenshot(path)) << path;
   }

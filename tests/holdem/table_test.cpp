@@ -11,6 +11,7 @@
 #include "games/holdem/view/holdem_game.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 
 namespace Holdem {
 namespace {
@@ -45,7 +46,7 @@ class HoldemTableTest : public ::testing::TestWithParam<engine::Size> {
       return made;
     }();
     (void)agent;
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     IUser* user = IUser::shareLocalUser();
     user->setId(kLocal);
@@ -138,7 +139,7 @@ class HoldemTableTest : public ::testing::TestWithParam<engine::Size> {
 
   void Shot(const std::string& phase) {
     const engine::Size size = GetParam();
-    const std::string name = std::string(TEAHOUSE_SHOTS_DIR) + "/holdem_" + phase + "_" +
+    const std::string name = std::string(support::ScreenshotDir("holdem")) + "/holdem_" + phase + "_" +
                              std::to_string(static_cast<int>(size.width)) + "x" +
                              std::to_string(static_cast<int>(size.height)) + ".png";
     if (host_.CanDraw()) {

@@ -20,6 +20,7 @@
 #include "host/jni/surface_created_handler.h"
 #include "host_fixture.h"
 #include "services/screen.h"
+#include "support/build_paths.h"
 #include "ui/button.h"
 #include "ui/tip_dialog.h"
 
@@ -65,9 +66,9 @@ bool ShowsLoadingScene(engine::Scene* scene) {
 
 TEST_F(HostJvmTest, NativeInitStartsTheClientOnceAndFramesCarryItThroughTheHostsLogin) {
   const engine_test::ScratchFolder data("phone_start");
-  JavaHost::NativeSetFolders(TEAHOUSE_PACK_DIR, (data.path() / "player").string());
+  JavaHost::NativeSetFolders(support::PackDir(), (data.path() / "player").string());
   auto& files = engine::FileUtils::instance();
-  EXPECT_EQ(files.SearchPaths(), std::vector<std::string>{std::string(TEAHOUSE_PACK_DIR) + "/"});
+  EXPECT_EQ(files.SearchPaths(), std::vector<std::string>{std::string(support::PackDir()) + "/"});
   EXPECT_EQ(files.WritablePath(), (data.path() / "player").string() + "/");
   auto& director = engine::Director::instance();
   double now = 0;

@@ -17,6 +17,7 @@
 #include "protocol/record_bytes.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "wire/trivem.h"
 
@@ -51,7 +52,7 @@ class NiuTableTest : public ::testing::Test {
   // Seats players on the given chairs; the local player on `localChair` (-1: the local player only watches).
   explicit NiuTableTest(engine::Size window = {1024, 768})
       : host_(window, false), sounds_(std::make_shared<SoundLog>()) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     static TableAgent* agent = [] {
       auto* made = new TableAgent();

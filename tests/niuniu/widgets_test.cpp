@@ -12,6 +12,7 @@
 #include "games/niuniu/view/niuniu_card.h"
 #include "games/niuniu/view/niuniu_card_btn.h"
 #include "games/niuniu/view/niuniu_tip.h"
+#include "support/build_paths.h"
 
 namespace NN {
 namespace {
@@ -20,7 +21,7 @@ class NiuWidgets : public ::testing::Test {
  protected:
   explicit NiuWidgets(engine::Size window = {1024, 768}, bool draw = false)
       : host_(std::make_unique<engine::testing::TestHost>(window, draw)) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_->RunScene();
     host_->Step(1);
   }
@@ -210,8 +211,8 @@ class NiuWidgetShots : public NiuWidgets, public ::testing::WithParamInterface<e
   void Shoot(const std::string& name) {
     host_->Step(2);
     EXPECT_TRUE(host_->MissingResources().empty());
-    std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
-    const std::string file = std::string(TEAHOUSE_SHOTS_DIR) + "/" + name + "_" +
+    std::filesystem::create_directories(support::ScreenshotDir("niuniu"));
+    const std::string file = std::string(support::ScreenshotDir("niuniu")) + "/" + name + "_" +
                              std::to_string(static_cast<int>(GetParam().width)) + "x768.png";
     EXPECT_TRUE(host_->Screenshot(file));
   }

@@ -14,6 +14,7 @@
 #include "games/xiangqi/view/chess_player0.h"
 #include "games/xiangqi/view/chess_player1.h"
 #include "games/xiangqi/view/requests.h"
+#include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "table/table_player.h"
 
@@ -23,7 +24,7 @@ namespace {
 class SeatTest : public ::testing::Test {
  protected:
   SeatTest() : host_({720, 1280}, false), sounds_(std::make_shared<support::SoundLog>()) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     SetTableEnvironment(sounds_);
     SetRequestSink([this](const trivem::MessageWithOpcode& record) { sent_.push_back(record.GetOpcode()); });

@@ -19,6 +19,7 @@
 #include "protocol/scene.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "wire/message.h"
 
@@ -48,7 +49,7 @@ class ChessTableTest : public ::testing::Test {
  protected:
   explicit ChessTableTest(int localChair = 0)
       : host_({720, 1280}, false), sounds_(std::make_shared<support::SoundLog>()) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     static TableAgent* agent = [] {
       auto* made = new TableAgent();
