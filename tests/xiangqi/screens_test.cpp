@@ -110,7 +110,7 @@ TEST_P(ChessScreens, DialogsPanelsAndTheDrawnResult) {
   host_.Step(2);
   local.OnShowGoBackMsg(true);
   host_.StepSeconds(2.1f);
-  ASSERT_NE(local.answerDialog(), nullptr);
+  ASSERT_NE(local.openDialog(), nullptr);
   Shot("xq_answer_undo");
   local.OnGameEnd();
 

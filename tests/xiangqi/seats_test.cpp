@@ -117,18 +117,18 @@ TEST_F(SeatTest, TheCountdownTicksOnceASecondAndSoundsTheLastSeconds) {
 
 TEST_F(SeatTest, AnAnswerNotGivenInTimeGoesWithoutSendingAndAGivenOneSendsOnce) {
   local_->OnShowGoBackMsg(true);
-  ASSERT_NE(local_->answerDialog(), nullptr);
+  ASSERT_NE(local_->openDialog(), nullptr);
   EXPECT_FALSE(local_->canClick());
   host_.StepSeconds(9.5f);
-  EXPECT_EQ(local_->answerDialog(), nullptr);
+  EXPECT_EQ(local_->openDialog(), nullptr);
   EXPECT_TRUE(sent_.empty());
 
   local_->OnShowPeaceMsg();
-  ASSERT_NE(local_->answerDialog(), nullptr);
-  engine::ui::Widget* agree = engine::ui::FindWidget(local_->answerDialog()->layout(), "btn_agree");
+  ASSERT_NE(local_->openDialog(), nullptr);
+  engine::ui::Widget* agree = engine::ui::FindWidget(local_->openDialog()->layout(), "btn_agree");
   ASSERT_NE(agree, nullptr);
   Tap(Centre(*agree));
-  EXPECT_EQ(local_->answerDialog(), nullptr);
+  EXPECT_EQ(local_->openDialog(), nullptr);
   EXPECT_EQ(sent_, std::vector<unsigned>{MSG_CCHESS_SELECT_PEACE_REQUEST::kOpcode});
   EXPECT_EQ(local_->countdown(), 0);
 }
