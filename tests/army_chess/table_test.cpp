@@ -12,6 +12,7 @@
 #include "games/army_chess/view/layout_shop.h"
 #include "games/army_chess/view/my_dialog.h"
 #include "games/army_chess/view/result_panel.h"
+#include "support/build_paths.h"
 #include "table_fixture.h"
 
 namespace Kardombel {
@@ -485,9 +486,9 @@ TEST_F(ArmyGameTest, AGameBeginningBeforeTheLastResultShowedKeepsThatResultAway)
 TEST_F(ArmyTableTest, TheResultStampShowsWhenThePackHasItsPicture) {
   const engine_test::ScratchFolder own("army_stamps");
   std::filesystem::create_directories(own.path() / "game/kardombel/result");
-  std::filesystem::copy_file(std::string(TEAHOUSE_PACK_DIR) + "/game/kardombel/result/stamp12.png",
+  std::filesystem::copy_file(support::PackDir() + "/game/kardombel/result/stamp12.png",
                              own.File("game/kardombel/result/stamp15.png"));
-  engine::FileUtils::instance().SetSearchPaths({own.path().string(), TEAHOUSE_PACK_DIR});
+  engine::FileUtils::instance().SetSearchPaths({own.path().string(), support::PackDir()});
   const struct {
     int reason;
     bool stamped;
@@ -498,7 +499,7 @@ TEST_F(ArmyTableTest, TheResultStampShowsWhenThePackHasItsPicture) {
     EXPECT_EQ(panel->stamp() != nullptr, c.stamped) << c.reason;
   }
   EXPECT_EQ(host_.MissingResources(), std::vector<std::string>{});
-  engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+  engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
 }
 
 TEST(ArmyResultPanel, TitlesAndSoundsByResult) {
