@@ -106,6 +106,23 @@ TEST_F(NiuWidgets, BarsReportTheIndexOfTheButtonClicked) {
   EXPECT_EQ(grab->button(0)->normalSprite()->PictureName(), "game/niuniu/btn/qiang0.png");
   EXPECT_EQ(bet->button(4)->normalSprite()->PictureName(), "game/niuniu/btn/chip25.png");
 
+  // Each button's handler posts that button's index.
+  std::vector<int> handled;
+  const auto record = [&handled](const CNiuNiuButtonBar::BarEvent& event) { handled.push_back(event.index); };
+  grab->SetCallBack(record);
+  bet->SetCallBack(record);
+  grab->OnQiangPass();
+  grab->OnQiang1();
+  grab->OnQiang2();
+  grab->OnQiang3();
+  grab->OnQiang4();
+  bet->OnChip5();
+  bet->OnChip10();
+  bet->OnChip15();
+  bet->OnChip20();
+  bet->OnChip25();
+  EXPECT_EQ(handled, (std::vector<int>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4}));
+
   // A receiver that removes its bar during the click (the bet bar, on top, goes first).
   bet->RemoveFromParent();
   grab->SetCallBack([&grab](const CNiuNiuButtonBar::BarEvent&) { grab->RemoveFromParent(); });
@@ -183,6 +200,21 @@ TEST_F(NiuWidgets, DeclarationBarPostsByHandType) {
     EXPECT_EQ(posted, c.posted) << c.handType;
     EXPECT_EQ(bar->declareButton()->normalSprite()->PictureName(), c.declarePicture);
     bar->RemoveFromParent();
+  }
+
+  // The buttons' handlers, each posting its own index; the hint's follows the hand type.
+  for (const int handType : {5, static_cast<int>(kTypeBomb)}) {
+    auto bar = CNiuNiuCardBtn::create(handType);
+    std::vector<int> posted;
+    bar->SetCallBack([&posted](const CNiuNiuCardBtn::NiuNiuCardEvent& event) { posted.push_back(event.index); });
+    bar->OnWuNiuClick();
+    bar->OnYouNiuClick();
+    bar->OnTipClick();
+    bar->OnZhadanClick();
+    bar->OnWuhuaniuClick();
+    bar->OnWuxiaoniuClick();
+    EXPECT_EQ(posted, (std::vector<int>{kButtonNoNiu, kButtonHaveNiu, handType == 5 ? kButtonHint : kButtonBomb,
+                                        kButtonBomb, kButtonFiveFace, kButtonFiveSmall}));
   }
 
   auto bar = CNiuNiuCardBtn::create(10);

@@ -104,11 +104,7 @@ class TableService::Host final : public TableHost {
     } else {
       player->gold = ChangedGold(player->gold, delta);
     }
-    for (const unsigned id : table->HumanIds()) {
-      if (const User* to = service_.server_.FindUser(id)) {
-        service_.server_.SendGold(*to, player->userId, player->gold);
-      }
-    }
+    service_.SendGoldToPlayers(*table, *player);
   }
   bool InKnockoutMatch() override {
     Table* table = Find();
@@ -413,13 +409,16 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
     User* user = player->robot ? nullptr : server_.FindUser(player->userId);
     if (user == nullptr) {
       player->gold = ChangedGold(player->gold, delta);
-      continue;
+    } else {
+      // The user's own gold may have moved while seated (a task, the wheel): the change applies to it.
+      user->gold = ChangedGold(user->gold, delta);
+      player->gold = user->gold;
     }
-    // The user's own gold may have moved while seated (a task, the wheel): the change applies to it.
-    user->gold = ChangedGold(user->gold, delta);
-    player->gold = user->gold;
-    server_.SendRoleData(*user, {plovex::kRoleDataCoins});
-    role_.CountGame(*user);
+    // Every seat's badge follows: the players hear of the robots' and each other's gold as of their own.
+    SendGoldToPlayers(table, *player);
+    if (user != nullptr) {
+      role_.CountGame(*user);
+    }
   }
   for (const GameEndObserver& observer : observers_) {
     observer(table, goldByChair);
@@ -438,6 +437,14 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
       }
     }
   });
+}
+
+void TableService::SendGoldToPlayers(Table& table, const SeatedPlayer& player) {
+  for (const unsigned id : table.HumanIds()) {
+    if (const User* to = server_.FindUser(id)) {
+      server_.SendGold(*to, player.userId, player.gold);
+    }
+  }
 }
 
 void TableService::SendToPlayers(Table& table, const trivem::MessageWithOpcode& message, unsigned except) {
