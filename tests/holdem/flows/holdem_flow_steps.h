@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/director.h"
 #include "games/holdem/view/holdem_game.h"
+#include "games/holdem/view/screen.h"
 #include "protocol/lobby.h"
 #include "services/net_manage_interface.h"
 #include "services/user_interface.h"
@@ -89,6 +92,38 @@ inline bool TakeTurn(support::ClientFlow& flow, Holdem::BetButton preferred) {
     }
   }
   return false;
+}
+
+// Between hands: opens the buy-in dialog from the out-of-hand bar, takes its picture and closes it again.
+inline void ShootBuyIn(support::ClientFlow& flow, const std::string& name) {
+  ASSERT_TRUE(flow.WaitFor(
+      [&] {
+        Holdem::CHoldemGame* game = Game();
+        Holdem::CHoldemBtnNotInGame* bar = game != nullptr ? game->outOfHandBar() : nullptr;
+        return bar != nullptr && Tap(flow, bar->button(Holdem::CHoldemBtnNotInGame::kBuyChips)) &&
+               game->takeinDialog() != nullptr;
+      },
+      30 * 60));
+  flow.Frames(2);
+  flow.Screenshot(name);
+  ASSERT_TRUE(Tap(flow, Game()->takeinDialog()->button(3)));
+  EXPECT_EQ(Game()->takeinDialog(), nullptr);
+}
+
+// The table's own design size, stretched to the window's shape: the corner buttons sit in the window's corners.
+inline void ExpectTheTablesOwnSize(support::ClientFlow& flow, engine::Size window) {
+  const engine::Size w = engine::Director::instance().WinSize();
+  if (window.width / window.height > Holdem::kDesignSize.width / Holdem::kDesignSize.height) {
+    EXPECT_FLOAT_EQ(w.height, Holdem::kDesignSize.height);
+  } else {
+    EXPECT_FLOAT_EQ(w.width, Holdem::kDesignSize.width);
+  }
+  EXPECT_NEAR(w.width / w.height, window.width / window.height, 0.01);
+  const engine::Node* back = flow.host().FindByPicture("game/common/TableButton/Brown/Back.png");
+  ASSERT_NE(back, nullptr);
+  const engine::Vec2 at = support::ClientFlow::Centre(*back);
+  EXPECT_NEAR(at.x, w.width - 50, 1) << "the leave button sits in the top right corner";
+  EXPECT_NEAR(at.y, w.height - 55, 1);
 }
 
 }  // namespace holdem_flow
