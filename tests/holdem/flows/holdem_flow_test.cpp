@@ -3,6 +3,7 @@
 // no picture or sound missing.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/app_delegate.h"
@@ -20,6 +21,7 @@
 #include "support/client_flow.h"
 #include "support/find_node.h"
 #include "support/flow_lobby.h"
+#include "table/table_player.h"
 #include "ui/text_chat_bubble.h"
 
 namespace {
@@ -107,6 +109,17 @@ TEST_F(HoldemFlow, SeatedBoughtInAndPlayedByTouchesToThePayouts) {
   ASSERT_NE(server, nullptr);
   EXPECT_EQ(server->seats()[seat].userId, IUser::shareLocalUser()->getId());
   holdem_flow::ExpectTheTablesOwnSize(flow, {1365, 768});
+  // Nine players, nine names.
+  std::set<std::string> names;
+  int seated = 0;
+  for (int s = 0; s < Holdem::kSeats; ++s) {
+    if (const CTablePlayer* player = game->GetTablePlayerById(game->seatUser(s))) {
+      names.insert(player->GetNickName());
+      ++seated;
+    }
+  }
+  EXPECT_GT(seated, 2);
+  EXPECT_EQ(static_cast<int>(names.size()), seated) << "the robots at one table have names of their own";
   flow.Frames(10);
   flow.Screenshot("holdem_flow_seated_1365");
 
