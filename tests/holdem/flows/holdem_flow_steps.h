@@ -41,8 +41,21 @@ inline void SitDown(support::ClientFlow& flow) {
   ASSERT_TRUE(flow.WaitFor([] { return Seated(); }, 900));
 }
 
-// The seats, stacks and board on screen are the server's.
+// The seats, stacks and board on screen are the server's. A hand that has just begun shows the blinds still on their
+// seats' stacks until its blind animation takes them off: the screen is given the animation's time to settle.
 inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
+  const auto matches = [&flow] {
+    Holdem::CHoldemGame* game = Game();
+    standin::HoldemGame* server = ServerGame(flow);
+    for (int s = 0; game != nullptr && server != nullptr && s < Holdem::kSeats; ++s) {
+      if (game->seatUser(s) != server->seats()[s].userId ||
+          (server->seats()[s].userId != 0 && game->chips(s) != server->seats()[s].chips)) {
+        return false;
+      }
+    }
+    return game != nullptr && server != nullptr;
+  };
+  flow.WaitFor(matches, 30 * 3);
   Holdem::CHoldemGame* game = Game();
   standin::HoldemGame* server = ServerGame(flow);
   ASSERT_NE(game, nullptr);
