@@ -1,6 +1,7 @@
 #include "standin/table_service.h"
 
 #include <array>
+#include <vector>
 
 #include "protocol/data_records.h"
 #include "protocol/scene.h"
@@ -300,7 +301,19 @@ void TableService::SeatRobot(Table& table, int chair) {
   robot.userId = server_.NextRobotId();
   robot.robot = true;
   robot.state = plovex::kTablePlayerReady;
-  robot.name = kRobotNames[random() % kRobotNames.size()];
+  // A name nobody at the table has yet, while there is one.
+  std::vector<const char*> unused;
+  for (const char* name : kRobotNames) {
+    bool taken = false;
+    for (int other = 0; other < table.chairCount(); ++other) {
+      const SeatedPlayer* seated = table.At(other);
+      taken = taken || (seated != nullptr && seated->name == name);
+    }
+    if (!taken) {
+      unused.push_back(name);
+    }
+  }
+  robot.name = unused.empty() ? kRobotNames[random() % kRobotNames.size()] : unused[random() % unused.size()];
   robot.sex = random() % 2 == 0 ? plovex::kUserSexFemale : plovex::kUserSexMale;
   robot.level = 1 + static_cast<int>(random() % 20);
   robot.gold = table.baseGold() * (50 + static_cast<int>(random() % 200));
