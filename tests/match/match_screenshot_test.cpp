@@ -183,6 +183,7 @@ TEST(MatchScreenshots, EveryPanelOnBothScreenShapes) {
     for (const Shot& shot : kShots) {
       Tavik::SingletonObjectT<RoomList>::instance().MatchSignoff(5001, kMatchId);
       IUser::shareLocalUser()->setGold(100000);
+      IUser::shareLocalUser()->setName("茶客5f3a");  // the award panel's line opens with the player's name
       engine::Scene* scene = host.RunScene();
       scene->AddChild(engine::ColorLayer::Create({29, 90, 69, 255}));
       host.Step(4);
