@@ -298,7 +298,14 @@ void GameTable::OnResetGame() {
   }
   background_->OnGameEnd();
   MJ::Drop(end_);
+  CoverReadyMarks(false);
   ClearTingDisplayInfo();
+}
+
+void GameTable::CoverReadyMarks(bool covered) {
+  for (const auto& seat : seats_) {
+    seat->SetReadyCovered(covered);
+  }
 }
 
 void GameTable::OnEventResetGame() {

@@ -100,6 +100,7 @@ class GameTable : public CTableBase {
   // Lays a chair's melds and hand open, with the winning tile last (after a bird or at the end).
   void RevealChair(int chair, const std::vector<plovex::CSMJ_OPERATE>& melds, std::string_view hand, int winningTile);
   void Light(MJPlayer* seat);
+  void CoverReadyMarks(bool covered);
   void PlaySound(const std::string& file);
 
   std::array<engine::Ref<MJPlayer>, kChairs> seats_;

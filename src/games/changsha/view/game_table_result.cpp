@@ -143,6 +143,7 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
   end_->SetGameEnd(data, [this](GameEndPanel::EventType event) { OnEndEvent(event); });
   end_->SetVisible(true);
   AddChild(end_, kEndZ);
+  CoverReadyMarks(true);
 }
 
 }  // namespace CSMJ

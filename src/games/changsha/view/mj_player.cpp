@@ -232,6 +232,16 @@ void MJPlayer::ShowMark(engine::Ref<engine::Sprite>& mark, bool on, const char* 
 
 void MJPlayer::SetIsReady(bool on) {
   ShowMark(ready_, on, kReadyPicture, GetReadyPos());
+  if (ready_) {
+    ready_->SetVisible(!readyCovered_);
+  }
+}
+
+void MJPlayer::SetReadyCovered(bool covered) {
+  readyCovered_ = covered;
+  if (ready_) {
+    ready_->SetVisible(!covered);
+  }
 }
 
 void MJPlayer::OnGameStart() {

@@ -74,6 +74,8 @@ class MJPlayer : public engine::Layer {
   bool IsVIP() const;
 
   virtual void SetIsReady(bool on);
+  // While the result sheet is up the ready marks wait beneath it, hidden: their edges would show beside it.
+  void SetReadyCovered(bool covered);
   virtual void SetIsOffline(bool) {}
   virtual void SetIsBanker(bool on);
   virtual void SetIsBirdker(bool on);
@@ -151,6 +153,7 @@ class MJPlayer : public engine::Layer {
   engine::Ref<engine::Sprite> firstTag_;
   std::function<void(int)> clickHead_;
   bool headTouched_ = false;
+  bool readyCovered_ = false;
 };
 
 }  // namespace CSMJ
