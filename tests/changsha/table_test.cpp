@@ -518,6 +518,13 @@ TEST_F(ChangshaTableTest, TheEndRevealsWinnersFillsThePanelByViewAndShowsNoneInA
   EXPECT_EQ(data.dianpaoView, 1);
   EXPECT_EQ(data.birdView, 2);
   EXPECT_EQ(data.nickNames[2], "P2");
+  // A player who readies while the sheet is up gets the mark beneath it, hidden until the sheet goes.
+  table_->OnEventUserReady(Seat(1).player());
+  table_->OnEventUserReady(Seat(3).player());
+  for (const int view : {1, 3}) {
+    ASSERT_NE(Seat(view).readyMark(), nullptr);
+    EXPECT_FALSE(Seat(view).readyMark()->IsVisible()) << "view " << view;
+  }
   // Continue readies and resets the table; back leaves the hand on screen.
   table_->endPanel()->OnBackClick();
   EXPECT_NE(table_->endPanel(), nullptr);
@@ -525,6 +532,10 @@ TEST_F(ChangshaTableTest, TheEndRevealsWinnersFillsThePanelByViewAndShowsNoneInA
   table_->endPanel()->OnContinueClick();
   EXPECT_EQ(table_->endPanel(), nullptr);
   EXPECT_TRUE(Seat(2).handCards().empty());
+  for (const int view : {1, 3}) {
+    ASSERT_NE(Seat(view).readyMark(), nullptr);
+    EXPECT_TRUE(Seat(view).readyMark()->IsVisible()) << "view " << view;
+  }
 
   IUser::shareLocalUser()->setSceneCategory(9);
   table_->OnGameEndMsg(end);

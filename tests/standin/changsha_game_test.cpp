@@ -417,6 +417,29 @@ TEST_F(ChangshaTableTest, ThePlayerWhoLetsTheClockRunOutIsPlayedForUntilTheyCanc
   EXPECT_FALSE(game_->autoPlay(chair_));
 }
 
+TEST(ChangshaTable, AutoPlayEndsWithTheHandItBeganInAndTheClientsAreTold) {
+  // The player at chair 0 never acts: the first lapsed turn puts them on auto-play for the rest of the hand.
+  for (const unsigned seed : {3u, 5u, 8u}) {
+    ScriptedTable host(seed, true);
+    ASSERT_TRUE(host.PlayHand()) << "seed " << seed;
+    std::vector<bool> told;
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < host.sent.size(); ++i) {
+      if (host.sent[i].opcode == plovex::MSG_CSMJ_AUTO::kOpcode) {
+        const auto notice = As<plovex::MSG_CSMJ_AUTO>(host.sent[i]);
+        EXPECT_EQ(notice.chair, 0) << "robots are never put on auto-play";
+        told.push_back(notice.on);
+      }
+      if (host.sent[i].opcode == plovex::MSG_CSMJ_GAMEEND::kOpcode) {
+        end = i;
+      }
+    }
+    ASSERT_EQ(told, (std::vector<bool>{true, false})) << "seed " << seed;
+    EXPECT_EQ(host.sent[end - 1].opcode, plovex::MSG_CSMJ_AUTO::kOpcode) << "the cover goes before the result";
+    EXPECT_FALSE(host.game().autoPlay(0));
+  }
+}
+
 TEST(ChangshaTable, AReturningPlayerIsToldTheHandAsItStands) {
   ScriptedTable host(5, true);
   ChangshaGame& game = host.game();

@@ -488,12 +488,15 @@ void ChangshaGame::Finish(TableHost& host, Table& table) {
     end.winKindByChair.push_back(!won ? 0 : selfDrawn ? 1 : 2);
   }
   end.birdChair = winners_.empty() ? plovex::kCsmjNoChair : birdChair_;
+  // Auto-play lasts the hand it began in: the clients hear it end before the result, so no cover outlives it.
+  for (int chair = 0; chair < kChairs; ++chair) {
+    SetAuto(host, chair, false);
+  }
   host.SendToAll(end);
   // A winning banker stays; otherwise the first winner deals next; a drawn hand keeps the banker.
   if (!winners_.empty() && std::find(winners_.begin(), winners_.end(), banker_) == winners_.end()) {
     banker_ = winners_.front();
   }
-  auto_ = {};
   host.EndGame(gold);
 }
 

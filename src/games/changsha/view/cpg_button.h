@@ -1,49 +1,22 @@
-// The Changsha row of operation buttons at the lower right: pass, then one button per offered kind; kinds with
-// several offers open a choice layer above their button.
+// The Changsha row of operation buttons: the Hunan bar with the replacement-kong and last-tile buttons.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
-#include "engine/scene/layer.h"
 #include "games/changsha/view/choice_layers.h"
-#include "games/mahjong/rules/mj_operate.h"
-#include "ui/button.h"
+#include "games/changsha/view/mj_op_card.h"
+#include "games/mahjong/view/hunan_operation_bar.h"
 
 namespace CSMJ {
 
-class CPGButton : public engine::Layer {
+class CPGButton : public MJ::HunanOperationBar {
  public:
-  // The offers as the table copies them from the game's operation records.
-  static engine::Ref<CPGButton> create(const std::vector<MJ::MJ_OPERATE>& offers);
-  static engine::Ref<CPGButton> create(unsigned short code, std::uint8_t tile);
-
-  virtual bool init(int code, std::uint8_t tile);
-  virtual bool init(const std::vector<MJ::MJ_OPERATE>& offers);
-
-  void setCallBack(const std::function<void(int)>& callback) { m_fnCallback = callback; }
-  // Keeps the tile as the operation tile, then reports the code.
-  void CallFunc(int code, std::uint8_t tile);
-  // The tile of the first offer with a bit of the mask; 0 when none has.
-  std::uint8_t GetOperCard(int mask) const;
-
-  void OnPassClick();
-  void OnHuClick();
-  void OnPengClick();
-  void OnYaoClick();
-  void OnChiClick(ui::CButton* sender);
-  void OnGangClick(ui::CButton* sender);
-
-  std::vector<MJ::MJ_OPERATE> m_vOffers;
-  int m_nCodes = 0;
-  // The tile the owner sends with the reported code.
-  std::uint8_t m_cbOperCard = 0;
-  engine::Ref<CCSMJChiLayer> m_pChiLayer;
-  engine::Ref<CCSMJGangLayer> m_pGangLayer;
-
- private:
-  std::function<void(int)> m_fnCallback;
+  CPGButton() : HunanOperationBar(kFamily) {}
+  static engine::Ref<CPGButton> create(const std::vector<MJ::MJ_OPERATE>& offers) { return Make<CPGButton>(offers); }
+  static engine::Ref<CPGButton> create(unsigned short code, std::uint8_t tile) {
+    return Make<CPGButton>(static_cast<int>(code), tile);
+  }
 };
 
 }  // namespace CSMJ

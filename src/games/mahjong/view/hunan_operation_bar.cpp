@@ -1,65 +1,50 @@
-#include "games/changsha/view/cpg_button.h"
+#include "games/mahjong/view/hunan_operation_bar.h"
 
 #include <algorithm>
 #include <array>
 
 #include "games/mahjong/view/screen.h"
 
-namespace CSMJ {
+namespace MJ {
 
 namespace {
 
 constexpr const char* kPassRes = "game/common/mahjong/MJBtn/Hollow/btn_0.png";
 constexpr const char* kHuRes = "game/common/mahjong/MJBtn/Hollow/btn_3.png";
-constexpr const char* kBuRes = "game/csmj/operBtn/btn_6.png";
 constexpr const char* kGangRes = "game/common/mahjong/MJBtn/Hollow/btn_4.png";
 constexpr const char* kPengRes = "game/common/mahjong/MJBtn/Hollow/btn_2.png";
 constexpr const char* kChiRes = "game/common/mahjong/MJBtn/Hollow/btn_1.png";
-constexpr const char* kHaiDiRes = "game/csmj/operBtn/btn_5.png";
 
 enum Handler { kHu, kBu, kGang, kPeng, kChi, kHaiDi };
 
 struct Kind {
   Handler handler;
+  // The picture; null when the game has no such button.
   const char* picture;
   int codes;
 };
 
 // The buttons after pass, right to left.
-constexpr std::array<Kind, 6> kKinds = {{
-    {kHu, kHuRes, MJ::MJ_OP_HU},
-    {kBu, kBuRes, MJ::kBuMask},
-    {kGang, kGangRes, MJ::kGangMask},
-    {kPeng, kPengRes, MJ::MJ_OP_PENG},
-    {kChi, kChiRes, MJ::kChiMask},
-    {kHaiDi, kHaiDiRes, MJ::MJ_OP_HAIDI},
-}};
+std::array<Kind, 6> KindsOf(const HunanFamily& family) {
+  return {{
+      {kHu, kHuRes, MJ_OP_HU},
+      {kBu, family.replacementKongButton, kBuMask},
+      {kGang, kGangRes, kGangMask},
+      {kPeng, kPengRes, MJ_OP_PENG},
+      {kChi, kChiRes, kChiMask},
+      {kHaiDi, family.lastTileButton, MJ_OP_HAIDI},
+  }};
+}
 
 // A choice layer sits above its button, held inside the window.
 void PlaceChoice(engine::Node* layer, ui::CButton* sender, float half) {
-  const float s = MJ::S();
-  const float w = MJ::Win().width;
+  const float s = S();
+  const float w = Win().width;
   const engine::Vec2 at = sender->Position() + engine::Vec2{-20 * s, 100 * s};
   layer->SetPosition(std::clamp(at.x, half, std::max(half, w - half)), at.y);
 }
 
 }  // namespace
-
-engine::Ref<CPGButton> CPGButton::create(const std::vector<MJ::MJ_OPERATE>& offers) {
-  auto bar = engine::MakeRef<CPGButton>();
-  if (!bar->init(offers)) {
-    return nullptr;
-  }
-  return bar;
-}
-
-engine::Ref<CPGButton> CPGButton::create(unsigned short code, std::uint8_t tile) {
-  auto bar = engine::MakeRef<CPGButton>();
-  if (!bar->init(code, tile)) {
-    return nullptr;
-  }
-  return bar;
-}
 
 namespace {
 
@@ -81,19 +66,19 @@ ui::CButton* AddButton(engine::Node* bar, const char* picture, engine::Vec2 at, 
 
 }  // namespace
 
-bool CPGButton::init(const std::vector<MJ::MJ_OPERATE>& offers) {
-  const float s = MJ::S();
+bool HunanOperationBar::init(const std::vector<MJ_OPERATE>& offers) {
+  const float s = S();
   m_vOffers = offers;
   m_nCodes = 0;
-  for (const MJ::MJ_OPERATE& offer : offers) {
+  for (const MJ_OPERATE& offer : offers) {
     m_nCodes |= offer.code;
   }
   m_cbOperCard = 0;
-  engine::Vec2 p{MJ::Win().width - 100 * s, 200 * s};
+  engine::Vec2 p{Win().width - 100 * s, 200 * s};
   AddButton(this, kPassRes, p, s, -1, [this](ui::CButton*) { OnPassClick(); });
   p.x -= 150 * s;
-  for (const Kind& kind : kKinds) {
-    if ((m_nCodes & kind.codes) == 0) {
+  for (const Kind& kind : KindsOf(family_)) {
+    if (kind.picture == nullptr || (m_nCodes & kind.codes) == 0) {
       continue;
     }
     std::function<void(ui::CButton*)> click;
@@ -126,12 +111,12 @@ bool CPGButton::init(const std::vector<MJ::MJ_OPERATE>& offers) {
   return true;
 }
 
-bool CPGButton::init(int code, std::uint8_t tile) {
-  const float s = MJ::S();
+bool HunanOperationBar::init(int code, std::uint8_t tile) {
+  const float s = S();
   m_vOffers = {{code, tile}};
   m_cbOperCard = tile;
   m_nCodes = code;
-  engine::Vec2 p{MJ::Win().width - 150 * s, 200 * s};
+  engine::Vec2 p{Win().width - 150 * s, 200 * s};
   AddButton(this, kPassRes, p, 1, -1, [this](ui::CButton*) { OnPassClick(); });
   p.x -= 190 * s;
   struct Single {
@@ -140,13 +125,13 @@ bool CPGButton::init(int code, std::uint8_t tile) {
     std::function<void(ui::CButton*)> click;
   };
   const std::array<Single, 4> singles = {{
-      {MJ::MJ_OP_HU, kHuRes, [this](ui::CButton*) { OnHuClick(); }},
-      {MJ::MJ_OP_PENG, kPengRes, [this](ui::CButton*) { OnPengClick(); }},
-      {MJ::kChiMask, kChiRes, [this](ui::CButton* b) { OnChiClick(b); }},
-      {MJ::MJ_OP_HAIDI, kHaiDiRes, [this](ui::CButton*) { OnYaoClick(); }},
+      {MJ_OP_HU, kHuRes, [this](ui::CButton*) { OnHuClick(); }},
+      {MJ_OP_PENG, kPengRes, [this](ui::CButton*) { OnPengClick(); }},
+      {kChiMask, kChiRes, [this](ui::CButton* b) { OnChiClick(b); }},
+      {MJ_OP_HAIDI, family_.lastTileButton, [this](ui::CButton*) { OnYaoClick(); }},
   }};
   for (const Single& single : singles) {
-    if ((code & single.codes) != 0) {
+    if (single.picture != nullptr && (code & single.codes) != 0) {
       AddButton(this, single.picture, p, s, -1, single.click);
       p.x -= 200 * s;
     }
@@ -154,39 +139,39 @@ bool CPGButton::init(int code, std::uint8_t tile) {
   return true;
 }
 
-void CPGButton::CallFunc(int code, std::uint8_t tile) {
+void HunanOperationBar::CallFunc(int code, std::uint8_t tile) {
   m_cbOperCard = tile;
   if (m_fnCallback) {
     m_fnCallback(code);
   }
 }
 
-std::uint8_t CPGButton::GetOperCard(int mask) const {
+std::uint8_t HunanOperationBar::GetOperCard(int mask) const {
   const auto found = std::find_if(m_vOffers.begin(), m_vOffers.end(),
-                                  [mask](const MJ::MJ_OPERATE& offer) { return (offer.code & mask) != 0; });
+                                  [mask](const MJ_OPERATE& offer) { return (offer.code & mask) != 0; });
   return found == m_vOffers.end() ? 0 : static_cast<std::uint8_t>(found->tile);
 }
 
-void CPGButton::OnPassClick() {
-  CallFunc(MJ::MJ_OP_PASS, 0);
+void HunanOperationBar::OnPassClick() {
+  CallFunc(MJ_OP_PASS, 0);
 }
 
-void CPGButton::OnHuClick() {
-  CallFunc(MJ::MJ_OP_HU, GetOperCard(MJ::MJ_OP_HU));
+void HunanOperationBar::OnHuClick() {
+  CallFunc(MJ_OP_HU, GetOperCard(MJ_OP_HU));
 }
 
-void CPGButton::OnPengClick() {
-  CallFunc(MJ::MJ_OP_PENG, GetOperCard(MJ::MJ_OP_PENG));
+void HunanOperationBar::OnPengClick() {
+  CallFunc(MJ_OP_PENG, GetOperCard(MJ_OP_PENG));
 }
 
-void CPGButton::OnYaoClick() {
-  CallFunc(MJ::MJ_OP_HAIDI, GetOperCard(MJ::MJ_OP_HAIDI));
+void HunanOperationBar::OnYaoClick() {
+  CallFunc(MJ_OP_HAIDI, GetOperCard(MJ_OP_HAIDI));
 }
 
-void CPGButton::OnChiClick(ui::CButton* sender) {
+void HunanOperationBar::OnChiClick(ui::CButton* sender) {
   int bits = 0;
   int count = 0;
-  for (const int bit : {MJ::MJ_OP_CHI_LOW, MJ::MJ_OP_CHI_MID, MJ::MJ_OP_CHI_HIGH}) {
+  for (const int bit : {MJ_OP_CHI_LOW, MJ_OP_CHI_MID, MJ_OP_CHI_HIGH}) {
     if ((m_nCodes & bit) != 0) {
       m_cbOperCard = GetOperCard(bit);
       bits |= bit;
@@ -205,23 +190,24 @@ void CPGButton::OnChiClick(ui::CButton* sender) {
     m_pChiLayer = nullptr;
     return;
   }
-  m_pChiLayer = CCSMJChiLayer::create(bits, m_cbOperCard);
+  m_pChiLayer = HunanChowLayer::create(family_, bits, m_cbOperCard);
   if (!m_pChiLayer) {
     return;
   }
-  m_pChiLayer->SetScale(MJ::S());
+  m_pChiLayer->SetScale(S());
   m_pChiLayer->SetIgnoreAnchorPointForPosition(false);
   m_pChiLayer->SetAnchorPoint({0.5f, 0});
   m_pChiLayer->setCallback([this](int code) { CallFunc(code, m_cbOperCard); });
-  PlaceChoice(m_pChiLayer.get(), sender, m_pChiLayer->ContentSize().width / 2);
+  const float half = m_pChiLayer->ContentSize().width / 2;
+  PlaceChoice(m_pChiLayer.get(), sender, family_.chowClampScaled ? S() * half : half);
   AddChild(m_pChiLayer.get());
 }
 
-void CPGButton::OnGangClick(ui::CButton* sender) {
+void HunanOperationBar::OnGangClick(ui::CButton* sender) {
   const int kind = sender->Tag() == kTagBu ? kTagBu : kTagGang;
   int code = 0;
   std::vector<std::uint8_t> tiles;
-  for (const MJ::MJ_OPERATE& offer : m_vOffers) {
+  for (const MJ_OPERATE& offer : m_vOffers) {
     if (const int bit = KongBit(offer.code, kind)) {
       code |= bit;
       tiles.push_back(static_cast<std::uint8_t>(offer.tile));
@@ -239,16 +225,16 @@ void CPGButton::OnGangClick(ui::CButton* sender) {
     m_pGangLayer = nullptr;
     return;
   }
-  m_pGangLayer = CCSMJGangLayer::create(m_vOffers, kind);
+  m_pGangLayer = HunanKongLayer::create(family_, m_vOffers, kind);
   if (!m_pGangLayer) {
     return;
   }
-  m_pGangLayer->SetScale(MJ::S());
+  m_pGangLayer->SetScale(S());
   m_pGangLayer->SetIgnoreAnchorPointForPosition(false);
   m_pGangLayer->SetAnchorPoint({0.5f, 0});
   m_pGangLayer->setCallback([this](int picked, int tile) { CallFunc(picked, static_cast<std::uint8_t>(tile)); });
-  PlaceChoice(m_pGangLayer.get(), sender, MJ::S() * m_pGangLayer->ContentSize().width / 2);
+  PlaceChoice(m_pGangLayer.get(), sender, S() * m_pGangLayer->ContentSize().width / 2);
   AddChild(m_pGangLayer.get());
 }
 
-}  // namespace CSMJ
+}  // namespace MJ

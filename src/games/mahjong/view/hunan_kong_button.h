@@ -3,15 +3,15 @@
 
 #include "ui/button.h"
 
-namespace CSMJ {
+namespace MJ {
 
-class CGangCardBtn : public ui::CButton {
+class HunanKongButton : public ui::CButton {
  public:
   // Null when the picture is missing.
-  static engine::Ref<CGangCardBtn> create(const char* picture);
+  static engine::Ref<HunanKongButton> create(const char* picture);
 
   int m_nCode = 0;
   int m_nCard = 0;
 };
 
-}  // namespace CSMJ
+}  // namespace MJ
