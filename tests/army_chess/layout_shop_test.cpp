@@ -147,8 +147,8 @@ TEST_P(LayoutShopShotTest, Screenshot) {
   host_.Step(2);
   const engine::Size w = GetParam();
   std::filesystem::create_directories(support::ScreenshotDir("army_chess"));
-  EXPECT_TRUE(host_.Screenshot(std::string(support::ScreenshotDir("army_chess")) + "/layout_shop_" +
-                               std::to_string(int(w.width)) + "x" + std::to_string(int(w.height)) + ".png"));
+  EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("army_chess") + "/layout_shop_" + std::to_string(int(w.width)) +
+                               "x" + std::to_string(int(w.height)) + ".png"));
   EXPECT_TRUE(host_.MissingResources().empty());
 }
 

@@ -195,13 +195,13 @@ TEST_P(EndPanelShots, BothStates) {
   win.fanTypes[2] = {3, 16, 18, 8};
   auto sheet = Show(win);
   host_.Step(2);
-  EXPECT_TRUE(host_.Screenshot(std::string(support::ScreenshotDir("changsha")) + "/end_sheet_" + size + ".png"));
+  EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("changsha") + "/end_sheet_" + size + ".png"));
   sheet->RemoveFromParent();
 
   CSMJGameEndData drawn;
   Show(drawn);
   host_.StepSeconds(2.0f);
-  EXPECT_TRUE(host_.Screenshot(std::string(support::ScreenshotDir("changsha")) + "/end_drawn_" + size + ".png"));
+  EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("changsha") + "/end_drawn_" + size + ".png"));
   EXPECT_TRUE(host_.MissingResources().empty());
 }
 

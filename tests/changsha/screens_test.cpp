@@ -29,8 +29,8 @@ class ScreensTest : public ::testing::TestWithParam<engine::Size> {
   void Shot(const std::string& name) {
     host_.Step(1);
     const engine::Size w = GetParam();
-    const std::string path = std::string(support::ScreenshotDir("changsha")) + "/" + name + "_" +
-                             std::to_string(int(w.width)) + "x" + std::to_string(int(w.height)) + ".png";
+    const std::string path = support::ScreenshotDir("changsha") + "/" + name + "_" + std::to_string(int(w.width)) +
+                             "x" + std::to_string(int(w.height)) + ".png";
     if (host_.CanDraw()) {
       std::filesystem::create_directories(support::ScreenshotDir("changsha"));
       EXPECT_TRUE(host_.Screenshot(path));

@@ -616,7 +616,7 @@ class TableScreens : public ChangshaTableTest, public ::testing::WithParamInterf
     const engine::Size w = GetParam();
     if (host_.CanDraw()) {
       std::filesystem::create_directories(support::ScreenshotDir("changsha"));
-      EXPECT_TRUE(host_.Screenshot(std::string(support::ScreenshotDir("changsha")) + "/table_" + name + "_" +
+      EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("changsha") + "/table_" + name + "_" +
                                    std::to_string(int(w.width)) + "x" + std::to_string(int(w.height)) + ".png"));
     }
     EXPECT_EQ(host_.MissingResources(), std::vector<std::string>{});

@@ -92,7 +92,7 @@ class SeaScreenshotTest : public ::testing::TestWithParam<engine::Size> {
 
   void Shot(const std::string& name) {
     const engine::Size size = GetParam();
-    const std::string path = std::string(support::ScreenshotDir("fish")) + "/sea_" + name + "_" +
+    const std::string path = support::ScreenshotDir("fish") + "/sea_" + name + "_" +
                              std::to_string(static_cast<int>(size.width)) + "x" +
                              std::to_string(static_cast<int>(size.height)) + ".png";
     EXPECT_TRUE(host_.Screenshot(path)) << path;

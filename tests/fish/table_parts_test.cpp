@@ -133,7 +133,7 @@ class FishPartsTest : public ::testing::TestWithParam<engine::Size> {
 
   void Shot(const std::string& name) {
     host_.Step(2);
-    const std::string path = std::string(support::ScreenshotDir("fish")) + "/fish_" + name + "_" +
+    const std::string path = support::ScreenshotDir("fish") + "/fish_" + name + "_" +
                              std::to_string(static_cast<int>(GetParam().width)) + ".png";
     EXPECT_TRUE(host_.Screenshot(path)) << path;
   }

@@ -160,7 +160,7 @@ class HoldemTableTest : public ::testing::TestWithParam<engine::Size> {
 
   void Shot(const std::string& phase) {
     const engine::Size size = GetParam();
-    const std::string name = std::string(support::ScreenshotDir("holdem")) + "/holdem_" + phase + "_" +
+    const std::string name = support::ScreenshotDir("holdem") + "/holdem_" + phase + "_" +
                              std::to_string(static_cast<int>(size.width)) + "x" +
                              std::to_string(static_cast<int>(size.height)) + ".png";
     if (host_.CanDraw()) {

@@ -39,8 +39,8 @@ class ScreensTest : public ::testing::TestWithParam<engine::Size> {
     if (host_.CanDraw()) {
       std::filesystem::create_directories(support::ScreenshotDir("mahjong"));
       const engine::Size w = GetParam();
-      EXPECT_TRUE(host_.Screenshot(std::string(support::ScreenshotDir("mahjong")) + "/" + name + "_" +
-                                   std::to_string(int(w.width)) + "x" + std::to_string(int(w.height)) + ".png"));
+      EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("mahjong") + "/" + name + "_" + std::to_string(int(w.width)) +
+                                   "x" + std::to_string(int(w.height)) + ".png"));
     }
     EXPECT_TRUE(host_.MissingResources().empty());
   }

@@ -47,7 +47,7 @@ class WidgetTest : public ::testing::Test {
   void Shot(const std::string& name) {
     if (host_.CanDraw()) {
       host_.Step(1);
-      EXPECT_TRUE(host_.Screenshot(std::string(support::ScreenshotDir("mahjong")) + "/" + name + ".png"));
+      EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("mahjong") + "/" + name + ".png"));
     }
   }
 

@@ -189,7 +189,7 @@ TEST(MatchScreenshots, EveryPanelOnBothScreenShapes) {
       host.Step(4);
       shot.compose(host, *scene);
       host.Step(2);
-      const std::string path = std::string(support::ScreenshotDir("match")) + "/" + shot.name + "_" +
+      const std::string path = support::ScreenshotDir("match") + "/" + shot.name + "_" +
                                std::to_string(static_cast<int>(window.width)) + "x768.png";
       EXPECT_TRUE(host.Screenshot(path)) << path;
     }

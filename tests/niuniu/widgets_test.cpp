@@ -244,7 +244,7 @@ class NiuWidgetShots : public NiuWidgets, public ::testing::WithParamInterface<e
     host_->Step(2);
     EXPECT_TRUE(host_->MissingResources().empty());
     std::filesystem::create_directories(support::ScreenshotDir("niuniu"));
-    const std::string file = std::string(support::ScreenshotDir("niuniu")) + "/" + name + "_" +
+    const std::string file = support::ScreenshotDir("niuniu") + "/" + name + "_" +
                              std::to_string(static_cast<int>(GetParam().width)) + "x768.png";
     EXPECT_TRUE(host_->Screenshot(file));
   }

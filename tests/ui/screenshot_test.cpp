@@ -30,7 +30,7 @@ TEST_P(ScreenshotTest, DialogToastAndWaitingLayerFitTheWindow) {
   CToast::makeText(scene, "设置已保存", {}, {size.width / 2, size.height / 5}, engine::kWhite, 26, 0, 0, 0);
   host.Step(1);
   EXPECT_TRUE(host.MissingResources().empty());
-  EXPECT_TRUE(host.Screenshot(std::string(support::ScreenshotDir("ui")) + "/tip_dialog_" + suffix));
+  EXPECT_TRUE(host.Screenshot(support::ScreenshotDir("ui") + "/tip_dialog_" + suffix));
   // The frame's middle is the ivory board, not the green ground.
   const engine::Color4B board = host.PixelAt({size.width / 2, size.height / 2 + 90});
   EXPECT_GT(board.r, 200);
@@ -40,7 +40,7 @@ TEST_P(ScreenshotTest, DialogToastAndWaitingLayerFitTheWindow) {
   scene->AddChild(CWaitingLayer::create("网络连接已断开，正在重连..."));
   host.StepSeconds(0.3f);
   EXPECT_TRUE(host.MissingResources().empty());
-  EXPECT_TRUE(host.Screenshot(std::string(support::ScreenshotDir("ui")) + "/waiting_layer_" + suffix));
+  EXPECT_TRUE(host.Screenshot(support::ScreenshotDir("ui") + "/waiting_layer_" + suffix));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenshotTest, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}));

@@ -291,8 +291,8 @@ TEST_P(BoardShotTest, Screenshot) {
   host_.Step(1);
   const engine::Size w = GetParam();
   std::filesystem::create_directories(support::ScreenshotDir("xiangqi"));
-  EXPECT_TRUE(host_.Screenshot(std::string(support::ScreenshotDir("xiangqi")) + "/board_" +
-                               std::to_string(int(w.width)) + "x" + std::to_string(int(w.height)) + ".png"));
+  EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("xiangqi") + "/board_" + std::to_string(int(w.width)) + "x" +
+                               std::to_string(int(w.height)) + ".png"));
   EXPECT_TRUE(host_.MissingResources().empty());
 }
 
