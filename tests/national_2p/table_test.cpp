@@ -58,8 +58,9 @@ TEST_F(TwoPlayerTableTest, TheDealGivesFourAtATimeAndAResetStopsItsClosingSteps)
 
   // The framework's reset in the middle of the closing steps: they must not put the old wall count back.
   Start(kHand13);
-  host_.StepSeconds(1.4f);
-  ASSERT_TRUE(table_->dealing());
+  host_.StepSeconds(1.65f);
+  ASSERT_EQ(Seat(0).handCards().size(), 13u);
+  ASSERT_TRUE(table_->dealing()) << "between the last deal tick and the wall";
   table_->OnEventResetGame();
   host_.StepSeconds(2);
   EXPECT_EQ(CountPicture(table_.get(), kWallDigits), 0);
