@@ -1,6 +1,7 @@
 // Screenshots of the two-player table in each state of a hand, at a 16:9 and a 4:3 window, for looking at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "games/mahjong/rules/mj_operate.h"
@@ -63,7 +64,10 @@ TEST_P(TwoPlayerScreensTest, States) {
   Local().bar()->OnPassClick();
   Local().ClearOperBtn();
 
-  const engine::Vec2 at = CardCentre(*Local().handCards().back());
+  const auto listed = std::find_if(Local().handCards().begin(), Local().handCards().end(),
+                                   [](const auto& card) { return card->m_cbCard == 0x45; });
+  ASSERT_NE(listed, Local().handCards().end());
+  const engine::Vec2 at = CardCentre(**listed);
   host_.TouchDown(at);
   Shot("ready_hand_panel");
   host_.TouchUp(at);
