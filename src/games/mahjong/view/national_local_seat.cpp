@@ -54,7 +54,7 @@ void NationalLocalSeat::OnExit() {
   NationalSeat::OnExit();
 }
 
-void NationalLocalSeat::PutBar(engine::Ref<NationalBar> bar) {
+void NationalLocalSeat::PutBar(const engine::Ref<NationalBar>& bar) {
   // A bar still up from an earlier offer goes first.
   Drop(bar_);
   if (!bar) {

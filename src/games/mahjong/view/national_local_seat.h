@@ -67,7 +67,7 @@ class NationalLocalSeat : public NationalSeat {
 
  private:
   void ShowOffers(const NationalOffers& offers);
-  void PutBar(engine::Ref<NationalBar> bar);
+  void PutBar(const engine::Ref<NationalBar>& bar);
   // Shows the selected tile again and forgets it, and removes the drag copy.
   void ForgetTouch();
   void LowerAll();

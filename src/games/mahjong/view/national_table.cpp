@@ -564,7 +564,7 @@ void NationalTable::OnHandEnd(const NationalReveal& reveal) {
   winner->AddHandCard(static_cast<std::uint8_t>(reveal.winningTile), true);
 }
 
-void NationalTable::ShowEndPanel(engine::Ref<engine::Node> panel) {
+void NationalTable::ShowEndPanel(const engine::Ref<engine::Node>& panel) {
   Unschedule(kEndTimer);
   Drop(end_);
   if (GetGameType() == 1 || !panel) {

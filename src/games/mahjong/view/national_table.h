@@ -181,7 +181,7 @@ class NationalTable : public CTableBase {
   void PlayOperEffect(int code, int view);
   void Light(NationalSeat* seat);
   // Keeps a result panel, hidden, and shows it after a delay; a knockout hand gets none.
-  void ShowEndPanel(engine::Ref<engine::Node> panel);
+  void ShowEndPanel(const engine::Ref<engine::Node>& panel);
   void OnEndEvent(int event);
   void StopDeal();
   engine::Ref<ui::CButton> MakeTingButton(const char* picture, bool visible);
