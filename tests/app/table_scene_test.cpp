@@ -52,9 +52,10 @@ TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
 
 TEST_F(TableSceneTest, EachGameIdReachesTheModuleOfItsAccessor) {
   const std::pair<int, IGameModule* (*)()> rows[] = {
-      {5001, IGameModule_get5001}, {5002, IGameModule_get5002}, {5008, IGameModule_get5008},
-      {6004, IGameModule_get6004}, {7001, IGameModule_get7001}, {7002, IGameModule_get7002},
-      {7003, IGameModule_getFish},
+      {5001, IGameModule_get5001}, {5002, IGameModule_get5002},
+      {5008, IGameModule_get5008}, {6001, IGameModule_getModuleGuoBiao2P},
+      {6004, IGameModule_get6004}, {7001, IGameModule_get7001},
+      {7002, IGameModule_get7002}, {7003, IGameModule_getFish},
   };
   for (const auto& [pid, accessor] : rows) {
     EXPECT_EQ(game_get_module(static_cast<plovex::PID>(pid)), accessor()) << pid;
