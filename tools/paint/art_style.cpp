@@ -1,6 +1,7 @@
 // Art pictures: emoji on discs, game icons, the spinner, the glint, tiled grounds and plain fills.
 #include <cmath>
 
+#include "figure.h"
 #include "look.h"
 #include "styles.h"
 
@@ -58,6 +59,47 @@ std::vector<Output> PaintEmoji(const SourceLine& line, const Palette& palette) {
     TextLook look = CaptionLook(palette, line.Number("size", side * 0.2));
     canvas->Text(text, w / 2, h - look.size * 0.7, w - 4, look);
   }
+  return {PictureOutput(line.name, canvas)};
+}
+
+// Head and shoulders, drawn in the pack's hand: a woman, a man, or a guest in a round cap (every player without a
+// picture of their own). On a medallion (`disc`), or standing free at the picture's foot: the mascots and the dealer.
+std::vector<Output> PaintPortrait(const SourceLine& line, const Palette& palette) {
+  line.Only({"figure", "disc", "ring", "cloth"});
+  auto canvas = NewCanvas(line);
+  cairo_t* cr = canvas->cr();
+  const double w = canvas->width();
+  const double h = canvas->height();
+  const double side = std::min(w, h);
+  const std::string figure = line.Text("figure");
+  Bust bust;
+  std::string cloth;
+  if (figure == "woman") {
+    bust.hair = Bust::Hair::kBun;
+    cloth = "lacquer";
+  } else if (figure == "man") {
+    bust.hair = Bust::Hair::kShort;
+    cloth = "jade_dark";
+  } else if (figure == "guest") {
+    bust.hair = Bust::Hair::kCap;
+    cloth = "wood";
+  } else {
+    line.Fail("figure= is woman, man or guest");
+  }
+  bust.cloth = palette.Setting(line, "cloth", cloth);
+  const std::string disc = line.Text("disc", "felt_light");
+  if (IsNone(disc)) {
+    DrawBust(*canvas, palette, bust, w / 2, h - side, side / Bust::kUnits);
+    return {PictureOutput(line.name, canvas)};
+  }
+  const double radius = side / 2 - std::max(2.0, side * 0.04);
+  Disc(*canvas, palette, w / 2, h / 2, radius, palette.Get(disc, line), line.Text("ring", "gold"), line);
+  const double ringWidth = std::max(2.0, radius * 0.08);
+  cairo_save(cr);
+  cairo_arc(cr, w / 2, h / 2, radius - ringWidth * 1.3, 0, 2 * M_PI);
+  cairo_clip(cr);
+  DrawBust(*canvas, palette, bust, w / 2, (h - side) / 2, side / Bust::kUnits);
+  cairo_restore(cr);
   return {PictureOutput(line.name, canvas)};
 }
 

@@ -19,6 +19,7 @@ const std::map<std::string, Style>& Registry() {
       {"digits", PaintDigits},
       {"seal", PaintSeal},
       {"emoji", PaintEmoji},
+      {"portrait", PaintPortrait},
       {"gameicon", PaintGameIcon},
       {"card", PaintCard},
       {"cardback", PaintCardBack},
