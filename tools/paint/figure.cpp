@@ -2,9 +2,41 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace paint {
+
+void DrawCrown(Canvas& canvas, const Palette& palette, double cx, double top, double width, double height,
+               const Color& jewel) {
+  cairo_t* cr = canvas.cr();
+  // Three points over a band, in units of a 44 x 28 crown.
+  const double ux = width / 44;
+  const double uy = height / 28;
+  const auto outline = [&] {
+    cairo_move_to(cr, cx - 20 * ux, top + 28 * uy);
+    cairo_line_to(cr, cx - 22 * ux, top + 6 * uy);
+    cairo_line_to(cr, cx - 10 * ux, top + 17 * uy);
+    cairo_line_to(cr, cx, top);
+    cairo_line_to(cr, cx + 10 * ux, top + 17 * uy);
+    cairo_line_to(cr, cx + 22 * ux, top + 6 * uy);
+    cairo_line_to(cr, cx + 20 * ux, top + 28 * uy);
+    cairo_close_path(cr);
+  };
+  outline();
+  canvas.FillVertical(palette["gold_light"], palette["gold_dark"], top, top + height);
+  outline();
+  canvas.Stroke(palette["gold_dark"].Darker(0.3), std::max(1.0, 1.2 * ux));
+  cairo_new_path(cr);
+  for (const double x : {-22.0, 0.0, 22.0}) {
+    cairo_arc(cr, cx + x * ux, top + (x == 0 ? 0 : 6) * uy, 2.5 * ux, 0, 2 * M_PI);
+    canvas.Fill(palette["gold_light"]);
+    cairo_new_path(cr);
+  }
+  cairo_arc(cr, cx, top + 22 * uy, 3.5 * ux, 0, 2 * M_PI);
+  canvas.Fill(jewel);
+  cairo_new_path(cr);
+}
 
 void DrawBust(Canvas& canvas, const Palette& palette, const Bust& bust, double cx, double top, double unit) {
   cairo_t* cr = canvas.cr();
@@ -129,34 +161,7 @@ void DrawBust(Canvas& canvas, const Palette& palette, const Bust& bust, double c
     cairo_new_path(cr);
   }
   if (bust.crown) {
-    // Three points over the brow, a band with a jewel.
-    cairo_move_to(cr, cx - 20 * u, y(42));
-    cairo_line_to(cr, cx - 22 * u, y(20));
-    cairo_line_to(cr, cx - 10 * u, y(31));
-    cairo_line_to(cr, cx, y(14));
-    cairo_line_to(cr, cx + 10 * u, y(31));
-    cairo_line_to(cr, cx + 22 * u, y(20));
-    cairo_line_to(cr, cx + 20 * u, y(42));
-    cairo_close_path(cr);
-    canvas.FillVertical(palette["gold_light"], palette["gold_dark"], y(14), y(42));
-    cairo_move_to(cr, cx - 20 * u, y(42));
-    cairo_line_to(cr, cx - 22 * u, y(20));
-    cairo_line_to(cr, cx - 10 * u, y(31));
-    cairo_line_to(cr, cx, y(14));
-    cairo_line_to(cr, cx + 10 * u, y(31));
-    cairo_line_to(cr, cx + 22 * u, y(20));
-    cairo_line_to(cr, cx + 20 * u, y(42));
-    cairo_close_path(cr);
-    canvas.Stroke(palette["gold_dark"].Darker(0.3), 1.2 * u);
-    cairo_new_path(cr);
-    for (const double x : {-22.0, 0.0, 22.0}) {
-      cairo_arc(cr, cx + x * u, y(x == 0 ? 14 : 20), 2.5 * u, 0, 2 * M_PI);
-      canvas.Fill(palette["gold_light"]);
-      cairo_new_path(cr);
-    }
-    cairo_arc(cr, cx, y(36), 3.5 * u, 0, 2 * M_PI);
-    canvas.Fill(cloth.Lighter(0.15));
-    cairo_new_path(cr);
+    DrawCrown(canvas, palette, cx, y(14), 44 * u, 28 * u, cloth.Lighter(0.15));
   }
   // Brows, eyes with a glint, cheeks and a smile.
   const Color ink = palette["ink"];

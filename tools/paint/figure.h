@@ -1,4 +1,5 @@
-// Busts drawn in the pack's hand: the players' default heads and the court cards' figures share one drawing.
+// Busts drawn in the pack's hand: the players' default heads and the court cards' figures share one drawing, and
+// the crown they may wear.
 #pragma once
 
 #include "canvas.h"
@@ -21,6 +22,10 @@ struct Bust {
   bool crown = false;
   bool beard = false;
 };
+
+// A gold crown of three points whose top edge is centred on (cx, top), with a jewel on its band.
+void DrawCrown(Canvas& canvas, const Palette& palette, double cx, double top, double width, double height,
+               const Color& jewel);
 
 // Draws the bust on the square whose top edge is centred on (cx, top), `unit` pixels a unit; the caller clips.
 void DrawBust(Canvas& canvas, const Palette& palette, const Bust& bust, double cx, double top, double unit);

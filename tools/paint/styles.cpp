@@ -20,6 +20,7 @@ const std::map<std::string, Style>& Registry() {
       {"seal", PaintSeal},
       {"emoji", PaintEmoji},
       {"portrait", PaintPortrait},
+      {"emblem", PaintEmblem},
       {"gameicon", PaintGameIcon},
       {"card", PaintCard},
       {"cardback", PaintCardBack},
