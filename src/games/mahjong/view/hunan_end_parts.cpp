@@ -1,0 +1,68 @@
+#include "games/mahjong/view/hunan_end_parts.h"
+
+#include "engine/layout/armature_data.h"
+#include "games/mahjong/view/screen.h"
+#include "ui/button.h"
+
+namespace MJ {
+
+namespace {
+
+constexpr const char* kDrawnArmature = "huangzhuang";
+constexpr const char* kDrawnMovement = "hzplay";
+constexpr float kDrawnAnimationRise = 50;
+constexpr std::array<int, 3> kDrawnEvents = {1, 2, 0};
+
+}  // namespace
+
+void SetWidgetText(engine::ui::Widget* widget, const std::string& text) {
+  if (auto* label = dynamic_cast<engine::ui::TextLabel*>(widget)) {
+    label->SetText(text);
+  } else if (auto* atlas = dynamic_cast<engine::ui::AtlasText*>(widget)) {
+    atlas->SetText(text);
+  }
+}
+
+void SetShown(engine::Node* parent, const char* name, bool shown) {
+  if (engine::ui::Widget* widget = engine::ui::FindWidget(parent, name)) {
+    widget->SetVisible(shown);
+  }
+}
+
+void PlayDrawnHand(engine::Node* panel, const DrawnHandLook& look, bool& shown, std::function<void(int event)> report) {
+  engine::ArmatureLibrary::instance().AddFile(look.file);
+  auto armature = engine::Armature::Create(kDrawnArmature);
+  if (!armature) {
+    return;
+  }
+  const float s = S();
+  const engine::Size w = Win();
+  armature->SetPosition(w.width / 2, w.height / 2 + kDrawnAnimationRise * s);
+  armature->SetScale(s);
+  panel->AddChild(armature);
+  armature->SetMovementListener([panel, &look, &shown, report = std::move(report)](
+                                    engine::Armature* sender, engine::MovementEvent type, const std::string& movement) {
+    if (type != engine::MovementEvent::kLoopComplete || movement != kDrawnMovement || shown) {
+      return;
+    }
+    shown = true;
+    sender->Stop();
+    const float s = S();
+    const engine::Size w = Win();
+    for (std::size_t i = 0; i < look.buttons.size(); ++i) {
+      auto button = ui::CButton::create(look.buttons[i]);
+      if (!button) {
+        continue;
+      }
+      button->m_nPressStyle = ui::CButton::kPressShrink;
+      button->SetScale(s);
+      button->SetPosition(w.width / 2 + look.buttonX[i] * s, look.buttonY * s);
+      const int event = kDrawnEvents[i];
+      button->setButtonEvent(ui::CButton::kClicked, [report, event](ui::CButton::BtEvent) { report(event); });
+      panel->AddChild(button);
+    }
+  });
+  armature->Play(kDrawnMovement, 1);
+}
+
+}  // namespace MJ
