@@ -29,40 +29,46 @@ void SetShown(engine::Node* parent, const char* name, bool shown) {
   }
 }
 
-void PlayDrawnHand(engine::Node* panel, const DrawnHandLook& look, bool& shown, std::function<void(int event)> report) {
+engine::Armature* StartDrawnHand(engine::Node* panel, const DrawnHandLook& look) {
   engine::ArmatureLibrary::instance().AddFile(look.file);
   auto armature = engine::Armature::Create(kDrawnArmature);
   if (!armature) {
-    return;
+    return nullptr;
   }
   const float s = S();
   const engine::Size w = Win();
   armature->SetPosition(w.width / 2, w.height / 2 + kDrawnAnimationRise * s);
   armature->SetScale(s);
   panel->AddChild(armature);
-  armature->SetMovementListener([panel, &look, &shown, report = std::move(report)](
-                                    engine::Armature* sender, engine::MovementEvent type, const std::string& movement) {
-    if (type != engine::MovementEvent::kLoopComplete || movement != kDrawnMovement || shown) {
-      return;
-    }
-    shown = true;
-    sender->Stop();
-    const float s = S();
-    const engine::Size w = Win();
-    for (std::size_t i = 0; i < look.buttons.size(); ++i) {
-      auto button = ui::CButton::create(look.buttons[i]);
-      if (!button) {
-        continue;
-      }
-      button->m_nPressStyle = ui::CButton::kPressShrink;
-      button->SetScale(s);
-      button->SetPosition(w.width / 2 + look.buttonX[i] * s, look.buttonY * s);
-      const int event = kDrawnEvents[i];
-      button->setButtonEvent(ui::CButton::kClicked, [report, event](ui::CButton::BtEvent) { report(event); });
-      panel->AddChild(button);
-    }
-  });
+  return armature.get();
+}
+
+void PlayDrawnRound(engine::Armature* armature) {
   armature->Play(kDrawnMovement, 1);
+}
+
+void OnDrawnHandEvent(engine::Node* panel, const DrawnHandLook& look, engine::Armature* armature,
+                      engine::MovementEvent type, const std::string& movement, bool& shown,
+                      const std::function<void(int event)>& report) {
+  if (type != engine::MovementEvent::kLoopComplete || movement != kDrawnMovement || shown || armature == nullptr) {
+    return;
+  }
+  shown = true;
+  armature->Stop();
+  const float s = S();
+  const engine::Size w = Win();
+  for (std::size_t i = 0; i < look.buttons.size(); ++i) {
+    auto button = ui::CButton::create(look.buttons[i]);
+    if (!button) {
+      continue;
+    }
+    button->m_nPressStyle = ui::CButton::kPressShrink;
+    button->SetScale(s);
+    button->SetPosition(w.width / 2 + look.buttonX[i] * s, look.buttonY * s);
+    const int event = kDrawnEvents[i];
+    button->setButtonEvent(ui::CButton::kClicked, [report, event](ui::CButton::BtEvent) { report(event); });
+    panel->AddChild(button);
+  }
 }
 
 }  // namespace MJ

@@ -25,8 +25,13 @@ struct DrawnHandLook {
   float buttonY;
 };
 
-// The drawn hand's animation on `panel`; on the end of its first round `shown` is set, the animation stops and the
-// buttons appear, reporting the panels' events 1 (back), 2 (change table) and 0 (continue).
-void PlayDrawnHand(engine::Node* panel, const DrawnHandLook& look, bool& shown, std::function<void(int event)> report);
+// Adds the drawn hand's animation to `panel` and plays its first round; the panel listens to it.
+engine::Armature* StartDrawnHand(engine::Node* panel, const DrawnHandLook& look);
+void PlayDrawnRound(engine::Armature* armature);
+// The panel's listener: at the end of the first round the animation stops and the buttons appear once (`shown`),
+// reporting the panels' events 1 (back), 2 (change table) and 0 (continue).
+void OnDrawnHandEvent(engine::Node* panel, const DrawnHandLook& look, engine::Armature* armature,
+                      engine::MovementEvent type, const std::string& movement, bool& shown,
+                      const std::function<void(int event)>& report);
 
 }  // namespace MJ

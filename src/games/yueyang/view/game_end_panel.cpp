@@ -53,10 +53,25 @@ void GameEndPanel::SetGameEnd(const YYMJGameEndData& data, const Callback& callb
   data_ = data;
   callback_ = callback;
   if (data_.endKind == plovex::kYueyangEndDrawn) {
-    MJ::PlayDrawnHand(this, kDrawnLook, drawnButtonsShown_, [this](int event) { Report(EventType(event)); });
+    CreateDrawnHand();
   } else {
     CreateSheet();
   }
+}
+
+void GameEndPanel::CreateDrawnHand() {
+  engine::Armature* armature = MJ::StartDrawnHand(this, kDrawnLook);
+  if (armature == nullptr) {
+    return;
+  }
+  armature->SetMovementListener([this](engine::Armature* sender, engine::MovementEvent type,
+                                       const std::string& movement) { animationEvent(sender, type, movement); });
+  MJ::PlayDrawnRound(armature);
+}
+
+void GameEndPanel::animationEvent(engine::Armature* armature, engine::MovementEvent type, const std::string& movement) {
+  MJ::OnDrawnHandEvent(this, kDrawnLook, armature, type, movement, drawnButtonsShown_,
+                       [this](int event) { Report(EventType(event)); });
 }
 
 void GameEndPanel::CreateSheet() {

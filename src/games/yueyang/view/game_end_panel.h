@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/layout/armature.h"
 #include "engine/layout/widget.h"
 #include "engine/scene/layer.h"
 #include "games/yueyang/view/game_end_data.h"
@@ -34,6 +35,8 @@ class GameEndPanel : public engine::ColorLayer {
   void OnShareClick() { Report(kShare); }
   // The sheet's buttons act, by name, when the touch ends on them.
   void touchButton(engine::ui::Widget* sender, engine::ui::TouchEventType type);
+  // The drawn hand's animation: its buttons come at the end of the first round.
+  void animationEvent(engine::Armature* armature, engine::MovementEvent type, const std::string& movement);
   // Claims every touch: nothing below reacts while the panel is up.
   bool touchBegan(const engine::Touch& touch) override;
 
@@ -41,6 +44,7 @@ class GameEndPanel : public engine::ColorLayer {
   engine::ui::Widget* sheet() const { return sheet_.get(); }
 
  private:
+  void CreateDrawnHand();
   void CreateSheet();
   void FillFans(engine::Node* ground);
   void FillRows(engine::Node* ground);
