@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "games/changsha/view/game_table_shared.h"
 #include "games/common/chair_list.h"
 #include "games/mahjong/rules/tile.h"
 #include "games/mahjong/view/table_parts.h"
@@ -13,7 +12,6 @@ namespace {
 
 using games::AtChair;
 
-constexpr int kEndZ = 10;
 // The per-chair fields of a record, read by chair; an index outside the chairs reads the first.
 template <class T>
 const T& ByChair(int chair, const T& c0, const T& c1, const T& c2, const T& c3) {
@@ -31,26 +29,8 @@ const T& ByChair(int chair, const T& c0, const T& c1, const T& c2, const T& c3) 
 
 }  // namespace
 
-void GameTable::RevealChair(int chair, const std::vector<plovex::CSMJ_OPERATE>& melds, std::string_view hand,
-                            int winningTile) {
-  MJPlayer* target = GetPlayerByChairId(chair);
-  if (target == nullptr) {
-    return;
-  }
-  target->CleanOperCard();
-  target->CleanHandCard();
-  for (const auto& op : melds) {
-    target->SetOperCard(op);
-  }
-  target->SetHandCard(TilesOf(hand), wild_, true);
-  target->ResetHandCardPos(false);
-  if (winningTile > 0) {
-    target->AddHandCard(static_cast<std::uint8_t>(winningTile), wild_, true);
-  }
-}
-
 void GameTable::OnShowBirdCardMsg(plovex::MSG_CSMJ_NIAOCARD& msg) {
-  background_->ShowBirdCard(this, static_cast<std::uint8_t>(msg.birdTile.value()), CalcViewId(msg.birdChair.value()));
+  background()->ShowBirdCard(this, static_cast<std::uint8_t>(msg.birdTile.value()), CalcViewId(msg.birdChair.value()));
   background_->UpdateRemainCard(msg.wallCount.value());
   remaining_ = msg.wallCount.value();
   std::set<int> opened;
@@ -62,17 +42,13 @@ void GameTable::OnShowBirdCardMsg(plovex::MSG_CSMJ_NIAOCARD& msg) {
     }
     const auto& melds = ByChair(c, msg.meldsOfChair0, msg.meldsOfChair1, msg.meldsOfChair2, msg.meldsOfChair3);
     const auto& hand = ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3);
-    RevealChair(c, std::vector<plovex::CSMJ_OPERATE>(melds.begin(), melds.end()), hand.bytes(),
-                msg.winningTile.value());
+    RevealChair(c, MJ::OffersOf(melds), hand.bytes(), msg.winningTile.value());
   }
 }
 
 void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
-  OnGameEnd();
-  Light(nullptr);
-  background_->StartTimer(0);
-  background_->hideAskHaiPai();
-  ClearTingDisplayInfo();
+  BeginGameEnd();
+  background()->hideAskHaiPai();
   CSMJGameEndData data;
   const int kind = msg.endKind.value();
   const auto view = [this](int chair) { return CalcViewId(chair); };
@@ -88,8 +64,7 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
     if (kind != plovex::kCsmjEndDrawn && revealed.insert(c).second) {
       const auto& melds = ByChair(c, msg.meldsOfChair0, msg.meldsOfChair1, msg.meldsOfChair2, msg.meldsOfChair3);
       const auto& hand = ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3);
-      RevealChair(c, std::vector<plovex::CSMJ_OPERATE>(melds.begin(), melds.end()), hand.bytes(),
-                  msg.winningTile.value());
+      RevealChair(c, MJ::OffersOf(melds), hand.bytes(), msg.winningTile.value());
     }
   }
   data.endKind = kind;
@@ -118,8 +93,8 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
       data.melds[v].assign(melds.begin(), melds.end());
       data.hands[v] =
           std::string(ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3).bytes());
-      data.fanTypes[v] =
-          IntsOf(ByChair(c, msg.fanTypesOfChair0, msg.fanTypesOfChair1, msg.fanTypesOfChair2, msg.fanTypesOfChair3));
+      data.fanTypes[v] = MJ::IntsOf(
+          ByChair(c, msg.fanTypesOfChair0, msg.fanTypesOfChair1, msg.fanTypesOfChair2, msg.fanTypesOfChair3));
       // A fan type without its value counts 0.
       const auto& values =
           ByChair(c, msg.fanValuesOfChair0, msg.fanValuesOfChair1, msg.fanValuesOfChair2, msg.fanValuesOfChair3);
@@ -135,15 +110,11 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
   if (GetGameType() == 1) {
     return;
   }
-  MJ::Drop(end_);
-  end_ = GameEndPanel::create();
-  if (!end_) {
-    return;
+  auto panel = GameEndPanel::create();
+  if (panel) {
+    panel->SetGameEnd(data, [this](GameEndPanel::EventType event) { OnEndEvent(event); });
   }
-  end_->SetGameEnd(data, [this](GameEndPanel::EventType event) { OnEndEvent(event); });
-  end_->SetVisible(true);
-  AddChild(end_, kEndZ);
-  CoverReadyMarks(true);
+  ShowEndPanel(panel);
 }
 
 }  // namespace CSMJ

@@ -4,18 +4,9 @@
 #include "games/changsha/messages.h"
 #include "games/changsha/view/mj_card.h"
 #include "games/mahjong/view/base_mj_hu_panel.h"
+#include "games/mahjong/view/hunan_records.h"
 
 namespace CSMJ {
-
-// The base panel's input from the game's ting record.
-inline MJ::BaseMJHuPanel::TingParam TingOf(const plovex::CSMJ_TING_PARAM& param) {
-  MJ::BaseMJHuPanel::TingParam ting;
-  ting.discardTile = param.discardTile.value();
-  ting.winningTiles = param.winningTiles;
-  ting.fans = param.fanByWinningTile;
-  ting.tilesLeft = param.tilesLeftByWinningTile;
-  return ting;
-}
 
 class HuInfoPanel : public MJ::BaseMJHuPanel {
  public:
@@ -28,7 +19,7 @@ class HuInfoPanel : public MJ::BaseMJHuPanel {
     return panel;
   }
   static engine::Ref<HuInfoPanel> create(const plovex::CSMJ_TING_PARAM& param, bool fromButton) {
-    return create(TingOf(param), fromButton);
+    return create(MJ::TingOf(param), fromButton);
   }
   engine::Ref<MJ::BaseMJCard> CreateMJCard(std::uint8_t tile, int view, MJ::BaseMJCard::CardType type) const override {
     return MJCard::create(tile, view, type);

@@ -1,22 +1,11 @@
-// The Changsha table's sounds: music, the deal, phrases, spoken discards, operations and wins.
+// The Changsha table's sounds: the Hunan family's music, deal, phrases and voices.
 #pragma once
 
-#include <string>
+#include "games/mahjong/view/hunan_voices.h"
 
 namespace CSMJ {
 
-inline constexpr const char* kMusic = "GameSound/hunanmj/bkMusic.mp3";
-inline constexpr const char* kDealSound = "GameSound/hunanmj/effect/sendCard.mp3";
-inline constexpr const char* kSoundFolder = "GameSound/hunanmj";
-
-const char* SexWord(bool male);
-// "chat1" to "chat12" for phrases 0 to 11.
-std::string PhraseVoice(bool male, int phraseId);
-std::string DiscardVoice(bool male, int tile);
-// The spoken operation, its variant picked by `pick` (any number; taken modulo the variants); empty for a code
-// that says nothing (a win, the last tile, a pass).
-std::string OperationVoice(int code, bool male, long pick);
-// A self-drawn win's or a win on a discard's cry.
-std::string WinVoice(bool selfDrawn, bool male, long pick);
+inline constexpr const char* kMusic = MJ::kHunanMusic;
+inline constexpr const char* kDealSound = MJ::kHunanDealSound;
 
 }  // namespace CSMJ

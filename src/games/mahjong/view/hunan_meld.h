@@ -22,6 +22,11 @@ class HunanMeld : public engine::Sprite {
   int m_nCode = 0;
   std::vector<engine::Ref<HunanTile>> m_vCards;
 
+  // A meld of a given list of tiles; null for an empty list.
+  static engine::Ref<HunanMeld> Create(const HunanFamily& family, int view, const std::vector<std::uint8_t>& tiles) {
+    return Make<HunanMeld>(family, view, tiles);
+  }
+
  protected:
   template <class Meld, class... Args>
   static engine::Ref<Meld> Make(const HunanFamily& family, Args&&... args) {

@@ -1,4 +1,4 @@
-#include "games/changsha/view/mj_player.h"
+#include "games/mahjong/view/hunan_seat.h"
 
 #include <algorithm>
 #include <array>
@@ -8,41 +8,21 @@
 #include "engine/action/interval_actions.h"
 #include "engine/input/touch.h"
 #include "engine/layout/armature_data.h"
-#include "games/changsha/view/game_table.h"
-#include "games/changsha/view/mj_player0.h"
-#include "games/changsha/view/mj_side_player.h"
 #include "games/common/screen.h"
 #include "games/mahjong/rules/seat_rows.h"
 #include "games/mahjong/rules/tile.h"
 #include "games/mahjong/rules/tile_set.h"
+#include "games/mahjong/view/hunan_table.h"
 #include "games/mahjong/view/table_parts.h"
 #include "ui/head_gold.h"
 #include "util/short_name.h"
 
-namespace CSMJ {
+namespace MJ {
 
 namespace {
 
-constexpr const char* kHeadBkLocal = "game/csmj/head_bk_0.png";
-constexpr const char* kHeadBkOther = "game/csmj/head_bk_1.png";
 constexpr const char* kVipPicture = "common/head_vip.png";
-constexpr const char* kReadyPicture = "game/csmj/head_ok.png";
-constexpr const char* kBankerPicture = "game/csmj/banker.png";
-constexpr const char* kBirderPicture = "game/csmj/birder.png";
-constexpr const char* kAutoPicture = "game/csmj/tuoguan.png";
 constexpr const char* kDiscardSignPicture = "game/common/mahjong/MJCard/pushcardBg.png";
-constexpr std::array<const char*, MJPlayer::kOpeningTypes> kTagPictures = {
-    "game/csmj/tag_dasixi.png",
-    "game/csmj/tag_liuliu.png",
-    "game/csmj/tag_queyise.png",
-    "game/csmj/tag_banban.png",
-};
-constexpr std::array<const char*, MJPlayer::kOpeningTypes> kOpeningMovements = {
-    "Animationdasixi",
-    "Animationliuliushui",
-    "Animationquyise",
-    "Animationbanban",
-};
 constexpr engine::Color3B kNameColour{255, 240, 190};
 constexpr engine::Color3B kVipNameColour{232, 0, 0};
 constexpr float kNameFontSize = 20;
@@ -53,11 +33,11 @@ constexpr int kOpeningZ = 100;
 constexpr engine::Vec2 kSignTile{53, 68};
 constexpr engine::Vec2 kTagFlight{-53, 70};
 constexpr float kTagFlightSeconds = 0.4f;
-constexpr char kSignTimer[] = "csmj.sign";
-constexpr char kHangTimer[] = "csmj.hang";
+constexpr char kSignTimer[] = "hunan.sign";
+constexpr char kHangTimer[] = "hunan.hang";
 
-bool SortKeyBefore(const engine::Ref<MJCard>& a, const engine::Ref<MJCard>& b) {
-  return MJ::SortKeyLess(a->m_nSortKey, b->m_nSortKey);
+bool SortKeyBefore(const engine::Ref<HunanTile>& a, const engine::Ref<HunanTile>& b) {
+  return SortKeyLess(a->m_nSortKey, b->m_nSortKey);
 }
 
 template <class List>
@@ -72,60 +52,36 @@ void RemoveAll(List& list) {
 
 }  // namespace
 
-engine::Ref<MJPlayer> MJPlayer::create(GameTable* table, int view) {
-  engine::Ref<MJPlayer> seat;
-  switch (view) {
-    case 0:
-      seat = engine::MakeRef<CMJPlayer0>();
-      break;
-    case 1:
-      seat = engine::MakeRef<CMJPlayer1>();
-      break;
-    case 2:
-      seat = engine::MakeRef<CMJPlayer2>();
-      break;
-    case 3:
-      seat = engine::MakeRef<CMJPlayer3>();
-      break;
-    default:
-      return nullptr;
-  }
-  if (!seat->init(table)) {
-    return nullptr;
-  }
-  return seat;
-}
+HunanSeat::HunanSeat(const HunanSeatLook& look, int view) : look_(look), view_(view) {}
 
-MJPlayer::MJPlayer(int view) : view_(view) {}
-
-bool MJPlayer::init(GameTable* table) {
+bool HunanSeat::init(HunanTable* table) {
   table_ = table;
   SetTouchEnabled(true);
   SetSwallowsTouches(true);
   return true;
 }
 
-int MJPlayer::GetUserId() const {
+int HunanSeat::GetUserId() const {
   return player_ != nullptr ? static_cast<int>(player_->GetUserId()) : 0;
 }
 
-std::string MJPlayer::GetNickName() const {
+std::string HunanSeat::GetNickName() const {
   return player_ != nullptr ? player_->GetNickName() : std::string();
 }
 
-int MJPlayer::GetChairId() const {
+int HunanSeat::GetChairId() const {
   return player_ != nullptr ? player_->GetChairId() : -1;
 }
 
-bool MJPlayer::IsMale() const {
+bool HunanSeat::IsMale() const {
   return player_ == nullptr || player_->IsMale();
 }
 
-bool MJPlayer::IsVIP() const {
-  return player_ != nullptr && player_->IsVip();
+bool HunanSeat::IsVIP() const {
+  return player_ != nullptr ? player_->IsVip() : look_.emptySeatIsVip;
 }
 
-void MJPlayer::Reset() {
+void HunanSeat::Reset() {
   CleanHandCard();
   CleanPushCard();
   CleanOperCard();
@@ -133,6 +89,10 @@ void MJPlayer::Reset() {
   SetIsBanker(false);
   SetIsBirdker(false);
   SetIsAuto(false);
+  if (look_.resetClearsMarks) {
+    SetIsReady(false);
+    SetIsOffline(false);
+  }
   // A laid-open hand and opening-hand animations still under way belong to the hand that is reset.
   Unschedule(kHangTimer);
   for (const auto& child : std::vector<engine::Ref<engine::Node>>(Children().begin(), Children().end())) {
@@ -140,11 +100,11 @@ void MJPlayer::Reset() {
       child->RemoveFromParent(true);
     }
   }
-  MJ::Drop(firstTag_);
+  Drop(firstTag_);
   openingTypes_.clear();
 }
 
-void MJPlayer::OnUserEnter(ITablePlayer* player) {
+void HunanSeat::OnUserEnter(ITablePlayer* player) {
   if (player_ != nullptr) {
     OnUserLeave();
   }
@@ -153,9 +113,9 @@ void MJPlayer::OnUserEnter(ITablePlayer* player) {
     return;
   }
   const float s = games::S();
-  const SeatLayout& layout = LayoutOf(view_);
+  const SeatLayout& layout = Layout();
   const engine::Vec2 p = GetHeadBKPos();
-  headBk_ = MJ::AddPicture(this, view_ == 0 ? kHeadBkLocal : kHeadBkOther, p + layout.head * s, s);
+  headBk_ = AddPicture(this, view_ == 0 ? look_.headBkLocal : look_.headBkOther, p + layout.head * s, s);
   head_ = ui::CAsynUserHead::create(player_->GetHead(),
                                     player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
   if (head_) {
@@ -163,7 +123,7 @@ void MJPlayer::OnUserEnter(ITablePlayer* player) {
     head_->SetPosition(p + layout.head * s);
     AddChild(head_);
   }
-  vip_ = MJ::AddPicture(this, kVipPicture, p + layout.vip * s, s);
+  vip_ = AddPicture(this, kVipPicture, p + layout.vip * s, s);
   if (vip_) {
     vip_->SetVisible(player_->IsVip());
   }
@@ -191,7 +151,7 @@ void MJPlayer::OnUserEnter(ITablePlayer* player) {
     AddChild(name_);
   }
   if (table_ != nullptr) {
-    operation_ = MJ::CPGAnimation::create();
+    operation_ = CPGAnimation::create();
     if (operation_) {
       operation_->SetPosition(layout.operation.At());
       table_->AddChild(operation_.get(), kOperationZ);
@@ -199,84 +159,94 @@ void MJPlayer::OnUserEnter(ITablePlayer* player) {
   }
 }
 
-void MJPlayer::OnUserLeave() {
+void HunanSeat::OnUserLeave() {
   player_ = nullptr;
-  MJ::Drop(headBk_);
-  MJ::Drop(head_);
-  MJ::Drop(vip_);
-  MJ::Drop(gold_);
-  MJ::Drop(name_);
-  MJ::Drop(ready_);
-  MJ::Drop(operation_);
+  Drop(headBk_);
+  Drop(head_);
+  Drop(vip_);
+  Drop(gold_);
+  Drop(name_);
+  Drop(ready_);
+  Drop(operation_);
 }
 
-int MJPlayer::ShownGold() const {
+int HunanSeat::ShownGold() const {
   return player_ == nullptr ? 0 : BadgeFigure(*player_);
 }
 
-void MJPlayer::UpdateGold() {
+void HunanSeat::UpdateGold() {
   if (player_ != nullptr && gold_) {
     gold_->SetNum(ShownGold());
   }
 }
 
-void MJPlayer::ShowMark(engine::Ref<engine::Sprite>& mark, bool on, const char* picture, engine::Vec2 at) {
+void HunanSeat::ShowMark(engine::Ref<engine::Sprite>& mark, bool on, const char* picture, engine::Vec2 at) {
   if (!on) {
-    MJ::Drop(mark);
+    Drop(mark);
     return;
   }
   if (!mark) {
-    mark = MJ::AddPicture(this, picture, at, games::S());
+    mark = AddPicture(this, picture, at, games::S());
   }
 }
 
-void MJPlayer::SetIsReady(bool on) {
-  ShowMark(ready_, on, kReadyPicture, GetReadyPos());
+void HunanSeat::SetIsReady(bool on) {
+  ShowMark(ready_, on, look_.ready, GetReadyPos());
   if (ready_) {
     ready_->SetVisible(!readyCovered_);
   }
 }
 
-void MJPlayer::SetReadyCovered(bool covered) {
+void HunanSeat::SetReadyCovered(bool covered) {
   readyCovered_ = covered;
   if (ready_) {
     ready_->SetVisible(!covered);
   }
 }
 
-void MJPlayer::OnGameStart() {
+void HunanSeat::OnGameStart() {
   SetIsReady(false);
 }
 
-void MJPlayer::SetIsBanker(bool on) {
-  ShowMark(banker_, on, kBankerPicture, GetHeadBKPos() + LayoutOf(view_).banker * games::S());
+void HunanSeat::SetIsBanker(bool on) {
+  ShowMark(banker_, on, look_.banker, GetHeadBKPos() + Layout().banker * games::S());
 }
 
-void MJPlayer::SetIsBirdker(bool on) {
-  ShowMark(birder_, on, kBirderPicture, GetHeadBKPos() + LayoutOf(view_).birder * games::S());
+void HunanSeat::SetIsOffline(bool on) {
+  if (look_.offline == nullptr) {
+    return;
+  }
+  ShowMark(offline_, on, look_.offline, GetHeadBKPos() + Layout().offline * games::S());
 }
 
-void MJPlayer::SetIsAuto(bool on) {
+void HunanSeat::SetIsBirdker(bool on) {
+  if (look_.birder == nullptr) {
+    return;
+  }
+  ShowMark(birder_, on, look_.birder, GetHeadBKPos() + Layout().birder * games::S());
+}
+
+void HunanSeat::SetIsAuto(bool on) {
   const bool created = !auto_;
-  ShowMark(auto_, on, kAutoPicture, GetHeadBKPos() + LayoutOf(view_).banker * games::S());
+  ShowMark(auto_, on, look_.autoMark, GetHeadBKPos() + Layout().banker * games::S());
   if (on && created && auto_ && banker_) {
     auto_->SetVisible(false);
   }
 }
 
-bool MJPlayer::HitTestHead(engine::Vec2 point) const {
+bool HunanSeat::HitTestHead(engine::Vec2 point) const {
   if (player_ == nullptr || !headBk_) {
     return false;
   }
   return headBk_->BoundingBox().ContainsPoint(point);
 }
 
-bool MJPlayer::touchBegan(const engine::Touch& touch) {
+bool HunanSeat::touchBegan(const engine::Touch& touch) {
   headTouched_ = HitTestHead(ConvertToNodeSpace(touch.Location()));
   return headTouched_;
 }
 
-void MJPlayer::touchEnded(const engine::Touch& touch) {
+void HunanSeat::touchEnded(const engine::Touch& touch) {
   const bool inside = headTouched_ && HitTestHead(ConvertToNodeSpace(touch.Location()));
   headTouched_ = false;
   if (inside && clickHead_) {
@@ -284,8 +254,8 @@ void MJPlayer::touchEnded(const engine::Touch& touch) {
   }
 }
 
-engine::Ref<MJCard> MJPlayer::MakeTile(std::uint8_t tile, MJ::BaseMJCard::CardType type) {
-  auto card = MJCard::create(tile, view_, type);
+engine::Ref<HunanTile> HunanSeat::MakeTile(std::uint8_t tile, BaseMJCard::CardType type) {
+  auto card = HunanTile::create(tile, view_, type);
   if (card) {
     card->SetScale(games::S());
     AddChild(card);
@@ -293,22 +263,22 @@ engine::Ref<MJCard> MJPlayer::MakeTile(std::uint8_t tile, MJ::BaseMJCard::CardTy
   return card;
 }
 
-void MJPlayer::FirstSetHandCard(const Tiles& tiles) {
+void HunanSeat::FirstSetHandCard(const Tiles& tiles) {
   for (const std::uint8_t tile : tiles) {
-    if (auto card = MakeTile(tile, MJ::BaseMJCard::kHand)) {
+    if (auto card = MakeTile(tile, BaseMJCard::kHand)) {
       hand_.push_back(card);
     }
   }
   ResetHandCardPos(false);
 }
 
-void MJPlayer::SetHandCard(const Tiles& tiles, std::uint8_t wild, bool open) {
+void HunanSeat::SetHandCard(const Tiles& tiles, std::uint8_t wild, bool open) {
   for (const std::uint8_t tile : tiles) {
-    auto card = MakeTile(tile, open ? MJ::BaseMJCard::kOper : MJ::BaseMJCard::kHand);
+    auto card = MakeTile(tile, open ? BaseMJCard::kOper : BaseMJCard::kHand);
     if (!card) {
       continue;
     }
-    if (wild != 0 && tile == wild) {
+    if (look_.wildTiles && wild != 0 && tile == wild) {
       card->SetIsLaiZi(true);
       card->m_nSortKey = 0;
       card->m_bCanSelect = false;
@@ -318,14 +288,14 @@ void MJPlayer::SetHandCard(const Tiles& tiles, std::uint8_t wild, bool open) {
   ResetHandCardPos(true);
 }
 
-void MJPlayer::AddHandCard(std::uint8_t tile, std::uint8_t wild, bool open) {
+void HunanSeat::AddHandCard(std::uint8_t tile, std::uint8_t wild, bool open) {
   SetHandCard({tile}, wild, open);
 }
 
-bool MJPlayer::RemoveOneHandCard(std::uint8_t tile) {
-  const std::uint8_t wanted = view_ == 0 ? tile : MJ::kTileBack;
+bool HunanSeat::RemoveOneHandCard(std::uint8_t tile) {
+  const std::uint8_t wanted = view_ == 0 ? tile : kTileBack;
   const auto found = std::find_if(hand_.begin(), hand_.end(),
-                                  [wanted](const engine::Ref<MJCard>& card) { return card->m_cbCard == wanted; });
+                                  [wanted](const engine::Ref<HunanTile>& card) { return card->m_cbCard == wanted; });
   if (found == hand_.end()) {
     return false;
   }
@@ -334,22 +304,21 @@ bool MJPlayer::RemoveOneHandCard(std::uint8_t tile) {
   return true;
 }
 
-void MJPlayer::OnPushCard(std::uint8_t tile) {
+void HunanSeat::OnPushCard(std::uint8_t tile) {
   RemoveOneHandCard(tile);
   ResetHandCardPos(true);
   for (const auto& discard : discards_) {
-    MJ::Drop(discard->m_pLastSign);
+    Drop(discard->m_pLastSign);
   }
-  if (auto card = MakeTile(tile, MJ::BaseMJCard::kPush)) {
+  if (auto card = MakeTile(tile, BaseMJCard::kPush)) {
     card->SetLastSign();
     discards_.push_back(card);
   }
   ResetPushCardPos();
   CleanPushCardSign();
-  discardSign_ =
-      MJ::AddPicture(this, kDiscardSignPicture, GetPushCardSignPos(), games::S(), {0.5f, 0.5f}, kDiscardSignZ);
+  discardSign_ = AddPicture(this, kDiscardSignPicture, GetPushCardSignPos(), games::S(), {0.5f, 0.5f}, kDiscardSignZ);
   if (discardSign_) {
-    if (auto shown = MJCard::create(tile, 0, MJ::BaseMJCard::kHand)) {
+    if (auto shown = HunanTile::create(tile, 0, BaseMJCard::kHand)) {
       shown->SetPosition(kSignTile);
       discardSign_->AddChild(shown);
     }
@@ -358,42 +327,42 @@ void MJPlayer::OnPushCard(std::uint8_t tile) {
       kSignTimer, [this](float) { CleanPushCardSign(); }, kDiscardSignSeconds);
 }
 
-void MJPlayer::SetPushCard(const Tiles& tiles) {
+void HunanSeat::SetPushCard(const Tiles& tiles) {
   for (const std::uint8_t tile : tiles) {
-    if (auto card = MakeTile(tile, MJ::BaseMJCard::kPush)) {
+    if (auto card = MakeTile(tile, BaseMJCard::kPush)) {
       discards_.push_back(card);
     }
   }
   ResetPushCardPos();
 }
 
-void MJPlayer::OnOtherOper(std::uint8_t, bool isGiver) {
+void HunanSeat::OnOtherOper(std::uint8_t, bool isGiver) {
   if (isGiver && !discards_.empty()) {
     discards_.back()->RemoveFromParent(true);
     discards_.pop_back();
   }
   for (const auto& discard : discards_) {
-    MJ::Drop(discard->m_pLastSign);
+    Drop(discard->m_pLastSign);
   }
   CleanPushCardSign();
 }
 
-void MJPlayer::OnOperate(int code, std::uint8_t tile) {
-  if (code == MJ::MJ_OP_PASS) {
+void HunanSeat::OnOperate(int code, std::uint8_t tile) {
+  if (code == MJ_OP_PASS) {
     return;
   }
-  for (const std::uint8_t taken : MJ::TilesTaken(code, tile, true)) {
+  for (const std::uint8_t taken : TilesTaken(code, tile, look_.family->replacementKongs)) {
     RemoveOneHandCard(taken);
   }
-  if (code == MJ::MJ_OP_HU || code == MJ::MJ_OP_HAIDI) {
+  if (code == MJ_OP_HU || code == MJ_OP_HAIDI) {
     return;
   }
-  if (code == MJ::MJ_OP_GANG_ADDED || code == MJ::MJ_OP_BU_ADDED) {
-    const auto pung = std::find_if(melds_.begin(), melds_.end(), [tile](const engine::Ref<MJOPCard>& meld) {
-      return meld->m_nCode == MJ::MJ_OP_PENG && meld->m_cbCard == tile;
+  if (code == MJ_OP_GANG_ADDED || code == MJ_OP_BU_ADDED) {
+    const auto pung = std::find_if(melds_.begin(), melds_.end(), [tile](const engine::Ref<HunanMeld>& meld) {
+      return meld->m_nCode == MJ_OP_PENG && meld->m_cbCard == tile;
     });
     if (pung != melds_.end()) {
-      if (auto kong = MJOPCard::create(view_, tile, code)) {
+      if (auto kong = look_.family->makeMeld(view_, tile, code)) {
         kong->SetScale(games::S());
         AddChild(kong);
         (*pung)->RemoveFromParent(true);
@@ -401,50 +370,50 @@ void MJPlayer::OnOperate(int code, std::uint8_t tile) {
       }
     }
   } else if (!MeldsFull()) {
-    if (auto meld = MJOPCard::create(view_, tile, code)) {
+    if (auto meld = look_.family->makeMeld(view_, tile, code)) {
       AddMeld(meld);
     }
   }
   ResetHandCardPos(true);
 }
 
-bool MJPlayer::MeldsFull() const {
-  return melds_.size() >= MJ::kMostMelds;
+bool HunanSeat::MeldsFull() const {
+  return melds_.size() >= kMostMelds;
 }
 
-void MJPlayer::AddMeld(const engine::Ref<MJOPCard>& meld) {
+void HunanSeat::AddMeld(const engine::Ref<HunanMeld>& meld) {
   meld->SetScale(games::S());
   AddChild(meld);
   melds_.push_back(meld);
 }
 
-void MJPlayer::SetOperCard(const plovex::CSMJ_OPERATE& op) {
+void HunanSeat::SetOperCard(const MJ_OPERATE& op) {
   if (MeldsFull()) {
     return;
   }
   // A record with a code that lays no tiles gives no meld.
-  if (auto meld = MJOPCard::create(view_, static_cast<std::uint8_t>(op.tile.value()), op.code.value())) {
+  if (auto meld = look_.family->makeMeld(view_, static_cast<std::uint8_t>(op.tile), op.code)) {
     AddMeld(meld);
   }
   ResetHandCardPos(true);
 }
 
-void MJPlayer::SetOperCard(const Tiles& tiles) {
+void HunanSeat::SetOperCard(const Tiles& tiles) {
   if (MeldsFull()) {
     return;
   }
-  if (auto meld = MJOPCard::create(view_, tiles)) {
+  if (auto meld = HunanMeld::Create(*look_.family, view_, tiles)) {
     AddMeld(meld);
   }
   ResetHandCardPos(true);
 }
 
-void MJPlayer::SortHand(bool keepDrawn) {
-  const bool drawn = keepDrawn && MJ::HoldsDrawnTile(static_cast<int>(hand_.size()));
+void HunanSeat::SortHand(bool keepDrawn) {
+  const bool drawn = keepDrawn && HoldsDrawnTile(static_cast<int>(hand_.size()));
   std::stable_sort(hand_.begin(), drawn ? hand_.end() - 1 : hand_.end(), SortKeyBefore);
 }
 
-void MJPlayer::ResetHandCardPos(bool gap) {
+void HunanSeat::ResetHandCardPos(bool gap) {
   SortHand(true);
   engine::Vec2 at = GetHandCardPos();
   const int melds = static_cast<int>(melds_.size());
@@ -454,10 +423,10 @@ void MJPlayer::ResetHandCardPos(bool gap) {
     at = at + GetOPCardDis();
   }
   const int count = static_cast<int>(hand_.size());
-  const bool drawn = gap && MJ::HoldsDrawnTile(count);
+  const bool drawn = gap && HoldsDrawnTile(count);
   bool apart = false;
   for (int j = 0; j < count; ++j) {
-    MJCard& card = *hand_[j];
+    HunanTile& card = *hand_[j];
     card.SetPosition(at.x, at.y + (card.m_bSelected ? card.Lift() : 0));
     card.SetLocalZOrder(GetCardDepth(melds + j));
     if (drawn && j == count - 2) {
@@ -467,33 +436,33 @@ void MJPlayer::ResetHandCardPos(bool gap) {
   }
 }
 
-void MJPlayer::ResetPushCardPos() {
+void HunanSeat::ResetPushCardPos() {
   for (int i = 0; i < static_cast<int>(discards_.size()); ++i) {
     discards_[i]->SetPosition(GetPushCardPos(i));
     discards_[i]->SetLocalZOrder(GetCardDepth(i));
   }
 }
 
-void MJPlayer::CleanHandCard() {
+void HunanSeat::CleanHandCard() {
   RemoveAll(hand_);
 }
 
-void MJPlayer::CleanPushCard() {
+void HunanSeat::CleanPushCard() {
   RemoveAll(discards_);
 }
 
-void MJPlayer::CleanOperCard() {
+void HunanSeat::CleanOperCard() {
   RemoveAll(melds_);
 }
 
-void MJPlayer::CleanPushCardSign() {
+void HunanSeat::CleanPushCardSign() {
   Unschedule(kSignTimer);
-  MJ::Drop(discardSign_);
+  Drop(discardSign_);
 }
 
-void MJPlayer::showHangCard(const Tiles& tiles) {
+void HunanSeat::showHangCard(const Tiles& tiles) {
   for (const std::uint8_t tile : tiles) {
-    if (auto card = MakeTile(tile, MJ::BaseMJCard::kOper)) {
+    if (auto card = MakeTile(tile, BaseMJCard::kOper)) {
       hand_.push_back(card);
     }
   }
@@ -502,9 +471,9 @@ void MJPlayer::showHangCard(const Tiles& tiles) {
       kHangTimer, [this](float) { hideHangCard(); }, kLaidOpenSeconds);
 }
 
-void MJPlayer::hideHangCard() {
+void HunanSeat::hideHangCard() {
   Unschedule(kHangTimer);
-  Tiles tiles(hand_.size(), MJ::kTileBack);
+  Tiles tiles(hand_.size(), kTileBack);
   if (view_ == 0) {
     for (std::size_t i = 0; i < hand_.size(); ++i) {
       tiles[i] = hand_[i]->m_cbCard;
@@ -514,11 +483,15 @@ void MJPlayer::hideHangCard() {
   SetHandCard(tiles, 0, false);
 }
 
-void MJPlayer::SetIsQishouhuTag(const std::vector<int>& types) {
+void HunanSeat::SetIsQishouhuTag(const std::vector<int>& types) {
   openingTypes_.clear();
+  const HunanOpeningLook* opening = look_.opening;
+  if (opening == nullptr) {
+    return;
+  }
+  const int first = opening->firstType;
   for (const int type : types) {
-    if (type >= kFirstOpeningType && type < kFirstOpeningType + kOpeningTypes &&
-        static_cast<int>(openingTypes_.size()) < kOpeningTypes) {
+    if (type >= first && type < first + kOpeningTypes && static_cast<int>(openingTypes_.size()) < kOpeningTypes) {
       openingTypes_.push_back(type);
     }
   }
@@ -527,15 +500,15 @@ void MJPlayer::SetIsQishouhuTag(const std::vector<int>& types) {
     return;
   }
   const float s = games::S();
-  const SeatLayout& layout = LayoutOf(view_);
+  const SeatLayout& layout = Layout();
   const engine::Vec2 base = GetHandCardPos() + GetHandCardDis(false) * 7;
-  engine::ArmatureLibrary::instance().AddFile(kOpeningFile);
+  engine::ArmatureLibrary::instance().AddFile(opening->file);
   for (int i = 0; i < n; ++i) {
-    auto armature = engine::Armature::Create(kOpeningArmature);
+    auto armature = engine::Armature::Create(opening->armature);
     if (!armature) {
       continue;
     }
-    armature->Play(kOpeningMovements[openingTypes_[i] - kFirstOpeningType]);
+    armature->Play(opening->movements[openingTypes_[i] - first]);
     armature->SetPosition(base +
                           engine::Vec2{layout.openingOffset.x + layout.openingShift[n - 1][i], layout.openingOffset.y});
     armature->SetScale(s * layout.openingScale[n - 1]);
@@ -545,7 +518,7 @@ void MJPlayer::SetIsQishouhuTag(const std::vector<int>& types) {
   }
 }
 
-void MJPlayer::animationEvent(engine::Armature* armature, engine::MovementEvent event, const std::string&) {
+void HunanSeat::animationEvent(engine::Armature* armature, engine::MovementEvent event, const std::string&) {
   if (event != engine::MovementEvent::kLoopComplete || armature == nullptr) {
     return;
   }
@@ -563,46 +536,46 @@ void MJPlayer::animationEvent(engine::Armature* armature, engine::MovementEvent 
           .get());
 }
 
-void MJPlayer::showQishouhuTag(engine::Node* armature) {
+void HunanSeat::showQishouhuTag(engine::Node* armature) {
   if (armature != nullptr) {
     armature->SetVisible(false);
   }
-  if (firstTag_) {
+  if (firstTag_ || look_.opening == nullptr) {
     return;
   }
   const float s = games::S();
-  const SeatLayout& layout = LayoutOf(view_);
+  const SeatLayout& layout = Layout();
   for (std::size_t i = 0; i < openingTypes_.size(); ++i) {
-    const char* picture = kTagPictures[openingTypes_[i] - kFirstOpeningType];
+    const char* picture = look_.opening->tags[openingTypes_[i] - look_.opening->firstType];
     if (i == 0) {
-      firstTag_ = MJ::AddPicture(this, picture, GetHeadBKPos() + layout.firstTag, s);
+      firstTag_ = AddPicture(this, picture, GetHeadBKPos() + layout.firstTag, s);
       if (!firstTag_) {
         return;
       }
     } else {
-      MJ::AddPicture(firstTag_.get(), picture, layout.moreTags[i - 1], 1);
+      AddPicture(firstTag_.get(), picture, layout.moreTags[i - 1], 1);
     }
   }
 }
 
-engine::Vec2 MJPlayer::GetReadyPos() const {
-  return LayoutOf(view_).ready.At();
+engine::Vec2 HunanSeat::GetReadyPos() const {
+  return Layout().ready.At();
 }
 
-engine::Vec2 MJPlayer::GetHeadBKPos() const {
-  return LayoutOf(view_).headBk.At();
+engine::Vec2 HunanSeat::GetHeadBKPos() const {
+  return Layout().headBk.At();
 }
 
-engine::Vec2 MJPlayer::GetHandCardPos() const {
-  return LayoutOf(view_).hand.At();
+engine::Vec2 HunanSeat::GetHandCardPos() const {
+  return Layout().hand.At();
 }
 
-engine::Vec2 MJPlayer::GetOPCardDis() const {
-  return LayoutOf(view_).meldStep * games::S();
+engine::Vec2 HunanSeat::GetOPCardDis() const {
+  return Layout().meldStep * games::S();
 }
 
-engine::Vec2 MJPlayer::GetHandCardDis(bool gap) const {
-  const SeatLayout& layout = LayoutOf(view_);
+engine::Vec2 HunanSeat::GetHandCardDis(bool gap) const {
+  const SeatLayout& layout = Layout();
   engine::Vec2 step = layout.handStep * games::S();
   if (gap) {
     step = step + layout.gapStep * games::S() + layout.gapStepFixed;
@@ -610,21 +583,21 @@ engine::Vec2 MJPlayer::GetHandCardDis(bool gap) const {
   return step;
 }
 
-int MJPlayer::GetCardDepth(int) const {
+int HunanSeat::GetCardDepth(int) const {
   return 0;
 }
 
-engine::Vec2 MJPlayer::GetPushCardPos(int i) const {
-  const SeatLayout& layout = LayoutOf(view_);
+engine::Vec2 HunanSeat::GetPushCardPos(int i) const {
+  const SeatLayout& layout = Layout();
   int col = 0;
-  const int row = MJ::DiscardRow(i, col);
+  const int row = DiscardRow(i, col);
   const float s = games::S();
   return layout.discard.At() + layout.discardPerRow * (s * static_cast<float>(row)) +
          layout.discardPerRowCol * (s * static_cast<float>(row + col));
 }
 
-engine::Vec2 MJPlayer::GetPushCardSignPos() const {
-  return LayoutOf(view_).discardSign.At();
+engine::Vec2 HunanSeat::GetPushCardSignPos() const {
+  return Layout().discardSign.At();
 }
 
-}  // namespace CSMJ
+}  // namespace MJ

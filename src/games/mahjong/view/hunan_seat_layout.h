@@ -1,12 +1,12 @@
-// Where each Changsha seat view puts its head, marks, hand, melds and discards, and how its opening-hand wins show:
-// one row a view (0 the local player at the bottom, 1 right, 2 top, 3 left).
+// Where each seat view of a Hunan mahjong table puts its head, marks, hand, melds and discards, and how opening-hand
+// wins show: one row a view (0 the local player at the bottom, 1 right, 2 top, 3 left).
 #pragma once
 
 #include <array>
 
 #include "engine/scene/geometry.h"
 
-namespace CSMJ {
+namespace MJ {
 
 // A window measure: w x the window width (or h x its height) + s x the screen scale + sw x the horizontal one.
 struct Measure {
@@ -32,9 +32,10 @@ struct SeatLayout {
   engine::Vec2 discardPerRow;     // times s
   engine::Vec2 discardPerRowCol;  // times s, for row + column
   SeatPoint discardSign;
-  engine::Vec2 banker;  // from the head background, times s
-  engine::Vec2 birder;  // from the head background, times s
-  SeatPoint operation;  // the seat's operation animation
+  engine::Vec2 banker;   // from the head background, times s
+  engine::Vec2 birder;   // from the head background, times s
+  engine::Vec2 offline;  // from the head background, times s
+  SeatPoint operation;   // the seat's operation animation
   // The head's parts from the head background, times s.
   engine::Vec2 head;
   engine::Vec2 gold;
@@ -52,7 +53,12 @@ struct SeatLayout {
 };
 
 inline constexpr int kSeats = 4;
+using SeatLayouts = std::array<SeatLayout, kSeats>;
 
-const SeatLayout& LayoutOf(int view);
+// The family's geometry as the first of its games lays it out; a later game copies it and moves what differs.
+const SeatLayouts& HunanSeatLayouts();
 
-}  // namespace CSMJ
+// The row of a view; a view outside 0 to 3 reads row 0.
+const SeatLayout& LayoutOf(const SeatLayouts& layouts, int view);
+
+}  // namespace MJ

@@ -1,8 +1,8 @@
-#include "games/changsha/view/seat_layout.h"
+#include "games/mahjong/view/hunan_seat_layout.h"
 
 #include "games/common/screen.h"
 
-namespace CSMJ {
+namespace MJ {
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr std::array<std::array<float, 4>, 4> kSideShift = {{
 constexpr std::array<float, 4> kBottomScale = {1.2f, 1.0f, 0.8f, 0.6f};
 constexpr std::array<float, 4> kSideScale = {0.9f, 0.6f, 0.4f, 0.3f};
 
-const std::array<SeatLayout, kSeats> kLayouts = {{
+const SeatLayouts kLayouts = {{
     {
         .ready = {{0.5f, 0, 0}, {0.5f, -100, 0}},
         .headBk = {{0, 107, 0}, {0, 181, 0}},
@@ -36,6 +36,7 @@ const std::array<SeatLayout, kSeats> kLayouts = {{
         .discardSign = {{0.5f, 0, 0}, {0, 200, 0}},
         .banker = {-10, 44},
         .birder = {-20, 26},
+        .offline = {-10, 44},
         .operation = {{0.5f, 0, 0}, {0, 230, 0}},
         .head = {-54, 4},
         .gold = {-5, -17},
@@ -61,6 +62,7 @@ const std::array<SeatLayout, kSeats> kLayouts = {{
         .discardSign = {{1, -250, 0}, {0.5f, 100, 0}},
         .banker = {-35, 70},
         .birder = {30, 60},
+        .offline = {40, 80},
         .operation = {{1, 0, -200}, {0.5f, 50, 0}},
         .head = {0, 30},
         .gold = {0, -54},
@@ -86,6 +88,7 @@ const std::array<SeatLayout, kSeats> kLayouts = {{
         .discardSign = {{0.5f, 0, 0}, {1, -130, 0}},
         .banker = {40, 70},
         .birder = {30, 60},
+        .offline = {40, 80},
         .operation = {{0.5f, 0, 0}, {1, -150, 0}},
         .head = {0, 30},
         .gold = {0, -54},
@@ -111,6 +114,7 @@ const std::array<SeatLayout, kSeats> kLayouts = {{
         .discardSign = {{0, 250, 0}, {0.5f, 100, 0}},
         .banker = {40, 70},
         .birder = {30, 60},
+        .offline = {40, 80},
         .operation = {{0, 0, 200}, {0.5f, 50, 0}},
         .head = {0, 30},
         .gold = {0, -54},
@@ -135,8 +139,12 @@ engine::Vec2 SeatPoint::At() const {
   return {Resolve(x, w.width), Resolve(y, w.height)};
 }
 
-const SeatLayout& LayoutOf(int view) {
-  return kLayouts[static_cast<std::size_t>(view < 0 || view >= kSeats ? 0 : view)];
+const SeatLayouts& HunanSeatLayouts() {
+  return kLayouts;
 }
 
-}  // namespace CSMJ
+const SeatLayout& LayoutOf(const SeatLayouts& layouts, int view) {
+  return layouts[static_cast<std::size_t>(view < 0 || view >= kSeats ? 0 : view)];
+}
+
+}  // namespace MJ

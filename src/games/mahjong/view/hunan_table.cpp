@@ -1,0 +1,320 @@
+#include "games/mahjong/view/hunan_table.h"
+
+#include "engine/layout/armature_data.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "games/common/screen.h"
+#include "games/common/seat_lookup.h"
+#include "games/common/table_button.h"
+#include "games/mahjong/rules/mj_operate.h"
+#include "games/mahjong/rules/seat_rows.h"
+#include "games/mahjong/view/hunan_phrases.h"
+#include "games/mahjong/view/table_parts.h"
+#include "match/match_data.h"
+#include "match/screenshot_share.h"
+#include "services/agent_interface.h"
+#include "table/table_environment.h"
+#include "ui/game_rule_panel.h"
+#include "ui/kz_task_icon.h"
+#include "ui/phrase_chat_dlg.h"
+#include "ui/task_shortcut_button.h"
+#include "ui/text_chat_bubble.h"
+#include "ui/trumpet_panel.h"
+#include "ui/voice_chat_bubble.h"
+
+namespace MJ {
+
+namespace {
+
+constexpr int kHelpZ = 5;
+constexpr int kChatZ = 1000;
+constexpr int kCentreZ = 1;
+// A round button on the right edge, in points from the top-right corner.
+struct EdgeButton {
+  const char* picture;
+  float fromRight;
+  float fromTop;
+};
+constexpr EdgeButton kBackButton{"game/common/TableButton/Green/Back.png", 50, 55};
+constexpr EdgeButton kHelpButton{"game/common/TableButton/Green/Help.png", 50, 145};
+constexpr EdgeButton kChatButton{"game/common/TableButton/Green/Chat.png", 50, 580};
+// Where a speaker's chat bubble goes, by view seat.
+struct BubblePlace {
+  SeatPoint at;
+  engine::Vec2 anchor;
+  int arrowPlacement;
+  int voiceSide;
+};
+const std::array<BubblePlace, kSeats> kBubbles = {{
+    {{{0, 210, 0}, {0, 180, 0}}, {0, 0.5f}, 0, 0},
+    {{{1, -105, 0}, {0.5f, 150, 0}}, {1, 0.5f}, 3, 1},
+    {{{1, 0, -275}, {1, -60, 0}}, {1, 0.5f}, 3, 1},
+    {{{0, 105, 0}, {0.5f, 150, 0}}, {0, 0.5f}, 0, 0},
+}};
+// A speaker outside the four views.
+const BubblePlace kNoBubblePlace{{}, {0, 0}, 0, 0};
+
+const BubblePlace& BubbleOf(int view) {
+  return view >= 0 && view < kSeats ? kBubbles[view] : kNoBubblePlace;
+}
+
+}  // namespace
+
+HunanTable::HunanTable(const HunanTableLook& look)
+    : look_(look),
+      ting_(
+          this, [this](const TingDisplay::TingParam& param, bool modal) { return MakeHuPanel(param, modal); },
+          [this] {
+            std::vector<BaseMJCard*> hand;
+            if (seats_[0]) {
+              for (const auto& card : seats_[0]->handCards()) {
+                hand.push_back(card.get());
+              }
+            }
+            return hand;
+          }) {}
+
+HunanTable::~HunanTable() = default;
+
+bool HunanTable::init() {
+  if (!CTableBase::init(look_.gameId, kChairs)) {
+    return false;
+  }
+  engine::ArmatureLibrary::instance().AddFile(CPGAnimation::kFile);
+  const float s = games::S();
+  const engine::Size w = games::Win();
+  background_ = MakeBackground();
+  if (!background_) {
+    return false;
+  }
+  background_->SetBaseGold(TableBaseGold());
+  AddChild(background_);
+  for (int view = 0; view < kChairs; ++view) {
+    seats_[view] = MakeSeat(view);
+    if (!seats_[view]) {
+      return false;
+    }
+    seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
+    AddChild(seats_[view]);
+  }
+
+  const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
+    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
+  };
+  edge(kBackButton, [this] { SendLeaveSceneRequest(); });
+  if (!IAgent::sharedAgent()->IsRWClient()) {
+    edge(kHelpButton, [this] { AddChild(ui::CGameRulePanel::create(look_.title, look_.rules), kHelpZ); });
+  }
+  if (auto shortcut = ui::TaskShortcutButton::create()) {
+    shortcut->SetPosition(w.width - 90, w.height - 420);
+    AddChild(shortcut);
+  }
+  CreateVoiceChatBtn({w.width - 50, w.height - 490}, "game/common/TableButton/Green/Voice1.png",
+                     "game/common/TableButton/Green/Voice2.png");
+  edge(kChatButton, [this] { PumpChatDlg(); });
+  match::MatchResData matchPictures;
+  matchPictures.matchNamePicture = look_.matchNamePicture;
+  const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
+  CreateMatchPanel(matchCorner, matchPictures);
+  CreateKMatchPanel(matchCorner, nullptr);
+  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
+    trumpet->SetPosition(w.width / 2 + 23, w.height - 30);
+    AddChild(trumpet);
+  }
+  if (auto icon = ui::CKZTaskIcon::create()) {
+    icon->SetPosition(50, 340);
+    AddChild(icon);
+  }
+  centre_ = CPGAnimation::create();
+  if (centre_) {
+    centre_->SetPosition(w.width / 2, w.height / 2);
+    AddChild(centre_.get(), kCentreZ);
+  }
+  if (!IsLocalPlayerOnTable()) {
+    SendPeizhuoRequest();
+  }
+  return true;
+}
+
+void HunanTable::OnExit() {
+  engine::ArmatureLibrary::instance().RemoveFile(CPGAnimation::kFile);
+  // The framework deletes the seated players as it leaves: no seat keeps one.
+  for (const auto& seat : seats_) {
+    if (seat) {
+      seat->OnUserLeave();
+    }
+  }
+  CTableBase::OnExit();
+}
+
+void HunanTable::startBKMusic(float) {
+  TableEnvironment().PlayBackgroundMusic(kHunanMusic);
+}
+
+void HunanTable::PlaySound(const std::string& file) {
+  if (!file.empty()) {
+    TableEnvironment().PlaySndEffect(file.c_str());
+  }
+}
+
+HunanSeat* HunanTable::seat(int view) const {
+  return view >= 0 && view < kChairs ? seats_[view].get() : nullptr;
+}
+
+HunanSeat* HunanTable::GetPlayerByChairId(int chair) const {
+  return games::SeatWithChair(seats_, chair);
+}
+
+void HunanTable::Light(HunanSeat* seat) {
+  background_->SetCurPlayer(seat != nullptr ? seat->GetViewId() : -1);
+}
+
+bool HunanTable::dealing() const {
+  return IsScheduled(kDealTimer) || IsScheduled(kClosedTimer) || IsScheduled(kOpenedTimer) || IsScheduled(kWildTimer);
+}
+
+void HunanTable::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) {
+  if (HunanSeat* target = seat(player->GetViewId())) {
+    target->OnUserEnter(player);
+    target->SetIsReady(ready);
+    target->SetIsOffline(offline);
+  }
+  if (local) {
+    if (!playing) {
+      SendReadyRequest();
+    }
+    background_->SetDirect(player->GetChairId());
+  }
+}
+
+void HunanTable::OnEventUserLeave(int viewSeat, int) {
+  if (HunanSeat* target = seat(viewSeat)) {
+    target->OnUserLeave();
+  }
+}
+
+void HunanTable::OnEventUserDisconnect(ITablePlayer* player) {
+  if (HunanSeat* target = seat(player->GetViewId())) {
+    target->SetIsOffline(true);
+  }
+}
+
+void HunanTable::OnEventUserReconnect(ITablePlayer* player) {
+  if (HunanSeat* target = seat(player->GetViewId())) {
+    target->SetIsOffline(false);
+  }
+}
+
+void HunanTable::OnEventUserGoldUpdate(ITablePlayer* player) {
+  if (HunanSeat* target = seat(player->GetViewId())) {
+    target->UpdateGold();
+  }
+}
+
+void HunanTable::OnEventUserReady(ITablePlayer* player) {
+  if (HunanSeat* target = seat(player->GetViewId())) {
+    target->SetIsReady(true);
+  }
+}
+
+void HunanTable::OnEventUpdateTableBaseGold() {
+  background_->SetBaseGold(TableBaseGold());
+}
+
+void HunanTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
+  const BubblePlace& place = BubbleOf(player->GetViewId());
+  PlaySound(PhraseVoice(player->IsMale(), phraseId));
+  const ui::ChatBubbleData data = ui::TablePhraseBubble(place.arrowPlacement);
+  auto bubble = ui::CTextChatBubble::create(data, text != nullptr ? text : "");
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(games::S());
+  bubble->SetAnchorPoint(place.anchor);
+  bubble->SetPosition(place.at.At());
+  AddChild(bubble);
+}
+
+void HunanTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
+  const BubblePlace& place = BubbleOf(player->GetViewId());
+  ui::VoiceChatBubbleData data;
+  data.side = place.voiceSide;
+  data.duration = static_cast<float>(durationMs) / 1000;
+  // A message under a second makes no bubble, and then nothing shows.
+  auto bubble = ui::CVoiceChatBubble::create(data);
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(games::S());
+  bubble->SetAnchorPoint(place.anchor);
+  bubble->SetPosition(place.at.At());
+  AddChild(bubble);
+}
+
+void HunanTable::PumpChatDlg() {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kHunanPhrases))) {
+    AddChild(dialog, kChatZ);
+  }
+}
+
+void HunanTable::StopDeal() {
+  Unschedule(kDealTimer);
+  // The closing steps would put the old hand's wall count on the reset table.
+  Unschedule(kClosedTimer);
+  Unschedule(kOpenedTimer);
+  Unschedule(kWildTimer);
+  dealBuffer_.clear();
+  dealCounts_ = {};
+}
+
+void HunanTable::OnResetGame() {
+  for (const auto& seat : seats_) {
+    seat->Reset();
+  }
+  background_->OnGameEnd();
+  Drop(end_);
+  CoverReadyMarks(false);
+  ClearTingDisplayInfo();
+}
+
+void HunanTable::CoverReadyMarks(bool covered) {
+  for (const auto& seat : seats_) {
+    seat->SetReadyCovered(covered);
+  }
+}
+
+void HunanTable::OnEventResetGame() {
+  OnResetGame();
+  for (const auto& seat : seats_) {
+    seat->OnUserLeave();
+  }
+  StopDeal();
+}
+
+void HunanTable::OnEndEvent(int event) {
+  switch (event) {
+    case kEndContinue:
+      SendReadyRequest();
+      OnResetGame();
+      break;
+    case kEndBack:
+      if (look_.framesBeforeLeave) {
+        engine::SpriteFrameCache::instance().RemoveSheet(look_.endSheet);
+        SendLeaveSceneRequest();
+      } else {
+        SendLeaveSceneRequest();
+        engine::SpriteFrameCache::instance().RemoveSheet(look_.endSheet);
+      }
+      break;
+    case kEndChangeTable:
+      SendChangeTableRequest();
+      OnResetGame();
+      break;
+    case kEndShare:
+      match::ShareScreenshot(look_.shareText);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace MJ
