@@ -54,8 +54,35 @@ function(teahouse_tests label)
   find_package(GTest REQUIRED)
   add_executable(tests_${label} ${ARG_SOURCES})
   target_include_directories(tests_${label} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(tests_${label} PRIVATE ${ARG_DEPS} GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(tests_${label} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  target_link_libraries(tests_${label} PRIVATE ${ARG_DEPS} teahouse_build_paths GTest::gmock GTest::gtest_main)
+  teahouse_discover_tests(tests_${label} ${label})
+endfunction()
+
+# teahouse_discover_tests(<program> <label>)
+# Lists a GoogleTest program's tests under a CTest label, and counts the program among the label's programs, which
+# the target tests_label_<label> builds (so that a run of some labels builds only what they run).
+function(teahouse_discover_tests program label)
+  gtest_discover_tests(${program} PROPERTIES LABELS ${label} DISCOVERY_TIMEOUT 60)
+  teahouse_label_program(${label} ${program})
+endfunction()
+
+# teahouse_label_program(<label> <target>...)
+# Counts targets among what the tests of a label need built.
+function(teahouse_label_program label)
+  set_property(GLOBAL APPEND PROPERTY TEAHOUSE_TEST_LABELS ${label})
+  set_property(GLOBAL APPEND PROPERTY TEAHOUSE_LABEL_PROGRAMS_${label} ${ARGN})
+endfunction()
+
+# teahouse_label_targets()
+# One target a label, tests_label_<label>, that builds every program its tests run.
+function(teahouse_label_targets)
+  get_property(labels GLOBAL PROPERTY TEAHOUSE_TEST_LABELS)
+  list(REMOVE_DUPLICATES labels)
+  foreach(label IN LISTS labels)
+    get_property(programs GLOBAL PROPERTY TEAHOUSE_LABEL_PROGRAMS_${label})
+    add_custom_target(tests_label_${label})
+    add_dependencies(tests_label_${label} ${programs})
+  endforeach()
 endfunction()
 
 # teahouse_proto_library(<name> <file.proto>...)

@@ -10,9 +10,11 @@
 #include "engine/scene/director.h"
 #include "engine/system/log.h"
 #include "lobby/lobby_engine.h"
+#include "lobby/lobby_panels.h"
 #include "match/screenshot_share.h"
 #include "services/agent_interface.h"
 #include "services/screen.h"
+#include "table/table_environment.h"
 #include "ui/animate_packer.h"
 #include "ui/button.h"
 #include "ui/screen_scale.h"
@@ -64,6 +66,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
   services::SetScreen(std::make_shared<ui::UiScreen>(ReplaceWithLobby));
   lobby::SetLobbyEngine(std::make_shared<LobbyEngineOfFacade>());
   SetTableEnvironment(std::make_shared<CAppTableEnvironment>());
+  // A reward the server drops on a player at a table shows as it does in the lobby.
+  SetPrizeCoinMaker(lobby::CreatePrizeCoin);
   IAgent::sharedAgent()->Init();
   auto& director = engine::Director::instance();
   director.SetAnimationInterval(kFrameInterval);

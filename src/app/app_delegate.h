@@ -16,8 +16,9 @@ class AppDelegate {
   using LobbySceneMaker = std::function<engine::Ref<engine::Scene>()>;
   static void SetLobbySceneMaker(LobbySceneMaker maker);
 
-  // Plugs the UI kit and the engine facade into the services, reads the settings, sets the frame interval, loads the
-  // shared resources, runs the loading scene and starts the update check; true.
+  // Plugs the UI kit and the engine facade into the services, the lobby and the tables (the tables' environment and
+  // the lobby's reward pop-up), reads the settings, sets the frame interval, loads the shared resources, runs the
+  // loading scene and starts the update check; true.
   bool applicationDidFinishLaunching();
   void applicationDidEnterBackground();
   void applicationWillEnterForeground();

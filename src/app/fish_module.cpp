@@ -2,7 +2,7 @@
 #include "app/game_module.h"
 #include "games/fish/view/game_table.h"
 
-IGameModule* IGameModule_get7003() {
+IGameModule* IGameModule_getFish() {
   class MyGameModule final : public IGameModule {
    public:
     engine::Ref<engine::Layer> CreateTable(plovex::PID pid) override {

@@ -79,8 +79,17 @@ void CGameEngine::ChangeSceenOrientation(bool landscape) {
     return;
   }
   native_ChangeSceenOrientation(landscape);
-  director.SetFrameSize({frame.height, frame.width});
-  director.SetDesignResolutionSize({frame.height, frame.width});
+  // A portrait window may come out smaller than asked (shrunk to fit the display's height): turning back gives the
+  // window the player had before it, not the shrunk one turned.
+  engine::Size wanted{frame.height, frame.width};
+  if (!landscape) {
+    landscapeFrame_ = frame;
+  } else if (landscapeFrame_) {
+    wanted = *landscapeFrame_;
+    landscapeFrame_.reset();
+  }
+  director.SetFrameSize(wanted);
+  director.SetDesignResolutionSize(wanted);
 }
 
 void CGameEngine::native_ChangeSceenOrientation(bool landscape) {

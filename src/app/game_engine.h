@@ -3,6 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+
+#include "engine/scene/geometry.h"
 
 // A process-wide service that is never freed. Main thread only.
 class IGameEngine {
@@ -13,6 +16,8 @@ class IGameEngine {
   virtual float GetScreenScaleH() = 0;
   virtual float GetScreenScale() = 0;
   virtual void RecalcScreenScale() = 0;
+  // Turns the window to landscape or portrait (nothing when it already is). Back in landscape it has the size it had
+  // before it last turned to portrait.
   virtual void ChangeSceenOrientation(bool landscape) = 0;
   virtual void setDesignSizeAndSceenOrientation(float width, float height) = 0;
   virtual bool IsBGMusicMute() = 0;
@@ -81,6 +86,8 @@ class CGameEngine final : public IGameEngine {
   void SwitchClickSound(bool on);
   void ApplyMusicValue();
 
+  // The landscape frame the window had when it last turned to portrait, until it turns back.
+  std::optional<engine::Size> landscapeFrame_;
   float scaleW_ = 1;
   float scaleH_ = 1;
   bool musicMuted_ = false;

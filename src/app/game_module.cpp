@@ -20,7 +20,7 @@ constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidYueyangMahjong, IGameModule_get6005},
     {plovex::kPidArmyChess, IGameModule_get7001},
     {plovex::kPidChineseChess, IGameModule_get7002},
-    {plovex::kPidFish, IGameModule_get7003},
+    {plovex::kPidFish, IGameModule_getFish},
 });
 
 std::map<int, IGameModule*>& TiedModules() {

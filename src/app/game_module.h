@@ -25,7 +25,7 @@ IGameModule* IGameModule_get6004();
 IGameModule* IGameModule_get6005();
 IGameModule* IGameModule_get7001();
 IGameModule* IGameModule_get7002();
-IGameModule* IGameModule_get7003();
+IGameModule* IGameModule_getFish();
 
 // Ties a module to a game id ahead of the built-in rows, replacing one tied before; null unties it. For a game that
 // the client is built without (a test's own game).

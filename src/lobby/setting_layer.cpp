@@ -3,7 +3,6 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
-#include "engine/system/log.h"
 #include "lobby/lobby_engine.h"
 #include "lobby/panel_parts.h"
 #include "protocol/lobby.h"
@@ -170,22 +169,13 @@ void CSettingLayer::OnVoiceChatClick(engine::Object* sender) {
   }
 }
 
+// Without a web server the address is empty; the host still hears of the tap and tells the player.
 void CSettingLayer::OnHelpClick(engine::Object*) {
-  const std::string address = PageAddress(kHelpPath);
-  if (address.empty()) {
-    engine::Log("no web server set for the help page");
-    return;
-  }
-  IAgent::sharedAgent()->OnOpenURL(address.c_str());
+  IAgent::sharedAgent()->OnOpenURL(PageAddress(kHelpPath).c_str());
 }
 
 void CSettingLayer::OnAboutClick(engine::Object*) {
-  const std::string address = PageAddress(kAboutPath);
-  if (address.empty()) {
-    engine::Log("no web server set for the about page");
-    return;
-  }
-  IAgent::sharedAgent()->OnOpenURL(address.c_str());
+  IAgent::sharedAgent()->OnOpenURL(PageAddress(kAboutPath).c_str());
 }
 
 void CSettingLayer::OnSignOutClick(engine::Object*) {

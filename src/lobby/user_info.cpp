@@ -86,6 +86,8 @@ bool CUserInfo::init() {
   gold_->SetShowWan(false);
   gold_->SetAlign(ui::CHeadGold::kAlignLeft);
   gold_->SetBkVisible(false);
+  // The display is a window-sized layer: it grows from the point it stands on, not from the window's middle.
+  gold_->SetAnchorPoint({0, 0});
   gold_->SetScale(s);
   gold_->SetPosition(At(16, -50));
   gold_->SetNum(user->getGold(), true);
@@ -125,8 +127,12 @@ bool CUserInfo::init() {
   number_ = lobby::PlaceLabel(content_, Tavik::string_format2_t("编号:%d", static_cast<int>(user->getId())), 26 * s,
                               At(-203, -92), kPale);
 
+  // The button is drawn to the panel's scale; its offset from the centre is not scaled.
   const engine::Vec2 c = lobby::WinCentre();
-  lobby::PlaceButton(content_, "common/closeBtn.png", c + engine::Vec2{340, 240}, [this] { DoClose(); });
+  if (ui::CButton* close =
+          lobby::PlaceButton(content_, "common/closeBtn.png", c + engine::Vec2{340, 240}, [this] { DoClose(); })) {
+    close->SetScale(s);
+  }
   SetTouchEnabled(true);
   return true;
 }

@@ -7,6 +7,7 @@
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "lobby/lobby_engine.h"
+#include "lobby/lottery.h"
 #include "lobby/panel_parts.h"
 #include "services/agent_interface.h"
 #include "services/data_storage_interface.h"
@@ -25,11 +26,6 @@ constexpr engine::Vec2 kButtonPosition{530, 55};
 constexpr engine::Vec2 kSignPosition{145, 65};
 constexpr float kSignScale = 0.8f;
 
-CZhushouLayer::LotteryMaker& Lottery() {
-  static CZhushouLayer::LotteryMaker maker;
-  return maker;
-}
-
 bool Failed(unsigned result) {
   return static_cast<int>(result) < 0;
 }
@@ -42,10 +38,6 @@ engine::Ref<CZhushouLayer> CZhushouLayer::create() {
     return nullptr;
   }
   return panel;
-}
-
-void CZhushouLayer::SetLotteryMaker(LotteryMaker maker) {
-  Lottery() = std::move(maker);
 }
 
 CZhushouLayer::CZhushouLayer() : KeyBackLayerT(engine::Color4B{0, 0, 0, 150}) {}
@@ -211,9 +203,10 @@ void CZhushouLayer::OnJiujiClick(engine::Object*) {
 }
 
 void CZhushouLayer::OnSignClick(engine::Object*) {
+  // The wheel goes beside the panel, on the lobby, so that it stays while the panel closes.
   engine::Node* lobby = Parent();
-  if (lobby != nullptr && Lottery()) {
-    if (auto wheel = Lottery()()) {
+  if (lobby != nullptr) {
+    if (engine::Ref<CLottery> wheel = CLottery::create()) {
       lobby->AddChild(wheel);
     }
   }

@@ -1,8 +1,6 @@
 // The helper pop-up of daily benefits: relief funds, the daily sign-in (the way to the lottery wheel) and membership.
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/layer.h"
 #include "engine/widget/sprite.h"
 #include "protocol/role.h"
@@ -12,8 +10,6 @@
 class CZhushouLayer : public ui::KeyBackLayerT<engine::ColorLayer> {
  public:
   using CloseSelector = void (engine::Object::*)();
-  // Makes the lottery wheel that the sign-in item opens; the lobby sets it.
-  using LotteryMaker = std::function<engine::Ref<engine::Node>()>;
   static constexpr int kRoleService = 1013;
   static constexpr float kCloseSeconds = 0.3f;
   static constexpr const char* kNoClaimsLeftText = "很遗憾！您已经没有领取救济次数了，是否快速充值？";
@@ -21,7 +17,6 @@ class CZhushouLayer : public ui::KeyBackLayerT<engine::ColorLayer> {
 
   // Null when the panel cannot be built; the opener adds it and may set its close target.
   static engine::Ref<CZhushouLayer> create();
-  static void SetLotteryMaker(LotteryMaker maker);
 
   CZhushouLayer();
   ~CZhushouLayer() override;

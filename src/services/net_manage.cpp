@@ -77,7 +77,8 @@ void INetManage::SetLinkKey(std::string_view key) {
   PendingLinkKey().assign(key);
 }
 
-CNetManage::CNetManage(std::string_view linkKey) : session_(netmsg::ISessionManager_CreateObject(linkKey)) {}
+CNetManage::CNetManage(std::string_view linkKey)
+    : session_(netmsg::ISessionManager_CreateObject(linkKey)), keyed_(!linkKey.empty()) {}
 
 CNetManage::~CNetManage() {
   session_->Clear();
@@ -146,6 +147,11 @@ void CNetManage::RemoveListener(int listenerId) {
 }
 
 int CNetManage::Start() {
+  if (!keyed_) {
+    // The program that was given no key has said so once when it started; the screen says the link cannot start.
+    CreateWaitingLayer(kTextStartFailed);
+    return services::kErrorNoLink;
+  }
   working_ = true;
   dispatching_ = true;
   autoReconnect_ = true;

@@ -88,6 +88,8 @@ class CNetManage final : public INetManage {
   Tavik::EventDispatcher dispatcher_;
   ServerList servers_;
   netmsg::ISessionManager* session_ = nullptr;
+  // Made with a link key: without one every byte would leave unenciphered, so Start refuses.
+  bool keyed_ = false;
   bool working_ = false;
   bool loggedIn_ = false;
   bool autoReconnect_ = true;

@@ -16,7 +16,7 @@ class INetManage {
   // The one manager, created on the first call and never freed.
   static INetManage* shareNetMgr();
   // The 23-character link key shared with the servers, a setting of the program's; given before the first
-  // shareNetMgr() call, used once to key the session and not kept.
+  // shareNetMgr() call, used once to key the session and not kept. A manager made without one never connects.
   static void SetLinkKey(std::string_view key);
 
   // Shows the text in the one waiting layer, adding it to the running scene when none is shown.
@@ -34,7 +34,8 @@ class INetManage {
   // or not dispatching is paused: how tests and fuzzing play the server without a link.
   virtual void DispatchReceived(const netmsg::PROCPATH& from, std::string_view body) = 0;
 
-  // Connects (or reconnects) to a server and logs in once the link is up.
+  // Connects (or reconnects) to a server and logs in once the link is up; with no link key it shows that the link
+  // cannot start and returns an error.
   virtual int Start() = 0;
   // Closes the link without reconnecting and stops dispatching.
   virtual void Stop() = 0;

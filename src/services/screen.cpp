@@ -13,6 +13,7 @@ class NoScreen final : public IScreen {
   std::weak_ptr<IWaitingLayer> AddWaitingLayer(const std::string&) override { return {}; }
   void PopupTipDialog(const std::string&, int, int, int, int, DialogCallback) override {}
   void PopupTipDialogWithOk(const std::string&, int, int, int, DialogCallback) override {}
+  void ShowToast(const std::string&) override {}
   void ReplaceWithLobbyScene() override {}
   void EndDirector() override {}
   void RunOnRunningSceneAfter(double, std::function<void()>) override {}

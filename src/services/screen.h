@@ -53,6 +53,8 @@ class IScreen {
   // A tip dialog on the running scene with the OK button alone, dimmed, removing itself.
   virtual void PopupTipDialogWithOk(const std::string& text, int zOrder, int touchOrder, int width,
                                     DialogCallback callback) = 0;
+  // A short line over the running scene, above its panels, that fades by itself.
+  virtual void ShowToast(const std::string& text) = 0;
   // Replaces the running scene with a new lobby scene.
   virtual void ReplaceWithLobbyScene() = 0;
   // Ends the director: the application stops.

@@ -9,12 +9,20 @@
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/system/file_utils.h"
+#include "ui/screen_scale.h"
 #include "ui/tip_dialog.h"
+#include "ui/toast.h"
 #include "ui/waiting_layer.h"
 
 namespace ui {
 
 namespace {
+
+constexpr float kToastFontSize = 26;
+constexpr float kToastSeconds = 2;
+constexpr float kToastHeight = 2.0f / 3;
+// Above the tables' pop-ups and the dialogs.
+constexpr int kToastZOrder = 2000;
 
 class Handle;
 
@@ -91,6 +99,17 @@ void UiScreen::PopupTipDialog(const std::string& text, int flags, int zOrder, in
 void UiScreen::PopupTipDialogWithOk(const std::string& text, int zOrder, int touchOrder, int width,
                                     DialogCallback callback) {
   PopupTipDialog(text, CTipDialog::kWithOk, zOrder, touchOrder, width, std::move(callback));
+}
+
+void UiScreen::ShowToast(const std::string& text) {
+  engine::Scene* scene = engine::Director::instance().RunningScene();
+  if (scene == nullptr) {
+    return;
+  }
+  const engine::Size window = engine::Director::instance().WinSize();
+  // Above the middle, where panels keep their titles rather than what the player is reading or tapping.
+  CToast::makeText(scene, text, {}, {window.width / 2, window.height * kToastHeight}, engine::kWhite,
+                   kToastFontSize * ScreenScale(), kToastZOrder, CToast::kFadeRising, kToastSeconds);
 }
 
 void UiScreen::ReplaceWithLobbyScene() {

@@ -20,6 +20,7 @@ class UiScreen final : public services::IScreen {
                       DialogCallback callback) override;
   void PopupTipDialogWithOk(const std::string& text, int zOrder, int touchOrder, int width,
                             DialogCallback callback) override;
+  void ShowToast(const std::string& text) override;
   void ReplaceWithLobbyScene() override;
   void EndDirector() override;
   void RunOnRunningSceneAfter(double seconds, std::function<void()> fn) override;

@@ -124,7 +124,7 @@ std::vector<Sender> Doudizhu() {
 }
 
 std::vector<Sender> Niuniu() {
-  using namespace NN;
+  using namespace plovex;
   return Records<MSG_NN_BANKER, MSG_NN_DOWNCHIP, MSG_NN_DOWNCHIP_FINISHED, MSG_NN_GAMEEND, MSG_NN_GAMESTATE,
                  MSG_NN_QIANG, MSG_NN_RECONNECT, MSG_NN_SENDCARD, MSG_NN_SHOWCARD>();
 }

@@ -10,12 +10,13 @@
 #include "engine/system/file_utils.h"
 #include "services/event_ids.h"
 #include "services/screen.h"
+#include "support/build_paths.h"
 #include "ui/animate_packer.h"
 
 namespace {
 
 TEST(AppDelegateTest, LaunchShowsTheLoadingSceneAndTheNotificationsReachTheBridge) {
-  engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+  engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
   auto& director = engine::Director::instance();
   AppDelegate application;
   const int coinUsers = ui::AnimatePacker::getInstance()->LoadCount(AppDelegate::kCoinAnimations);

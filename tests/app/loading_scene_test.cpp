@@ -13,13 +13,14 @@
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "services/fake_screen.h"
+#include "support/build_paths.h"
 
 namespace {
 
 class LoadingSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     screen_->Reset();
     services::SetScreen(screen_);
     auto& agent = app_test::Agent();
@@ -78,7 +79,7 @@ TEST_F(LoadingSceneTest, TheHostIsAskedToLogInAndALoginReportedEarlyHandsOverOnT
 }
 
 TEST_F(LoadingSceneTest, TheScreenFillsFourByThreeAndSixteenByNine) {
-  const std::filesystem::path folder = TEAHOUSE_SCREENSHOT_DIR;
+  const std::filesystem::path folder = support::ScreenshotDir();
   std::filesystem::create_directories(folder);
   for (const engine::Size frame : {engine::Size{1024, 768}, engine::Size{1365, 768}}) {
     engine::testing::TestHost host(frame, true);

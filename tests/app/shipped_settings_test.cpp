@@ -7,10 +7,11 @@
 
 #include "app/recording_agent.h"
 #include "services/data_storage.h"
+#include "support/build_paths.h"
 
 namespace {
 
-const std::string kPack = TEAHOUSE_PACK_DIR;
+const std::string kPack = support::PackDir();
 
 std::string PackFile(const std::string& name) {
   std::ifstream in(kPack + "/" + name, std::ios::binary);

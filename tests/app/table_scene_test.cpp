@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "app/game_module.h"
 #include "app/recording_agent.h"
@@ -47,6 +48,17 @@ TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
   EXPECT_EQ(screen_->lobbyScenes, 1);
   EXPECT_EQ(app_test::Agent().gameStarts, 0) << "no game started";
   director.StepFrame(1.0f / 30);
+}
+
+TEST_F(TableSceneTest, EachGameIdReachesTheModuleOfItsAccessor) {
+  const std::pair<int, IGameModule* (*)()> rows[] = {
+      {5001, IGameModule_get5001}, {5002, IGameModule_get5002}, {5008, IGameModule_get5008},
+      {6004, IGameModule_get6004}, {7001, IGameModule_get7001}, {7002, IGameModule_get7002},
+      {7003, IGameModule_getFish},
+  };
+  for (const auto& [pid, accessor] : rows) {
+    EXPECT_EQ(game_get_module(static_cast<plovex::PID>(pid)), accessor()) << pid;
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "games/army_chess/rules/game_logic.h"
 #include "games/army_chess/view/chess.h"
 #include "games/army_chess/view/event_bus.h"
+#include "support/build_paths.h"
 
 namespace Kardombel {
 namespace {
@@ -32,7 +33,7 @@ class LayoutShopTest : public ::testing::Test {
  protected:
   explicit LayoutShopTest(engine::Size window = {768, 1024}) : host_(window, true) {
     engine::FileUtils& files = engine::FileUtils::instance();
-    files.SetSearchPaths({TEAHOUSE_PACK_DIR});
+    files.SetSearchPaths({support::PackDir()});
     if (files.WritablePath().size() <= 1) {
       files.SetWritablePath((std::filesystem::path(::testing::TempDir()) / "army_chess_data").string());
     }
@@ -145,9 +146,9 @@ TEST_P(LayoutShopShotTest, Screenshot) {
   ASSERT_TRUE(shop);
   host_.Step(2);
   const engine::Size w = GetParam();
-  std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
-  EXPECT_TRUE(host_.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/layout_shop_" + std::to_string(int(w.width)) + "x" +
-                               std::to_string(int(w.height)) + ".png"));
+  std::filesystem::create_directories(support::ScreenshotDir("army_chess"));
+  EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("army_chess") + "/layout_shop_" + std::to_string(int(w.width)) +
+                               "x" + std::to_string(int(w.height)) + ".png"));
   EXPECT_TRUE(host_.MissingResources().empty());
 }
 

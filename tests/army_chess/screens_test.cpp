@@ -4,6 +4,7 @@
 
 #include "games/army_chess/view/chess_marker.h"
 #include "games/army_chess/view/event_bus.h"
+#include "support/build_paths.h"
 #include "table_fixture.h"
 
 namespace Kardombel {
@@ -16,7 +17,7 @@ class ArmyScreens : public testing::TableTest, public ::testing::WithParamInterf
   void Shot(const std::string& name) {
     host_.Step(2);
     const engine::Size size = GetParam();
-    const std::string folder = TEAHOUSE_SHOTS_DIR;
+    const std::string folder = support::ScreenshotDir("army_chess");
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/" + name + "_" + std::to_string(static_cast<int>(size.width)) + "x" +
                              std::to_string(static_cast<int>(size.height)) + ".png";

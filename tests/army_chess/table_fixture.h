@@ -22,6 +22,7 @@
 #include "seeded_layout.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "table/table_environment.h"
 
 namespace Kardombel::testing {
@@ -100,7 +101,7 @@ class TableTest : public ::testing::Test {
       return made;
     }();
     (void)agent;
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
     SetTableEnvironment(environment_);

@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/scratch_folder.h"
+#include "engine/system/file_utils.h"
 #include "games/army_chess/view/chess_marker.h"
 #include "games/army_chess/view/event_bus.h"
 #include "games/army_chess/view/layout_shop.h"
 #include "games/army_chess/view/my_dialog.h"
 #include "games/army_chess/view/result_panel.h"
+#include "support/build_paths.h"
 #include "table_fixture.h"
 
 namespace Kardombel {
@@ -476,6 +479,27 @@ TEST_F(ArmyGameTest, AGameBeginningBeforeTheLastResultShowedKeepsThatResultAway)
   host_.StepSeconds(2);
   EXPECT_EQ(MyDialogBase::registered(kDialogResult), nullptr) << "no result over the running game";
   EXPECT_EQ(Board().mode(), Chessboard::kModeOwnTurn);
+}
+
+// A stamp shows for any reason the pack has a picture for, an operator's own included, and a reason without one
+// shows none and asks for nothing missing.
+TEST_F(ArmyTableTest, TheResultStampShowsWhenThePackHasItsPicture) {
+  const engine_test::ScratchFolder own("army_stamps");
+  std::filesystem::create_directories(own.path() / "game/kardombel/result");
+  std::filesystem::copy_file(support::PackDir() + "/game/kardombel/result/stamp12.png",
+                             own.File("game/kardombel/result/stamp15.png"));
+  engine::FileUtils::instance().SetSearchPaths({own.path().string(), support::PackDir()});
+  const struct {
+    int reason;
+    bool stamped;
+  } cases[] = {{kWinBigCamp, true}, {15, true}, {99, false}, {0, false}};
+  for (const auto& c : cases) {
+    auto panel = ResultPanel::create(kWin, c.reason, 1, 2, 3);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->stamp() != nullptr, c.stamped) << c.reason;
+  }
+  EXPECT_EQ(host_.MissingResources(), std::vector<std::string>{});
+  engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
 }
 
 TEST(ArmyResultPanel, TitlesAndSoundsByResult) {

@@ -9,6 +9,7 @@
 #include "engine/layout/widget.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "support/build_paths.h"
 
 namespace CSMJ {
 namespace {
@@ -18,7 +19,7 @@ using engine::ui::FindWidget;
 class EndPanelTest : public ::testing::Test {
  protected:
   explicit EndPanelTest(engine::Size window = {1024, 768}, bool draw = false) : host_(window, draw) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
   }
@@ -179,7 +180,7 @@ TEST_P(EndPanelShots, BothStates) {
   if (!host_.CanDraw()) {
     GTEST_SKIP() << "no drawing here";
   }
-  std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
+  std::filesystem::create_directories(support::ScreenshotDir("changsha"));
   const std::string size =
       std::to_string(static_cast<int>(GetParam().width)) + "x" + std::to_string(static_cast<int>(GetParam().height));
   CSMJGameEndData win = SelfDrawnByView2();
@@ -194,13 +195,13 @@ TEST_P(EndPanelShots, BothStates) {
   win.fanTypes[2] = {3, 16, 18, 8};
   auto sheet = Show(win);
   host_.Step(2);
-  EXPECT_TRUE(host_.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/end_sheet_" + size + ".png"));
+  EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("changsha") + "/end_sheet_" + size + ".png"));
   sheet->RemoveFromParent();
 
   CSMJGameEndData drawn;
   Show(drawn);
   host_.StepSeconds(2.0f);
-  EXPECT_TRUE(host_.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/end_drawn_" + size + ".png"));
+  EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("changsha") + "/end_drawn_" + size + ".png"));
   EXPECT_TRUE(host_.MissingResources().empty());
 }
 

@@ -9,6 +9,7 @@
 #include "games/changsha/view/mj_op_card.h"
 #include "games/changsha/view/table_background.h"
 #include "games/mahjong/rules/tile_set.h"
+#include "support/build_paths.h"
 
 namespace CSMJ {
 namespace {
@@ -18,7 +19,7 @@ using MJ::BaseMJCard;
 class ScreensTest : public ::testing::TestWithParam<engine::Size> {
  protected:
   ScreensTest() : host_(GetParam(), true) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     background_ = TableBackground::create();
     scene_->AddChild(background_.get());
@@ -28,10 +29,10 @@ class ScreensTest : public ::testing::TestWithParam<engine::Size> {
   void Shot(const std::string& name) {
     host_.Step(1);
     const engine::Size w = GetParam();
-    const std::string path = std::string(TEAHOUSE_SHOTS_DIR) + "/" + name + "_" + std::to_string(int(w.width)) + "x" +
-                             std::to_string(int(w.height)) + ".png";
+    const std::string path = support::ScreenshotDir("changsha") + "/" + name + "_" + std::to_string(int(w.width)) +
+                             "x" + std::to_string(int(w.height)) + ".png";
     if (host_.CanDraw()) {
-      std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
+      std::filesystem::create_directories(support::ScreenshotDir("changsha"));
       EXPECT_TRUE(host_.Screenshot(path));
     }
     EXPECT_TRUE(host_.MissingResources().empty());

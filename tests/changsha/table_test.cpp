@@ -21,6 +21,7 @@
 #include "games/mahjong/rules/tile_set.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "support/sound_log.h"
 
 namespace CSMJ {
@@ -97,7 +98,7 @@ class ChangshaTableTest : public ::testing::Test {
       return made;
     }();
     (void)agent;
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     SetTableEnvironment(sounds_);
     CMJPlayer0::SetRequestSink([this](const trivem::MessageWithOpcode& record) {
@@ -614,8 +615,8 @@ class TableScreens : public ChangshaTableTest, public ::testing::WithParamInterf
     host_.Step(1);
     const engine::Size w = GetParam();
     if (host_.CanDraw()) {
-      std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
-      EXPECT_TRUE(host_.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/table_" + name + "_" +
+      std::filesystem::create_directories(support::ScreenshotDir("changsha"));
+      EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("changsha") + "/table_" + name + "_" +
                                    std::to_string(int(w.width)) + "x" + std::to_string(int(w.height)) + ".png"));
     }
     EXPECT_EQ(host_.MissingResources(), std::vector<std::string>{});

@@ -9,6 +9,7 @@
 #include "games/changsha/view/mj_op_card.h"
 #include "games/changsha/view/table_background.h"
 #include "games/mahjong/rules/tile.h"
+#include "support/build_paths.h"
 
 namespace CSMJ {
 namespace {
@@ -19,7 +20,7 @@ using Tiles = std::vector<std::uint8_t>;
 class WidgetsTest : public ::testing::Test {
  protected:
   explicit WidgetsTest(engine::Size window = {1024, 768}) : host_(window) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
   }

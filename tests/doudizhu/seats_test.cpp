@@ -332,6 +332,28 @@ TEST_F(SeatTest, AutoPlayCoversTheHandUntilTheServerEndsItAndOnlyAsksToCancel) {
   host_.Tap(CardPoint(1));
   EXPECT_EQ(Selected().size(), 1u);
 
+  // Auto-play switched on during a drag: the dragged cards come back down, in order and unselected, and the next
+  // turn's play takes none of them along.
+  Local().UnSelectCard();
+  const Cards sorted = Hand();
+  host_.Tap(CardPoint(2));
+  host_.TouchDown(CardPoint(0));
+  host_.TouchMove({CardPoint(0).x, 300});
+  ASSERT_EQ(Local().caughtCards().size(), 2u);
+  Local().SetIsAuto(true);
+  EXPECT_FALSE(Local().isDragging());
+  EXPECT_EQ(Hand(), sorted);
+  EXPECT_TRUE(Selected().empty());
+  for (const auto& card : Local().handCards()) {
+    EXPECT_FLOAT_EQ(card->PositionY(), Local().handCards().front()->PositionY()) << "none lifted";
+  }
+  host_.TouchUp({CardPoint(0).x, 300});
+  Local().SetIsAuto(false);
+  sent_.clear();
+  Local().OnNextPushCard(true, false);
+  Local().OnPushBtnClick();
+  EXPECT_TRUE(sent_.empty()) << "nothing selected, nothing sent";
+
   // A reset leaves nothing of the hand.
   const engine::Vec2 first = CardPoint(0);
   host_.TouchDown(first);

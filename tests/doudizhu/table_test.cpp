@@ -121,8 +121,9 @@ TEST_F(LordTableTest, AFirstCallerOnChairZeroIsAskedWhenTheDealEndsAnyOtherAtOnc
   EXPECT_TRUE(table_->seat(1)->clock()->IsVisible());
 }
 
-TEST_F(LordTableTest, AFirstCallerWhoAnswersWhileTheCardsAreDealtIsNotAskedAgainWhenTheyAreIn) {
-  // Chair 2 (view 2) is asked at once, passes while the cards still fly, and the offer moves on to the local player.
+TEST_F(LordTableTest, ACallNoticeWhileTheCardsAreDealtKeepsTheFirstCallersInvitationAtTheEndOfTheDeal) {
+  // Chair 2 (view 2) is asked at once; a call notice while the cards still fly moves the offer on to the local
+  // player, and the end of the deal asks chair 2 again all the same.
   Deal(2);
   ASSERT_TRUE(table_->seat(2)->clock()->IsVisible());
   MSG_LORD_CALL pass;
@@ -133,10 +134,10 @@ TEST_F(LordTableTest, AFirstCallerWhoAnswersWhileTheCardsAreDealtIsNotAskedAgain
   pass.nextCallKind = 1;
   pass.nextChair = kLocalChair;
   table_->OnCallLordMsg(pass);
+  EXPECT_FALSE(table_->seat(2)->clock()->IsVisible());
   host_.StepSeconds(1);
   EXPECT_EQ(Local().handCards().size(), 17u);
-  EXPECT_FALSE(table_->seat(2)->clock()->IsVisible()) << "one clock, on the seat whose turn it is";
-  EXPECT_NE(table_->seat(2)->callSign(), nullptr) << "its pass stays shown";
+  EXPECT_TRUE(table_->seat(2)->clock()->IsVisible()) << "the first caller is invited when the deal ends";
   EXPECT_NE(Local().callBar(), nullptr);
 }
 

@@ -10,13 +10,14 @@
 #include "engine/scene/node.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "support/build_paths.h"
 
 namespace DDZ::testing {
 
 class ViewTest : public ::testing::Test {
  protected:
   explicit ViewTest(engine::Size window = {1024, 768}, bool draw = false) : host_(window, draw) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
   }

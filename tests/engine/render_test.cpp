@@ -107,6 +107,32 @@ TEST_F(Drawing, SpritesOfOneTextureDrawInOneCall) {
   EXPECT_EQ(Director::instance().GetRenderer()->DrawCalls(), 1);
 }
 
+TEST_F(Drawing, DrawsTakingTurnsBetweenTexturesShareCallsUnlessTheyOverlap) {
+  auto plates = Solid(40, 40, kRed);
+  auto labels = Solid(10, 10, kGreen);
+  // Four plates, each with its label: plate, label, plate, label... in two calls.
+  for (int i = 0; i < 4; ++i) {
+    auto plate = Add(scene, plates, {50 + 100.0f * static_cast<float>(i), 50});
+    Add(plate.get(), labels, {20, 20});
+  }
+  // Below them: a plate, a picture of a third texture over it and a plate over that, which must stay on top: the
+  // first plate joins the plates' call, the picture and the last plate take one each.
+  Ref<Texture> big = Solid(60, 60, kGreen);
+  Add(scene, plates, {100, 200}, 1);
+  Add(scene, big, {130, 200}, 2);
+  Add(scene, plates, {160, 200}, 3);
+  // Wholly off the screen: no call at all.
+  Add(scene, Solid(20, 20, kBlue), {-50, 100}, 4);
+  Add(scene, Solid(20, 20, kBlue), {200, 330}, 5);
+  ExpectColour(host.PixelAt({50, 50}), kGreen);
+  ExpectColour(host.PixelAt({40, 40}), kRed);
+  ExpectColour(host.PixelAt({350, 50}), kGreen);
+  ExpectColour(host.PixelAt({112, 200}), kGreen);
+  ExpectColour(host.PixelAt({148, 200}), kRed);
+  ExpectColour(host.PixelAt({175, 200}), kRed);
+  EXPECT_EQ(Director::instance().GetRenderer()->DrawCalls(), 4);
+}
+
 TEST_F(Drawing, NestedStencilClippingAndAlphaThreshold) {
   auto outer = ClippingNode::Create(Sprite::CreateWithTexture(Solid(100, 100, kRed)));
   outer->Stencil()->SetPosition(100, 150);

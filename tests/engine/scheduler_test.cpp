@@ -34,6 +34,43 @@ TEST(Scheduler, TimersWaitForTheStageRepeatAndStopWithCleanup) {
   EXPECT_EQ(ticks, 10);
 }
 
+TEST(Scheduler, TheFirstCallComesAtTheDelayOrAnIntervalOnWithoutOne) {
+  struct Case {
+    float interval;
+    float delay;
+    std::vector<float> calls;  // seconds after scheduling
+  };
+  const Case cases[] = {
+      {1, 0, {1, 2, 3}},
+      {1, 1, {1, 2, 3}},
+      {1, 2.5f, {2.5f, 3.5f}},
+      {2, 0.5f, {0.5f, 2.5f}},
+  };
+  for (const Case& c : cases) {
+    testing::TestHost host;
+    Scene* scene = host.RunScene();
+    auto node = Node::Create();
+    scene->AddChild(node);
+    std::vector<float> calls;
+    std::vector<float> dts;
+    const double start = host.Now();
+    node->Schedule(
+        "t",
+        [&](float dt) {
+          calls.push_back(static_cast<float>(host.Now() - start));
+          dts.push_back(dt);
+        },
+        c.interval, Node::kRepeatForever, c.delay);
+    // Frames of an eighth of a second, so that every time here falls on a frame.
+    host.StepSeconds(c.calls.back() + 0.0625f, 0.125f);
+    ASSERT_EQ(calls.size(), c.calls.size()) << "every " << c.interval << " s after " << c.delay << " s";
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      EXPECT_NEAR(calls[i], c.calls[i], 0.01) << "every " << c.interval << " s after " << c.delay << " s";
+      EXPECT_NEAR(dts[i], i == 0 ? c.calls[0] : c.calls[i] - c.calls[i - 1], 0.01);
+    }
+  }
+}
+
 TEST(Scheduler, ACallbackMayUnscheduleItselfOrRemoveItsNode) {
   testing::TestHost host;
   Scene* scene = host.RunScene();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/action/animate.h"
 #include "engine/render/animation.h"
 #include "engine/testing/test_host.h"
@@ -65,6 +67,38 @@ TEST(ScrollView, OffsetsDragAndChildrenOutsideTheWindowTakeNoTouch) {
   view->SetContentOffset({0, -100}, true);
   host.StepSeconds(0.5f);
   EXPECT_EQ(view->ContentOffset(), Vec2(0, -100));
+}
+
+// A tap leaves a list where its owner put it, even outside the bounds; a drag of content shorter than the view
+// springs back to that place, and one of longer content stops at the end it passed.
+TEST(ScrollView, OnlyADragMovesTheListAndShortContentRestsWhereItWasPut) {
+  testing::TestHost host({400, 400});
+  Scene* scene = host.RunScene();
+  auto view = ScrollView::Create({100, 100});
+  view->SetDirection(ScrollView::Direction::kVertical);
+  view->SetContentSize({100, 40});
+  scene->AddChild(view);
+  // Where the list rests once a tap, or a vertical drag through the heights given, has ended.
+  const auto after = [&](std::vector<float> heights) {
+    host.TouchDown({50, heights.front()});
+    for (std::size_t i = 1; i < heights.size(); ++i) {
+      host.TouchMove({50, heights[i]});
+    }
+    host.TouchUp({50, heights.back()});
+    host.StepSeconds(0.5f);
+    return view->ContentOffset();
+  };
+  const Vec2 top{0, view->MinContainerOffset().y};
+  view->SetContentOffset(top);
+  EXPECT_EQ(after({50}), top) << "a tap";
+  EXPECT_EQ(after({90, 60, 10}), top) << "back from a drag";
+  view->SetContentOffset({0, 20});
+  EXPECT_EQ(after({10, 40, 90}), Vec2(0, 20)) << "the place its owner chose last";
+
+  view->SetContentSize({100, 300});
+  view->SetContentOffset({0, 30});
+  EXPECT_EQ(after({50}), Vec2(0, 30)) << "a tap does not pull the list back within its ends";
+  EXPECT_EQ(after({50, 60, 70}), Vec2(0, 0)) << "a drag does";
 }
 
 // A list whose cells hold a button each, and which notes the order of what it hears.

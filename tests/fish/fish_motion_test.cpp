@@ -2,6 +2,9 @@
 // turning place them, how they fade out at the end, and which fish are dropped instead of shown.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "fish/world_fixture.h"
 
 namespace Fish::testing {
@@ -139,6 +142,49 @@ TEST_F(FishMotionTest, ACaughtFishDiesForTwoSecondsAndAFishNotYetStartedDiesWith
   EXPECT_EQ(fish_->findFish(1)->getPosition().x, at.x) << "a dying fish stands still";
   Frames(70, 16);
   EXPECT_TRUE(fish_->fishes().empty());
+}
+
+class FishHaloTest : public WorldTest {
+ protected:
+  FishHaloTest() : WorldTest(true) {
+    // A solid red halo, large enough to reach past its fish.
+    auto texture = engine::Texture::FromPixels(kHaloSide, kHaloSide, RedPixels());
+    engine::SpriteFrameCache::instance().Add(
+        kHalo, engine::SpriteFrame::Create(texture.get(), {0, 0, kHaloSide, kHaloSide}, kHalo).get());
+  }
+  ~FishHaloTest() override { engine::SpriteFrameCache::instance().Remove(kHalo); }
+
+  static std::vector<std::uint8_t> RedPixels() {
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < kHaloSide * kHaloSide; ++i) {
+      pixels.insert(pixels.end(), {255, 0, 0, 255});
+    }
+    return pixels;
+  }
+  static bool Red(engine::Color4B pixel) { return pixel.r > 240 && pixel.g < 20 && pixel.b < 20; }
+
+  static constexpr const char* kHalo = "fish_effect_2.png";
+  static constexpr int kHaloSide = 300;
+};
+
+TEST_F(FishHaloTest, AHaloLiesBeneathItsOwnFishAndOverTheFishDrawnBeforeIt) {
+  if (!host_.CanDraw()) {
+    GTEST_SKIP() << "no GL ES 2 context";
+  }
+  Seat(0);
+  // A small fish inside the halo of a large special fish beside it; both stand upright, the large one 96 wide.
+  const engine::Vec2 small{500, 384};
+  const engine::Vec2 large{620, 384};
+  AddStillFish(1, small);
+  AddStillFish(2, large, kLargeKind, 2);
+  Frames(40);
+  const FishSprite* sprite = fish_->findFish(2)->sprite();
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_TRUE(Red(host_.PixelAt(small))) << "the halo covers the fish of a lower kind";
+  EXPECT_FALSE(Red(host_.PixelAt(large))) << "its own fish lies over it";
+  EXPECT_TRUE(Red(host_.PixelAt({large.x + 130, large.y})));
+  ASSERT_EQ(sprite->body()->ChildCount(), 1u);
+  EXPECT_EQ(sprite->body()->Children()[0]->LocalZOrder(), FishSprite::kHaloZOrder);
 }
 
 }  // namespace

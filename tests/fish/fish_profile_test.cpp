@@ -12,6 +12,7 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "support/build_paths.h"
 
 namespace Fish {
 namespace {
@@ -21,7 +22,7 @@ class FishProfileTest : public ::testing::Test {
   FishProfileTest() : host_({1365, 768}, true) {
     dir_ = std::filesystem::temp_directory_path() / ("fish_kinds_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_ / "game/fish/fish");
-    engine::FileUtils::instance().SetSearchPaths({dir_.string(), TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({dir_.string(), support::PackDir()});
     FishProfile::clear();
   }
   ~FishProfileTest() override {

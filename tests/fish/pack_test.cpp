@@ -16,6 +16,7 @@
 #include "engine/widget/sprite.h"
 #include "games/fish/view/fish_profile.h"
 #include "games/fish/view/track_data.h"
+#include "support/build_paths.h"
 #include "util/string_format.h"
 
 namespace Fish {
@@ -36,7 +37,7 @@ void ForgetPictures() {
 class FishPackTest : public ::testing::Test {
  protected:
   FishPackTest() : host_({1365, 768}, true) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     ForgetPictures();
   }
   ~FishPackTest() override { ForgetPictures(); }
@@ -269,7 +270,7 @@ TEST_P(FishPackShotTest, TheSeaWithEveryKindSwimmingItsTrack) {
   {
     const engine::Size window = GetParam();
     engine::testing::TestHost host(window, true);
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     ForgetPictures();
     auto& frames = engine::SpriteFrameCache::instance();
     ASSERT_TRUE(frames.AddSheet("game/fish/img/misc.plist"));
@@ -315,8 +316,9 @@ TEST_P(FishPackShotTest, TheSeaWithEveryKindSwimmingItsTrack) {
     }
     host.Step(1);
     EXPECT_TRUE(host.MissingResources().empty());
-    EXPECT_TRUE(host.Screenshot(Tavik::string_format2_t(
-        "%s/sea_%dx%d.png", TEAHOUSE_SHOTS_DIR, static_cast<int>(window.width), static_cast<int>(window.height))));
+    EXPECT_TRUE(
+        host.Screenshot(Tavik::string_format2_t("%s/sea_%dx%d.png", support::ScreenshotDir("fish").c_str(),
+                                                static_cast<int>(window.width), static_cast<int>(window.height))));
   }
   ForgetPictures();
 }

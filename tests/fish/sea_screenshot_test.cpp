@@ -18,6 +18,7 @@
 #include "games/fish/view/stage_manager.h"
 #include "games/fish/view/track_data.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "support/stepped_clock.h"
 #include "util/clock.h"
 
@@ -31,7 +32,7 @@ const char* const kSheets[] = {"game/fish/img/panel.plist", "game/fish/img/fly_g
 class SeaScreenshotTest : public ::testing::TestWithParam<engine::Size> {
  protected:
   SeaScreenshotTest() : host_(GetParam(), true) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     previousClock_ = Tavik::set_time_source([this] { return clock_.now(); });
     for (const char* sheet : kSheets) {
       engine::SpriteFrameCache::instance().AddSheet(sheet);
@@ -66,9 +67,32 @@ class SeaScreenshotTest : public ::testing::TestWithParam<engine::Size> {
     }
   }
 
+  // A player on every seat, the local one on seat 0, with the cannon sizes by seat.
+  static void SeatEveryone(const int (&sizes)[kSeatCount]) {
+    plovex::MSG_TABLE_WELCOME_NOTIFY welcome;
+    welcome.tableId = 3;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      plovex::QVM_TABLE_PLAYER player;
+      player.userId = seat == 0 ? kLocalUser : 700 + static_cast<unsigned>(seat);
+      player.chair = seat;
+      player.gold = 50000;
+      welcome.players[player.userId] = player;
+    }
+    MyData::instance().onTableWelcomeNotify(welcome);
+    MSG_FISH_NOTIFY_WELCOME game;
+    game.stage = 1;
+    for (int size : {10, 50, 100, 500, 1000}) {
+      game.sizes.push_back(size);
+    }
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+      game.seats[seat].size = sizes[seat];
+    }
+    MyData::instance().onWelcomNotify(game);
+  }
+
   void Shot(const std::string& name) {
     const engine::Size size = GetParam();
-    const std::string path = std::string(TEAHOUSE_SHOTS_DIR) + "/sea_" + name + "_" +
+    const std::string path = support::ScreenshotDir("fish") + "/sea_" + name + "_" +
                              std::to_string(static_cast<int>(size.width)) + "x" +
                              std::to_string(static_cast<int>(size.height)) + ".png";
     EXPECT_TRUE(host_.Screenshot(path)) << path;
@@ -86,26 +110,8 @@ class SeaScreenshotTest : public ::testing::TestWithParam<engine::Size> {
 };
 
 TEST_P(SeaScreenshotTest, EveryKindCannonsBulletsLockAndACapture) {
-  plovex::MSG_TABLE_WELCOME_NOTIFY welcome;
-  welcome.tableId = 3;
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    plovex::QVM_TABLE_PLAYER player;
-    player.userId = seat == 0 ? kLocalUser : 700 + static_cast<unsigned>(seat);
-    player.chair = seat;
-    player.gold = 50000;
-    welcome.players[player.userId] = player;
-  }
-  MyData::instance().onTableWelcomeNotify(welcome);
-  MSG_FISH_NOTIFY_WELCOME game;
-  game.stage = 1;
-  for (int size : {10, 50, 100, 500, 1000}) {
-    game.sizes.push_back(size);
-  }
   const int sizes[] = {10, 50, 500, 1000};
-  for (int seat = 0; seat < kSeatCount; ++seat) {
-    game.seats[seat].size = sizes[seat];
-  }
-  MyData::instance().onWelcomNotify(game);
+  SeatEveryone(sizes);
 
   MSG_FISH_NOTIFY_ADD_FISH fish;
   for (int kind = 1; kind <= 26; ++kind) {
@@ -161,6 +167,39 @@ TEST_P(SeaScreenshotTest, EveryKindCannonsBulletsLockAndACapture) {
   Frames(120);
   EXPECT_TRUE(host_.MissingResources().empty());
   Shot("capture_and_wipe");
+}
+
+// Two special fish whose halos overlap, a small fish under the lower one's halo and a large one over the upper's:
+// each halo lies just beneath its own fish.
+TEST_P(SeaScreenshotTest, OverlappingHalosLieEachBeneathItsOwnFish) {
+  SeatEveryone({10, 50, 500, 1000});
+  const engine::Size window = GetParam();
+  struct Still {
+    int kind;
+    int variant;
+    engine::Vec2 at;  // in parts of the window
+  };
+  const Still stills[] = {
+      {3, 0, {0.36f, 0.5f}}, {9, 3, {0.42f, 0.5f}}, {12, 2, {0.55f, 0.55f}}, {17, 0, {0.63f, 0.5f}}};
+  MSG_FISH_NOTIFY_ADD_FISH fish;
+  for (const Still& still : stills) {
+    auto& item = fish.fish.emplace_back();
+    item.fishId = static_cast<int>(fish.fish.size());
+    item.kind = still.kind;
+    item.variant = still.variant;
+    item.value = 5;
+    item.trackId = 1;
+    item.speed = 0;
+    // Standing at the track's first point, moved to the place.
+    const TrackPoint first = TrackData::find(1)->points.front();
+    item.dx = static_cast<int>(still.at.x * window.width - first.x);
+    item.dy = static_cast<int>(still.at.y * window.height - first.y);
+  }
+  MyData::instance().onAddFishNotify(fish);
+  Frames(40);
+  EXPECT_EQ(fish_->fishes().size(), std::size(stills));
+  EXPECT_TRUE(host_.MissingResources().empty());
+  Shot("halos");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SeaScreenshotTest,

@@ -24,6 +24,7 @@
 #include "games/fish/view/table_area.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "table/table_base.h"
 #include "util/short_name.h"
 
@@ -81,7 +82,7 @@ class FishPartsTest : public ::testing::TestWithParam<engine::Size> {
       return made;
     }();
     (void)agent;
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     for (const char* sheet : kSheets) {
       engine::SpriteFrameCache::instance().AddSheet(sheet);
@@ -132,7 +133,7 @@ class FishPartsTest : public ::testing::TestWithParam<engine::Size> {
 
   void Shot(const std::string& name) {
     host_.Step(2);
-    const std::string path = std::string(TEAHOUSE_SHOTS_DIR) + "/fish_" + name + "_" +
+    const std::string path = support::ScreenshotDir("fish") + "/fish_" + name + "_" +
                              std::to_string(static_cast<int>(GetParam().width)) + ".png";
     EXPECT_TRUE(host_.Screenshot(path)) << path;
   }
@@ -337,12 +338,29 @@ TEST_P(FishPartsTest, KindsAndStatisticsDialogsShowTheirGrids) {
   // Ten cells: the ninth starts the second row at the left.
   std::vector<engine::Node*> cells;
   for (const auto& child : dialog->panel()->Children()) {
-    if (child->PictureName().empty() && child->ChildCount() > 0 && child->ContentSize().width > 60) {
+    if (child->PictureName() == "dlg_grid.png") {
       cells.push_back(child.get());
     }
   }
+  EXPECT_EQ(cells.size(), 10u);
   EXPECT_EQ(dialog->gridPosition(8).x, dialog->gridPosition(0).x);
   EXPECT_NEAR(dialog->gridPosition(0).y - dialog->gridPosition(8).y, 113, 0.01);
+  // A fish taller than its cell is shrunk by its height, whatever its width (kinds 13 and 25 are wider than tall).
+  int shrunk = 0;
+  for (engine::Node* cell : cells) {
+    const float c = cell->ContentSize().width;
+    for (const auto& child : cell->Children()) {
+      if (child->Rotation() != -90) {
+        continue;
+      }
+      const engine::Size size = child->ContentSize();
+      const float expected = size.height > c ? c / size.height : 1;
+      EXPECT_FLOAT_EQ(child->ScaleX(), expected) << size.width << " x " << size.height;
+      EXPECT_FLOAT_EQ(child->ScaleY(), expected);
+      shrunk += size.height > c && size.width > size.height ? 1 : 0;
+    }
+  }
+  EXPECT_GE(shrunk, 1) << "a fish wider than tall and taller than its cell";
   Shot("dlg_kinds");
   host_.Back();
   host_.Step(1);

@@ -49,7 +49,8 @@ inline constexpr int kMissingTrack = 99;
 
 class WorldTest : public ::testing::Test {
  protected:
-  WorldTest() : host_({1365, 768}) {
+  // With `draw`, the frames can be drawn and their pixels read.
+  explicit WorldTest(bool draw = false) : host_({1365, 768}, draw) {
     // Written once a process, and removed when it exits.
     static const engine_test::ScratchFolder folder("teahouse_fish_world");
     [[maybe_unused]] static const bool written = WriteTracks(folder.path());
@@ -157,14 +158,15 @@ class WorldTest : public ::testing::Test {
     MyData::instance().onAddFishNotify(notice);
   }
   // A fish standing still at a point of the play area: on the one-point track, moved by an offset.
-  void AddStillFish(int id, engine::Vec2 at, int kind = kSmallKind) {
+  void AddStillFish(int id, engine::Vec2 at, int kind = kSmallKind, int variant = 0) {
     const engine::Vec2 c{1365.0f / 2, 768.0f / 2};
     AddFish({{.id = id,
               .kind = kind,
               .track = kPointTrack,
               .speed = 0,
               .dx = static_cast<int>(at.x - c.x),
-              .dy = static_cast<int>(at.y - c.y)}});
+              .dy = static_cast<int>(at.y - c.y),
+              .variant = variant}});
   }
 
   void Fire(int seat, int bulletId, int angle, int size = 10) {

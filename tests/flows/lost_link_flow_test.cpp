@@ -416,6 +416,11 @@ class ArmyChessRow : public LostLinkGame {
     standin::ArmyChessGame* game = army_chess_flow::ServerGame(flow, &chair);
     ASSERT_NE(game, nullptr);
     if (game->phase() == standin::ArmyChessGame::Phase::kPlaying) {
+      // A robot's move may still be on its way to the client: the screen is given a second of frames to take it.
+      const auto turnShown = [&] {
+        return (army_chess_flow::Mode() == Kardombel::Chessboard::kModeOwnTurn) == (game->turn() == chair);
+      };
+      flow.WaitFor([&] { return army_chess_flow::BoardDifferences(flow) == 0 && turnShown(); }, 30);
       army_chess_flow::ExpectBoardMatchesServer(flow);
       EXPECT_EQ(army_chess_flow::Mode() == Kardombel::Chessboard::kModeOwnTurn, game->turn() == chair);
     }

@@ -11,6 +11,7 @@
 #include "games/holdem/view/btn_in_game.h"
 #include "games/holdem/view/btn_not_in_game.h"
 #include "games/holdem/view/takein.h"
+#include "support/build_paths.h"
 
 namespace Holdem {
 namespace {
@@ -44,7 +45,7 @@ TEST(BetChoicesRule, EachRowOfTheTurnTableOffersItsButtons) {
 class ControlsTest : public ::testing::Test {
  protected:
   ControlsTest() : host_({1334, 750}, false) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
   }

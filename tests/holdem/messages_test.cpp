@@ -114,6 +114,9 @@ TEST(HoldemMessages, ShortBodiesOtherOpcodesAndSeatsOrPotCountsOutOfRangeAreRefu
     Bytes pots = PotValues{}.Write();
     PutI32(pots, 40, count);
     EXPECT_FALSE(PotValues::Read(pots.data(), 44)) << count;
+    Bytes result = Result{}.Write();
+    PutI32(result, 176, count);
+    EXPECT_FALSE(Result::Read(result.data(), 180)) << count;
   }
   // A longer body than the structure is read as far as the structure goes.
   Bytes longer = SitResponse{0, 77, 4}.Write();
@@ -179,9 +182,12 @@ TEST(HoldemMessages, PayoutsFollowThePotCountAndStopWhereTheListEnds) {
   ASSERT_EQ(pots.size(), 2u);
   EXPECT_EQ(pots[1].winners.size(), 1u);
 
-  // A pot count larger than the list pays what the list holds; a count of 0 pays nothing.
-  PutI32(bytes, 176, 40);
+  // A pot count larger than the list pays what the list holds, one past the nine pots is refused; a count of 0 pays
+  // nothing.
+  PutI32(bytes, 176, 9);
   EXPECT_EQ(Result::Read(bytes.data(), static_cast<int>(bytes.size()))->Payouts().size(), 2u);
+  PutI32(bytes, 176, 40);
+  EXPECT_FALSE(Result::Read(bytes.data(), static_cast<int>(bytes.size())));
   PutI32(bytes, 176, 0);
   EXPECT_TRUE(Result::Read(bytes.data(), static_cast<int>(bytes.size()))->Payouts().empty());
   // A head alone is a result without payouts.

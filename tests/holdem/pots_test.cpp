@@ -6,6 +6,7 @@
 #include "engine/testing/test_host.h"
 #include "games/common/next_count_down.h"
 #include "games/holdem/view/gold_pool.h"
+#include "support/build_paths.h"
 
 namespace Holdem {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class PotsTest : public ::testing::Test {
  protected:
   PotsTest() : host_({1024, 768}, false) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
   }

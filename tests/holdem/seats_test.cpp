@@ -10,6 +10,7 @@
 #include "games/holdem/view/holdem_player.h"
 #include "games/holdem/view/seat_layout.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "table/table_player.h"
 
 namespace Holdem {
@@ -27,7 +28,7 @@ TEST(HoldemCardPicture, SuitsAndRanksMapToThePackNames) {
 class SeatsTest : public ::testing::Test {
  protected:
   SeatsTest() : host_({1334, 750}, false) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     IUser::shareLocalUser()->setId(kLocalId);
     table_ = engine::Layer::Create();

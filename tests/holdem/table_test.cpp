@@ -11,6 +11,7 @@
 #include "games/holdem/view/holdem_game.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 
 namespace Holdem {
 namespace {
@@ -45,7 +46,7 @@ class HoldemTableTest : public ::testing::TestWithParam<engine::Size> {
       return made;
     }();
     (void)agent;
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     IUser* user = IUser::shareLocalUser();
     user->setId(kLocal);
@@ -136,9 +137,30 @@ class HoldemTableTest : public ::testing::TestWithParam<engine::Size> {
     host_.Step(1);
   }
 
+  static engine::Rect WorldBox(engine::Node& node) {
+    const engine::Rect box = node.BoundingBox();
+    engine::Node* parent = node.Parent();
+    const engine::Vec2 low = parent->ConvertToWorldSpace(box.origin);
+    const engine::Vec2 high = parent->ConvertToWorldSpace({box.MaxX(), box.MaxY()});
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+
+  // The pictures and texts that the node draws, its leaves, lie outside the rectangle.
+  static void ExpectDrawnOutside(engine::Node& node, const engine::Rect& box) {
+    if (!node.IsVisible()) {
+      return;
+    }
+    if (node.Children().empty()) {
+      EXPECT_FALSE(WorldBox(node).IntersectsRect(box)) << "z " << node.LocalZOrder();
+    }
+    for (const auto& child : node.Children()) {
+      ExpectDrawnOutside(*child, box);
+    }
+  }
+
   void Shot(const std::string& phase) {
     const engine::Size size = GetParam();
-    const std::string name = std::string(TEAHOUSE_SHOTS_DIR) + "/holdem_" + phase + "_" +
+    const std::string name = support::ScreenshotDir("holdem") + "/holdem_" + phase + "_" +
                              std::to_string(static_cast<int>(size.width)) + "x" +
                              std::to_string(static_cast<int>(size.height)) + ".png";
     if (host_.CanDraw()) {
@@ -309,6 +331,22 @@ TEST_P(HoldemTableTest, AMidHandSnapshotRedrawsSeatsCardsBetsAndPots) {
   }
 }
 
+TEST_P(HoldemTableTest, AFlopOpensTheBoardInItsFirstThreeSlots) {
+  Snapshot s = Seated();
+  s.inHand = {0, 1, 1, 0, 0, 1, 0, 1, 0};
+  s.community = {142, 131, 22, 53, 0};
+  s.stage = kTurn;
+  Feed(s.Write());
+  Deal flop;
+  flop.stage = kFlop;
+  flop.cards = {91, 92, 93, 0, 0};
+  Feed(flop.Write());
+  EXPECT_EQ(table_->communityCount(), 3);
+  for (int slot = 0; slot < 3; ++slot) {
+    EXPECT_EQ(table_->community()[slot], 91 + slot) << slot;
+  }
+}
+
 TEST_P(HoldemTableTest, TheBuyInAndStandUpBarsSendTheirRequests) {
   Feed(Seated().Write());
   sent_.clear();
@@ -323,7 +361,16 @@ TEST_P(HoldemTableTest, TheBuyInAndStandUpBarsSendTheirRequests) {
   sent_.clear();
 
   Tap(table_->outOfHandBar()->button(CHoldemBtnNotInGame::kBuyChips));
-  ASSERT_NE(table_->takeinDialog(), nullptr);
+  CHoldemTakein* dialog = table_->takeinDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->LocalZOrder(), 2);
+  // Nothing drawn over it on the table lies in its rectangle.
+  const engine::Rect box = WorldBox(*dialog);
+  for (const auto& child : table_->Children()) {
+    if (child.get() != dialog && child->LocalZOrder() > dialog->LocalZOrder()) {
+      ExpectDrawnOutside(*child, box);
+    }
+  }
   Shot("buyin");
   Tap(table_->takeinDialog()->button(1));
   Tap(table_->takeinDialog()->button(2));

@@ -181,6 +181,23 @@ TEST_F(DesktopAgentTest, PaymentIsRefusedPlainlyAndNeverReportedDone) {
   EXPECT_TRUE(screen_->dialogs[0].okOnly);
 }
 
+TEST_F(DesktopAgentTest, CallsWithNowhereToGoAreToldInAToast) {
+  DesktopAgent agent("0123456789abcdef0123456789abcdef", "", folder_.path().string());
+  agent.Share("", "房号123456，不服来战！");
+  agent.GoChangeHead();
+  agent.OnPlatformButton(0);
+  agent.OnOpenURL("");
+  agent.OnOpenURL(nullptr);
+  agent.OnOpenURL("/Api/Web/help1.html?appCode=4001");
+  agent.OnOpenURL("file:///etc/passwd");
+  EXPECT_EQ(screen_->toasts,
+            (std::vector<std::string>{DesktopAgent::kNoShareText, DesktopAgent::kNoHeadChangeText,
+                                      DesktopAgent::kNoBrandPageText, DesktopAgent::kNoWebAddressText,
+                                      DesktopAgent::kNoWebAddressText, DesktopAgent::kNotWebAddressText,
+                                      DesktopAgent::kNotWebAddressText}));
+  EXPECT_TRUE(screen_->dialogs.empty());
+}
+
 TEST_F(DesktopAgentTest, HeadsComeFromTheDataFolderByNumberOnlyAndQrPicturesAreMade) {
   DesktopAgent agent("0123456789abcdef0123456789abcdef", "", folder_.path().string());
   std::filesystem::create_directories(folder_.path() / "heads");

@@ -13,6 +13,7 @@ set(expected
     Java_com_qz_api_GameRenderer_nativeTouchMoved
     Java_com_qz_api_HXGameBase_OnJavaExit
     Java_com_qz_api_HXGameBase_OnJavaLoginSuccess
+    Java_com_qz_api_HXGameBase_OnJavaQRCodeSucc
     Java_com_qz_api_HXGameBase_OnJavaShareSucc
     Java_com_qz_api_HXGameBase_OnJavaUserHeadSucc)
 

@@ -39,6 +39,7 @@ class RecordingSink : public host::jni::IHostCallbackSink {
     }
     Add(what);
   }
+  void OnQrCodeSuccess(std::string path) override { Add("qr " + path); }
 
   // The events once there are at least count of them, or what there is after ten seconds.
   std::vector<Event> WaitFor(std::size_t count) {

@@ -228,6 +228,8 @@ void JavaHost::BindNatives() {
        reinterpret_cast<void*>(&Java_com_qz_api_HXGameBase_OnJavaExit)},
       {const_cast<char*>("OnJavaUserHeadSucc"), const_cast<char*>("(ILjava/lang/String;)V"),
        reinterpret_cast<void*>(&Java_com_qz_api_HXGameBase_OnJavaUserHeadSucc)},
+      {const_cast<char*>("OnJavaQRCodeSucc"), const_cast<char*>("(Ljava/lang/String;)V"),
+       reinterpret_cast<void*>(&Java_com_qz_api_HXGameBase_OnJavaQRCodeSucc)},
   };
   const JNINativeMethod rendererNatives[] = {
       {const_cast<char*>("nativeInit"), const_cast<char*>("(II)V"),

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,10 +19,19 @@
 #include "engine/system/file_utils.h"
 #include "host/jni/agent.h"
 #include "host/jni/host_methods.h"
+#include "host/jni/link_key.h"
 #include "host/jni/phone_application.h"
 #include "host/jni/surface_created_handler.h"
 #include "host_fixture.h"
+#include "loopback_peer.h"
+#include "protocol/lobby.h"
+#include "services/event_ids.h"
+#include "services/net_manage_interface.h"
+#include "services/result_codes.h"
 #include "services/screen.h"
+#include "services/server_list.h"
+#include "session/little_endian.h"
+#include "support/build_paths.h"
 #include "ui/button.h"
 #include "ui/tip_dialog.h"
 
@@ -41,9 +53,9 @@ TEST_F(HostJvmTest, CallbacksFromAHostThreadReachTheSinkThere) {
   JavaHost::CallBackFromThread(17, &path);
   JavaHost::CallBackFromThread(-3, nullptr);
 
-  const auto events = sink_->WaitFor(6);
-  EXPECT_EQ(Whats(events), (std::vector<std::string>{"head 17 /sdcard/头像/17.png / 玩家", "share", "exit",
-                                                     "head -3  / 玩家", "share", "exit"}));
+  const auto events = sink_->WaitFor(8);
+  EXPECT_EQ(Whats(events), (std::vector<std::string>{"head 17 /sdcard/头像/17.png / 玩家", "qr /sdcard/头像/17.png",
+                                                     "share", "exit", "head -3  / 玩家", "qr ", "share", "exit"}));
   for (const auto& event : events) {
     EXPECT_NE(event.thread, std::this_thread::get_id());
   }
@@ -58,16 +70,32 @@ TEST_F(HostJvmTest, NativeInitHandsTheSurfaceSizeToTheHandler) {
   EXPECT_EQ(sizes, (std::vector<std::pair<int, int>>{{1920, 1080}}));
 }
 
+// The client starts once in a process; ctest runs each test in a process of its own.
+constexpr char kStartedBefore[] = "the client was started by an earlier test of this process";
+// The session's keep-alive request.
+constexpr unsigned kEchoRequest = 10320002;
+
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) {
+    ++count;
+  }
+  return count;
+}
+
 bool ShowsLoadingScene(engine::Scene* scene) {
   return scene != nullptr && scene->Children().size() == 1 &&
          dynamic_cast<CLoadingScene*>(scene->Children()[0].get()) != nullptr;
 }
 
 TEST_F(HostJvmTest, NativeInitStartsTheClientOnceAndFramesCarryItThroughTheHostsLogin) {
+  if (host::jni::IsApplicationStarted()) {
+    GTEST_SKIP() << kStartedBefore;
+  }
   const engine_test::ScratchFolder data("phone_start");
-  JavaHost::NativeSetFolders(TEAHOUSE_PACK_DIR, (data.path() / "player").string());
+  JavaHost::NativeSetFolders(support::PackDir(), (data.path() / "player").string());
   auto& files = engine::FileUtils::instance();
-  EXPECT_EQ(files.SearchPaths(), std::vector<std::string>{std::string(TEAHOUSE_PACK_DIR) + "/"});
+  EXPECT_EQ(files.SearchPaths(), std::vector<std::string>{support::PackDir() + "/"});
   EXPECT_EQ(files.WritablePath(), (data.path() / "player").string() + "/");
   auto& director = engine::Director::instance();
   double now = 0;
@@ -76,8 +104,12 @@ TEST_F(HostJvmTest, NativeInitStartsTheClientOnceAndFramesCarryItThroughTheHosts
   AppDelegate::SetLobbySceneMaker([lobby] { return lobby; });
   JavaHost::SetText("getUserName", u"手机玩家");
 
+  testing::internal::CaptureStderr();
   JavaHost::NativeInit(1024, 768);
+  const std::string log = testing::internal::GetCapturedStderr();
   ASSERT_TRUE(host::jni::IsApplicationStarted());
+  // The default pack holds no link key, and the start says so once.
+  EXPECT_EQ(Occurrences(log, host::jni::kLinkKeyFile), 1u) << log;
   auto* agent = dynamic_cast<CAgent*>(IAgent::sharedAgent());
   ASSERT_NE(agent, nullptr) << "the phone's bridge is the process-wide one";
   EXPECT_DOUBLE_EQ(director.AnimationInterval(), 1.0 / 30);
@@ -136,10 +168,101 @@ TEST_F(HostJvmTest, NativeInitStartsTheClientOnceAndFramesCarryItThroughTheHosts
   JavaHost::NativeBackKey();
   EXPECT_TRUE(answered);
 
+  // A QR code that the client asks for comes back on a thread of the host's and reaches the bridge's listeners on
+  // the main thread, with the picture's path.
+  JavaHost::SetText("RequestQRCode", u"/sdcard/二维码/邀请.png");
+  std::vector<std::string> codes;
+  bool onMainThread = true;
+  const int listener = agent->AddListener(
+      services::kEventQrCodeFetched,
+      [&codes, &onMainThread, main = std::this_thread::get_id()](int, int, long long a, long long) {
+        codes.push_back(*reinterpret_cast<const std::string*>(a));
+        onMainThread = onMainThread && std::this_thread::get_id() == main;
+      },
+      nullptr, 0);
+  agent->AsynRequestQRCode();
+  const auto qrDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (codes.empty() && std::chrono::steady_clock::now() < qrDeadline) {
+    frame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  agent->RemoveListener(listener);
+  EXPECT_EQ(codes, std::vector<std::string>{"/sdcard/二维码/邀请.png"});
+  EXPECT_TRUE(onMainThread);
+
+  // Without the key the network manager refuses to connect rather than speak to a server unenciphered.
+  session_test::LoopbackListener server;
+  ServerList::SetFixedServer("127.0.0.1", server.port());
+  EXPECT_EQ(INetManage::shareNetMgr()->Start(), services::kErrorNoLink);
+  EXPECT_FALSE(INetManage::shareNetMgr()->IsWorking());
+  const bool connected = server.Accept(std::chrono::milliseconds(200)) != nullptr;
+  EXPECT_FALSE(connected) << "the client connected with no key";
+  ServerList::SetFixedServer("", 0);
+
   for (const std::string& name : files.MissingNames()) {
     EXPECT_EQ(name.rfind(files.WritablePath(), 0), 0u) << "a resource missing from the pack: " << name;
   }
 
+  AppDelegate::SetLobbySceneMaker(nullptr);
+  services::SetScreen(nullptr);
+  director.Reset();
+}
+
+TEST_F(HostJvmTest, ThePacksLinkKeyKeysTheLinkAndIsNeverLogged) {
+  if (host::jni::IsApplicationStarted()) {
+    GTEST_SKIP() << kStartedBefore;
+  }
+  // The operator's pack: the default one with the key file beside its "Agent.xml".
+  const engine_test::ScratchFolder pack("phone_keyed_pack");
+  for (const auto& entry : std::filesystem::directory_iterator(support::PackDir())) {
+    std::filesystem::create_symlink(entry.path(), pack.path() / entry.path().filename());
+  }
+  std::ofstream(pack.File(host::jni::kLinkKeyFile)) << session_test::kLinkKey << "\n";
+  const engine_test::ScratchFolder data("phone_keyed_data");
+  JavaHost::NativeSetFolders(pack.path().string(), data.File("player"));
+  session_test::LoopbackListener server;
+  ServerList::SetFixedServer("127.0.0.1", server.port());
+  auto& director = engine::Director::instance();
+  double now = 0;
+  director.SetClock([&now] { return now; });
+  AppDelegate::SetLobbySceneMaker([] { return engine::Scene::Create(); });
+
+  testing::internal::CaptureStderr();
+  JavaHost::NativeInit(1024, 768);
+  INetManage* net = INetManage::shareNetMgr();
+  EXPECT_EQ(net->Start(), 0);
+  auto peer = server.Accept();
+  // The login goes out once a frame has dispatched the news of the link, and the keep-alive echo on its own time;
+  // the peer reads both with the pack's key.
+  const auto opcode = [](const session_test::PeerConnection::Frame& frame) {
+    return frame.body.size() >= 4 ? netmsg::LoadLE32(frame.body.data()) : 0u;
+  };
+  std::vector<unsigned> opcodes;
+  std::optional<netmsg::PROCPATH> loginPath;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (peer != nullptr && !loginPath && std::chrono::steady_clock::now() < deadline) {
+    now += 1.0 / 30;
+    JavaHost::NativeRender();
+    net->DealNetMsg();
+    if (const auto frame = peer->ReadFrame(std::chrono::milliseconds(10))) {
+      opcodes.push_back(opcode(*frame));
+      if (opcodes.back() == plovex::MSG_LOBBY_LOGIN_REQUEST::kOpcode) {
+        loginPath = frame->path;
+      }
+    }
+  }
+  const std::string log = testing::internal::GetCapturedStderr();
+
+  ASSERT_NE(peer, nullptr) << "the client did not connect";
+  EXPECT_EQ(loginPath, (netmsg::PROCPATH{0, 0, 1003})) << "no login the peer could read with the pack's key";
+  for (const unsigned code : opcodes) {
+    EXPECT_TRUE(code == kEchoRequest || code == plovex::MSG_LOBBY_LOGIN_REQUEST::kOpcode) << code;
+  }
+  EXPECT_EQ(log.find(session_test::kLinkKey), std::string::npos) << "the key is never logged";
+  EXPECT_EQ(log.find(host::jni::kLinkKeyFile), std::string::npos) << log;
+
+  net->Stop();
+  ServerList::SetFixedServer("", 0);
   AppDelegate::SetLobbySceneMaker(nullptr);
   services::SetScreen(nullptr);
   director.Reset();

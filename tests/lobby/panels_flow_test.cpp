@@ -1,6 +1,7 @@
 // The lobby's panels played by touches and the back key inside a running client against the stand-in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "lobby/huodong_item.h"
 #include "lobby/huodong_layer.h"
 #include "lobby/lobby_engine.h"
+#include "lobby/lottery.h"
 #include "lobby/mission_layer.h"
 #include "lobby/setting_layer.h"
 #include "lobby/shop_layer.h"
@@ -280,14 +282,11 @@ TEST_F(PanelFlow, HelperRefreshKeepsTheLotterySwitchAndACloseThatHasBegun) {
 
   // Sign-in opens the wheel beside the panel and closes the panel; a refresh and a second close request during the
   // closing animation change nothing: the panel still closes, once.
-  CZhushouLayer::SetLotteryMaker([] {
-    auto wheel = engine::Layer::Create();
-    wheel->SetName("wheel");
-    return engine::Ref<engine::Node>(wheel);
-  });
   ASSERT_TRUE(flow.TapPicture("zhushou/sign_btn.png"));
-  CZhushouLayer::SetLotteryMaker(nullptr);
-  EXPECT_NE(PanelHost::Current()->ChildByName("wheel"), nullptr);
+  const auto& beside = PanelHost::Current()->Children();
+  EXPECT_TRUE(std::any_of(beside.begin(), beside.end(), [](const engine::Ref<engine::Node>& child) {
+    return dynamic_cast<CLottery*>(child.get()) != nullptr;
+  }));
   INetManage::shareNetMgr()->DispatchUserCoinChangedEvent();
   ASSERT_TRUE(flow.TapPicture("common/closeBtn.png"));
   flow.Frames(kSlideFrames);

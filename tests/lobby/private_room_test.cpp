@@ -6,6 +6,7 @@
 
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "host/desktop/desktop_agent.h"
 #include "lobby/arena_layer.h"
 #include "lobby/arena_list_layer.h"
 #include "lobby/create_room_layer.h"
@@ -126,6 +127,12 @@ TEST_P(PrivateRoomTest, CreateByTouchesThenASecondPlayerTypesTheNumberAndEnters)
   ASSERT_LE(number, standin::PrivateRoomService::kLastNumber);
   ASSERT_NE(flow.host().FindByText(std::to_string(number)), nullptr);
   flow.Shot("arena_created");
+
+  // Inviting friends shares the room's number: the desktop has nothing to share to, and says so.
+  flow.Tap(flow.host().FindByPicture("lobby/CreateRoom/inviteBtn.png"));
+  flow.flow().Frames(3);
+  EXPECT_NE(flow.host().FindByText(host::desktop::DesktopAgent::kNoShareText), nullptr);
+  flow.Shot("arena_invite_toast");
 
   // The owner enters from the success panel.
   flow.Tap(flow.host().FindByPicture("lobby/CreateRoom/enterRoomBtn.png"));

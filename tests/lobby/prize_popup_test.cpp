@@ -76,8 +76,8 @@ TEST_P(PrizePopupTest, RewardMessagesAndTheirAnimations) {
   };
   const Case cases[] = {
       {plovex::kGoodsGold, 5000, nullptr, "恭喜您获得5000金币奖励", "prize_gold"},
-      {plovex::kGoodsVoucher, 150, nullptr, "恭喜您获得1.5个栩栩券奖励", "prize_voucher"},
-      {plovex::kGoodsVoucher, 200, "", "恭喜您获得2个栩栩券奖励", nullptr},
+      {plovex::kGoodsVoucher, 150, nullptr, "恭喜您获得1.5个栩栩券奖励", nullptr},
+      {plovex::kGoodsVoucher, 200, "", "恭喜您获得2个栩栩券奖励", "prize_voucher"},
       {plovex::kGoodsRedPacket, 3, nullptr, "恭喜您获得3个红包奖励", nullptr},
       {plovex::kGoodsMembershipDays, 7, nullptr, "恭喜您获得7天会员奖励", nullptr},
       {42, 7, nullptr, "未知的奖励", nullptr},

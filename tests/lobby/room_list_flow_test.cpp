@@ -5,6 +5,7 @@
 #include "lobby/lobby_flow.h"
 #include "lobby/room_container.h"
 #include "lobby/room_layer.h"
+#include "protocol/knockout_match.h"
 #include "services/game_traits.h"
 #include "services/room_list.h"
 #include "standin/standin_server.h"
@@ -118,6 +119,25 @@ TEST_P(RoomList, ASignUpShowsOnItsMatchAfterTheReply) {
   ASSERT_TRUE(flow_->server().ScriptToUser(id, kMatchListPath, reply));
   ASSERT_TRUE(flow_->WaitFor([item] { return item->signedMark()->IsVisible(); }, 10));
   EXPECT_TRUE(item->isSigned());
+}
+
+TEST_P(RoomList, MatchStatesAreAskedForAMinuteAfterTheListIsMadeAndEveryMinuteOn) {
+  int asked = 0;
+  const unsigned opcode = plovex::MSG_KMATCH_ROUND_STATES_REQUEST::kOpcode;
+  auto answer = flow_->server().router().Find(opcode);
+  ASSERT_TRUE(answer);
+  flow_->server().router().OnRaw(opcode, [&asked, answer](standin::Request& request, const char* body, int length) {
+    ++asked;
+    return answer(request, body, length);
+  });
+  // The list was made when the game was picked, kSettleFrames ago.
+  constexpr int kMinute = 60 * 30;
+  flow_->Frames(kMinute - kSettleFrames - 10);
+  EXPECT_EQ(asked, 0);
+  EXPECT_TRUE(flow_->WaitFor([&asked] { return asked == 1; }, 20));
+  flow_->Frames(kMinute - 20);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(flow_->WaitFor([&asked] { return asked == 2; }, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomList, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),

@@ -77,8 +77,15 @@ class PlainBK : public BaseMJBK {
   std::string ResTableTimerBK() const override { return "game/csmj/bk/timerBK.png"; }
   std::string ResTableBaseGold() const override { return "game/csmj/bk/baseGoldRes.png"; }
   std::string ResTableTimerRes() const override { return "game/csmj/bk/timerRes.png"; }
-  std::string ResLight(int i) const override { return "game/csmj/bk/light_" + std::to_string(i) + ".png"; }
-  std::string ResChair(int i) const override { return "game/csmj/bk/chair_" + std::to_string(i) + ".png"; }
+  std::string ResLight0() const override { return "game/csmj/bk/light_0.png"; }
+  std::string ResLight1() const override { return "game/csmj/bk/light_1.png"; }
+  std::string ResLight2() const override { return "game/csmj/bk/light_2.png"; }
+  std::string ResLight3() const override { return "game/csmj/bk/light_3.png"; }
+  // Shifted by one against the getters, as a game may name them.
+  std::string ResChair0() const override { return "game/csmj/bk/chair_3.png"; }
+  std::string ResChair1() const override { return "game/csmj/bk/chair_0.png"; }
+  std::string ResChair2() const override { return "game/csmj/bk/chair_1.png"; }
+  std::string ResChair3() const override { return "game/csmj/bk/chair_2.png"; }
   int BaseGoldItemWidth() const override { return 15; }
   int BaseGoldItemHeight() const override { return 20; }
   engine::Vec2 PosBaseGold() const override { return {500, 300}; }
@@ -106,6 +113,11 @@ TEST_F(EffectsTest, BackgroundCountdownWallAndWildTile) {
   EXPECT_FALSE(bk->m_pLaiZiBg);
   bk->UpdateRemainCard(82);
   EXPECT_EQ(bk->m_pRemainLabel->String(), "82");
+  // Light i and chair i are the pictures their getters name.
+  EXPECT_EQ(bk->m_pLights[1]->PictureName(), bk->ResLight1());
+  EXPECT_EQ(bk->m_pLights[3]->PictureName(), bk->ResLight3());
+  EXPECT_EQ(bk->m_pChairs[0]->PictureName(), bk->ResChair0());
+  EXPECT_EQ(bk->m_pChairs[2]->PictureName(), bk->ResChair2());
   bk->SetCurPlayer(2);
   EXPECT_TRUE(bk->m_pLights[2]->IsVisible());
   EXPECT_FALSE(bk->m_pLights[0]->IsVisible());

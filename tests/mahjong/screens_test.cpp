@@ -6,6 +6,7 @@
 #include "games/mahjong/view/base_mj_btn.h"
 #include "games/mahjong/view/base_mj_hu_panel.h"
 #include "mahjong/widget_fixture.h"
+#include "support/build_paths.h"
 
 namespace MJ::testing {
 namespace {
@@ -28,7 +29,7 @@ class ShotPanel : public BaseMJHuPanel {
 class ScreensTest : public ::testing::TestWithParam<engine::Size> {
  protected:
   ScreensTest() : host_(GetParam(), true) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
   }
@@ -36,9 +37,9 @@ class ScreensTest : public ::testing::TestWithParam<engine::Size> {
   void Shot(const std::string& name) {
     host_.Step(1);
     if (host_.CanDraw()) {
-      std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
+      std::filesystem::create_directories(support::ScreenshotDir("mahjong"));
       const engine::Size w = GetParam();
-      EXPECT_TRUE(host_.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/" + name + "_" + std::to_string(int(w.width)) +
+      EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("mahjong") + "/" + name + "_" + std::to_string(int(w.width)) +
                                    "x" + std::to_string(int(w.height)) + ".png"));
     }
     EXPECT_TRUE(host_.MissingResources().empty());

@@ -11,6 +11,7 @@
 #include "engine/testing/test_host.h"
 #include "games/mahjong/view/base_mj_card.h"
 #include "games/mahjong/view/base_mj_op_card.h"
+#include "support/build_paths.h"
 
 namespace MJ::testing {
 
@@ -38,7 +39,7 @@ class TestMeld : public BaseMJOPCard {
 class WidgetTest : public ::testing::Test {
  protected:
   explicit WidgetTest(engine::Size window = {1024, 768}, bool draw = false) : host_(window, draw) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
   }
@@ -46,7 +47,7 @@ class WidgetTest : public ::testing::Test {
   void Shot(const std::string& name) {
     if (host_.CanDraw()) {
       host_.Step(1);
-      EXPECT_TRUE(host_.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/" + name + ".png"));
+      EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("mahjong") + "/" + name + ".png"));
     }
   }
 

@@ -11,6 +11,7 @@
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "protocol/timed_match.h"
+#include "support/build_paths.h"
 #include "util/clock.h"
 
 namespace match::testing {
@@ -27,7 +28,7 @@ inline plovex::QVM_MATCH_COIN Coin(const char* name, const char* unit, int amoun
 class MatchTest : public ::testing::Test {
  protected:
   explicit MatchTest(engine::Size design = {1024, 768}) : host_(design) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     SetWallClock(kNoon);
     // Lets the back-key registry's 50 ms reuse of its top node lapse.

@@ -17,6 +17,7 @@
 #include "match_fixture.h"
 #include "services/room_list.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "util/clock.h"
 #include "util/singleton_object.h"
 
@@ -172,22 +173,23 @@ const Shot kShots[] = {
 };
 
 TEST(MatchScreenshots, EveryPanelOnBothScreenShapes) {
-  std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
+  std::filesystem::create_directories(support::ScreenshotDir("match"));
   for (const engine::Size window : {engine::Size{1024, 768}, engine::Size{1365, 768}}) {
     engine::testing::TestHost host(window, true);
     if (!host.CanDraw()) {
       GTEST_SKIP() << "no renderer";
     }
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     for (const Shot& shot : kShots) {
       Tavik::SingletonObjectT<RoomList>::instance().MatchSignoff(5001, kMatchId);
       IUser::shareLocalUser()->setGold(100000);
+      IUser::shareLocalUser()->setName("茶客5f3a");  // the award panel's line opens with the player's name
       engine::Scene* scene = host.RunScene();
       scene->AddChild(engine::ColorLayer::Create({29, 90, 69, 255}));
       host.Step(4);
       shot.compose(host, *scene);
       host.Step(2);
-      const std::string path = std::string(TEAHOUSE_SHOTS_DIR) + "/" + shot.name + "_" +
+      const std::string path = support::ScreenshotDir("match") + "/" + shot.name + "_" +
                                std::to_string(static_cast<int>(window.width)) + "x768.png";
       EXPECT_TRUE(host.Screenshot(path)) << path;
     }

@@ -8,13 +8,14 @@
 
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "support/build_paths.h"
 
 namespace match_test {
 
 class PanelTest : public ::testing::Test {
  protected:
   explicit PanelTest(engine::Size window = {1024, 768}, bool draw = false) : host_(window, draw) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(4);
   }
@@ -29,8 +30,8 @@ class PanelTest : public ::testing::Test {
     if (!host_.CanDraw()) {
       return false;
     }
-    std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
-    return host_.Screenshot((std::filesystem::path(TEAHOUSE_SHOTS_DIR) / name).string());
+    std::filesystem::create_directories(support::ScreenshotDir("match"));
+    return host_.Screenshot((std::filesystem::path(support::ScreenshotDir("match")) / name).string());
   }
 
   engine::testing::TestHost host_;

@@ -12,6 +12,7 @@
 #include "match/match_status_panel.h"
 #include "protocol/lobby.h"
 #include "protocol/scene.h"
+#include "protocol/timed_match.h"
 #include "services/event_ids.h"
 #include "services/listen.h"
 #include "services/net_manage_interface.h"
@@ -131,6 +132,30 @@ TEST_P(TimedMatchFlow, TheBoxRunsTheRankListComesFromTheServerAndTheRulesOpenAnd
   ASSERT_TRUE(flow.TapPicture(MatchResData::kDefaultBackground));
   EXPECT_EQ(status->rankList(), nullptr) << "a second touch closes the list";
   support::ExpectNoMissingResource(flow);
+}
+
+TEST_P(TimedMatchFlow, TheOpenRankListAsksAgainTwentySecondsOnAndEveryTwentySeconds) {
+  support::ClientFlow flow(GetParam());
+  ASSERT_TRUE(flow.WaitFor([] { return Table() != nullptr && Table()->status()->mode() != 0; }, kLoginFrames));
+  int asked = 0;
+  const unsigned opcode = plovex::MSG_MATCH_RANK_REQUEST::kOpcode;
+  auto answer = flow.server().router().Find(opcode);
+  ASSERT_TRUE(answer);
+  flow.server().router().OnRaw(opcode, [&asked, answer](standin::Request& request, const char* body, int length) {
+    ++asked;
+    return answer(request, body, length);
+  });
+  ASSERT_TRUE(flow.TapPicture(MatchResData::kDefaultBackground));
+  ASSERT_NE(Table()->status()->rankList(), nullptr);
+  ASSERT_TRUE(flow.WaitFor([&asked] { return asked == 1; }, 10)) << "opening the list asks once";
+  // The list's own timer: 20 s after it was made, then every 20 s.
+  constexpr int kTwentySeconds = 20 * 30;
+  flow.Frames(kTwentySeconds - 15);
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(flow.WaitFor([&asked] { return asked == 2; }, 20));
+  flow.Frames(kTwentySeconds - 20);
+  EXPECT_EQ(asked, 2);
+  EXPECT_TRUE(flow.WaitFor([&asked] { return asked == 3; }, 30));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, TimedMatchFlow,

@@ -16,27 +16,27 @@ using protocol_test::Join;
 using protocol_test::Nested;
 
 TEST(NiuMessages, RequestsOmitTheirDefaults) {
-  MSG_NN_QIANG_REQUEST pass;
+  plovex::MSG_NN_QIANG_REQUEST pass;
   EXPECT_EQ(Encode(pass), Body(50020050, {})) << "a pass carries no multiple";
-  MSG_NN_QIANG_REQUEST grab;
+  plovex::MSG_NN_QIANG_REQUEST grab;
   grab.multiple = 3;
   EXPECT_EQ(Encode(grab), Body(50020050, {0x08, 0x03}));
 
-  MSG_NN_DOWNCHIP_REQUEST bet;
+  plovex::MSG_NN_DOWNCHIP_REQUEST bet;
   bet.bet = 25;
   EXPECT_EQ(Encode(bet), Body(50020051, {0x08, 0x19}));
 
-  MSG_NN_SHOWCARD_REQUEST noNiu;
+  plovex::MSG_NN_SHOWCARD_REQUEST noNiu;
   noNiu.cards = std::string(5, '\0');
   EXPECT_EQ(Encode(noNiu), Body(50020052, Nested(0x12, {0, 0, 0, 0, 0})));
-  MSG_NN_SHOWCARD_REQUEST bomb;
+  plovex::MSG_NN_SHOWCARD_REQUEST bomb;
   bomb.declaredType = 11;
   bomb.cards = std::string("\x10\x11\x12\x13\x62");
   EXPECT_EQ(Encode(bomb), Body(50020052, Join({{0x08, 0x0b}, Nested(0x12, {0x10, 0x11, 0x12, 0x13, 0x62})})));
 }
 
 TEST(NiuMessages, BankerAndSettlementFromKnownBytes) {
-  MSG_NN_BANKER banker;
+  plovex::MSG_NN_BANKER banker;
   ASSERT_TRUE(Decode(banker, Body(50020012, Join({{0x08, 0x02, 0x10, 0x19, 0x18, 0x01},
                                                   Nested(0x22, {0x01, 0x00, 0x01, 0x00, 0x00}),
                                                   {0x38, 0x05}}))));  // field 7 is unknown, skipped
@@ -45,7 +45,7 @@ TEST(NiuMessages, BankerAndSettlementFromKnownBytes) {
   EXPECT_TRUE(banker.roulette);
   EXPECT_EQ(banker.candidateByChair, std::string("\x01\x00\x01\x00\x00", 5));
 
-  MSG_NN_GAMEEND end;
+  plovex::MSG_NN_GAMEEND end;
   // Banker chair 1; deltas +30, -10, -20: the negative ones take ten bytes each.
   ASSERT_TRUE(Decode(
       end, Body(50020016,
@@ -59,7 +59,7 @@ TEST(NiuMessages, BankerAndSettlementFromKnownBytes) {
 }
 
 TEST(NiuMessages, RestoreRecordsReadTheirPerChairFields) {
-  MSG_NN_RECONNECT back;
+  plovex::MSG_NN_RECONNECT back;
   ASSERT_TRUE(Decode(back, Body(50020017, Join({{0x08, 0x03, 0x18, 0x04, 0x20, 0x0a},
                                                 Nested(0x2a, {0x11, 0x22, 0x33, 0x44, 0xd3}),
                                                 Nested(0x32, {0x01, 0x01, 0x00}),
@@ -79,7 +79,7 @@ TEST(NiuMessages, RestoreRecordsReadTheirPerChairFields) {
   ASSERT_EQ(back.shownCardsByChair.size(), 1u);
   EXPECT_EQ(back.shownCardsByChair[1], std::string("\x21\x22"));
 
-  MSG_NN_GAMESTATE watch;
+  plovex::MSG_NN_GAMESTATE watch;
   ASSERT_TRUE(Decode(watch, Body(50020018, Join({{0x08, 0x02, 0x18, 0x03},
                                                  Nested(0x22, {0x00, 0x01}),
                                                  Nested(0x32, {0x00, 0x04}),

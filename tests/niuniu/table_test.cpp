@@ -17,6 +17,7 @@
 #include "protocol/record_bytes.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "wire/trivem.h"
 
@@ -51,7 +52,7 @@ class NiuTableTest : public ::testing::Test {
   // Seats players on the given chairs; the local player on `localChair` (-1: the local player only watches).
   explicit NiuTableTest(engine::Size window = {1024, 768})
       : host_(window, false), sounds_(std::make_shared<SoundLog>()) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     static TableAgent* agent = [] {
       auto* made = new TableAgent();
@@ -103,14 +104,14 @@ class NiuTableTest : public ::testing::Test {
 
   // Deals and steps until the local cards are up and the grab bar is open.
   void Deal(const Cards& four = Parse("TJQ5")) {
-    MSG_NN_SENDCARD deal;
+    plovex::MSG_NN_SENDCARD deal;
     deal.cards = Bytes(four);
     table_->OnSendCardMsg(deal);
     host_.StepSeconds(4);
   }
 
   void Banker(int chair, bool roulette = false, std::string flags = {}) {
-    MSG_NN_BANKER banker;
+    plovex::MSG_NN_BANKER banker;
     banker.bankerChair = chair;
     banker.betValue = 25;
     banker.roulette = roulette;
@@ -119,7 +120,7 @@ class NiuTableTest : public ::testing::Test {
   }
 
   void Fifth(int type, const Cards& five) {
-    MSG_NN_DOWNCHIP_FINISHED fifth;
+    plovex::MSG_NN_DOWNCHIP_FINISHED fifth;
     fifth.handType = type;
     fifth.cards = Bytes(five);
     table_->OnDownChipFinishedMsg(fifth);
@@ -152,7 +153,7 @@ class NiuTableTest : public ::testing::Test {
 
 TEST_F(NiuTableTest, TheDealTurnsTheLocalCardsOpensTheGrabAndTheGrabsSwitchTheBanner) {
   Seat(0, {1, 3});
-  MSG_NN_SENDCARD deal;
+  plovex::MSG_NN_SENDCARD deal;
   deal.cards = Bytes(Parse("TJQ5"));
   table_->OnSendCardMsg(deal);
   EXPECT_EQ(Local().handCards().size(), 5u);
@@ -174,11 +175,11 @@ TEST_F(NiuTableTest, TheDealTurnsTheLocalCardsOpensTheGrabAndTheGrabsSwitchTheBa
   const engine::Vec2 at = Local().callBar()->button(4)->ConvertToWorldSpace({75, 32});
   host_.Tap(at);
   host_.Step(1);
-  EXPECT_EQ(LastSent<MSG_NN_QIANG_REQUEST>().multiple.value(), 4);
+  EXPECT_EQ(LastSent<plovex::MSG_NN_QIANG_REQUEST>().multiple.value(), 4);
   EXPECT_NE(Local().callBar(), nullptr);
   host_.StepSeconds(2);
   const std::string before = table_->tip()->label()->String();
-  MSG_NN_QIANG grab;
+  plovex::MSG_NN_QIANG grab;
   grab.chair = 0;
   grab.multiple = 4;
   table_->OnQiangMsg(grab);
@@ -219,7 +220,7 @@ TEST_F(NiuTableTest, TheBankerIsNamedAtOnceOrByARouletteThatEndsOnTheBanker) {
 
   // A bet index outside the bar bets 5; the bet record swaps the banner and keeps its countdown.
   Local().chipBar()->SetCallBack(nullptr);
-  MSG_NN_DOWNCHIP bet;
+  plovex::MSG_NN_DOWNCHIP bet;
   bet.chair = 0;
   bet.bet = 20;
   table_->OnDownChipMsg(bet);
@@ -277,12 +278,12 @@ TEST_F(NiuTableTest, DeclaringByTouchSendsThreeCardsThatMakeTenAndTheHintIsForVi
   const float lifted = Local().handCards()[0]->PositionY();
   EXPECT_GT(lifted, Local().handCards()[3]->PositionY());
   Local().OnMakeNiuBtnClick({kButtonHaveNiu});
-  const auto request = LastSent<MSG_NN_SHOWCARD_REQUEST>();
+  const auto request = LastSent<plovex::MSG_NN_SHOWCARD_REQUEST>();
   EXPECT_EQ(request.declaredType.value(), 1);
   EXPECT_EQ(request.cards.bytes(), Bytes(Parse("TJQ55")));
 
   // The reveal removes the bar, turns picking off and shows the type's movement, with a gap after the third card.
-  MSG_NN_SHOWCARD show;
+  plovex::MSG_NN_SHOWCARD show;
   show.handType = 10;
   show.chair = 0;
   show.cards = Bytes(Parse("TJQ55"));
@@ -313,9 +314,9 @@ TEST_F(NiuTableTest, WithoutVipTheHintShowsTheNoticeAndAVipWithoutATripleDeclare
   TapCard(0);
   EXPECT_EQ(Local().GetSelHandCardCnt(), 0);
   Local().OnMakeNiuBtnClick({Local().niuBar()->hintIndex()});
-  EXPECT_EQ(LastSent<MSG_NN_SHOWCARD_REQUEST>().declaredType.value(), kTypeFiveSmall);
+  EXPECT_EQ(LastSent<plovex::MSG_NN_SHOWCARD_REQUEST>().declaredType.value(), kTypeFiveSmall);
   Local().OnMakeNiuBtnClick({kButtonNoNiu});
-  const auto none = LastSent<MSG_NN_SHOWCARD_REQUEST>();
+  const auto none = LastSent<plovex::MSG_NN_SHOWCARD_REQUEST>();
   EXPECT_EQ(none.declaredType.value(), 0);
   EXPECT_EQ(none.cards.bytes(), std::string(5, '\0'));
 }
@@ -324,7 +325,7 @@ TEST_F(NiuTableTest, TheSettlementFliesCoinsRaisesScoresAndEndsTheHandOnTime) {
   Seat(0, {1, 2, 3});
   Deal();
   Banker(1);
-  MSG_NN_GAMEEND end;
+  plovex::MSG_NN_GAMEEND end;
   end.bankerChair = 1;
   // Losers and winners: the buttons after 0.8333 + 1.6 s; chair 4 has nobody and a short list is read as zeros.
   for (const int delta : {30, -50, -10, 30}) {
@@ -355,7 +356,7 @@ TEST_F(NiuTableTest, TheSettlementFliesCoinsRaisesScoresAndEndsTheHandOnTime) {
 TEST_F(NiuTableTest, AllZeroDeltasShowTheLossAndNoCoinsAndAResetEndsTheHand) {
   Seat(0, {1});
   Deal();
-  MSG_NN_GAMEEND end;
+  plovex::MSG_NN_GAMEEND end;
   end.bankerChair = 0;
   end.goldChangeByChair.push_back(0);
   end.goldChangeByChair.push_back(0);
@@ -396,7 +397,7 @@ TEST_F(NiuTableTest, AReconnectOpensOnlyTheBarStillOwedAndAWatcherGetsNone) {
        }) {
     table_->OnEventResetGame();
     Seat(0, {1, 2});
-    MSG_NN_RECONNECT back;
+    plovex::MSG_NN_RECONNECT back;
     back.state = c.state;
     back.bankerChair = c.banker;
     back.handType = 3;
@@ -420,7 +421,7 @@ TEST_F(NiuTableTest, AReconnectOpensOnlyTheBarStillOwedAndAWatcherGetsNone) {
   // A watcher sees every unshown hand face down and one shown hand, and no bar opens.
   table_->OnEventResetGame();
   Seat(-1, {0, 1, 2});
-  MSG_NN_GAMESTATE watch;
+  plovex::MSG_NN_GAMESTATE watch;
   watch.state = kStateDeclaring;
   watch.bankerChair = 1;
   for (int chair = 0; chair < 3; ++chair) {
@@ -449,20 +450,20 @@ TEST_F(NiuTableTest, AnyRecordInAnyOrderWithAnyValuesLeavesTheTableRunning) {
   for (int round = 0; round < 400; ++round) {
     switch (random() % 10) {
       case 0: {
-        MSG_NN_SENDCARD m;
+        plovex::MSG_NN_SENDCARD m;
         m.cards = bytes();
         table_->OnSendCardMsg(m);
         break;
       }
       case 1: {
-        MSG_NN_QIANG m;
+        plovex::MSG_NN_QIANG m;
         m.chair = wild();
         m.multiple = wild();
         table_->OnQiangMsg(m);
         break;
       }
       case 2: {
-        MSG_NN_BANKER m;
+        plovex::MSG_NN_BANKER m;
         m.bankerChair = wild();
         m.betValue = wild();
         m.roulette = random() % 2 == 0;
@@ -471,21 +472,21 @@ TEST_F(NiuTableTest, AnyRecordInAnyOrderWithAnyValuesLeavesTheTableRunning) {
         break;
       }
       case 3: {
-        MSG_NN_DOWNCHIP m;
+        plovex::MSG_NN_DOWNCHIP m;
         m.chair = wild();
         m.bet = wild();
         table_->OnDownChipMsg(m);
         break;
       }
       case 4: {
-        MSG_NN_DOWNCHIP_FINISHED m;
+        plovex::MSG_NN_DOWNCHIP_FINISHED m;
         m.handType = wild();
         m.cards = bytes();
         table_->OnDownChipFinishedMsg(m);
         break;
       }
       case 5: {
-        MSG_NN_SHOWCARD m;
+        plovex::MSG_NN_SHOWCARD m;
         m.handType = wild();
         m.chair = wild();
         m.cards = bytes();
@@ -493,7 +494,7 @@ TEST_F(NiuTableTest, AnyRecordInAnyOrderWithAnyValuesLeavesTheTableRunning) {
         break;
       }
       case 6: {
-        MSG_NN_GAMEEND m;
+        plovex::MSG_NN_GAMEEND m;
         m.bankerChair = wild();
         for (int i = static_cast<int>(random() % 8); i > 0; --i) {
           m.goldChangeByChair.push_back(wild() * 1000);
@@ -502,7 +503,7 @@ TEST_F(NiuTableTest, AnyRecordInAnyOrderWithAnyValuesLeavesTheTableRunning) {
         break;
       }
       case 7: {
-        MSG_NN_RECONNECT m;
+        plovex::MSG_NN_RECONNECT m;
         m.state = wild();
         m.bankerChair = wild();
         m.handType = wild();
@@ -519,7 +520,7 @@ TEST_F(NiuTableTest, AnyRecordInAnyOrderWithAnyValuesLeavesTheTableRunning) {
         break;
       }
       case 8: {
-        MSG_NN_GAMESTATE m;
+        plovex::MSG_NN_GAMESTATE m;
         m.state = wild();
         for (int i = static_cast<int>(random() % 7); i > 0; --i) {
           m.playingByChair.push_back(true);

@@ -12,6 +12,7 @@
 #include "games/niuniu/view/niuniu_card.h"
 #include "games/niuniu/view/niuniu_card_btn.h"
 #include "games/niuniu/view/niuniu_tip.h"
+#include "support/build_paths.h"
 
 namespace NN {
 namespace {
@@ -20,7 +21,7 @@ class NiuWidgets : public ::testing::Test {
  protected:
   explicit NiuWidgets(engine::Size window = {1024, 768}, bool draw = false)
       : host_(std::make_unique<engine::testing::TestHost>(window, draw)) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_->RunScene();
     host_->Step(1);
   }
@@ -105,6 +106,23 @@ TEST_F(NiuWidgets, BarsReportTheIndexOfTheButtonClicked) {
   EXPECT_EQ(grab->button(0)->normalSprite()->PictureName(), "game/niuniu/btn/qiang0.png");
   EXPECT_EQ(bet->button(4)->normalSprite()->PictureName(), "game/niuniu/btn/chip25.png");
 
+  // Each button's handler posts that button's index.
+  std::vector<int> handled;
+  const auto record = [&handled](const CNiuNiuButtonBar::BarEvent& event) { handled.push_back(event.index); };
+  grab->SetCallBack(record);
+  bet->SetCallBack(record);
+  grab->OnQiangPass();
+  grab->OnQiang1();
+  grab->OnQiang2();
+  grab->OnQiang3();
+  grab->OnQiang4();
+  bet->OnChip5();
+  bet->OnChip10();
+  bet->OnChip15();
+  bet->OnChip20();
+  bet->OnChip25();
+  EXPECT_EQ(handled, (std::vector<int>{0, 1, 2, 3, 4, 0, 1, 2, 3, 4}));
+
   // A receiver that removes its bar during the click (the bet bar, on top, goes first).
   bet->RemoveFromParent();
   grab->SetCallBack([&grab](const CNiuNiuButtonBar::BarEvent&) { grab->RemoveFromParent(); });
@@ -184,6 +202,21 @@ TEST_F(NiuWidgets, DeclarationBarPostsByHandType) {
     bar->RemoveFromParent();
   }
 
+  // The buttons' handlers, each posting its own index; the hint's follows the hand type.
+  for (const int handType : {5, static_cast<int>(kTypeBomb)}) {
+    auto bar = CNiuNiuCardBtn::create(handType);
+    std::vector<int> posted;
+    bar->SetCallBack([&posted](const CNiuNiuCardBtn::NiuNiuCardEvent& event) { posted.push_back(event.index); });
+    bar->OnWuNiuClick();
+    bar->OnYouNiuClick();
+    bar->OnTipClick();
+    bar->OnZhadanClick();
+    bar->OnWuhuaniuClick();
+    bar->OnWuxiaoniuClick();
+    EXPECT_EQ(posted, (std::vector<int>{kButtonNoNiu, kButtonHaveNiu, handType == 5 ? kButtonHint : kButtonBomb,
+                                        kButtonBomb, kButtonFiveFace, kButtonFiveSmall}));
+  }
+
   auto bar = CNiuNiuCardBtn::create(10);
   const auto marks = [&bar] {
     std::vector<std::string> texts;
@@ -210,8 +243,8 @@ class NiuWidgetShots : public NiuWidgets, public ::testing::WithParamInterface<e
   void Shoot(const std::string& name) {
     host_->Step(2);
     EXPECT_TRUE(host_->MissingResources().empty());
-    std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
-    const std::string file = std::string(TEAHOUSE_SHOTS_DIR) + "/" + name + "_" +
+    std::filesystem::create_directories(support::ScreenshotDir("niuniu"));
+    const std::string file = support::ScreenshotDir("niuniu") + "/" + name + "_" +
                              std::to_string(static_cast<int>(GetParam().width)) + "x768.png";
     EXPECT_TRUE(host_->Screenshot(file));
   }

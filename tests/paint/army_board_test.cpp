@@ -8,6 +8,7 @@
 #include "palette.h"
 #include "source_file.h"
 #include "styles.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ struct Pixel {
 class ArmyBoard : public ::testing::Test {
  protected:
   void SetUp() override {
-    const paint::Palette palette =
-        paint::Palette::Read(std::string(TEAHOUSE_RESOURCES_DIR) + "/palette.txt", "palette.txt");
+    const paint::Palette palette = paint::Palette::Read(support::SourceDir() + "/resources/palette.txt", "palette.txt");
     const auto lines = paint::ParseSource("chessboard.png 640x980 armyboard\n", "board.paint", "game/kardombel");
     ASSERT_EQ(lines.size(), 1u);
     auto outputs = paint::PaintLine(lines.front(), palette);

@@ -7,12 +7,12 @@
 #include "palette.h"
 #include "source_file.h"
 #include "styles.h"
+#include "support/build_paths.h"
 
 namespace {
 
 TEST(CardTable, OvalOfRailAndFeltLitFromTheMiddle) {
-  const paint::Palette palette =
-      paint::Palette::Read(std::string(TEAHOUSE_RESOURCES_DIR) + "/palette.txt", "palette.txt");
+  const paint::Palette palette = paint::Palette::Read(support::SourceDir() + "/resources/palette.txt", "palette.txt");
   const auto lines =
       paint::ParseSource("t.png 1180x560 cardtable felt=felt rail=wood_dark\n", "t.paint", "game/holdem");
   auto outputs = paint::PaintLine(lines.front(), palette);

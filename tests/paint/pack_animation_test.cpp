@@ -7,6 +7,7 @@
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "engine/widget/label.h"
+#include "support/build_paths.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ class PackAnimation : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = engine::FileUtils::instance().SearchPaths();
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     scene_->AddChild(engine::ColorLayer::Create({29, 90, 69, 255}));
   }

@@ -4,21 +4,24 @@
 #include <fstream>
 #include <string>
 
+#include "support/build_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 // The default pack, as the build painted it, holds every shared name the client asks for.
 TEST(Pack, HoldsEverySharedName) {
-  std::ifstream list(TEAHOUSE_PACK_NAMES);
-  ASSERT_TRUE(list) << TEAHOUSE_PACK_NAMES;
+  const std::string names = support::SourceDir() + "/tests/paint/pack_names.txt";
+  std::ifstream list(names);
+  ASSERT_TRUE(list) << names;
   std::string name;
   int checked = 0;
   while (std::getline(list, name)) {
     if (name.empty() || name[0] == '#') {
       continue;
     }
-    fs::path file = fs::path(TEAHOUSE_PACK_DIR) / name;
+    fs::path file = fs::path(support::PackDir()) / name;
     EXPECT_TRUE(fs::is_regular_file(file) && fs::file_size(file) > 0) << name;
     ++checked;
   }
@@ -31,7 +34,7 @@ TEST(Pack, TiledPicturesArePowersOfTwo) {
                          "common/tip/topMid.png",  "common/tip/midLeft.png", "common/Toast/bg5.png",
                          "common/tipInner/mid.png"};
   for (const char* name : tiled) {
-    std::ifstream in(fs::path(TEAHOUSE_PACK_DIR) / name, std::ios::binary);
+    std::ifstream in(fs::path(support::PackDir()) / name, std::ios::binary);
     unsigned char header[24] = {};
     in.read(reinterpret_cast<char*>(header), sizeof header);
     ASSERT_TRUE(in) << name;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/build_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,7 +20,7 @@ class Painter : public ::testing::Test {
             ("paint_" + std::to_string(getpid()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "resources/common");
-    fs::copy_file(fs::path(TEAHOUSE_RESOURCES_DIR) / "palette.txt", root_ / "resources/palette.txt");
+    fs::copy_file(fs::path(support::SourceDir()) / "resources/palette.txt", root_ / "resources/palette.txt");
   }
   void TearDown() override { fs::remove_all(root_); }
 

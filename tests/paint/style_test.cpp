@@ -2,11 +2,12 @@
 
 #include "source_file.h"
 #include "styles.h"
+#include "support/build_paths.h"
 
 namespace {
 
 paint::Palette PackPalette() {
-  return paint::Palette::Read(std::string(TEAHOUSE_RESOURCES_DIR) + "/palette.txt", "palette.txt");
+  return paint::Palette::Read(support::SourceDir() + "/resources/palette.txt", "palette.txt");
 }
 
 // The pixels of the one picture a line paints.

@@ -59,6 +59,7 @@ class FakeScreen final : public services::IScreen {
                             DialogCallback callback) override {
     dialogs.push_back({text, 0x31, true, zOrder, touchOrder, width, std::move(callback)});
   }
+  void ShowToast(const std::string& text) override { toasts.push_back(text); }
   void ReplaceWithLobbyScene() override {
     ++lobbyScenes;
     ReplaceScene();
@@ -88,6 +89,7 @@ class FakeScreen final : public services::IScreen {
     layers.clear();
     layersAdded = 0;
     dialogs.clear();
+    toasts.clear();
     lobbyScenes = 0;
     directorEnds = 0;
     delayed.clear();
@@ -101,6 +103,7 @@ class FakeScreen final : public services::IScreen {
   std::vector<std::shared_ptr<FakeWaitingLayer>> layers;  // on the running scene
   int layersAdded = 0;
   std::vector<Dialog> dialogs;
+  std::vector<std::string> toasts;
   int lobbyScenes = 0;
   int directorEnds = 0;
   std::vector<std::pair<double, std::function<void()>>> delayed;

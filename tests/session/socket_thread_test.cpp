@@ -8,6 +8,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -106,14 +107,16 @@ class SocketThreadTest : public ::testing::Test {
 };
 
 TEST_F(SocketThreadTest, CallbacksRunAtOnceAndNestedOnesInTheSamePass) {
-  std::atomic<int> passes{0};
-  thread_.AppendPoll([&] { ++passes; });
-  std::promise<std::pair<int, int>> seen;
-  auto result = seen.get_future();
+  // The poll stays with the worker until the fixture stops it, after this body has returned: what it counts is
+  // shared with it, not left on this body's stack.
+  auto passes = std::make_shared<std::atomic<int>>(0);
+  thread_.AppendPoll([passes] { ++*passes; });
+  auto seen = std::make_shared<std::promise<std::pair<int, int>>>();
+  auto result = seen->get_future();
   const auto started = std::chrono::steady_clock::now();
-  thread_.QueueCallback([&] {
-    const int outer = passes.load();
-    thread_.QueueCallback([&, outer] { seen.set_value({outer, passes.load()}); });
+  thread_.QueueCallback([this, passes, seen] {
+    const int outer = passes->load();
+    thread_.QueueCallback([passes, seen, outer] { seen->set_value({outer, passes->load()}); });
   });
   // The worker waits up to 5 s in select; a queued callback must not wait that out.
   ASSERT_EQ(result.wait_for(2s), std::future_status::ready);
@@ -167,10 +170,10 @@ TEST_F(SocketThreadTest, PeerClosingIsReportedOnceWithoutSpinning) {
     }
     return 0;
   });
-  std::atomic<int> passes{0};
-  thread_.AppendPoll([&] { ++passes; });
+  auto passes = std::make_shared<std::atomic<int>>(0);  // the poll outlives this body
+  thread_.AppendPoll([passes] { ++*passes; });
   std::this_thread::sleep_for(200ms);
-  EXPECT_LE(passes.load(), 3);  // a closed socket is no longer watched
+  EXPECT_LE(passes->load(), 3);  // a closed socket is no longer watched
   EXPECT_EQ(sink_.closes, 1);
   EXPECT_EQ(socket->state(), netmsg::SocketItem::State::kClosed);
 }

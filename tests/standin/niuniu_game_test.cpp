@@ -56,7 +56,7 @@ class NiuniuTableTest : public StandinTest {
     ASSERT_TRUE(welcome);
     path_ = {entered->domainId, entered->sceneId, static_cast<int>(welcome->tableId)};
     ASSERT_TRUE(client_->Send(path_, plovex::MSG_TABLE_READY_REQUEST()));
-    const auto deal = client_->Expect<NN::MSG_NN_SENDCARD>();
+    const auto deal = client_->Expect<plovex::MSG_NN_SENDCARD>();
     ASSERT_TRUE(deal);
     EXPECT_EQ(deal->cards.bytes().size(), 4u);
     standin::Table* table = server_->FindTable({path_.x, path_.y, path_.z});
@@ -96,15 +96,15 @@ TEST_F(NiuniuTableTest, HandsRunFromTheDealToASettlementThatSumsToZero) {
       dealt.insert(game_->hand(chair).begin(), game_->hand(chair).end());
     }
     EXPECT_EQ(dealt.size(), 25u);
-    NN::MSG_NN_QIANG_REQUEST grab;
+    plovex::MSG_NN_QIANG_REQUEST grab;
     grab.multiple = hand + 1;
     ASSERT_TRUE(client_->Send(path_, grab));
     client_->Settle(2);
     EXPECT_EQ(game_->grabMultiple(chair_), hand + 1);
     ASSERT_TRUE(Through(NiuniuGame::Phase::kGrabbing));
-    ASSERT_TRUE(client_->Expect<NN::MSG_NN_BANKER>());
+    ASSERT_TRUE(client_->Expect<plovex::MSG_NN_BANKER>());
     if (game_->banker() != chair_) {
-      NN::MSG_NN_DOWNCHIP_REQUEST bet;
+      plovex::MSG_NN_DOWNCHIP_REQUEST bet;
       bet.bet = 7;  // not a bet of the bar: ignored
       ASSERT_TRUE(client_->Send(path_, bet));
       client_->Settle(2);
@@ -115,19 +115,19 @@ TEST_F(NiuniuTableTest, HandsRunFromTheDealToASettlementThatSumsToZero) {
       EXPECT_EQ(game_->bet(chair_), 15);
     }
     ASSERT_TRUE(Through(NiuniuGame::Phase::kBetting));
-    const auto fifth = client_->Expect<NN::MSG_NN_DOWNCHIP_FINISHED>();
+    const auto fifth = client_->Expect<plovex::MSG_NN_DOWNCHIP_FINISHED>();
     ASSERT_TRUE(fifth);
     const Cards& own = game_->hand(chair_);
     EXPECT_EQ(fifth->cards.bytes(), std::string(own.begin(), own.end()));
     EXPECT_EQ(fifth->handType.value(), NN::HandType(own));
-    NN::MSG_NN_SHOWCARD_REQUEST declare;
+    plovex::MSG_NN_SHOWCARD_REQUEST declare;
     ASSERT_TRUE(client_->Send(path_, declare));
     client_->Settle(2);
     EXPECT_TRUE(game_->shown(chair_));
     ASSERT_TRUE(Through(NiuniuGame::Phase::kDeclaring));
     clock_.Step(NiuniuGame::kEndMs);
     client_->Settle(2);
-    const auto end = client_->Expect<NN::MSG_NN_GAMEEND>();
+    const auto end = client_->Expect<plovex::MSG_NN_GAMEEND>();
     ASSERT_TRUE(end);
     int sum = 0;
     for (std::size_t chair = 0; chair < end->goldChangeByChair.size(); ++chair) {
@@ -142,7 +142,7 @@ TEST_F(NiuniuTableTest, HandsRunFromTheDealToASettlementThatSumsToZero) {
     client_->Settle(4);
     EXPECT_EQ(game_->deals(), deals);
     ASSERT_TRUE(client_->Send(path_, plovex::MSG_TABLE_READY_REQUEST()));
-    ASSERT_TRUE(client_->Expect<NN::MSG_NN_SENDCARD>());
+    ASSERT_TRUE(client_->Expect<plovex::MSG_NN_SENDCARD>());
     EXPECT_EQ(game_->deals(), deals + 1);
   }
 }

@@ -1,5 +1,8 @@
 // The table framework with a game: begin when all are ready, each table's messages to its own game, the end with
 // its gold, robots ready again on the server's clock, and chat and voice between the players of a table.
+#include <array>
+#include <map>
+
 #include "protocol/role.h"
 #include "protocol/scene.h"
 #include "protocol/table.h"
@@ -13,7 +16,8 @@ namespace {
 
 constexpr unsigned kPlayOpcode = 50010001;  // a game message; other games use the same number otherwise
 
-// A game that records what reaches it and ends its game, giving the sender's chair 500 gold, on kPlayOpcode.
+// A game that records what reaches it and ends its game on kPlayOpcode: the sender's chair wins 500 gold, the next
+// chairs lose 200 and 300.
 struct Journal {
   bool beginOnSeat = false;
   std::vector<int> seatedChairs;
@@ -40,7 +44,7 @@ class RecordingGame final : public standin::TableGame {
       return false;
     }
     journal_.playsByChair.push_back(chair);
-    host.EndGame({{chair, 500}});
+    host.EndGame({{chair, 500}, {(chair + 1) % 3, -200}, {(chair + 2) % 3, -300}});
     return true;
   }
 
@@ -106,18 +110,45 @@ TEST_F(StandinTableGameTest, TheLastReadyBeginsTheGameAndItsEndPaysAndCounts) {
   ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_BEGIN_NOTIFY>());
   EXPECT_EQ(journal_.begun, 1);
 
+  const standin::User& user = server_->users().at(userId);
+  const standin::Table* at = server_->FindTable({user.domainId, user.sceneId, user.tableId});
+  ASSERT_NE(at, nullptr);
+  std::map<unsigned, int> robotGoldBefore;
+  for (int chair = 0; chair < 3; ++chair) {
+    ASSERT_NE(at->At(chair), nullptr);
+    robotGoldBefore[at->At(chair)->userId] = at->At(chair)->gold;
+  }
   ASSERT_TRUE(client->SendBody(table, Play()));
   ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_END_NOTIFY>());
   ASSERT_EQ(journal_.playsByChair.size(), 1u);
-  const auto coins = client->Expect<plovex::MSG_LOBBY_ROLE_DATA_NOTIFY>();
-  ASSERT_TRUE(coins);
-  plovex::QVM_COIN_COLLECTION collection;
-  const auto& bytes = coins->dataByKind.find(plovex::kRoleDataCoins)->second;
-  Tavik::Serializer in(bytes.bytes().data(), bytes.size());
-  ASSERT_TRUE(collection.UnserializeWithSR(in, trivem::kWireUnchecked));
-  EXPECT_EQ(collection.coins[plovex::kCoinGold], goldBefore + claimed + 500);
-  EXPECT_TRUE(collection.coins.contains(plovex::kCoinArenaCard));
+  const int played = journal_.playsByChair[0];
   EXPECT_EQ(server_->users().at(userId).gamesPlayed, 1);
+
+  // Every seat's gold after the game reaches the player: its own coins, and the robots' gold as the server holds it.
+  std::map<unsigned, int> goldTold;
+  for (int notice = 0; notice < 10 && goldTold.size() < 3; ++notice) {
+    const auto coins = client->Expect<plovex::MSG_LOBBY_ROLE_DATA_NOTIFY>();
+    ASSERT_TRUE(coins) << notice;
+    const auto entry = coins->dataByKind.find(plovex::kRoleDataCoins);
+    if (entry == coins->dataByKind.end()) {
+      continue;  // the game counted towards a task
+    }
+    plovex::QVM_COIN_COLLECTION collection;
+    const auto& bytes = entry->second;
+    Tavik::Serializer in(bytes.bytes().data(), bytes.size());
+    ASSERT_TRUE(collection.UnserializeWithSR(in, trivem::kWireUnchecked));
+    goldTold[coins->userId.value()] = collection.coins[plovex::kCoinGold].value();
+    EXPECT_EQ(collection.coins.contains(plovex::kCoinArenaCard), coins->userId.value() == userId);
+  }
+  const std::array<int, 3> changes = {500, -200, -300};
+  for (int chair = 0; chair < 3; ++chair) {
+    const standin::SeatedPlayer& player = *at->At(chair);
+    const int change = changes[static_cast<std::size_t>((chair - played + 3) % 3)];
+    const int expected =
+        player.userId == userId ? goldBefore + claimed + change : robotGoldBefore[player.userId] + change;
+    EXPECT_EQ(player.gold, expected) << chair;
+    EXPECT_EQ(goldTold[player.userId], expected) << chair;
+  }
 
   // The robots take part again only once the server's clock has moved on.
   EXPECT_FALSE(client->Received(plovex::MSG_TABLE_READY_NOTIFY::kOpcode));

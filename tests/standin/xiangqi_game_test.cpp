@@ -220,8 +220,10 @@ TEST_F(XiangqiGameTest, ResignEndsTheGameAndAReturningPlayerGetsTheStones) {
   EXPECT_EQ(int(host_.All<CCHESS::MSG_CHESS_PEACE_OR_GIVEUP>()[0].kind), CCHESS::kRequestGiveUp);
   const auto ends = host_.All<CCHESS::MSG_CHESS_GAMEEND>();
   ASSERT_EQ(ends.size(), 1u);
-  EXPECT_EQ(int(ends[0].scoreByChair.items()[0]), -1);
-  EXPECT_EQ(int(ends[0].scoreByChair.items()[1]), 1);
+  // The scores are the gold each side won or lost.
+  EXPECT_EQ(int(ends[0].scoreByChair.items()[0]), -table_.baseGold());
+  EXPECT_EQ(int(ends[0].scoreByChair.items()[1]), table_.baseGold());
+  EXPECT_EQ(host_.ended.back().at(0), -table_.baseGold());
   EXPECT_EQ(game().phase(), XiangqiGame::Phase::kIdle);
 }
 
@@ -246,7 +248,7 @@ TEST_F(XiangqiGameTest, UnansweredRequestsAndTruncatedBodiesDoNoHarm) {
   host_.Step(XiangqiGame::kStepSeconds * 1000LL);
   EXPECT_EQ(game().phase(), XiangqiGame::Phase::kIdle);
   ASSERT_EQ(host_.All<CCHESS::MSG_CHESS_GAMEEND>().size(), 1u);
-  EXPECT_EQ(int(host_.All<CCHESS::MSG_CHESS_GAMEEND>()[0].scoreByChair.items()[0]), -1);
+  EXPECT_EQ(int(host_.All<CCHESS::MSG_CHESS_GAMEEND>()[0].scoreByChair.items()[0]), -table_.baseGold());
 }
 
 }  // namespace

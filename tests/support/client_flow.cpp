@@ -1,4 +1,5 @@
 #include "support/client_flow.h"
+#include "support/build_paths.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -63,7 +64,7 @@ ClientFlow::ClientFlow(engine::Size window, standin::GameRegistry games, const F
   options.serverHost = "127.0.0.1";
   options.serverPort = port_;
   options.dataFolder = (dataFolder_ / folders.data).string();
-  options.resourcesFolder = folders.resources.empty() ? TEAHOUSE_PACK_DIR : (dataFolder_ / folders.resources).string();
+  options.resourcesFolder = folders.resources.empty() ? support::PackDir() : (dataFolder_ / folders.resources).string();
   options.width = static_cast<int>(window.width);
   options.height = static_cast<int>(window.height);
   options.sessionKey = kLinkKey;
@@ -189,7 +190,7 @@ int ClientFlow::CountVisible(const std::function<bool(const engine::Node&)>& mat
 }
 
 std::string ClientFlow::Screenshot(const std::string& name) {
-  const std::filesystem::path folder = TEAHOUSE_SCREENSHOT_DIR;
+  const std::filesystem::path folder = support::ScreenshotDir();
   std::filesystem::create_directories(folder);
   const std::string path = (folder / (name + ".png")).string();
   return host_->Screenshot(path) ? path : std::string();

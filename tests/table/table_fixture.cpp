@@ -1,4 +1,5 @@
 #include "table_fixture.h"
+#include "support/build_paths.h"
 
 #include <memory>
 
@@ -19,7 +20,7 @@ class TableEnvironmentSetUp final : public ::testing::Environment {
   void SetUp() override {
     folder_ = std::make_unique<engine_test::ScratchFolder>("table_test");
     engine::FileUtils::instance().SetWritablePath(folder_->path().string() + "/");
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     INetManage::SetLinkKey("abcdefghijklmnopqrstuvw");
     agent = new TableAgent();
     IAgent::InstallSharedAgent(agent);

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/build_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -133,7 +135,7 @@ TEST(IncludeLayers, TellsEachFaultFromAnAllowedInclude) {
 }
 
 TEST(IncludeLayers, EveryIncludeUnderSrcFollowsTheOrder) {
-  const fs::path src = fs::path(TEAHOUSE_TREE) / "src";
+  const fs::path src = fs::path(support::SourceDir()) / "src";
   static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   int files = 0;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {

@@ -1,4 +1,5 @@
 #include "ui/animate_packer.h"
+#include "support/build_paths.h"
 
 #include <fstream>
 
@@ -17,7 +18,7 @@ class AnimatePackerTest : public testing::UiTest {
  protected:
   AnimatePackerTest() : folder_("ui_animate_packer") {
     std::filesystem::create_directories(folder_.path() / "fx" / "sheets");
-    engine::FileUtils::instance().SetSearchPaths({folder_.path().string(), TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({folder_.path().string(), support::PackDir()});
     Picture("fx/dots.png", 40, 20);
     Write("fx/sheets/dots.plist", R"(<sheet texture="fx/dots.png">
   <frame name="dot_a.png" x="0" y="0" w="20" h="20"/>

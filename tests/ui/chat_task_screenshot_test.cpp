@@ -5,6 +5,7 @@
 #include "engine/scene/layer.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "support/build_paths.h"
 #include "task_records.h"
 #include "ui/animate_packer.h"
 #include "ui/kz_task_icon.h"
@@ -33,7 +34,7 @@ class ChatTaskScreenshots : public ::testing::TestWithParam<engine::Size> {
     if (!host_->CanDraw()) {
       GTEST_SKIP() << "no renderer";
     }
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     AnimatePacker::getInstance()->loadAnimations(kVoiceAnimations);
   }
   void TearDown() override {

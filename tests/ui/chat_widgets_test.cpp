@@ -268,7 +268,12 @@ TEST_F(ChatWidgetsTest, RecordingTipClockRuns) {
   EXPECT_EQ(tip->ContentSize(), engine::Size(130, 130));
   scene_->AddChild(tip);
   EXPECT_EQ(tip->timeLabel()->String(), "00:00");
-  host_.StepSeconds(65.01f, 1.0f / 20);
+  // Frames of an eighth of a second: the first tick comes one second on.
+  host_.StepSeconds(0.875f, 0.125f);
+  EXPECT_EQ(tip->timeLabel()->String(), "00:00");
+  host_.Step(1, 0.125f);
+  EXPECT_EQ(tip->timeLabel()->String(), "00:01");
+  host_.StepSeconds(64.01f, 1.0f / 20);
   EXPECT_EQ(tip->timeLabel()->String(), "01:05");
   EXPECT_TRUE(host_.MissingResources().empty());
 }

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "engine/scene/layer.h"
+#include "support/build_paths.h"
 #include "ui/tip_dialog.h"
 #include "ui/toast.h"
 #include "ui/waiting_layer.h"
@@ -18,8 +19,8 @@ TEST_P(ScreenshotTest, DialogToastAndWaitingLayerFitTheWindow) {
   if (!host.CanDraw()) {
     GTEST_SKIP() << "no renderer";
   }
-  engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
-  std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
+  engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
+  std::filesystem::create_directories(support::ScreenshotDir("ui"));
   const std::string suffix =
       std::to_string(static_cast<int>(size.width)) + "x" + std::to_string(static_cast<int>(size.height)) + ".png";
   engine::Scene* scene = host.RunScene();
@@ -29,7 +30,7 @@ TEST_P(ScreenshotTest, DialogToastAndWaitingLayerFitTheWindow) {
   CToast::makeText(scene, "设置已保存", {}, {size.width / 2, size.height / 5}, engine::kWhite, 26, 0, 0, 0);
   host.Step(1);
   EXPECT_TRUE(host.MissingResources().empty());
-  EXPECT_TRUE(host.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/tip_dialog_" + suffix));
+  EXPECT_TRUE(host.Screenshot(support::ScreenshotDir("ui") + "/tip_dialog_" + suffix));
   // The frame's middle is the ivory board, not the green ground.
   const engine::Color4B board = host.PixelAt({size.width / 2, size.height / 2 + 90});
   EXPECT_GT(board.r, 200);
@@ -39,7 +40,7 @@ TEST_P(ScreenshotTest, DialogToastAndWaitingLayerFitTheWindow) {
   scene->AddChild(CWaitingLayer::create("网络连接已断开，正在重连..."));
   host.StepSeconds(0.3f);
   EXPECT_TRUE(host.MissingResources().empty());
-  EXPECT_TRUE(host.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/waiting_layer_" + suffix));
+  EXPECT_TRUE(host.Screenshot(support::ScreenshotDir("ui") + "/waiting_layer_" + suffix));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenshotTest, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}));

@@ -1,4 +1,5 @@
 #include "ui_environment.h"
+#include "support/build_paths.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ class UiEnvironment final : public testing::Environment {
     std::filesystem::remove_all(Root());
     std::filesystem::create_directories(Root() / "data");
     engine::FileUtils::instance().SetWritablePath((Root() / "data").string() + "/");
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     INetManage::SetLinkKey("abcdefghijklmnopqrstuvw");
     agent = new RecordingAgent();
     IAgent::InstallSharedAgent(agent);
@@ -60,8 +61,8 @@ std::string WritePicture(const std::string& name, int width, int height) {
 }
 
 std::string ScreenshotPath(const std::string& name) {
-  std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
-  return (std::filesystem::path(TEAHOUSE_SHOTS_DIR) / name).string();
+  std::filesystem::create_directories(support::ScreenshotDir("ui"));
+  return (std::filesystem::path(support::ScreenshotDir("ui")) / name).string();
 }
 
 }  // namespace ui_test

@@ -10,13 +10,14 @@
 #include "engine/render/texture_cache.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "support/build_paths.h"
 
 namespace ui::testing {
 
 class UiTest : public ::testing::Test {
  protected:
   explicit UiTest(engine::Size design = {1024, 768}, bool draw = false) : host_(design, draw) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     // Lets the 50 ms reuse of the top node lapse between steps of a test.
     host_.Step(1);

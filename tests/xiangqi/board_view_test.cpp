@@ -12,6 +12,7 @@
 #include "games/xiangqi/rules/puzzles.h"
 #include "games/xiangqi/view/chess_player0.h"
 #include "games/xiangqi/view/stone_pictures.h"
+#include "support/build_paths.h"
 #include "xiangqi/board_text.h"
 
 namespace CCHESS {
@@ -20,7 +21,7 @@ namespace {
 class BoardViewTest : public ::testing::Test {
  protected:
   explicit BoardViewTest(engine::Size window = {768, 1024}) : host_(window, true) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     view_ = CChessPlayer0::create();
     scene_->AddChild(view_);
@@ -289,8 +290,8 @@ TEST_P(BoardShotTest, Screenshot) {
   view_->ShowCanMovePoint(*view_->GetStoneByXY(1, 0));
   host_.Step(1);
   const engine::Size w = GetParam();
-  std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
-  EXPECT_TRUE(host_.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/board_" + std::to_string(int(w.width)) + "x" +
+  std::filesystem::create_directories(support::ScreenshotDir("xiangqi"));
+  EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("xiangqi") + "/board_" + std::to_string(int(w.width)) + "x" +
                                std::to_string(int(w.height)) + ".png"));
   EXPECT_TRUE(host_.MissingResources().empty());
 }

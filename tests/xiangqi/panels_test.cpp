@@ -13,6 +13,7 @@
 #include "games/xiangqi/view/chess_game_end.h"
 #include "games/xiangqi/view/chess_game_start.h"
 #include "games/xiangqi/view/chess_rule_panel.h"
+#include "support/build_paths.h"
 
 namespace CCHESS {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 class PanelTest : public ::testing::Test {
  protected:
   PanelTest() : host_({720, 1280}, false) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
   }

@@ -17,6 +17,7 @@
 #include "games/xiangqi/view/texts.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 
 namespace CCHESS {
 namespace {
@@ -48,7 +49,7 @@ void FitPortrait() {
 class ChessScreens : public ::testing::TestWithParam<engine::Size> {
  protected:
   ChessScreens() : host_(GetParam(), true) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     static ScreenAgent* agent = [] {
       auto* made = new ScreenAgent();
@@ -83,7 +84,8 @@ class ChessScreens : public ::testing::TestWithParam<engine::Size> {
   void Shot(const std::string& name) {
     const std::string shape =
         std::to_string(static_cast<int>(GetParam().width)) + "x" + std::to_string(static_cast<int>(GetParam().height));
-    const std::filesystem::path path = std::filesystem::path(TEAHOUSE_SHOTS_DIR) / (name + "_" + shape + ".png");
+    const std::filesystem::path path =
+        std::filesystem::path(support::ScreenshotDir("xiangqi")) / (name + "_" + shape + ".png");
     EXPECT_TRUE(host_.Screenshot(path.string())) << path;
   }
 
@@ -108,7 +110,7 @@ TEST_P(ChessScreens, DialogsPanelsAndTheDrawnResult) {
   host_.Step(2);
   local.OnShowGoBackMsg(true);
   host_.StepSeconds(2.1f);
-  ASSERT_NE(local.answerDialog(), nullptr);
+  ASSERT_NE(local.openDialog(), nullptr);
   Shot("xq_answer_undo");
   local.OnGameEnd();
 

@@ -14,6 +14,7 @@
 #include "games/xiangqi/view/chess_player0.h"
 #include "games/xiangqi/view/chess_player1.h"
 #include "games/xiangqi/view/requests.h"
+#include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "table/table_player.h"
 
@@ -23,7 +24,7 @@ namespace {
 class SeatTest : public ::testing::Test {
  protected:
   SeatTest() : host_({720, 1280}, false), sounds_(std::make_shared<support::SoundLog>()) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     SetTableEnvironment(sounds_);
     SetRequestSink([this](const trivem::MessageWithOpcode& record) { sent_.push_back(record.GetOpcode()); });
@@ -116,18 +117,18 @@ TEST_F(SeatTest, TheCountdownTicksOnceASecondAndSoundsTheLastSeconds) {
 
 TEST_F(SeatTest, AnAnswerNotGivenInTimeGoesWithoutSendingAndAGivenOneSendsOnce) {
   local_->OnShowGoBackMsg(true);
-  ASSERT_NE(local_->answerDialog(), nullptr);
+  ASSERT_NE(local_->openDialog(), nullptr);
   EXPECT_FALSE(local_->canClick());
   host_.StepSeconds(9.5f);
-  EXPECT_EQ(local_->answerDialog(), nullptr);
+  EXPECT_EQ(local_->openDialog(), nullptr);
   EXPECT_TRUE(sent_.empty());
 
   local_->OnShowPeaceMsg();
-  ASSERT_NE(local_->answerDialog(), nullptr);
-  engine::ui::Widget* agree = engine::ui::FindWidget(local_->answerDialog()->layout(), "btn_agree");
+  ASSERT_NE(local_->openDialog(), nullptr);
+  engine::ui::Widget* agree = engine::ui::FindWidget(local_->openDialog()->layout(), "btn_agree");
   ASSERT_NE(agree, nullptr);
   Tap(Centre(*agree));
-  EXPECT_EQ(local_->answerDialog(), nullptr);
+  EXPECT_EQ(local_->openDialog(), nullptr);
   EXPECT_EQ(sent_, std::vector<unsigned>{MSG_CCHESS_SELECT_PEACE_REQUEST::kOpcode});
   EXPECT_EQ(local_->countdown(), 0);
 }

@@ -19,6 +19,7 @@
 #include "protocol/scene.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "wire/message.h"
 
@@ -48,7 +49,7 @@ class ChessTableTest : public ::testing::Test {
  protected:
   explicit ChessTableTest(int localChair = 0)
       : host_({720, 1280}, false), sounds_(std::make_shared<support::SoundLog>()) {
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     static TableAgent* agent = [] {
       auto* made = new TableAgent();
@@ -244,6 +245,77 @@ TEST_F(ChessTableTest, MovesReachBothViewsAndACaptureWithCheckSoundsBothAndShows
   EXPECT_FALSE(Local().turn());
   EXPECT_FALSE(Other().turn());
   EXPECT_NE(Local().GetStoneByXY(8, 5), nullptr) << "the opponent's soldier, turned to our side";
+}
+
+// A move notice whose cells lie off the board moves no stone, but the mover's turn ends and the next mover's starts.
+TEST_F(ChessTableTest, AMoveOffTheBoardStillHandsTheTurnOn) {
+  SitAtNormalGame();
+  StartOpening(0);
+  ASSERT_TRUE(Local().turn());
+  const Board before = Local().board();
+  for (const auto& cells : {std::array<int, 4>{7, 2, 7, 10}, std::array<int, 4>{-1, 0, 0, 1}}) {
+    MSG_CHESS_MOVESTONE move;
+    move.chair = 0;
+    move.x1 = cells[0];
+    move.y1 = cells[1];
+    move.x2 = cells[2];
+    move.y2 = cells[3];
+    move.nextChair = 1;
+    table_->OnMoveStoneMsg(move);
+    host_.StepSeconds(0.5f);
+    EXPECT_FALSE(Local().turn()) << cells[0];
+    EXPECT_TRUE(Other().turn()) << "the opponent's clock runs";
+    EXPECT_TRUE(Played("GameSound/chinesechess/go.mp3"));
+    Local().OnMoveStone();
+    Other().SetGoBack();
+  }
+  const Stone* cannon = Local().GetStoneByXY(7, 2);
+  ASSERT_NE(cannon, nullptr) << "no stone moved";
+  EXPECT_EQ(cannon->getType(), kCannon);
+  EXPECT_EQ(Local().StonesInUse(), 32);
+  EXPECT_EQ(Local().board(), before);
+}
+
+// The game's end closes a confirmation left open, and the result panel holds every touch while it waits hidden: a
+// resign tapped after the end goes nowhere.
+TEST_F(ChessTableTest, TheEndClosesAnOpenConfirmationAndTheHiddenPanelHoldsEveryTouch) {
+  SitAtNormalGame();
+  StartOpening(0);
+  host_.Step(1);
+  const auto centre = [](const engine::Node& node) {
+    const engine::Size size = node.ContentSize();
+    return node.ConvertToWorldSpace({size.width / 2, size.height / 2});
+  };
+  ASSERT_NE(Local().buttonBar(), nullptr);
+  const engine::Vec2 resign = centre(*Local().buttonBar()->button(CChessPushBtn::kGiveUp));
+  host_.Tap(resign);
+  host_.Step(2);
+  ASSERT_NE(Local().openDialog(), nullptr);
+  EXPECT_EQ(Local().openDialog()->kind(), CChessRequire::kConfirmGiveUp);
+  engine::ui::Widget* sure = engine::ui::FindWidget(Local().openDialog()->layout(), "btn_sure");
+  ASSERT_NE(sure, nullptr);
+  const engine::Vec2 surePoint = centre(*sure);
+
+  MSG_CHESS_GAMEEND end;
+  end.board = 0;
+  end.scoreByChair.push_back(100);
+  end.scoreByChair.push_back(-100);
+  table_->OnGameEndMsg(end);
+  EXPECT_EQ(Local().openDialog(), nullptr) << "the confirmation goes with the game";
+  ASSERT_NE(table_->endPanel(), nullptr);
+  ASSERT_FALSE(table_->endPanel()->IsVisible());
+  host_.Tap(surePoint);
+  host_.Step(2);
+  // Even with the buttons handed back, the bar and the board below the hidden panel take nothing.
+  Local().SetCanClick();
+  host_.Tap(resign);
+  host_.Step(2);
+  EXPECT_EQ(Local().openDialog(), nullptr);
+  host_.Tap(Stone::CellCentre(1, 0));
+  host_.Step(2);
+  EXPECT_FALSE(Local().selecting());
+  EXPECT_EQ(CountSent(MSG_CCHESS_SELECT_GIVEUP_REQUEST::kOpcode), 0);
+  EXPECT_FALSE(table_->endPanel()->IsVisible());
 }
 
 TEST_F(ChessTableTest, AnAgreedUndoSwitchesBothClocksAndARefusalTellsTheAsker) {

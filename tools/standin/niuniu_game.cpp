@@ -113,7 +113,7 @@ void NiuniuGame::Deal(TableHost& host, Table& table) {
     if (!playing_[chair]) {
       continue;
     }
-    NN::MSG_NN_SENDCARD deal;
+    plovex::MSG_NN_SENDCARD deal;
     deal.cards = Bytes(Cards(hands_[chair].begin(), hands_[chair].begin() + 4));
     host.SendToChair(chair, deal);
   }
@@ -158,7 +158,7 @@ void NiuniuGame::ActFor(TableHost& host, Table& table, int chair) {
 void NiuniuGame::Grab(TableHost& host, Table& table, int chair, int multiple) {
   grabbed_[chair] = true;
   multiples_[chair] = std::clamp(multiple, 0, kMaxMultiple);
-  NN::MSG_NN_QIANG notice;
+  plovex::MSG_NN_QIANG notice;
   notice.chair = chair;
   notice.multiple = multiples_[chair];
   host.SendToAll(notice);
@@ -192,7 +192,7 @@ void NiuniuGame::NameBanker(TableHost& host, Table& table) {
   }
   banker_ = tied[host.random()() % tied.size()];
   roulette_ = tied.size() > 1;
-  NN::MSG_NN_BANKER notice;
+  plovex::MSG_NN_BANKER notice;
   notice.bankerChair = banker_;
   notice.betValue = kBets.back();
   notice.roulette = roulette_;
@@ -207,7 +207,7 @@ void NiuniuGame::NameBanker(TableHost& host, Table& table) {
 void NiuniuGame::Bet(TableHost& host, Table& table, int chair, int amount) {
   hasBet_[chair] = true;
   bets_[chair] = amount;
-  NN::MSG_NN_DOWNCHIP notice;
+  plovex::MSG_NN_DOWNCHIP notice;
   notice.chair = chair;
   notice.bet = amount;
   host.SendToAll(notice);
@@ -225,7 +225,7 @@ void NiuniuGame::StartDeclaring(TableHost& host, Table& table) {
     if (!playing_[chair]) {
       continue;
     }
-    NN::MSG_NN_DOWNCHIP_FINISHED fifth;
+    plovex::MSG_NN_DOWNCHIP_FINISHED fifth;
     fifth.handType = NN::HandType(hands_[chair]);
     fifth.cards = Bytes(hands_[chair]);
     host.SendToChair(chair, fifth);
@@ -235,7 +235,7 @@ void NiuniuGame::StartDeclaring(TableHost& host, Table& table) {
 
 void NiuniuGame::Show(TableHost& host, Table& table, int chair) {
   shown_[chair] = true;
-  NN::MSG_NN_SHOWCARD notice;
+  plovex::MSG_NN_SHOWCARD notice;
   notice.handType = NN::HandType(hands_[chair]);
   notice.chair = chair;
   notice.cards = Bytes(NN::ShowOrder(hands_[chair]));
@@ -267,7 +267,7 @@ void NiuniuGame::Settle(TableHost& host, Table& table) {
     deltas_[chair] = wins ? amount : -amount;
     deltas_[banker_] -= deltas_[chair];
   }
-  NN::MSG_NN_GAMEEND end;
+  plovex::MSG_NN_GAMEEND end;
   end.bankerChair = banker_;
   std::map<int, int> gold;
   for (int chair = 0; chair < kChairs; ++chair) {
@@ -285,15 +285,15 @@ bool NiuniuGame::OnMessage(TableHost& host, Table& table, int chair, unsigned op
   if (chair < 0 || chair >= kChairs) {
     return false;
   }
-  if (opcode == NN::MSG_NN_QIANG_REQUEST::kOpcode) {
-    NN::MSG_NN_QIANG_REQUEST request;
+  if (opcode == plovex::MSG_NN_QIANG_REQUEST::kOpcode) {
+    plovex::MSG_NN_QIANG_REQUEST request;
     if (trivem::Decode(request, bytes, length) && phase_ == Phase::kGrabbing && Owes(chair)) {
       Grab(host, table, chair, request.multiple);
     }
     return true;
   }
-  if (opcode == NN::MSG_NN_DOWNCHIP_REQUEST::kOpcode) {
-    NN::MSG_NN_DOWNCHIP_REQUEST request;
+  if (opcode == plovex::MSG_NN_DOWNCHIP_REQUEST::kOpcode) {
+    plovex::MSG_NN_DOWNCHIP_REQUEST request;
     const bool decoded = trivem::Decode(request, bytes, length);
     if (decoded && phase_ == Phase::kBetting && Owes(chair) &&
         std::find(kBets.begin(), kBets.end(), request.bet.value()) != kBets.end()) {
@@ -301,8 +301,8 @@ bool NiuniuGame::OnMessage(TableHost& host, Table& table, int chair, unsigned op
     }
     return true;
   }
-  if (opcode == NN::MSG_NN_SHOWCARD_REQUEST::kOpcode) {
-    NN::MSG_NN_SHOWCARD_REQUEST request;
+  if (opcode == plovex::MSG_NN_SHOWCARD_REQUEST::kOpcode) {
+    plovex::MSG_NN_SHOWCARD_REQUEST request;
     const bool decoded = trivem::Decode(request, bytes, length);
     const std::string_view cards = request.cards.bytes();
     if (decoded && phase_ == Phase::kDeclaring && Owes(chair) &&
@@ -344,12 +344,12 @@ void NiuniuGame::OnSeated(TableHost& host, Table& table, int chair) {
     }
   };
   if (!playing_[chair]) {
-    NN::MSG_NN_GAMESTATE watch;
+    plovex::MSG_NN_GAMESTATE watch;
     fill(watch);
     host.SendToChair(chair, watch);
     return;
   }
-  NN::MSG_NN_RECONNECT back;
+  plovex::MSG_NN_RECONNECT back;
   fill(back);
   Cards own = hands_[chair];
   // The fifth card is the player's only once the bets are in.

@@ -1,6 +1,7 @@
 #include "standin/table_service.h"
 
 #include <array>
+#include <vector>
 
 #include "protocol/data_records.h"
 #include "protocol/scene.h"
@@ -104,11 +105,7 @@ class TableService::Host final : public TableHost {
     } else {
       player->gold = ChangedGold(player->gold, delta);
     }
-    for (const unsigned id : table->HumanIds()) {
-      if (const User* to = service_.server_.FindUser(id)) {
-        service_.server_.SendGold(*to, player->userId, player->gold);
-      }
-    }
+    service_.SendGoldToPlayers(*table, *player);
   }
   bool InKnockoutMatch() override {
     Table* table = Find();
@@ -304,7 +301,19 @@ void TableService::SeatRobot(Table& table, int chair) {
   robot.userId = server_.NextRobotId();
   robot.robot = true;
   robot.state = plovex::kTablePlayerReady;
-  robot.name = kRobotNames[random() % kRobotNames.size()];
+  // A name nobody at the table has yet, while there is one.
+  std::vector<const char*> unused;
+  for (const char* name : kRobotNames) {
+    bool taken = false;
+    for (int other = 0; other < table.chairCount(); ++other) {
+      const SeatedPlayer* seated = table.At(other);
+      taken = taken || (seated != nullptr && seated->name == name);
+    }
+    if (!taken) {
+      unused.push_back(name);
+    }
+  }
+  robot.name = unused.empty() ? kRobotNames[random() % kRobotNames.size()] : unused[random() % unused.size()];
   robot.sex = random() % 2 == 0 ? plovex::kUserSexFemale : plovex::kUserSexMale;
   robot.level = 1 + static_cast<int>(random() % 20);
   robot.gold = table.baseGold() * (50 + static_cast<int>(random() % 200));
@@ -413,13 +422,16 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
     User* user = player->robot ? nullptr : server_.FindUser(player->userId);
     if (user == nullptr) {
       player->gold = ChangedGold(player->gold, delta);
-      continue;
+    } else {
+      // The user's own gold may have moved while seated (a task, the wheel): the change applies to it.
+      user->gold = ChangedGold(user->gold, delta);
+      player->gold = user->gold;
     }
-    // The user's own gold may have moved while seated (a task, the wheel): the change applies to it.
-    user->gold = ChangedGold(user->gold, delta);
-    player->gold = user->gold;
-    server_.SendRoleData(*user, {plovex::kRoleDataCoins});
-    role_.CountGame(*user);
+    // Every seat's badge follows: the players hear of the robots' and each other's gold as of their own.
+    SendGoldToPlayers(table, *player);
+    if (user != nullptr) {
+      role_.CountGame(*user);
+    }
   }
   for (const GameEndObserver& observer : observers_) {
     observer(table, goldByChair);
@@ -438,6 +450,14 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
       }
     }
   });
+}
+
+void TableService::SendGoldToPlayers(Table& table, const SeatedPlayer& player) {
+  for (const unsigned id : table.HumanIds()) {
+    if (const User* to = server_.FindUser(id)) {
+      server_.SendGold(*to, player.userId, player.gold);
+    }
+  }
 }
 
 void TableService::SendToPlayers(Table& table, const trivem::MessageWithOpcode& message, unsigned except) {

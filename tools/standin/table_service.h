@@ -37,8 +37,8 @@ class TableService {
   void Leave(User& user);
   void MarkOnline(const User& user);
 
-  // Ends a running game: the end notice, the gold changes by chair and the coins of each player, then what the
-  // observers send.
+  // Ends a running game: the end notice, the gold changes by chair and every seat's gold told to every player
+  // there, then what the observers send.
   void EndGame(Table& table, const std::map<int, int>& goldByChair);
   // Hears every game's end after the table's own notices: the match and private-room services add theirs.
   using GameEndObserver = std::function<void(Table& table, const std::map<int, int>& goldByChair)>;
@@ -55,6 +55,8 @@ class TableService {
   void Begin(Table& table);
   void SeatRobot(Table& table, int chair);
   void SendToPlayers(Table& table, const trivem::MessageWithOpcode& message, unsigned except = 0);
+  // A role-data notice of the player's gold to every player at the table: their own coins to the player.
+  void SendGoldToPlayers(Table& table, const SeatedPlayer& player);
 
   StandinServer& server_;
   RoleService& role_;

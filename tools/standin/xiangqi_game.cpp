@@ -245,10 +245,11 @@ void XiangqiGame::Finish(TableHost& host, Table& table, int winner) {
   CCHESS::MSG_CHESS_GAMEEND end;
   end.board = boardIndex_;
   std::map<int, int> gold;
+  // A chair's score is the gold it won or lost: the room's base either way, nothing in a draw.
   for (int chair = 0; chair < kChairs; ++chair) {
-    const int score = winner < 0 ? 0 : (chair == winner ? 1 : -1);
-    end.scoreByChair.push_back(score);
-    gold[chair] = score * table.baseGold();
+    const int outcome = winner < 0 ? 0 : (chair == winner ? 1 : -1);
+    gold[chair] = outcome * table.baseGold();
+    end.scoreByChair.push_back(gold[chair]);
   }
   host.SendToAll(end);
   host.EndGame(gold);

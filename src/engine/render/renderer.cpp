@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxVertices = 65532;
+// How many pending batches a draw may pass on its way back to one of its texture.
+constexpr std::size_t kBatchLookBack = 16;
 
 const char* const kVertexShader = R"(
 attribute vec2 a_position;
@@ -112,8 +114,9 @@ Vertex Corner(const AffineTransform& t, float x, float y, Color4B c, float u, fl
 }  // namespace
 
 Renderer::Renderer() {
-  vertices_.reserve(4096);
-  indices_.reserve(6144);
+  batches_.resize(1);
+  batches_[0].vertices.reserve(4096);
+  batches_[0].indices.reserve(6144);
 }
 
 Renderer::~Renderer() {
@@ -201,31 +204,77 @@ void Renderer::ApplyTarget(const Target& target) {
   ApplyScissor();
 }
 
-void Renderer::Use(unsigned texture, Shader shader) {
-  if (texture != batchTexture_ || shader != batchShader_) {
-    Flush();
-    batchTexture_ = texture;
-    batchShader_ = shader;
+Renderer::Batch* Renderer::BatchFor(unsigned texture, Shader shader, const Vertex* vertices, std::size_t count) {
+  float minX = vertices[0].x;
+  float maxX = minX;
+  float minY = vertices[0].y;
+  float maxY = minY;
+  for (std::size_t i = 1; i < count; ++i) {
+    minX = std::min(minX, vertices[i].x);
+    maxX = std::max(maxX, vertices[i].x);
+    minY = std::min(minY, vertices[i].y);
+    maxY = std::max(maxY, vertices[i].y);
   }
+  // What lies wholly outside the target's world rectangle cannot show.
+  if (!targets_.empty()) {
+    const Target& target = targets_.back();
+    if (maxX < 0 || maxY < 0 || minX > target.worldWidth || minY > target.worldHeight) {
+      return nullptr;
+    }
+  }
+  // Back through the pending batches: the first one of this texture and shader takes the draw, unless a batch in
+  // between overlaps it (touching counts), which must then stay beneath it.
+  Batch* found = nullptr;
+  const std::size_t stop = pendingBatches_ > kBatchLookBack ? pendingBatches_ - kBatchLookBack : 0;
+  for (std::size_t i = pendingBatches_; i > stop; --i) {
+    Batch& batch = batches_[i - 1];
+    if (batch.texture == texture && batch.shader == shader) {
+      if (batch.vertices.size() + count <= kMaxVertices) {
+        found = &batch;
+      }
+      break;
+    }
+    if (minX <= batch.maxX && batch.minX <= maxX && minY <= batch.maxY && batch.minY <= maxY) {
+      break;
+    }
+  }
+  if (found == nullptr) {
+    if (pendingBatches_ == batches_.size()) {
+      batches_.emplace_back();
+    }
+    found = &batches_[pendingBatches_++];
+    found->texture = texture;
+    found->shader = shader;
+    found->minX = minX;
+    found->minY = minY;
+    found->maxX = maxX;
+    found->maxY = maxY;
+    return found;
+  }
+  found->minX = std::min(found->minX, minX);
+  found->minY = std::min(found->minY, minY);
+  found->maxX = std::max(found->maxX, maxX);
+  found->maxY = std::max(found->maxY, maxY);
+  return found;
 }
 
 void Renderer::DrawQuad(Texture* texture, const Vertex (&quad)[4], Shader shader) {
   if (!ready_) {
     return;
   }
-  Use(texture != nullptr ? texture->Name() : white_, shader);
-  if (vertices_.size() + 4 > kMaxVertices) {
-    Flush();
+  Batch* batch = BatchFor(texture != nullptr ? texture->Name() : white_, shader, quad, 4);
+  if (batch == nullptr) {
+    return;
   }
-  const auto base = static_cast<std::uint16_t>(vertices_.size());
-  vertices_.insert(vertices_.end(), quad, quad + 4);
+  const auto base = static_cast<std::uint16_t>(batch->vertices.size());
+  batch->vertices.insert(batch->vertices.end(), quad, quad + 4);
   const std::uint16_t order[6] = {base,
                                   static_cast<std::uint16_t>(base + 1),
                                   static_cast<std::uint16_t>(base + 2),
                                   static_cast<std::uint16_t>(base + 2),
                                   static_cast<std::uint16_t>(base + 1),
                                   static_cast<std::uint16_t>(base + 3)};
-  indices_.insert(indices_.end(), order, order + 6);
+  batch->indices.insert(batch->indices.end(), order, order + 6);
 }
 
 void Renderer::DrawTriangles(Texture* texture, const Vertex* vertices, std::size_t count, const std::uint16_t* indices,
@@ -233,14 +282,14 @@ void Renderer::DrawTriangles(Texture* texture, const Vertex* vertices, std::size
   if (!ready_ || count == 0 || count > kMaxVertices) {
     return;
   }
-  Use(texture != nullptr ? texture->Name() : white_, shader);
-  if (vertices_.size() + count > kMaxVertices) {
-    Flush();
+  Batch* batch = BatchFor(texture != nullptr ? texture->Name() : white_, shader, vertices, count);
+  if (batch == nullptr) {
+    return;
   }
-  const auto base = static_cast<std::uint16_t>(vertices_.size());
-  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  const auto base = static_cast<std::uint16_t>(batch->vertices.size());
+  batch->vertices.insert(batch->vertices.end(), vertices, vertices + count);
   for (std::size_t i = 0; i < indexCount; ++i) {
-    indices_.push_back(static_cast<std::uint16_t>(base + indices[i]));
+    batch->indices.push_back(static_cast<std::uint16_t>(base + indices[i]));
   }
 }
 
@@ -256,33 +305,41 @@ void Renderer::DrawTexturedRect(Texture* texture, const AffineTransform& t, cons
 }
 
 void Renderer::Flush() {
-  if (!ready_ || indices_.empty()) {
+  for (std::size_t i = 0; i < pendingBatches_; ++i) {
+    Batch& batch = batches_[i];
+    Submit(batch);
+    batch.vertices.clear();
+    batch.indices.clear();
+  }
+  pendingBatches_ = 0;
+}
+
+void Renderer::Submit(const Batch& batch) {
+  if (!ready_ || batch.indices.empty()) {
     return;
   }
   const double started = ThreadCpuSeconds();
-  const int which = writingStencil_ ? 2 : (batchShader_ == Shader::kGrey ? 1 : 0);
+  const int which = writingStencil_ ? 2 : (batch.shader == Shader::kGrey ? 1 : 0);
   glUseProgram(programs_[which]);
   if (which == 2) {
     glUniform1f(thresholdLocation_, threshold_);
   }
   glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  glBindTexture(GL_TEXTURE_2D, batch.texture);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)), batch.vertices.data(),
                GL_STREAM_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint16_t)),
-               indices_.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(std::uint16_t)),
+               batch.indices.data(), GL_STREAM_DRAW);
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, x)));
   glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, r)));
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_SHORT, nullptr);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT, nullptr);
   ++drawCalls_;
-  vertices_.clear();
-  indices_.clear();
   submitSeconds_ += ThreadCpuSeconds() - started;
 }
 

@@ -1,4 +1,7 @@
 // The GL ES 2 renderer: quads and triangles batched by texture and shader, stencil and scissor clipping, targets.
+// A draw joins an earlier batch of its texture when nothing it overlaps was drawn since, so that pictures of two
+// textures taking turns (four plates, each with its label) make two calls and not eight, while the picture still
+// comes out as though everything were drawn in order. What lies wholly off the target is not drawn.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +45,7 @@ class Renderer {
   // upper-right one.
   void DrawTexturedRect(Texture* texture, const AffineTransform& transform, const Rect& rect, float u0, float v0,
                         float u1, float v1, Color4B color, Shader shader = Shader::kNormal);
+  // Hands every pending batch to the GL driver, in order.
   void Flush();
 
   // Stencil clipping, nested up to eight deep: draw the shape between BeginStencilShape and EndStencilShape;
@@ -83,11 +87,21 @@ class Renderer {
   struct StencilLevel {
     bool inverted;
   };
+  // Draws of one texture and shader, waiting for the next flush; bounds hold all of them, in world points.
+  struct Batch {
+    unsigned texture = 0;
+    Shader shader = Shader::kNormal;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    std::vector<Vertex> vertices;
+    std::vector<std::uint16_t> indices;
+  };
   unsigned Program(Shader shader, bool alphaTest);
   void ApplyTarget(const Target& target);
   void ApplyStencil();
   void ApplyScissor();
-  void Use(unsigned texture, Shader shader);
+  // The batch that takes these count vertices of this texture and shader; null when they lie off the target.
+  Batch* BatchFor(unsigned texture, Shader shader, const Vertex* vertices, std::size_t count);
+  void Submit(const Batch& batch);
 
   bool ready_ = false;
   unsigned programs_[3] = {0, 0, 0};
@@ -97,10 +111,9 @@ class Renderer {
   unsigned indexBuffer_ = 0;
   unsigned white_ = 0;
 
-  std::vector<Vertex> vertices_;
-  std::vector<std::uint16_t> indices_;
-  unsigned batchTexture_ = 0;
-  Shader batchShader_ = Shader::kNormal;
+  // The pending batches are the first pendingBatches_; the rest keep their buffers for later frames.
+  std::vector<Batch> batches_;
+  std::size_t pendingBatches_ = 0;
   bool writingStencil_ = false;
   float threshold_ = 1;
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/system/log.h"
 
@@ -15,17 +17,67 @@ struct Window::Handles {
 
 namespace {
 
-Size FitDesktop(SDL_Window* window, Size wanted) {
+std::optional<Window::Desktop>& DesktopInPlace() {
+  static std::optional<Window::Desktop> desktop;
+  return desktop;
+}
+
+// The desktop the window lies on (the first display before there is a window); none when the platform tells nothing.
+std::optional<Window::Desktop> DesktopOf(SDL_Window* window) {
+  if (DesktopInPlace()) {
+    return DesktopInPlace();
+  }
   SDL_Rect bounds{};
   const int display = window != nullptr ? std::max(0, SDL_GetWindowDisplayIndex(window)) : 0;
   if (SDL_GetDisplayUsableBounds(display, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0) {
+    return std::nullopt;
+  }
+  Window::Desktop desktop;
+  desktop.usable = Rect(static_cast<float>(bounds.x), static_cast<float>(bounds.y), static_cast<float>(bounds.w),
+                        static_cast<float>(bounds.h));
+  // The frame is known once the window manager has framed the window; before, or without one, it counts as none.
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (window != nullptr && SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0) {
+    desktop.frameTop = static_cast<float>(top);
+    desktop.frameLeft = static_cast<float>(left);
+    desktop.frameBottom = static_cast<float>(bottom);
+    desktop.frameRight = static_cast<float>(right);
+  }
+  return desktop;
+}
+
+// The room for a drawing area: the usable part less the frame around it.
+Size Room(const Window::Desktop& desktop) {
+  return {desktop.usable.size.width - desktop.frameLeft - desktop.frameRight,
+          desktop.usable.size.height - desktop.frameTop - desktop.frameBottom};
+}
+
+Size FitDesktop(SDL_Window* window, Size wanted) {
+  const std::optional<Window::Desktop> desktop = DesktopOf(window);
+  if (!desktop) {
     return wanted;
   }
-  const float fit = std::min({1.0f, bounds.w / wanted.width, bounds.h / wanted.height});
+  const Size room = Room(*desktop);
+  if (room.width <= 0 || room.height <= 0) {
+    return wanted;
+  }
+  const float fit = std::min({1.0f, room.width / wanted.width, room.height / wanted.height});
   return {std::floor(wanted.width * fit), std::floor(wanted.height * fit)};
 }
 
+// `at`, kept within low to high.
+float Clamped(float at, float low, float high) {
+  return std::max(low, std::min(at, high));
+}
+
 }  // namespace
+
+void Window::SetDesktop(std::optional<Desktop> desktop) {
+  DesktopInPlace() = desktop;
+}
 
 std::unique_ptr<Window> Window::Open(const std::string& title, Size size, bool visible) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -55,6 +107,7 @@ std::unique_ptr<Window> Window::Open(const std::string& title, Size size, bool v
   }
   SDL_GL_MakeCurrent(result->handles_->window, result->handles_->context);
   SDL_GL_SetSwapInterval(0);
+  result->KeepOnDesktop();
   return result;
 }
 
@@ -73,7 +126,38 @@ Window::~Window() {
 Size Window::Resize(Size size) {
   const Size fitted = FitDesktop(handles_->window, size);
   SDL_SetWindowSize(handles_->window, static_cast<int>(fitted.width), static_cast<int>(fitted.height));
+  KeepOnDesktop();
   return DrawableSize();
+}
+
+void Window::KeepOnDesktop() {
+  const std::optional<Desktop> desktop = DesktopOf(handles_->window);
+  if (!desktop) {
+    return;
+  }
+  int x = 0;
+  int y = 0;
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowPosition(handles_->window, &x, &y);
+  SDL_GetWindowSize(handles_->window, &w, &h);
+  const Rect& usable = desktop->usable;
+  const float left = usable.MinX() + desktop->frameLeft;
+  const float top = usable.MinY() + desktop->frameTop;
+  const float right = usable.MaxX() - desktop->frameRight - static_cast<float>(w);
+  const float bottom = usable.MaxY() - desktop->frameBottom - static_cast<float>(h);
+  const auto placedX = static_cast<int>(Clamped(static_cast<float>(x), left, std::max(left, right)));
+  const auto placedY = static_cast<int>(Clamped(static_cast<float>(y), top, std::max(top, bottom)));
+  if (placedX != x || placedY != y) {
+    SDL_SetWindowPosition(handles_->window, placedX, placedY);
+  }
+}
+
+Vec2 Window::Position() const {
+  int x = 0;
+  int y = 0;
+  SDL_GetWindowPosition(handles_->window, &x, &y);
+  return {static_cast<float>(x), static_cast<float>(y)};
 }
 
 Size Window::DrawableSize() const {

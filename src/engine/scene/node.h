@@ -135,7 +135,8 @@ class Node : public Object {
   void ScheduleUpdate();
   void UnscheduleUpdate();
   virtual void Update(float dt) {}
-  // interval 0 means every frame; repeat counts the calls after the first (kRepeatForever for no end).
+  // interval 0 means every frame; repeat counts the calls after the first (kRepeatForever for no end); the first
+  // call comes delay seconds on, or one interval on when delay is 0.
   void Schedule(std::string key, TimerCallback callback, float interval = 0, unsigned repeat = kRepeatForever,
                 float delay = 0);
   void ScheduleOnce(std::string key, TimerCallback callback, float delay);

@@ -79,11 +79,13 @@ void Scheduler::Update(float dt) {
       continue;
     }
     timer.elapsed += dt;
-    const float due = timer.fired ? timer.interval : timer.delay + timer.interval;
-    if (timer.elapsed + 1e-6f < due) {
+    // The delay, when there is one, is the time to the first call; without one, the first call is an interval on.
+    const float first = timer.delay > 0 ? timer.delay : timer.interval;
+    const float due = timer.fired ? timer.interval : first;
+    if (timer.elapsed + 1e-6 < due) {
       continue;
     }
-    const float elapsed = timer.elapsed;
+    const auto elapsed = static_cast<float>(timer.elapsed);
     timer.elapsed = 0;
     timer.fired = true;
     const bool last = timer.repeat != Node::kRepeatForever && timer.timesFired >= timer.repeat;

@@ -15,7 +15,8 @@ class Scheduler {
  public:
   using Callback = std::function<void(float)>;
 
-  // A timer for a node (or for the engine when target is null). Only one timer a key a target: scheduling again
+  // A timer for a node (or for the engine when target is null): its first call comes delay seconds on (one interval
+  // on when delay is 0), and the next ones an interval apart. Only one timer a key a target: scheduling again
   // replaces the interval, repeat and delay. Timers of a node not on stage wait.
   void Schedule(Node* target, std::string key, Callback callback, float interval, unsigned repeat, float delay);
   void Unschedule(const Node* target, std::string_view key);
@@ -36,7 +37,8 @@ class Scheduler {
     float interval = 0;
     unsigned repeat = 0;
     float delay = 0;
-    float elapsed = 0;
+    // Summed in double, so that a second of sixtieths comes to a second and not a hair less.
+    double elapsed = 0;
     bool fired = false;
     unsigned timesFired = 0;
     bool removed = false;

@@ -67,33 +67,43 @@ std::vector<std::string> FileUtils::SearchPaths() const {
   return folders_;
 }
 
+std::string FileUtils::FindLocked(std::string_view name) const {
+  if (name.empty()) {
+    return {};
+  }
+  if (name.front() == '/') {
+    std::string path(name);
+    return IsRegularFile(path) ? path : std::string();
+  }
+  for (const auto& folder : folders_) {
+    std::string path = folder;
+    path.append(name);
+    if (IsRegularFile(path)) {
+      return path;
+    }
+  }
+  return {};
+}
+
 std::string FileUtils::FullPath(std::string_view name) const {
   if (name.empty()) {
     return {};
   }
   const std::lock_guard guard(lock_);
-  if (name.front() == '/') {
-    std::string path(name);
-    if (IsRegularFile(path)) {
-      return path;
-    }
-  } else {
-    for (const auto& folder : folders_) {
-      std::string path = folder;
-      path.append(name);
-      if (IsRegularFile(path)) {
-        return path;
-      }
-    }
-  }
-  if (missing_.emplace(name).second) {
+  std::string path = FindLocked(name);
+  if (path.empty() && missing_.emplace(name).second) {
     LogWrite(LogPriority::kWarning, "engine", "missing resource: %.*s", static_cast<int>(name.size()), name.data());
   }
-  return {};
+  return path;
 }
 
 bool FileUtils::Exists(std::string_view name) const {
   return !FullPath(name).empty();
+}
+
+bool FileUtils::HasOptional(std::string_view name) const {
+  const std::lock_guard guard(lock_);
+  return !FindLocked(name).empty();
 }
 
 std::optional<std::string> FileUtils::ReadAll(std::string_view name) const {

@@ -22,6 +22,8 @@ class FileUtils {
   // search folder that holds it. Empty when no file has that name; the name is then noted as missing.
   std::string FullPath(std::string_view name) const;
   bool Exists(std::string_view name) const;
+  // Whether a resource of that name is there, for pictures a pack may or may not have; not noted as missing.
+  bool HasOptional(std::string_view name) const;
   // The whole file, or nothing when it cannot be found or read.
   std::optional<std::string> ReadAll(std::string_view name) const;
 
@@ -45,6 +47,9 @@ class FileUtils {
   void ReportOnce(std::string_view name, std::string_view why) const;
 
  private:
+  // The full path, or empty; the caller holds the lock.
+  std::string FindLocked(std::string_view name) const;
+
   mutable std::mutex lock_;
   std::vector<std::string> folders_;
   std::string writable_;

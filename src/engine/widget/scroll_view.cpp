@@ -63,13 +63,34 @@ Vec2 ScrollView::MinContainerOffset() const {
           viewSize_.height - content.height * container_->ScaleY()};
 }
 
+namespace {
+
+// One axis held within its bounds. Content shorter than the view has no room to scroll: it rests where its owner
+// placed it (within the view).
+float ClampedAxis(float offset, float lo, float hi, float rest) {
+  if (lo > hi) {
+    return std::clamp(rest, hi, lo);
+  }
+  return std::clamp(offset, lo, hi);
+}
+
+}  // namespace
+
 Vec2 ScrollView::Clamped(Vec2 offset) const {
   const Vec2 lo = MinContainerOffset();
   const Vec2 hi = MaxContainerOffset();
-  return {std::clamp(offset.x, std::min(lo.x, hi.x), hi.x), std::clamp(offset.y, std::min(lo.y, hi.y), hi.y)};
+  // Only the axes the view scrolls along are held: the other stays where its owner put it.
+  if (direction_ != Direction::kVertical) {
+    offset.x = ClampedAxis(offset.x, lo.x, hi.x, rest_.x);
+  }
+  if (direction_ != Direction::kHorizontal) {
+    offset.y = ClampedAxis(offset.y, lo.y, hi.y, rest_.y);
+  }
+  return offset;
 }
 
 void ScrollView::SetContentOffset(Vec2 offset, bool animated) {
+  rest_ = offset;
   if (animated) {
     SetContentOffsetInDuration(offset, 0.15f);
     return;
@@ -146,6 +167,10 @@ void ScrollView::touchMoved(const Touch& touch) {
 
 void ScrollView::touchEnded(const Touch& touch) {
   dragging_ = false;
+  // A tap leaves the list where it is; only a drag may have pulled it past its ends.
+  if (!moved_) {
+    return;
+  }
   const Vec2 now = container_->Position();
   const Vec2 held = Clamped(now);
   if (!(held == now)) {

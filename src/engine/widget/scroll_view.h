@@ -34,7 +34,8 @@ class ScrollView : public Layer {
   void SetBounceable(bool bounce) { bounceable_ = bounce; }
   void SetDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
 
-  // The container's position. Not held within the bounds when set directly.
+  // The container's position. Not held within the bounds when set directly; content shorter than the view rests
+  // there after a drag.
   void SetContentOffset(Vec2 offset, bool animated = false);
   void SetContentOffsetInDuration(Vec2 offset, float seconds);
   Vec2 ContentOffset() const;
@@ -66,6 +67,8 @@ class ScrollView : public Layer {
   bool dragging_ = false;
   bool moved_ = false;
   Vec2 touchStart_;
+  // Where the owner last put the container.
+  Vec2 rest_;
 };
 
 }  // namespace engine

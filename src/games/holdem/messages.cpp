@@ -400,6 +400,9 @@ std::optional<Result> Result::Read(const void* body, int length) {
   in->I32s(r.handTypes);
   in->U8s(r.reserved);
   r.potCount = in->I32();
+  if (!IsPotCount(r.potCount)) {
+    return std::nullopt;
+  }
   // Whole values only: a trailing part of one is not read.
   r.payoutList.resize(static_cast<std::size_t>((length - kHeadSize) / 4));
   for (std::int32_t& value : r.payoutList) {

@@ -12,6 +12,10 @@ enum HandState : int {
   kStateDeclaring = 3,
 };
 
+}  // namespace NN
+
+namespace plovex {
+
 // The deal: the local player's cards, of which the first four are shown.
 struct MSG_NN_SENDCARD final : trivem::OpcodeMessage<50020010> {
   trivem::VariantIntT<int> reserved1;
@@ -232,4 +236,4 @@ struct MSG_NN_SHOWCARD_REQUEST final : trivem::OpcodeMessage<50020052> {
   }
 };
 
-}  // namespace NN
+}  // namespace plovex

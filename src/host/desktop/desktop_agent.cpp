@@ -54,6 +54,15 @@ void DesktopAgent::GoPay(int, int, int) {
 
 void DesktopAgent::Share(const char* picture, const char* text) {
   engine::Log("sharing is not available on the desktop; the picture stays at %s", picture == nullptr ? "" : picture);
+  services::Screen().ShowToast(kNoShareText);
+}
+
+void DesktopAgent::GoChangeHead() {
+  services::Screen().ShowToast(kNoHeadChangeText);
+}
+
+void DesktopAgent::OnPlatformButton(unsigned int) {
+  services::Screen().ShowToast(kNoBrandPageText);
 }
 
 int DesktopAgent::HeadId(const std::string& head) {
@@ -95,8 +104,14 @@ void DesktopAgent::GoUpdate(const char* url) {
 
 void DesktopAgent::OnOpenURL(const char* url) {
   const std::string address = url == nullptr ? "" : url;
-  if (!OpenWebAddress(address)) {
+  if (address.empty()) {
+    services::Screen().ShowToast(kNoWebAddressText);
+  } else if (!IsWebAddress(address)) {
     engine::Log("not opened: only http and https addresses are");
+    services::Screen().ShowToast(kNotWebAddressText);
+  } else if (!OpenWebAddress(address)) {
+    engine::Log("the desktop's opener could not start");
+    services::Screen().ShowToast(kNoBrowserText);
   }
 }
 

@@ -45,6 +45,9 @@ class MainThreadSink final : public host::jni::IHostCallbackSink {
     engine::MainQueue::instance().Post(
         [agent = agent_, id = std::move(id), path = std::move(path)] { agent->OnHeadSuccess(id, path); });
   }
+  void OnQrCodeSuccess(std::string path) override {
+    engine::MainQueue::instance().Post([agent = agent_, path = std::move(path)] { agent->OnQrCodeSuccess(path); });
+  }
 
  private:
   CAgent* agent_;

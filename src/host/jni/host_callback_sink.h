@@ -18,6 +18,8 @@ class IHostCallbackSink {
   virtual void OnExit() = 0;
   // A head picture arrived: the head's id in decimal and the picture's local path.
   virtual void OnUserHeadSuccess(std::string id, std::string path) = 0;
+  // The QR-code picture that the client asked for arrived: its local path.
+  virtual void OnQrCodeSuccess(std::string path) = 0;
 };
 
 // Replaces the sink; null leaves the callbacks doing nothing. A callback already running keeps the sink it took.

@@ -98,4 +98,11 @@ JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaUserHeadSucc(JNIEnv* env
     sink->OnUserHeadSuccess(std::to_string(id), std::move(picture));
   }
 }
+
+JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaQRCodeSucc(JNIEnv* env, jobject /*host*/, jstring path) {
+  std::string picture = host::jni::JavaStringToUtf8(env, path);
+  if (const auto sink = host::jni::GetHostCallbackSink()) {
+    sink->OnQrCodeSuccess(std::move(picture));
+  }
+}
 }

@@ -36,4 +36,6 @@ JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaLoginSuccess(JNIEnv* env
 JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaShareSucc(JNIEnv* env, jobject host);
 JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaExit(JNIEnv* env, jobject host);
 JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaUserHeadSucc(JNIEnv* env, jobject host, jint id, jstring path);
+// The QR-code picture that "RequestQRCode" asked for is at the path (native void OnJavaQRCodeSucc(String path)).
+JNIEXPORT void JNICALL Java_com_qz_api_HXGameBase_OnJavaQRCodeSucc(JNIEnv* env, jobject host, jstring path);
 }

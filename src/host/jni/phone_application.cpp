@@ -11,12 +11,19 @@
 #include "host/jni/agent.h"
 #include "host/jni/host_callback_sink.h"
 #include "host/jni/jni_host_device.h"
+#include "host/jni/link_key.h"
 
 namespace host::jni {
 namespace {
 
 // Made by the first native init and never deleted: the engine keeps it for the life of the process.
 AppDelegate* application = nullptr;
+
+// The pack's folder as the renderer named it, where the operator's link key lies.
+std::string& PackFolder() {
+  static std::string folder;
+  return folder;
+}
 
 // The phone's bridge becomes the process-wide one and hears the host's callbacks; a bridge installed earlier (by an
 // embedding program) stays, and the callbacks then go nowhere.
@@ -32,6 +39,7 @@ void InstallPhoneBridge() {
 }  // namespace
 
 void SetFolders(const std::string& pack, const std::string& data) {
+  PackFolder() = pack;
   auto& files = engine::FileUtils::instance();
   files.SetSearchPaths({pack});
   files.SetWritablePath(data);
@@ -41,6 +49,7 @@ void StartApplication(int width, int height) {
   if (application != nullptr) {
     return;
   }
+  KeyTheLink(PackFolder());
   InstallPhoneBridge();
   app::SetHostDevice(std::make_shared<JniHostDevice>());
   auto& director = engine::Director::instance();

@@ -9,8 +9,9 @@ namespace host::jni {
 // The folder of the pack, searched for every resource, and the player's writable folder (created when missing).
 void SetFolders(const std::string& pack, const std::string& data);
 
-// The renderer's drawing surface exists. The first call starts the client: the phone's host bridge and device, the
-// drawing context the renderer made current, the frame of (width, height) and the application delegate's launch.
+// The renderer's drawing surface exists. The first call starts the client: the link key from the pack, the phone's
+// host bridge and device, the drawing context the renderer made current, the frame of (width, height) and the
+// application delegate's launch.
 // A later call (the surface made again while the process lived) changes nothing.
 void StartApplication(int width, int height);
 bool IsApplicationStarted();

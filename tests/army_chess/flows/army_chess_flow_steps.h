@@ -77,11 +77,14 @@ inline bool Settled() {
 }
 
 // The screen's board holds what the server's holds: every own piece with its rank, every enemy piece with its arm.
-inline void ExpectBoardMatchesServer(support::ClientFlow& flow) {
+// The cells where the board on screen is not the server's, or -1 while there is no game or the seat is not the
+// server's local chair.
+inline int BoardDifferences(support::ClientFlow& flow) {
   int chair = -1;
   ArmyChessGame* game = ServerGame(flow, &chair);
-  ASSERT_NE(game, nullptr);
-  ASSERT_EQ(Table()->localChair(), chair);
+  if (game == nullptr || Table() == nullptr || Table()->localChair() != chair) {
+    return -1;
+  }
   int differences = 0;
   for (int y = 0; y < Kardombel::kRows; ++y) {
     for (int x = 0; x < Kardombel::kColumns; ++x) {
@@ -101,7 +104,18 @@ inline void ExpectBoardMatchesServer(support::ClientFlow& flow) {
       }
     }
   }
-  EXPECT_EQ(differences, 0) << "cells that differ from the server's";
+  return differences;
+}
+
+// The board on screen is the server's. A move the server has just made may still be on its way over the link, which
+// runs on its own thread: the screen is given a second of frames to take it.
+inline void ExpectBoardMatchesServer(support::ClientFlow& flow) {
+  flow.WaitFor([&flow] { return BoardDifferences(flow) == 0; }, 30);
+  int chair = -1;
+  ArmyChessGame* game = ServerGame(flow, &chair);
+  ASSERT_NE(game, nullptr);
+  ASSERT_EQ(Table()->localChair(), chair);
+  EXPECT_EQ(BoardDifferences(flow), 0) << "cells that differ from the server's";
 }
 
 // A legal move of the local side, an attack when there is one: from the client's own board and path search.

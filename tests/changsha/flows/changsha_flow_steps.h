@@ -1,5 +1,5 @@
 // What Changsha mahjong flows share: finding the table on screen and the server's game, sitting down, offers
-// answered and tiles let go by touches, and the screen compared with the server's hands, melds and discards.
+// answered and tiles let go by touches, and the screen compared with the server's hands, melds, discards and gold.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -70,8 +70,13 @@ inline void SitDown(support::ClientFlow& flow) {
   ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() >= 13; }, 900));
 }
 
+// Every seat shows its player's gold as the server holds it.
+inline void ExpectGoldMatchesServer(support::ClientFlow& flow) {
+  EXPECT_EQ(support::ExpectSeatGoldMatchesServer(flow, *Game(), 4), 4);
+}
+
 // The client's screen holds what the server holds: the local hand tile for tile, every seat's tile count,
-// melds and discards.
+// melds, discards and gold.
 inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
   int chair = -1;
   ChangshaGame* game = ServerGame(flow, &chair);
@@ -93,6 +98,7 @@ inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
     const std::size_t tiles = seat.handCards().size() + 3 * seat.operCards().size();
     EXPECT_TRUE(tiles == 13 || tiles == 14) << tiles;
   }
+  ExpectGoldMatchesServer(flow);
 }
 
 // The bar's buttons, pass first.

@@ -40,6 +40,7 @@ using support::FlowLobby;
 
 using changsha_flow::AnswerBar;
 using changsha_flow::DiscardByTouch;
+using changsha_flow::ExpectGoldMatchesServer;
 using changsha_flow::ExpectScreenMatchesServer;
 using changsha_flow::Game;
 using changsha_flow::Local;
@@ -193,6 +194,8 @@ TEST_F(ChangshaFlow, RoundsByTouchFromTheTableSceneWithChatADroppedLinkAndLeavin
     }
     CountEnd(seen);
     flow.Frames(90);
+    // Every seat's gold moved with the result: the opponents' as much as the player's own.
+    ExpectGoldMatchesServer(flow);
     if (hand == 0) {
       EXPECT_FALSE(flow.Screenshot("csmj_end_1365").empty());
     }
@@ -236,6 +239,7 @@ TEST_F(ChangshaFlow, AHandOnTheSquareScreen) {
   Seen seen;
   PlayHand(flow, seen, "1024", false);
   flow.Frames(90);
+  ExpectGoldMatchesServer(flow);
   EXPECT_FALSE(flow.Screenshot("csmj_end_1024").empty());
   support::ExpectNoMissingResource(flow);
 }

@@ -1,5 +1,5 @@
 // What Dou Di Zhu flows share: finding the table on screen and the server's game, a turn played by touches, and the
-// screen compared with the server's hands.
+// screen compared with the server's hands and gold.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -42,8 +42,13 @@ inline void SitDown(support::ClientFlow& flow) {
   ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() > 0; }, 600));
 }
 
-// The client's screen holds what the server holds: the local hand card for card, each opponent's count, and the
-// landlord's hat.
+// Every seat shows its player's gold as the server holds it.
+inline void ExpectGoldMatchesServer(support::ClientFlow& flow) {
+  EXPECT_EQ(support::ExpectSeatGoldMatchesServer(flow, *Game(), 3), 3);
+}
+
+// The client's screen holds what the server holds: the local hand card for card, each opponent's count, the
+// landlord's hat and every seat's gold.
 inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
   int chair = -1;
   standin::DoudizhuGame* game = ServerGame(flow, &chair);
@@ -68,6 +73,7 @@ inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
     played += (seat == game->landlord() ? 20 : 17) - static_cast<int>(game->hand(seat).size());
   }
   EXPECT_EQ(total + played + 0, 54) << "hand, both counts and the cards played";
+  ExpectGoldMatchesServer(flow);
 }
 
 // The touches of one turn: a drag, a slide, a tap or a hint, as the turn allows.

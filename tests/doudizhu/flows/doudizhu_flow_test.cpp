@@ -50,6 +50,7 @@ using standin::DoudizhuGame;
 using support::FindOnStage;
 using support::FlowLobby;
 
+using doudizhu_flow::ExpectGoldMatchesServer;
 using doudizhu_flow::ExpectScreenMatchesServer;
 using doudizhu_flow::Game;
 using doudizhu_flow::Local;
@@ -172,8 +173,10 @@ TEST_F(DoudizhuFlow, HandsFromEachChairByTouchesWithTheLinkLostAndTheEndPanel) {
     ASSERT_NE(ServerGame(flow, &chair), nullptr);
     chairs.insert(chair);
     PlayHand(flow, hand == 0 ? "1365" : "", hand == 0);
+    flow.Frames(40);
+    // Every seat's gold moved with the result: the opponents' as much as the player's own.
+    ExpectGoldMatchesServer(flow);
     if (hand == 0) {
-      flow.Frames(40);
       EXPECT_FALSE(flow.Screenshot("ddz_end_1365").empty());
       // Continue starts clean: no card, sign, banner or panel of the last hand, and a new deal follows.
       ASSERT_TRUE(flow.TapPicture("game/Lord/gameEnd/startBtn.png"));
@@ -200,6 +203,7 @@ TEST_F(DoudizhuFlow, AHandOnTheSquareScreen) {
   SitDown(flow);
   PlayHand(flow, "1024", false);
   flow.Frames(40);
+  ExpectGoldMatchesServer(flow);
   EXPECT_FALSE(flow.Screenshot("ddz_end_1024").empty());
   support::ExpectNoMissingResource(flow);
 }

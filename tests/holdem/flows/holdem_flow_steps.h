@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/scene/director.h"
 #include "games/holdem/view/holdem_game.h"
+#include "games/holdem/view/screen.h"
 #include "protocol/lobby.h"
 #include "services/net_manage_interface.h"
 #include "services/user_interface.h"
@@ -38,8 +41,21 @@ inline void SitDown(support::ClientFlow& flow) {
   ASSERT_TRUE(flow.WaitFor([] { return Seated(); }, 900));
 }
 
-// The seats, stacks and board on screen are the server's.
+// The seats, stacks and board on screen are the server's. A hand that has just begun shows the blinds still on their
+// seats' stacks until its blind animation takes them off: the screen is given the animation's time to settle.
 inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
+  const auto matches = [&flow] {
+    Holdem::CHoldemGame* game = Game();
+    standin::HoldemGame* server = ServerGame(flow);
+    for (int s = 0; game != nullptr && server != nullptr && s < Holdem::kSeats; ++s) {
+      if (game->seatUser(s) != server->seats()[s].userId ||
+          (server->seats()[s].userId != 0 && game->chips(s) != server->seats()[s].chips)) {
+        return false;
+      }
+    }
+    return game != nullptr && server != nullptr;
+  };
+  flow.WaitFor(matches, 30 * 3);
   Holdem::CHoldemGame* game = Game();
   standin::HoldemGame* server = ServerGame(flow);
   ASSERT_NE(game, nullptr);
@@ -89,6 +105,38 @@ inline bool TakeTurn(support::ClientFlow& flow, Holdem::BetButton preferred) {
     }
   }
   return false;
+}
+
+// Between hands: opens the buy-in dialog from the out-of-hand bar, takes its picture and closes it again.
+inline void ShootBuyIn(support::ClientFlow& flow, const std::string& name) {
+  ASSERT_TRUE(flow.WaitFor(
+      [&] {
+        Holdem::CHoldemGame* game = Game();
+        Holdem::CHoldemBtnNotInGame* bar = game != nullptr ? game->outOfHandBar() : nullptr;
+        return bar != nullptr && Tap(flow, bar->button(Holdem::CHoldemBtnNotInGame::kBuyChips)) &&
+               game->takeinDialog() != nullptr;
+      },
+      30 * 60));
+  flow.Frames(2);
+  flow.Screenshot(name);
+  ASSERT_TRUE(Tap(flow, Game()->takeinDialog()->button(3)));
+  EXPECT_EQ(Game()->takeinDialog(), nullptr);
+}
+
+// The table's own design size, stretched to the window's shape: the corner buttons sit in the window's corners.
+inline void ExpectTheTablesOwnSize(support::ClientFlow& flow, engine::Size window) {
+  const engine::Size w = engine::Director::instance().WinSize();
+  if (window.width / window.height > Holdem::kDesignSize.width / Holdem::kDesignSize.height) {
+    EXPECT_FLOAT_EQ(w.height, Holdem::kDesignSize.height);
+  } else {
+    EXPECT_FLOAT_EQ(w.width, Holdem::kDesignSize.width);
+  }
+  EXPECT_NEAR(w.width / w.height, window.width / window.height, 0.01);
+  const engine::Node* back = flow.host().FindByPicture("game/common/TableButton/Brown/Back.png");
+  ASSERT_NE(back, nullptr);
+  const engine::Vec2 at = support::ClientFlow::Centre(*back);
+  EXPECT_NEAR(at.x, w.width - 50, 1) << "the leave button sits in the top right corner";
+  EXPECT_NEAR(at.y, w.height - 55, 1);
 }
 
 }  // namespace holdem_flow

@@ -3,6 +3,9 @@
 // no picture or sound missing.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "app/app_delegate.h"
 #include "app/table_scene.h"
 #include "engine/scene/director.h"
@@ -18,6 +21,7 @@
 #include "support/client_flow.h"
 #include "support/find_node.h"
 #include "support/flow_lobby.h"
+#include "table/table_player.h"
 #include "ui/text_chat_bubble.h"
 
 namespace {
@@ -46,31 +50,52 @@ class HoldemFlow : public ::testing::Test {
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
 
-  // Plays the local player's turns with the given choice (or the nearest one offered) until hands hands are paid.
-  static void PlayHands(support::ClientFlow& flow, int hands, Holdem::BetButton preferred, int* turns) {
+  // Plays the local player's turns with the given choice (or the nearest one offered) until hands hands are paid;
+  // with a suffix it takes the pictures of his first turn and of the first payout.
+  static void PlayHands(support::ClientFlow& flow, int hands, Holdem::BetButton preferred, int* turns,
+                        const std::string& suffix = {}) {
     standin::HoldemGame* server = ServerGame(flow);
     ASSERT_NE(server, nullptr);
     const int target = server->hands() + hands;
-    bool shot = false;
+    bool turnShot = suffix.empty();
+    bool resultShot = suffix.empty();
     const bool done = flow.WaitFor(
         [&] {
           CHoldemGame* game = Game();
           if (game == nullptr) {
             return false;
           }
+          if (!resultShot && Paid(*game)) {
+            flow.Frames(10);
+            flow.Screenshot("holdem_flow_result" + suffix);
+            resultShot = true;
+          }
           if (game->inHandBar() != nullptr) {
-            if (!shot) {
-              flow.Screenshot("holdem_flow_turn");
-              shot = true;
+            if (!turnShot) {
+              flow.Frames(10);
+              flow.Screenshot("holdem_flow_turn" + suffix);
+              turnShot = true;
             }
             if (holdem_flow::TakeTurn(flow, preferred)) {
               ++*turns;
             }
           }
-          return server->hands() >= target && server->stage() == Holdem::kNoHand && game->stage() == Holdem::kNoHand;
+          return server->hands() >= target && server->stage() == Holdem::kNoHand && game->stage() == Holdem::kNoHand &&
+                 resultShot;
         },
         30 * 60 * 4 * hands);
     ASSERT_TRUE(done);
+  }
+
+  // A seat shows what it won.
+  static bool Paid(const CHoldemGame& game) {
+    for (int seat = 0; seat < Holdem::kSeats; ++seat) {
+      const engine::Label* label = game.seatView(seat)->nameLabel();
+      if (label != nullptr && label->String().ends_with("赢")) {
+        return true;
+      }
+    }
+    return false;
   }
 };
 
@@ -83,9 +108,24 @@ TEST_F(HoldemFlow, SeatedBoughtInAndPlayedByTouchesToThePayouts) {
   standin::HoldemGame* server = ServerGame(flow);
   ASSERT_NE(server, nullptr);
   EXPECT_EQ(server->seats()[seat].userId, IUser::shareLocalUser()->getId());
+  holdem_flow::ExpectTheTablesOwnSize(flow, {1365, 768});
+  // Nine players, nine names.
+  std::set<std::string> names;
+  int seated = 0;
+  for (int s = 0; s < Holdem::kSeats; ++s) {
+    if (const CTablePlayer* player = game->GetTablePlayerById(game->seatUser(s))) {
+      names.insert(player->GetNickName());
+      ++seated;
+    }
+  }
+  EXPECT_GT(seated, 2);
+  EXPECT_EQ(static_cast<int>(names.size()), seated) << "the robots at one table have names of their own";
+  flow.Frames(10);
+  flow.Screenshot("holdem_flow_seated_1365");
 
   int turns = 0;
-  PlayHands(flow, 1, Holdem::kButtonCall, &turns);
+  PlayHands(flow, 1, Holdem::kButtonCall, &turns, "_1365");
+  holdem_flow::ShootBuyIn(flow, "holdem_flow_buyin_1365");
   PlayHands(flow, 1, Holdem::kButtonFold, &turns);
   PlayHands(flow, 1, Holdem::kButtonAllIn, &turns);
   EXPECT_GE(turns, 3) << "the local player acted by touch in each hand";
@@ -103,6 +143,9 @@ TEST_F(HoldemFlow, OnTheSquareScreenAPhraseALostLinkInMidHandAndLeaving) {
   CHoldemGame* game = Game();
   ASSERT_NE(game, nullptr);
   const std::uint32_t localId = IUser::shareLocalUser()->getId();
+  holdem_flow::ExpectTheTablesOwnSize(flow, {1024, 768});
+  flow.Frames(10);
+  flow.Screenshot("holdem_flow_seated_1024");
 
   // A phrase picked by touch comes back to the local seat as a bubble.
   ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Chat.png"));
@@ -154,7 +197,8 @@ TEST_F(HoldemFlow, OnTheSquareScreenAPhraseALostLinkInMidHandAndLeaving) {
   flow.Screenshot("holdem_flow_restored_1024");
 
   int turns = 0;
-  PlayHands(flow, 1, Holdem::kButtonCall, &turns);
+  PlayHands(flow, 1, Holdem::kButtonCall, &turns, "_1024");
+  holdem_flow::ShootBuyIn(flow, "holdem_flow_buyin_1024");
   flow.Frames(30 * 4);
   ExpectScreenMatchesServer(flow);
   EXPECT_EQ(Game()->seatUser(Game()->localSeat()), localId);
@@ -163,6 +207,7 @@ TEST_F(HoldemFlow, OnTheSquareScreenAPhraseALostLinkInMidHandAndLeaving) {
   // The back button leaves the table for the lobby.
   ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Back.png"));
   ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr; }, 300));
+  EXPECT_EQ(engine::Director::instance().WinSize(), (engine::Size{1024, 768})) << "the lobby's own size again";
   support::ExpectNoMissingResource(flow);
 }
 

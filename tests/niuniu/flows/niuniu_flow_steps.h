@@ -1,5 +1,5 @@
 // What NiuNiu flows share: finding the table on screen and the server's game, sitting down, a declaration by
-// touches, and the settled screen compared with the server's hands.
+// touches, and the settled screen compared with the server's hands and gold.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -104,7 +104,7 @@ inline void Declare(support::ClientFlow& flow, bool byHint, bool vip) {
 }
 
 // The settled screen holds what the server holds: each revealed hand in the server's order, one banker badge on the
-// server's banker, and deltas that sum to zero.
+// server's banker, every seat's gold, and deltas that sum to zero.
 inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
   standin::NiuniuGame* game = ServerGame(flow);
   ASSERT_NE(game, nullptr);
@@ -127,6 +127,8 @@ inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
     EXPECT_FALSE(seat->IsGaming()) << "the end buttons end the hand";
   }
   EXPECT_EQ(badges, 1);
+  // Every seated player's gold moved with the settlement, the robots' as much as the player's own.
+  EXPECT_GE(support::ExpectSeatGoldMatchesServer(flow, *Game(), NN::kViews), 2);
   int sum = 0;
   for (const int delta : game->lastDeltas()) {
     sum += delta;

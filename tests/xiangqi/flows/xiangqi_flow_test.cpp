@@ -29,6 +29,7 @@
 #include "standin/xiangqi_game.h"
 #include "support/client_flow.h"
 #include "support/find_node.h"
+#include "support/flow_find.h"
 #include "support/flow_lobby.h"
 #include "ui/phrase_chat_dlg.h"
 #include "xiangqi/flows/xiangqi_flow_steps.h"
@@ -140,6 +141,12 @@ TEST_F(XiangqiFlow, NormalGamesByTouchesWithUndoDrawResignTimeOutAndTheLinkLost)
       ASSERT_TRUE(flow.TapPicture("game/chinesechess/btn/renshu.png"));
       Confirm(flow);
       ASSERT_TRUE(flow.WaitFor(EndShown, 120));
+      // The loss shows the gold it cost: the room's base.
+      const standin::Table* table = support::LocalTable(flow);
+      ASSERT_NE(table, nullptr);
+      EXPECT_TRUE(engine::ui::FindWidget(Game()->endPanel()->layout(), "jian")->IsVisible());
+      EXPECT_EQ(engine::ui::FindWidget(Game()->endPanel()->layout(), "lostNums")->Text(),
+                std::to_string(table->baseGold()));
       break;
     }
     PlayMove(flow, turns, turns == 0);
@@ -171,11 +178,26 @@ TEST_F(XiangqiFlow, NormalGamesByTouchesWithUndoDrawResignTimeOutAndTheLinkLost)
   EXPECT_FALSE(flow.Screenshot("xq_restored_768x1024").empty());
   PlayMove(flow, 1, false);
   ASSERT_TRUE(flow.WaitFor([&] { return LocalTurn(flow); }, 600));
-  // Our step runs out: the clock shows its last seconds, then the server ends the game.
+  // Our step runs out: the clock shows its last seconds, then the server ends the game while a resign still waits
+  // for its confirmation. The end takes the confirmation away, and until the result shows nothing below it moves.
   ASSERT_TRUE(flow.WaitFor([] { return Local()->clockShown(); }, 1200));
   flow.Frames(30);
   EXPECT_FALSE(flow.Screenshot("xq_step_clock_768x1024").empty());
-  ASSERT_TRUE(flow.WaitFor(EndShown, 1200)) << "lost on time";
+  ASSERT_TRUE(flow.TapPicture("game/chinesechess/btn/renshu.png"));
+  flow.Frames(2);
+  ASSERT_NE(Local()->openDialog(), nullptr);
+  EXPECT_FALSE(flow.Screenshot("xq_resign_ask_768x1024").empty());
+  const engine::Vec2 sure =
+      support::ClientFlow::Centre(*flow.host().FindByPicture("game/chinesechess/PublicRequire/btn_sure.png"));
+  ASSERT_TRUE(flow.WaitFor([] { return Game()->endPanel() != nullptr; }, 1200)) << "lost on time";
+  EXPECT_EQ(Local()->openDialog(), nullptr);
+  flow.host().Tap(sure);
+  flow.Frames(2);
+  ASSERT_TRUE(flow.TapPicture("game/chinesechess/btn/renshu.png")) << "the bar is still drawn";
+  flow.Frames(2);
+  EXPECT_EQ(Local()->openDialog(), nullptr) << "the hidden result panel holds the touch";
+  EXPECT_FALSE(EndShown());
+  ASSERT_TRUE(flow.WaitFor(EndShown, 120));
 
   // Back to the menu and out: the screen turns back to landscape.
   ASSERT_TRUE(flow.TapPicture("game/chinesechess/end/btn_back.png"));
@@ -246,6 +268,16 @@ TEST_F(XiangqiFlow, APuzzleHostedFromTheListOnTheTallScreen) {
     }
     flow.Frames(12);
     ExpectScreenMatchesServer(flow);
+    if (moves == 0) {
+      // A draw asked and thought better of: the confirmation, then its cancel button.
+      ASSERT_TRUE(flow.TapPicture("game/chinesechess/btn/qiuhe.png"));
+      flow.Frames(2);
+      EXPECT_FALSE(flow.Screenshot("xq_draw_ask_768x1365").empty());
+      ASSERT_TRUE(flow.TapPicture("game/chinesechess/PublicRequire/btn_cancel.png"));
+      flow.Frames(2);
+      EXPECT_EQ(Local()->openDialog(), nullptr);
+      ASSERT_TRUE(Local()->canClick());
+    }
     PlayMove(flow, moves, false, true);
     ++moves;
   }

@@ -1,6 +1,5 @@
 #include "games/army_chess/view/result_panel.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/action/composite_actions.h"
@@ -9,6 +8,7 @@
 #include "engine/action/interval_actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/system/file_utils.h"
 #include "engine/widget/digit_label.h"
 #include "engine/widget/label.h"
 #include "games/army_chess/view/event_bus.h"
@@ -51,14 +51,6 @@ constexpr std::array<PanelButton, 3> kButtons{{
 }};
 constexpr float kButtonY = 61;
 constexpr char kDelayShowTimer[] = "kardombel.result";
-
-// The reasons the pack has a stamp for: the rules' own (no movable piece, the big camp taken, the limits), a game
-// given up and a draw agreed. Any other reason shows no stamp.
-constexpr std::array<int, 9> kStampedReasons{11, 12, 13, 14, 21, 22, 23, 24, 30};
-
-bool HasStamp(int reason) {
-  return std::find(kStampedReasons.begin(), kStampedReasons.end(), reason) != kStampedReasons.end();
-}
 
 engine::Ref<engine::Label> Caption(engine::Node* parent, const std::string& text, engine::Vec2 at,
                                    engine::Color3B colour) {
@@ -147,8 +139,10 @@ bool ResultPanel::init(int result, int reason, int kills, int losses, int score)
   Caption(panel_, "歼敌:", kKillsPlace, kCaptionColour);
   Caption(panel_, Tavik::string_format2_t("%d", kills), {valueX, kKillsPlace.y}, engine::kWhite);
 
-  if (HasStamp(reason)) {
-    stamp_ = engine::Sprite::Create(KDB_resPathFormat("result/stamp%d.png", reason));
+  // A stamp a reason, shown when the pack has one for this reason.
+  const std::string stamp = KDB_resPathFormat("result/stamp%d.png", reason);
+  if (engine::FileUtils::instance().HasOptional(stamp)) {
+    stamp_ = engine::Sprite::Create(stamp);
   }
   if (stamp_) {
     stamp_->SetPosition(kStampPlace);

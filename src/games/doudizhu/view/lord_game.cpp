@@ -287,8 +287,6 @@ void CLordGame::DealNext(float) {
 }
 
 void CLordGame::OnCallLordMsg(MSG_LORD_CALL& msg) {
-  // Once calling has begun, the end of the deal invites nobody: the first caller may have answered already.
-  firstCaller_ = -1;
   if (CLordPlayer* seat = GetPlayerByChairId(msg.chair.value())) {
     seat->OnUserCall(msg.accepted.value(), msg.callKind.value());
     PlaySound(CallVoice(seat->IsMale(), msg.callKind.value(), msg.accepted.value()));

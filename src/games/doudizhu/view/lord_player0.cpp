@@ -291,6 +291,10 @@ void CLordPlayer0::SetIsAuto(bool on) {
   UnSelectCard();
   auto_ = true;
   myTurn_ = false;
+  // The cards of a drag cut short go back down among the rest, so that no later play takes them along.
+  for (const auto& card : caught_) {
+    card->SetIsSelect(false);
+  }
   EndDrag(true);
   UnShadowCard();
 }

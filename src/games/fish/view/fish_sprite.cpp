@@ -36,9 +36,6 @@ std::unique_ptr<FishSprite> FishSprite::create(engine::Node* parent, int kind, i
 }
 
 FishSprite::~FishSprite() {
-  for (const auto& halo : halos_) {
-    halo->RemoveFromParent();
-  }
   if (body_) {
     body_->RemoveFromParent();
   }
@@ -91,10 +88,11 @@ void FishSprite::addHalo(const char* frame, float secondsPerTurn) {
   if (!halo) {
     return;
   }
-  // Centred on the body and scaled with it, as though it hung behind it.
-  halo->SetScale(kScale);
+  // Behind its own body and no other: a child beneath it, so that it lies over the fish drawn before its body.
+  const engine::Size size = body_->ContentSize();
+  halo->SetPosition(size.width / 2, size.height / 2);
   halo->RunAction(engine::RepeatForever::Create(engine::RotateBy::Create(secondsPerTurn, 360)));
-  halos_.push_back(halo);
+  body_->AddChild(halo.get(), kHaloZOrder);
 }
 
 void FishSprite::addToParent() {
@@ -105,9 +103,6 @@ void FishSprite::addToParent() {
   const int shadowZ = profile_ ? profile_->shadowZOrder : kind_ * 10 - 1;
   parent_->AddChild(body_.get(), bodyZ);
   parent_->AddChild(shadow_.get(), shadowZ);
-  for (const auto& halo : halos_) {
-    parent_->AddChild(halo.get(), kHaloZOrder);
-  }
   body_->SetOpacity(0);
   body_->RunAction(engine::FadeTo::Create(kFadeIn, 255));
   shadow_->SetColor({0, 0, 0});
@@ -118,9 +113,6 @@ void FishSprite::addToParent() {
 void FishSprite::setPosition(engine::Vec2 position) {
   if (body_) {
     body_->SetPosition(position);
-  }
-  for (const auto& halo : halos_) {
-    halo->SetPosition(position);
   }
   if (shadow_) {
     const float dx = profile_ ? static_cast<float>(profile_->shadowOffsetX) : 50;
@@ -164,8 +156,8 @@ void FishSprite::showDead() {
     }
   }
   body_->RunAction(engine::Sequence::Create({engine::Delay::Create(1.2f), engine::FadeOut::Create(0.3f)}));
-  for (const auto& halo : halos_) {
-    halo->RunAction(engine::FadeOut::Create(1));
+  for (const auto& child : body_->Children()) {
+    child->RunAction(engine::FadeOut::Create(1));
   }
   if (kind_ == kBombKind) {
     showExplosion();

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/action/action.h"
 #include "engine/scene/node.h"
@@ -15,9 +14,8 @@ namespace Fish {
 class FishSprite {
  public:
   static constexpr float kScale = 1.2f;
-  // The halos of the special fish all lie on one layer beneath the fish, so that the sea draws them in one batch
-  // instead of breaking each fish kind's batch at every halo.
-  static constexpr int kHaloZOrder = 1;
+  // A special fish's halo is a child of its body, beneath it.
+  static constexpr int kHaloZOrder = -1;
 
   // Null (logged) when the kind has no picture to show: a fish of such a kind is dropped.
   static std::unique_ptr<FishSprite> create(engine::Node* parent, int kind, int spriteVariant);
@@ -35,7 +33,6 @@ class FishSprite {
   void showExplosion();
 
   engine::Sprite* body() const { return body_.get(); }
-  const std::vector<engine::Ref<engine::Sprite>>& halos() const { return halos_; }
   engine::Sprite* shadow() const { return shadow_.get(); }
   int kind() const { return kind_; }
 
@@ -50,7 +47,6 @@ class FishSprite {
   int kind_;
   engine::Ref<engine::Sprite> body_;
   engine::Ref<engine::Sprite> shadow_;
-  std::vector<engine::Ref<engine::Sprite>> halos_;
   engine::Ref<engine::Action> swimAction_;
   std::shared_ptr<FishProfile> profile_;
 };

@@ -1,6 +1,5 @@
 #include "games/fish/view/my_dialog.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "engine/widget/digit_label.h"
@@ -78,11 +77,10 @@ engine::Ref<engine::Sprite> MyDialog::createItem(int kind, int number, bool kind
   }
   if (picture) {
     picture->SetPosition(c / 2, c / 2);
-    // Turned a quarter, a long fish lies across the cell: its larger side is what must fit.
-    const engine::Size size = picture->ContentSize();
-    const float longest = std::max(size.width, size.height);
-    if (longest > c) {
-      picture->SetScale(c / longest);
+    // Fish are drawn head down, so their height is their length: a long one is shrunk until it fits the cell.
+    const float height = picture->ContentSize().height;
+    if (height > c) {
+      picture->SetScale(c / height);
     }
     cell->AddChild(picture);
   }

@@ -51,8 +51,9 @@ void CHoldemCard::Move(engine::Vec2 point, float scale, float rotation, std::uin
     engine::Ref<CHoldemCard> keep(this);
     // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the kept node is this one, never null.
     if (engine::Node* parent = Parent()) {
+      const int z = LocalZOrder();
       RemoveFromParent(false);
-      parent->AddChild(this);
+      parent->AddChild(this, z);
     }
   });
   auto together = engine::Parallel::Create({

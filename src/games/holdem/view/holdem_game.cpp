@@ -78,41 +78,32 @@ CHoldemGame::CHoldemGame() {
 }
 
 bool CHoldemGame::init() {
+  TableEnvironment().SetDesignSize(kDesignSize.width, kDesignSize.height);
   if (!CTableBase::init(kGameId, kSeats)) {
     return false;
   }
-  // The felt is laid out for the design area; the layer scales it into the window and centres it.
-  const engine::Size window = engine::Director::instance().WinSize();
   const engine::Size w = Win();
-  const float scale = std::min(window.width / w.width, window.height / w.height);
-  felt_ = engine::Layer::Create();
-  felt_->SetContentSize(w);
-  felt_->SetScale(scale);
-  felt_->SetAnchorPoint({0, 0});
-  felt_->SetPosition({(window.width - w.width * scale) / 2, (window.height - w.height * scale) / 2});
-  AddChild(felt_.get());
-
-  // Tiled over the whole window, whatever part of it the design area leaves free.
-  if (auto ground = games::TiledSprite("game/holdem/bk/bg.png", {0, 0, window.width / scale, window.height / scale})) {
+  SetContentSize(w);
+  if (auto ground = games::TiledSprite("game/holdem/bk/bg.png", {0, 0, w.width, w.height})) {
     ground->SetAnchorPoint({0, 0});
-    ground->SetPosition({-felt_->PositionX() / scale, -felt_->PositionY() / scale});
-    felt_->AddChild(ground.get(), -10);
+    ground->SetPosition({0, 0});
+    AddChild(ground.get(), -10);
   }
   if (auto felt = engine::Sprite::Create("game/holdem/bk/table.png")) {
     felt->SetPosition(Centre());
-    felt_->AddChild(felt.get(), -9);
+    AddChild(felt.get(), -9);
   }
   girl_ = CHoldemGirl::create();
   if (girl_) {
     girl_->SetPosition(Centre() + engine::Vec2(0, 236));
-    felt_->AddChild(girl_.get(), kGirlZ);
+    AddChild(girl_.get(), kGirlZ);
   }
   blindLabel_ = engine::Label::Create("", "arial", kBlindFont);
   blindLabel_->SetColor(kBlindColour);
   blindLabel_->SetPosition(Centre() + engine::Vec2(0, -50));
-  felt_->AddChild(blindLabel_.get());
+  AddChild(blindLabel_.get());
   for (int seat = 0; seat < kSeats; ++seat) {
-    players_[seat] = CHoldemPlayer::create(seat, felt_.get());
+    players_[seat] = CHoldemPlayer::create(seat, this);
     if (!players_[seat]) {
       return false;
     }
@@ -124,18 +115,18 @@ bool CHoldemGame::init() {
         requestSitdown(tapped);
       }
     });
-    felt_->AddChild(players_[seat].get(), 3);
+    AddChild(players_[seat].get(), kSeatZ);
   }
   turnSign_ = engine::Sprite::Create("game/holdem/bk/turn_sign.png");
   if (turnSign_) {
     turnSign_->SetAnchorPoint({0.5f, 1});
     turnSign_->SetPosition(Centre() + engine::Vec2(0, 80));
     turnSign_->SetVisible(false);
-    felt_->AddChild(turnSign_.get(), 1);
+    AddChild(turnSign_.get(), kTurnSignZ);
   }
 
   const auto corner = [&](const char* picture, engine::Vec2 position, std::function<void()> click) {
-    games::AddTableButton(*felt_, picture, position, std::move(click), 4);
+    games::AddTableButton(*this, picture, position, std::move(click), kCornerZ);
   };
   corner("game/common/TableButton/Brown/Back.png", {w.width - 50, w.height - 55}, [this] { SendLeaveSceneRequest(); });
   IAgent* agent = IAgent::sharedAgent();
@@ -144,27 +135,29 @@ bool CHoldemGame::init() {
            [this] { AddChild(ui::CGameRulePanel::create(kGameTitle, kRulesText).get(), kPopupZ); });
   }
   corner("game/common/TableButton/Brown/Chat.png", {w.width - 245, w.height - 55}, [this] { PumpChatDlg(); });
-  if (engine::Node* voice =
-          CreateVoiceChatBtn(felt_->ConvertToWorldSpace({w.width - 50, 200}),
-                             "game/common/TableButton/Brown/Voice1.png", "game/common/TableButton/Brown/Voice2.png")) {
-    voice->SetScale(scale);
-  }
+  CreateVoiceChatBtn({w.width - 50, 200}, "game/common/TableButton/Brown/Voice1.png",
+                     "game/common/TableButton/Brown/Voice2.png");
   if (auto icon = ui::CKZTaskIcon::create()) {
     icon->SetPosition(50, 200);
-    felt_->AddChild(icon.get(), 4);
+    AddChild(icon.get(), kCornerZ);
   }
   // The match panel stays empty until a match's notices arrive; it then shows the game's name picture.
   match::MatchResData matchPictures;
   matchPictures.matchNamePicture = kMatchNamePicture;
-  CreateMatchPanel(felt_->ConvertToWorldSpace({107, w.height - 40}), matchPictures);
+  CreateMatchPanel({107, w.height - 40}, matchPictures);
   if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
     trumpet->SetPosition(w.width / 2, w.height - 30);
-    felt_->AddChild(trumpet.get(), 3);
+    AddChild(trumpet.get(), kTrumpetZ);
   }
   if (!IsLocalPlayerOnTable()) {
     SendPeizhuoRequest();
   }
   return true;
+}
+
+void CHoldemGame::OnExit() {
+  CTableBase::OnExit();
+  TableEnvironment().SetDesignSize(kLobbyDesignSize.width, kLobbyDesignSize.height);
 }
 
 engine::Vec2 CHoldemGame::Centre() const {

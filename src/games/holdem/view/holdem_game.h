@@ -43,6 +43,7 @@ class CHoldemGame : public CTableBase {
 
   using CTableBase::init;
   bool init();
+  void OnExit() override;
 
   // A received body of any of the game's opcodes; anything short, unknown or out of range is dropped.
   void OnMessage(const void* body, int length);
@@ -90,7 +91,6 @@ class CHoldemGame : public CTableBase {
   engine::Sprite* turnSign() const { return turnSign_.get(); }
   engine::Label* blindLabel() const { return blindLabel_.get(); }
   CHoldemGirl* girl() const { return girl_.get(); }
-  engine::Layer* felt() const { return felt_.get(); }
 
  private:
   void Send(const Bytes& body);
@@ -180,9 +180,6 @@ class CHoldemGame : public CTableBase {
   std::time_t backgroundTime_ = 0;
   float turnAngle_ = 0;
 
-  // The design area, scaled into the window; the table layer itself keeps the window's size for the framework's
-  // popups.
-  engine::Ref<engine::Layer> felt_;
   engine::Ref<CHoldemGirl> girl_;
   std::array<engine::Ref<CHoldemPlayer>, kSeats> players_;
   engine::Ref<engine::Label> blindLabel_;

@@ -35,7 +35,7 @@ void CHoldemGame::ShowButtonNotInGame() {
     return;
   }
   bar->setCallback([this](CHoldemBtnNotInGame::BTN_TYPE type) { OnNotInGameChoice(type); });
-  felt_->AddChild(bar.get(), kBarZ);
+  AddChild(bar.get(), kBarZ);
   bar_ = bar;
 }
 
@@ -57,7 +57,7 @@ void CHoldemGame::ShowButtonInGame() {
     return;
   }
   bar->setCallback([this](BetButton type, int amount) { OnInGameChoice(type, amount); });
-  felt_->AddChild(bar.get(), kBarZ);
+  AddChild(bar.get(), kBarZ);
   bar_ = bar;
 }
 
@@ -99,7 +99,7 @@ void CHoldemGame::OnNotInGameChoice(CHoldemBtnNotInGame::BTN_TYPE type) {
         takein_ = nullptr;
       });
       dialog->setCloseCallback([this] { takein_ = nullptr; });
-      felt_->AddChild(dialog.get(), kTakeinZ + kBarZ);
+      AddChild(dialog.get(), kTakeinZ);
       takein_ = dialog;
       break;
     }

@@ -7,6 +7,7 @@
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/system/random.h"
+#include "games/holdem/view/holdem_table_layers.h"
 #include "games/holdem/view/seat_layout.h"
 #include "games/holdem/view/sounds.h"
 #include "util/clamp_to_int.h"
@@ -149,7 +150,7 @@ void CHoldemGame::ShowTableChipAni() {
         return;
       }
       pool->SetAnchorPoint({0.5f, 0.5f});
-      felt_->AddChild(pool.get(), 1);
+      AddChild(pool.get(), kPotZ);
       pools_.push_back(pool);
     }
     pools_[i]->SetPosition(Centre() + PotOffset(static_cast<int>(i)));

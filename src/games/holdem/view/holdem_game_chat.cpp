@@ -47,7 +47,7 @@ void CHoldemGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text)
   if (auto bubble = ui::CTextChatBubble::create(data, text)) {
     bubble->SetAnchorPoint(place.anchor);
     bubble->SetPosition(view->SeatPosition() + place.shift);
-    felt_->AddChild(bubble.get(), kPopupZ - 1);
+    AddChild(bubble.get(), kBubbleZ);
   }
 }
 
@@ -63,7 +63,7 @@ void CHoldemGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
   if (auto bubble = ui::CVoiceChatBubble::create(data)) {
     bubble->SetAnchorPoint(place.anchor);
     bubble->SetPosition(view->SeatPosition() + place.shift);
-    felt_->AddChild(bubble.get(), kPopupZ - 1);
+    AddChild(bubble.get(), kBubbleZ);
   }
 }
 

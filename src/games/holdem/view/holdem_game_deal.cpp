@@ -57,7 +57,7 @@ void CHoldemGame::InitTableCardAni() {
     }
     card->SetScale(kDeckScale);
     card->SetPosition(pile);
-    felt_->AddChild(card.get(), kCardZ);
+    AddChild(card.get(), kCardZ);
     const float fan = 6.0f * static_cast<float>(k);
     card->RunAction(
         engine::Sequence::Create({engine::Delay::Create(0.5f), engine::MoveBy::Create(fan / 100, {fan, 0})}));
@@ -148,6 +148,8 @@ void CHoldemGame::onMsgDeliverStage(const Deal& msg) {
   };
   switch (msg.stage) {
     case kFlop:
+      // The flop opens the board: its three cards are slots 0-2, whatever an earlier message put there.
+      communityCount_ = 0;
       for (int i = 0; i < 3; ++i) {
         put(msg.cards[i]);
       }

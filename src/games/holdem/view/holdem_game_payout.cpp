@@ -7,6 +7,7 @@
 #include "engine/action/interval_actions.h"
 #include "games/common/next_count_down.h"
 #include "games/holdem/view/chips.h"
+#include "games/holdem/view/holdem_table_layers.h"
 #include "games/holdem/view/sounds.h"
 #include "games/holdem/view/texts.h"
 #include "util/clamp_to_int.h"
@@ -60,7 +61,7 @@ void CHoldemGame::DoGameEnd() {
       continue;
     }
     std::vector<engine::Ref<engine::Sprite>> chips;
-    CreateChips(felt_.get(), chips, winner.amount);
+    CreateChips(this, chips, winner.amount);
     for (std::size_t k = 0; k < chips.size(); ++k) {
       chips[k]->SetPosition(middle);
       chips[k]->RunAction(
@@ -84,7 +85,7 @@ void CHoldemGame::onMsgStartNextGameCountdown() {
   if (auto countdown = games::CNextCountDown::create(static_cast<int>(kMaxCountdown))) {
     countdown->SetAnchorPoint({0.5f, 0.5f});
     countdown->SetPosition(Centre() + engine::Vec2(0, 116));
-    felt_->AddChild(countdown.get(), 6);
+    AddChild(countdown.get(), kCountdownZ);
   }
 }
 

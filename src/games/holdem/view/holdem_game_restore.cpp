@@ -104,7 +104,7 @@ void CHoldemGame::ResetGameData() {
     }
     card->SetPosition(GetNextTableCardPos());
     card->SetScale(kBoardScale);
-    felt_->AddChild(card.get(), kCardZ);
+    AddChild(card.get(), kCardZ);
     placed_.push_back(card);
   }
   ShowTableChipAni();
@@ -134,7 +134,7 @@ void CHoldemGame::ResetGameData() {
           taken->RemoveFromParent();
         }
         if (auto card = CHoldemCard::CreateCard(localCards_[i])) {
-          felt_->AddChild(card.get(), kCardZ);
+          AddChild(card.get(), kCardZ);
           cards.push_back(card);
         }
       } else if (auto card = TakeFromPile()) {

@@ -1,15 +1,19 @@
-// The area every Hold'em widget places itself in: the table is laid out for 1334 x 750 points and the table layer
-// scales that area into the window.
+// The area every Hold'em widget places itself in: the table sets a design size of 1334 x 750 points, which the frame
+// stretches in one direction to cover the screen, so that the window's width and height are the table's own.
 #pragma once
 
+#include "engine/scene/director.h"
 #include "engine/scene/geometry.h"
 
 namespace Holdem {
 
 inline constexpr engine::Size kDesignSize{1334, 750};
+// What the lobby lays itself out for, set again when the table leaves.
+inline constexpr engine::Size kLobbyDesignSize{1024, 768};
 
+// The window size (w, h) in points.
 inline engine::Size Win() {
-  return kDesignSize;
+  return engine::Director::instance().WinSize();
 }
 
 }  // namespace Holdem

@@ -13,6 +13,13 @@ namespace {
 // The chairs sit 56 (scaled) from the indicator's centre, by position: bottom, right, top, left.
 constexpr std::array<engine::Vec2, 4> kChairOffsets = {{{0, -56}, {56, 0}, {0, 56}, {-56, 0}}};
 
+// The pictures of the turn indicator, by position.
+using Picture = std::string (BaseMJBK::*)() const;
+constexpr std::array<Picture, 4> kLights = {&BaseMJBK::ResLight0, &BaseMJBK::ResLight1, &BaseMJBK::ResLight2,
+                                            &BaseMJBK::ResLight3};
+constexpr std::array<Picture, 4> kChairs = {&BaseMJBK::ResChair0, &BaseMJBK::ResChair1, &BaseMJBK::ResChair2,
+                                            &BaseMJBK::ResChair3};
+
 std::string Number(const char* format, int value) {
   char text[16];
   std::snprintf(text, sizeof text, format, value);
@@ -55,12 +62,12 @@ bool BaseMJBK::init() {
       AddDigits(this, ResTableBaseGold(), BaseGoldItemWidth(), BaseGoldItemHeight(), "0", PosBaseGold(), s, {0, 0.5f});
   m_pTimer = AddDigits(this, ResTableTimerRes(), 25, 37, "00", c, s, {0.5f, 0.5f});
   for (int i = 0; i < 4; ++i) {
-    m_pLights[i] = AddPicture(this, ResLight(i), c, s);
+    m_pLights[i] = AddPicture(this, (this->*kLights[i])(), c, s);
     if (m_pLights[i]) {
       m_pLights[i]->SetVisible(false);
       Pulse(m_pLights[i].get());
     }
-    m_pChairs[i] = AddPicture(this, ResChair(i), ChairPosition(i), s);
+    m_pChairs[i] = AddPicture(this, (this->*kChairs[i])(), ChairPosition(i), s);
   }
   ScheduleUpdate();
   return true;

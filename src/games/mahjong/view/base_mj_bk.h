@@ -26,8 +26,14 @@ class BaseMJBK : public engine::Layer {
   virtual std::string ResTableBaseGold() const = 0;
   virtual std::string ResTableTimerRes() const = 0;
   // The four direction lights and chair pictures, by position 0-3.
-  virtual std::string ResLight(int i) const = 0;
-  virtual std::string ResChair(int i) const = 0;
+  virtual std::string ResLight0() const = 0;
+  virtual std::string ResLight1() const = 0;
+  virtual std::string ResLight2() const = 0;
+  virtual std::string ResLight3() const = 0;
+  virtual std::string ResChair0() const = 0;
+  virtual std::string ResChair1() const = 0;
+  virtual std::string ResChair2() const = 0;
+  virtual std::string ResChair3() const = 0;
   virtual std::string ResLaiZiBG() const { return {}; }
   virtual int BaseGoldItemWidth() const = 0;
   virtual int BaseGoldItemHeight() const = 0;

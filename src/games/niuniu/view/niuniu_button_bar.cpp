@@ -8,21 +8,28 @@ namespace {
 
 constexpr std::array<float, CNiuNiuButtonBar::kButtons> kButtonX = {-330, -165, 0, 165, 330};
 
-constexpr std::array<const char*, CNiuNiuButtonBar::kButtons> kGrabPictures = {
-    "game/niuniu/btn/qiang0.png", "game/niuniu/btn/qiang1.png", "game/niuniu/btn/qiang2.png",
-    "game/niuniu/btn/qiang3.png", "game/niuniu/btn/qiang4.png",
-};
+constexpr std::array<CNiuNiuButtonBar::Button<CNiuNiuCallBtn>, CNiuNiuButtonBar::kButtons> kGrabButtons = {{
+    {"game/niuniu/btn/qiang0.png", &CNiuNiuCallBtn::OnQiangPass},
+    {"game/niuniu/btn/qiang1.png", &CNiuNiuCallBtn::OnQiang1},
+    {"game/niuniu/btn/qiang2.png", &CNiuNiuCallBtn::OnQiang2},
+    {"game/niuniu/btn/qiang3.png", &CNiuNiuCallBtn::OnQiang3},
+    {"game/niuniu/btn/qiang4.png", &CNiuNiuCallBtn::OnQiang4},
+}};
 constexpr float kGrabBarY = 225;
 
-constexpr std::array<const char*, CNiuNiuButtonBar::kButtons> kBetPictures = {
-    "game/niuniu/btn/chip5.png",  "game/niuniu/btn/chip10.png", "game/niuniu/btn/chip15.png",
-    "game/niuniu/btn/chip20.png", "game/niuniu/btn/chip25.png",
-};
+constexpr std::array<CNiuNiuButtonBar::Button<CNiuNiuChipinBtn>, CNiuNiuButtonBar::kButtons> kBetButtons = {{
+    {"game/niuniu/btn/chip5.png", &CNiuNiuChipinBtn::OnChip5},
+    {"game/niuniu/btn/chip10.png", &CNiuNiuChipinBtn::OnChip10},
+    {"game/niuniu/btn/chip15.png", &CNiuNiuChipinBtn::OnChip15},
+    {"game/niuniu/btn/chip20.png", &CNiuNiuChipinBtn::OnChip20},
+    {"game/niuniu/btn/chip25.png", &CNiuNiuChipinBtn::OnChip25},
+}};
 constexpr float kBetBarY = 220;
 
 }  // namespace
 
-bool CNiuNiuButtonBar::InitBar(const std::array<const char*, kButtons>& pictures, float y) {
+bool CNiuNiuButtonBar::PlaceButtons(const std::array<const char*, kButtons>& pictures,
+                                    const std::array<std::function<void()>, kButtons>& clicks, float y) {
   const float s = games::S();
   SetPosition(games::Win().width / 2, y * s);
   SetScale(s);
@@ -33,7 +40,7 @@ bool CNiuNiuButtonBar::InitBar(const std::array<const char*, kButtons>& pictures
     }
     button->m_nPressStyle = ui::CButton::kPressShrink;
     button->SetPosition(kButtonX[index], 0);
-    button->setButtonEvent(ui::CButton::kClicked, [this, index](ui::CButton::BtEvent) { OnClick(index); });
+    button->setButtonEvent(ui::CButton::kClicked, [click = clicks[index]](ui::CButton::BtEvent) { click(); });
     buttons_[index] = button;
     AddChild(button);
   }
@@ -44,7 +51,7 @@ ui::CButton* CNiuNiuButtonBar::button(int index) const {
   return index < 0 || index >= kButtons ? nullptr : buttons_[index].get();
 }
 
-void CNiuNiuButtonBar::OnClick(int index) {
+void CNiuNiuButtonBar::Post(int index) {
   // The receiver may remove the bar.
   engine::Ref<CNiuNiuButtonBar> keep(this);
   const Receiver receiver = receiver_;
@@ -55,7 +62,7 @@ void CNiuNiuButtonBar::OnClick(int index) {
 
 engine::Ref<CNiuNiuCallBtn> CNiuNiuCallBtn::create() {
   auto bar = engine::MakeRef<CNiuNiuCallBtn>();
-  if (!bar->InitBar(kGrabPictures, kGrabBarY)) {
+  if (!bar->InitBar(kGrabButtons, kGrabBarY)) {
     return nullptr;
   }
   return bar;
@@ -63,7 +70,7 @@ engine::Ref<CNiuNiuCallBtn> CNiuNiuCallBtn::create() {
 
 engine::Ref<CNiuNiuChipinBtn> CNiuNiuChipinBtn::create() {
   auto bar = engine::MakeRef<CNiuNiuChipinBtn>();
-  if (!bar->InitBar(kBetPictures, kBetBarY)) {
+  if (!bar->InitBar(kBetButtons, kBetBarY)) {
     return nullptr;
   }
   return bar;

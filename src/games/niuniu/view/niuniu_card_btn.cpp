@@ -24,12 +24,13 @@ struct DeclareLook {
   int handType;
   const char* picture;
   int index;  // posted by the declare button and the hint alike
+  void (CNiuNiuCardBtn::*click)();
 };
 
 constexpr std::array<DeclareLook, 3> kSpecialLooks = {{
-    {kTypeFiveSmall, "game/niuniu/btn/wuxiaoniu.png", kButtonFiveSmall},
-    {kTypeFiveFace, "game/niuniu/btn/wuhuaniu.png", kButtonFiveFace},
-    {kTypeBomb, "game/niuniu/btn/zhadan.png", kButtonBomb},
+    {kTypeFiveSmall, "game/niuniu/btn/wuxiaoniu.png", kButtonFiveSmall, &CNiuNiuCardBtn::OnWuxiaoniuClick},
+    {kTypeFiveFace, "game/niuniu/btn/wuhuaniu.png", kButtonFiveFace, &CNiuNiuCardBtn::OnWuhuaniuClick},
+    {kTypeBomb, "game/niuniu/btn/zhadan.png", kButtonBomb, &CNiuNiuCardBtn::OnZhadanClick},
 }};
 constexpr const char* kHaveNiuPicture = "game/niuniu/btn/youniu.png";
 
@@ -52,18 +53,18 @@ bool CNiuNiuCardBtn::init(int handType) {
     AddChild(background);
   }
   const char* declarePicture = kHaveNiuPicture;
-  int declareIndex = kButtonHaveNiu;
+  Click declareClick = &CNiuNiuCardBtn::OnYouNiuClick;
   hintIndex_ = kButtonHint;
   for (const DeclareLook& look : kSpecialLooks) {
     if (look.handType == handType) {
       declarePicture = look.picture;
-      declareIndex = look.index;
+      declareClick = look.click;
       hintIndex_ = look.index;
     }
   }
-  hint_ = AddButton("game/niuniu/btn/tipniu.png", midX + kHintX * s, kBarY * s, kButtonHint);
-  declare_ = AddButton(declarePicture, midX + kDeclareX * s, kDeclareY * s, declareIndex);
-  noNiu_ = AddButton("game/niuniu/btn/meiniu.png", midX + kDeclareX * s, kNoNiuY * s, kButtonNoNiu);
+  hint_ = AddButton("game/niuniu/btn/tipniu.png", midX + kHintX * s, kBarY * s, &CNiuNiuCardBtn::OnTipClick);
+  declare_ = AddButton(declarePicture, midX + kDeclareX * s, kDeclareY * s, declareClick);
+  noNiu_ = AddButton("game/niuniu/btn/meiniu.png", midX + kDeclareX * s, kNoNiuY * s, &CNiuNiuCardBtn::OnWuNiuClick);
   for (std::size_t box = 0; box < marks_.size(); ++box) {
     marks_[box] = engine::Label::Create("", "arial", 30);
     marks_[box]->SetColor(kMarkColour);
@@ -74,7 +75,7 @@ bool CNiuNiuCardBtn::init(int handType) {
   return true;
 }
 
-engine::Ref<ui::CButton> CNiuNiuCardBtn::AddButton(const char* picture, float x, float y, int index) {
+engine::Ref<ui::CButton> CNiuNiuCardBtn::AddButton(const char* picture, float x, float y, Click click) {
   auto button = ui::CButton::create(picture);
   if (!button || button->normalSprite() == nullptr) {
     return nullptr;
@@ -82,10 +83,7 @@ engine::Ref<ui::CButton> CNiuNiuCardBtn::AddButton(const char* picture, float x,
   button->m_nPressStyle = ui::CButton::kPressShrink;
   button->SetScale(games::S());
   button->SetPosition(x, y);
-  // The hint posts whatever the hand type made of it.
-  const bool isHint = index == kButtonHint;
-  button->setButtonEvent(ui::CButton::kClicked,
-                         [this, index, isHint](ui::CButton::BtEvent) { Post(isHint ? hintIndex_ : index); });
+  button->setButtonEvent(ui::CButton::kClicked, [this, click](ui::CButton::BtEvent) { (this->*click)(); });
   AddChild(button);
   return button;
 }

@@ -35,8 +35,18 @@ class CNiuNiuCardBtn : public engine::Layer {
   ui::CButton* noNiuButton() const { return noNiu_.get(); }
   int hintIndex() const { return hintIndex_; }
 
+  // The buttons' clicks, each posting its DeclareButton; the hint posts what the hand type made of it.
+  void OnWuNiuClick() { Post(kButtonNoNiu); }
+  void OnYouNiuClick() { Post(kButtonHaveNiu); }
+  void OnTipClick() { Post(hintIndex_); }
+  void OnZhadanClick() { Post(kButtonBomb); }
+  void OnWuhuaniuClick() { Post(kButtonFiveFace); }
+  void OnWuxiaoniuClick() { Post(kButtonFiveSmall); }
+
  private:
-  engine::Ref<ui::CButton> AddButton(const char* picture, float x, float y, int index);
+  using Click = void (CNiuNiuCardBtn::*)();
+
+  engine::Ref<ui::CButton> AddButton(const char* picture, float x, float y, Click click);
   void Post(int index);
 
   Receiver receiver_;

@@ -81,7 +81,7 @@ Cards CardsOf(const trivem::StringField& field) {
 }
 
 // The five cards a shown hand of the chair has in a restore record's map; empty when the chair is not there.
-Cards ShownCardsOf(const ShownCardsByChair& map, int chair) {
+Cards ShownCardsOf(const plovex::ShownCardsByChair& map, int chair) {
   for (const auto& [key, cards] : map) {
     if (key == chair) {
       return CardsOf(cards);
@@ -106,15 +106,15 @@ engine::Ref<CNiuNiuGame> CNiuNiuGame::create() {
 
 CNiuNiuGame::CNiuNiuGame() {
   using services::Listen;
-  Listen<MSG_NN_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
-  Listen<MSG_NN_QIANG>(Host(), [this](auto& m) { OnQiangMsg(m); });
-  Listen<MSG_NN_BANKER>(Host(), [this](auto& m) { OnBankerMsg(m); });
-  Listen<MSG_NN_DOWNCHIP>(Host(), [this](auto& m) { OnDownChipMsg(m); });
-  Listen<MSG_NN_DOWNCHIP_FINISHED>(Host(), [this](auto& m) { OnDownChipFinishedMsg(m); });
-  Listen<MSG_NN_SHOWCARD>(Host(), [this](auto& m) { OnShowCardMsg(m); });
-  Listen<MSG_NN_GAMEEND>(Host(), [this](auto& m) { OnGameEndMsg(m); });
-  Listen<MSG_NN_RECONNECT>(Host(), [this](auto& m) { OnReconnectMsg(m); });
-  Listen<MSG_NN_GAMESTATE>(Host(), [this](auto& m) { OnGameStateMsg(m); });
+  Listen<plovex::MSG_NN_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
+  Listen<plovex::MSG_NN_QIANG>(Host(), [this](auto& m) { OnQiangMsg(m); });
+  Listen<plovex::MSG_NN_BANKER>(Host(), [this](auto& m) { OnBankerMsg(m); });
+  Listen<plovex::MSG_NN_DOWNCHIP>(Host(), [this](auto& m) { OnDownChipMsg(m); });
+  Listen<plovex::MSG_NN_DOWNCHIP_FINISHED>(Host(), [this](auto& m) { OnDownChipFinishedMsg(m); });
+  Listen<plovex::MSG_NN_SHOWCARD>(Host(), [this](auto& m) { OnShowCardMsg(m); });
+  Listen<plovex::MSG_NN_GAMEEND>(Host(), [this](auto& m) { OnGameEndMsg(m); });
+  Listen<plovex::MSG_NN_RECONNECT>(Host(), [this](auto& m) { OnReconnectMsg(m); });
+  Listen<plovex::MSG_NN_GAMESTATE>(Host(), [this](auto& m) { OnGameStateMsg(m); });
 }
 
 bool CNiuNiuGame::init() {
@@ -254,7 +254,7 @@ void CNiuNiuGame::HideNNTipMsg() {
   }
 }
 
-void CNiuNiuGame::OnSendCardMsg(MSG_NN_SENDCARD& msg) {
+void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
   int players = 0;
   for (const auto& seat : seats_) {
     if (seat->IsUserExist()) {
@@ -310,7 +310,7 @@ void CNiuNiuGame::OnShowMyCard() {
   ShowNNTipMsg(CNiuNiuTip::kTipGrab, false);
 }
 
-void CNiuNiuGame::OnQiangMsg(MSG_NN_QIANG& msg) {
+void CNiuNiuGame::OnQiangMsg(plovex::MSG_NN_QIANG& msg) {
   CNiuNiuPlayer* seat = GetPlayerByChairId(msg.chair.value());
   if (seat == nullptr) {
     return;
@@ -322,7 +322,7 @@ void CNiuNiuGame::OnQiangMsg(MSG_NN_QIANG& msg) {
   }
 }
 
-void CNiuNiuGame::OnBankerMsg(MSG_NN_BANKER& msg) {
+void CNiuNiuGame::OnBankerMsg(plovex::MSG_NN_BANKER& msg) {
   bankerChair_ = msg.bankerChair.value();
   betValue_ = static_cast<std::uint8_t>(msg.betValue.value());
   const std::string flags(msg.candidateByChair.bytes());
@@ -429,7 +429,7 @@ void CNiuNiuGame::OnSelectBankerFinished(engine::Node* layer) {
   }
 }
 
-void CNiuNiuGame::OnDownChipMsg(MSG_NN_DOWNCHIP& msg) {
+void CNiuNiuGame::OnDownChipMsg(plovex::MSG_NN_DOWNCHIP& msg) {
   CNiuNiuPlayer* seat = GetPlayerByChairId(msg.chair.value());
   if (seat == nullptr) {
     return;
@@ -440,7 +440,7 @@ void CNiuNiuGame::OnDownChipMsg(MSG_NN_DOWNCHIP& msg) {
   }
 }
 
-void CNiuNiuGame::OnDownChipFinishedMsg(MSG_NN_DOWNCHIP_FINISHED& msg) {
+void CNiuNiuGame::OnDownChipFinishedMsg(plovex::MSG_NN_DOWNCHIP_FINISHED& msg) {
   HideNNTipMsg();
   const Cards cards = CardsOf(msg.cards);
   for (const auto& seat : seats_) {
@@ -451,7 +451,7 @@ void CNiuNiuGame::OnDownChipFinishedMsg(MSG_NN_DOWNCHIP_FINISHED& msg) {
   ShowNNTipMsg(CNiuNiuTip::kTipDeclare, false);
 }
 
-void CNiuNiuGame::OnShowCardMsg(MSG_NN_SHOWCARD& msg) {
+void CNiuNiuGame::OnShowCardMsg(plovex::MSG_NN_SHOWCARD& msg) {
   CNiuNiuPlayer* seat = GetPlayerByChairId(msg.chair.value());
   if (seat == nullptr) {
     return;
@@ -460,7 +460,7 @@ void CNiuNiuGame::OnShowCardMsg(MSG_NN_SHOWCARD& msg) {
   PlaySound(CardTypeVoice(seat->IsMale(), msg.handType.value()));
 }
 
-void CNiuNiuGame::OnGameEndMsg(MSG_NN_GAMEEND& msg) {
+void CNiuNiuGame::OnGameEndMsg(plovex::MSG_NN_GAMEEND& msg) {
   HideNNTipMsg();
   // A watcher has no chair: nothing of the settlement is the local player's.
   const int localChair = seats_[0]->GetChairId();
@@ -513,7 +513,7 @@ void CNiuNiuGame::RestoreHand(const Record& msg, bool local) {
   }
 }
 
-void CNiuNiuGame::OnReconnectMsg(MSG_NN_RECONNECT& msg) {
+void CNiuNiuGame::OnReconnectMsg(plovex::MSG_NN_RECONNECT& msg) {
   RestoreHand(msg, true);
   CNiuNiuPlayer& local = *seats_[0];
   const int chair = local.GetChairId();
@@ -531,7 +531,7 @@ void CNiuNiuGame::OnReconnectMsg(MSG_NN_RECONNECT& msg) {
   }
 }
 
-void CNiuNiuGame::OnGameStateMsg(MSG_NN_GAMESTATE& msg) {
+void CNiuNiuGame::OnGameStateMsg(plovex::MSG_NN_GAMESTATE& msg) {
   RestoreHand(msg, false);
 }
 

@@ -62,15 +62,15 @@ class CNiuNiuGame : public CTableBase {
   CNiuNiuPlayer* SeatOfChair(int chair) const;
 
   // The records of the game server.
-  void OnSendCardMsg(MSG_NN_SENDCARD& msg);
-  void OnQiangMsg(MSG_NN_QIANG& msg);
-  void OnBankerMsg(MSG_NN_BANKER& msg);
-  void OnDownChipMsg(MSG_NN_DOWNCHIP& msg);
-  void OnDownChipFinishedMsg(MSG_NN_DOWNCHIP_FINISHED& msg);
-  void OnShowCardMsg(MSG_NN_SHOWCARD& msg);
-  void OnGameEndMsg(MSG_NN_GAMEEND& msg);
-  void OnReconnectMsg(MSG_NN_RECONNECT& msg);
-  void OnGameStateMsg(MSG_NN_GAMESTATE& msg);
+  void OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg);
+  void OnQiangMsg(plovex::MSG_NN_QIANG& msg);
+  void OnBankerMsg(plovex::MSG_NN_BANKER& msg);
+  void OnDownChipMsg(plovex::MSG_NN_DOWNCHIP& msg);
+  void OnDownChipFinishedMsg(plovex::MSG_NN_DOWNCHIP_FINISHED& msg);
+  void OnShowCardMsg(plovex::MSG_NN_SHOWCARD& msg);
+  void OnGameEndMsg(plovex::MSG_NN_GAMEEND& msg);
+  void OnReconnectMsg(plovex::MSG_NN_RECONNECT& msg);
+  void OnGameStateMsg(plovex::MSG_NN_GAMESTATE& msg);
 
   void ShowNNTipMsg(int tipType, bool flag);
   void HideNNTipMsg();

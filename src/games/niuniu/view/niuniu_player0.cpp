@@ -60,7 +60,7 @@ void CNiuNiuPlayer0::StartCallBank() {
 }
 
 void CNiuNiuPlayer0::OnQiangBtnClick(const CNiuNiuCallBtn::NiuNiuCallBtnEvent& event) {
-  MSG_NN_QIANG_REQUEST request;
+  plovex::MSG_NN_QIANG_REQUEST request;
   request.multiple = event.index >= 1 && event.index <= 4 ? event.index : 0;
   Send(request);
 }
@@ -84,7 +84,7 @@ void CNiuNiuPlayer0::StartDownChip(int) {
 }
 
 void CNiuNiuPlayer0::OnChipInBtnClick(const CNiuNiuChipinBtn::NiuNiuChipinBtnEvent& event) {
-  MSG_NN_DOWNCHIP_REQUEST request;
+  plovex::MSG_NN_DOWNCHIP_REQUEST request;
   request.bet = event.index >= 1 && event.index <= 4 ? kBets[static_cast<std::size_t>(event.index)] : kBets[0];
   Send(request);
 }
@@ -180,7 +180,7 @@ bool CNiuNiuPlayer0::OnTipNiuClick() {
 }
 
 void CNiuNiuPlayer0::SendDeclaration(const Declaration& declaration) {
-  MSG_NN_SHOWCARD_REQUEST request;
+  plovex::MSG_NN_SHOWCARD_REQUEST request;
   request.declaredType = declaration.type;
   request.cards = std::string(declaration.cards.begin(), declaration.cards.end());
   Send(request);

@@ -44,8 +44,10 @@ bool CChessGameEnd::init() {
   return true;
 }
 
+// The panel takes every touch from the moment it is added, while it waits hidden too: the board and the seat's
+// dialogs below it stay still once the game is over.
 bool CChessGameEnd::touchBegan(const engine::Touch&) {
-  return IsVisibleOnScreen();
+  return true;
 }
 
 void CChessGameEnd::SetGameEnd(const GameEndData& data, Callback callback) {

@@ -20,9 +20,7 @@ void CChessGame::OnMoveStoneMsg(MSG_CHESS_MOVESTONE& msg) {
   const int y1 = msg.y1.value();
   const int x2 = msg.x2.value();
   const int y2 = msg.y2.value();
-  if (!OnBoard(x1, y1) || !OnBoard(x2, y2)) {
-    return;
-  }
+  // Coordinates off the board move no stone (the views skip it), but the turns still change hands.
   for (int chair = 0; chair < kChairs; ++chair) {
     CChessPlayer* view = GetPlayerByChairId(chair);
     if (view == nullptr) {

@@ -345,15 +345,15 @@ void CChessPlayer::touchEnded(const engine::Touch& touch) {
   headTouched_ = false;
 }
 
-void CChessPlayer::SetAnswerDialog(engine::Ref<CChessRequire> dialog) {
-  RemoveAnswerDialog();
+void CChessPlayer::SetOpenDialog(engine::Ref<CChessRequire> dialog) {
+  RemoveOpenDialog();
   dialog_ = std::move(dialog);
   if (dialog_) {
     AddChild(dialog_);
   }
 }
 
-void CChessPlayer::RemoveAnswerDialog() {
+void CChessPlayer::RemoveOpenDialog() {
   Drop(dialog_);
 }
 
@@ -363,7 +363,7 @@ void CChessPlayer::Reset() {
   gameClock_ = kGameClockSeconds;
   stepClock_ = kStepSeconds;
   ClearStone();
-  RemoveAnswerDialog();
+  RemoveOpenDialog();
 }
 
 void CChessPlayer::OnGameStart() {
@@ -438,7 +438,7 @@ void CChessPlayer::SetGoBack() {
 void CChessPlayer::OnGameEnd() {
   StopRound();
   turn_ = false;
-  RemoveAnswerDialog();
+  RemoveOpenDialog();
   standby_ = false;
 }
 
@@ -461,7 +461,7 @@ void CChessPlayer::Update(float dt) {
     countdown_ = 0;
     if (dialog_) {
       // An answer not given in time: the dialog goes and nothing is sent.
-      RemoveAnswerDialog();
+      RemoveOpenDialog();
       if (clock_) {
         clock_->SetVisible(false);
       }

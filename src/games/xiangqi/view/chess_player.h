@@ -124,13 +124,14 @@ class CChessPlayer : public engine::Layer {
   engine::Label* stepClockLabel() const { return stepLabel_.get(); }
   engine::DigitLabel* clockDigits() const { return clockDigits_.get(); }
   engine::Sprite* clockSprite() const { return clock_.get(); }
-  CChessRequire* answerDialog() const { return dialog_.get(); }
+  // The view's open dialog: a confirmation of the button bar or an answer to the opponent.
+  CChessRequire* openDialog() const { return dialog_.get(); }
 
  protected:
   void AddStone(engine::Ref<Stone> stone, bool ownColour);
-  // Opens an answer dialog (the view's open dialog) or removes it.
-  void SetAnswerDialog(engine::Ref<CChessRequire> dialog);
-  void RemoveAnswerDialog();
+  // Opens the view's dialog, in place of one still open, or removes it.
+  void SetOpenDialog(engine::Ref<CChessRequire> dialog);
+  void RemoveOpenDialog();
   CTableBase* table() const { return table_; }
 
   std::array<engine::Ref<Stone>, kStoneSlots> stones_;

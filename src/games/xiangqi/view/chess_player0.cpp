@@ -249,6 +249,10 @@ void CChessPlayer0::MoveStone(int x1, int y1, int x2, int y2, bool eat, bool min
   if (std::any_of(history_.begin(), history_.end(), [](const HistoryEntry& entry) { return entry[6] == 1; })) {
     SetUndoEnabled(true);
   }
+  // A move with a cell off the board has no stone to move: the turn ends and nothing else changes.
+  if (!OnBoard(x1, y1) || !OnBoard(x2, y2)) {
+    return;
+  }
   if (eat) {
     if (Stone* captured = GetStoneByXY(x2, y2)) {
       captured->setisDead(true);
@@ -257,7 +261,7 @@ void CChessPlayer0::MoveStone(int x1, int y1, int x2, int y2, bool eat, bool min
     }
   }
   Stone* moving = StoneInSlot(id);
-  if (moving == nullptr || !OnBoard(x2, y2)) {
+  if (moving == nullptr) {
     return;
   }
   moving->setX(x2);
@@ -458,10 +462,6 @@ void CChessPlayer0::Reset() {
   selecting_ = false;
   ownTargets_.clear();
   RemoveMovePoints();
-  if (confirm_) {
-    confirm_->RemoveFromParent();
-    confirm_ = nullptr;
-  }
   RemoveColourBar();
   RemoveButtonBar();
 }
@@ -537,18 +537,15 @@ void CChessPlayer0::Confirm(int kind, const char* text, std::function<void()> se
     return;
   }
   canClick_ = false;
-  if (confirm_) {
-    confirm_->RemoveFromParent();
-  }
-  confirm_ = CChessRequire::create();
-  CChessRequire* dialog = confirm_.get();
-  confirm_->SetRequire(
-      [this, dialog, send = std::move(send)](CChessRequire::RequireEventType event) {
-        if (confirm_.get() != dialog) {
+  // The confirmation is the view's open dialog: the game's end takes it away with any answer.
+  auto dialog = CChessRequire::create();
+  CChessRequire* opened = dialog.get();
+  dialog->SetRequire(
+      [this, opened, send = std::move(send)](CChessRequire::RequireEventType event) {
+        if (openDialog() != opened) {
           return;
         }
-        confirm_->RemoveFromParent();
-        confirm_ = nullptr;
+        RemoveOpenDialog();
         if (event == CChessRequire::kSure) {
           send();
         } else {
@@ -556,7 +553,8 @@ void CChessPlayer0::Confirm(int kind, const char* text, std::function<void()> se
         }
       },
       kind, text);
-  AddChild(confirm_, kDialogZ);
+  dialog->SetLocalZOrder(kDialogZ);
+  SetOpenDialog(std::move(dialog));
 }
 
 void CChessPlayer0::Answer(const char* text, bool countdown, std::function<void(bool agree)> send) {
@@ -568,10 +566,10 @@ void CChessPlayer0::Answer(const char* text, bool countdown, std::function<void(
   CChessRequire* opened = dialog.get();
   dialog->SetRequire(
       [this, opened, send = std::move(send)](CChessRequire::RequireEventType event) {
-        if (answerDialog() != opened) {
+        if (openDialog() != opened) {
           return;
         }
-        RemoveAnswerDialog();
+        RemoveOpenDialog();
         send(event == CChessRequire::kAgree);
         StartTimer(0);
       },
@@ -580,7 +578,7 @@ void CChessPlayer0::Answer(const char* text, bool countdown, std::function<void(
     dialog->SetTimerRefuse(std::to_string(static_cast<int>(kAnswerSeconds)));
   }
   dialog->SetLocalZOrder(kDialogZ);
-  SetAnswerDialog(std::move(dialog));
+  SetOpenDialog(std::move(dialog));
 }
 
 void CChessPlayer0::OnShowGoBackMsg(bool withCountdown) {

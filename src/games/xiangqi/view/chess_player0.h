@@ -79,8 +79,6 @@ class CChessPlayer0 : public CChessPlayer {
   bool selecting() const { return selecting_; }
   CChessCallBtn* colourBar() const { return callBar_.get(); }
   CChessPushBtn* buttonBar() const { return pushBar_.get(); }
-  // The confirmation dialog of the button bar while it is open.
-  CChessRequire* openDialog() const { return confirm_.get(); }
 
  protected:
   // The undo button's state; the button bar follows it once it exists.
@@ -120,7 +118,6 @@ class CChessPlayer0 : public CChessPlayer {
   bool locked_ = false;
   engine::Ref<CChessCallBtn> callBar_;
   engine::Ref<CChessPushBtn> pushBar_;
-  engine::Ref<CChessRequire> confirm_;
 };
 
 }  // namespace CCHESS

@@ -147,8 +147,12 @@ public class HXGameBase {
     record("openChangeHead");
   }
 
+  /** With a picture's path set as its text, the QR code arrives later, on a thread of the host's. */
   public void RequestQRCode() {
-    record("RequestQRCode");
+    String picture = text("RequestQRCode");
+    if (picture != null) {
+      new Thread(() -> OnJavaQRCodeSucc(picture), "host QR code").start();
+    }
   }
 
   public String getUserName() {
@@ -205,12 +209,18 @@ public class HXGameBase {
 
   public native void OnJavaUserHeadSucc(int id, String path);
 
-  /** A head picture, a share and the exit arrive from a host thread, one after the other. */
+  public native void OnJavaQRCodeSucc(String path);
+
+  /**
+   * A head picture, a QR code at the same path, a share and the exit arrive from a host thread, one after the
+   * other.
+   */
   public static void callBackFromThread(int headId, String path) throws InterruptedException {
     Thread thread =
         new Thread(
             () -> {
               instance.OnJavaUserHeadSucc(headId, path);
+              instance.OnJavaQRCodeSucc(path);
               instance.OnJavaShareSucc();
               instance.OnJavaExit();
             },
@@ -240,6 +250,7 @@ public class HXGameBase {
       base.getMethod("OnJavaLoginSuccess").invoke(host);
       base.getMethod("OnJavaShareSucc").invoke(host);
       base.getMethod("OnJavaUserHeadSucc", int.class, String.class).invoke(host, 7, "/sdcard/头像/7.png");
+      base.getMethod("OnJavaQRCodeSucc", String.class).invoke(host, "/sdcard/二维码.png");
       base.getMethod("OnJavaExit").invoke(host);
       Class<?> renderer = loader.loadClass(GameRenderer.class.getName());
       renderer.getMethod("nativeInit", int.class, int.class).invoke(null, 1024, 768);
