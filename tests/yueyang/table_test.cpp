@@ -19,6 +19,7 @@
 #include "games/yueyang/view/texts.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
+#include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "ui/button.h"
 
@@ -78,7 +79,7 @@ class YueyangTableTest : public ::testing::Test {
       return made;
     }();
     (void)agent;
-    engine::FileUtils::instance().SetSearchPaths({TEAHOUSE_PACK_DIR});
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     SetTableEnvironment(sounds_);
     CMJPlayer0::SetRequestSink([this](const trivem::MessageWithOpcode& record) {
@@ -365,8 +366,9 @@ class YueyangScreens : public YueyangTableTest, public ::testing::WithParamInter
     host_.Step(1);
     const engine::Size w = GetParam();
     if (host_.CanDraw()) {
-      std::filesystem::create_directories(TEAHOUSE_SHOTS_DIR);
-      EXPECT_TRUE(host_.Screenshot(std::string(TEAHOUSE_SHOTS_DIR) + "/table_" + name + "_" +
+      const std::string dir = support::ScreenshotDir("yueyang");
+      std::filesystem::create_directories(dir);
+      EXPECT_TRUE(host_.Screenshot(dir + "/table_" + name + "_" +
                                    std::to_string(int(w.width)) + "x" + std::to_string(int(w.height)) + ".png"));
     }
     EXPECT_EQ(host_.MissingResources(), std::vector<std::string>{});
