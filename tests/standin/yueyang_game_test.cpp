@@ -11,6 +11,7 @@
 #include "games/yueyang/rules/fan_types.h"
 #include "standin/table.h"
 #include "standin/yueyang_game.h"
+#include "mahjong_tiles.h"
 #include "stepped_table_host.h"
 
 namespace standin_test {
@@ -19,20 +20,6 @@ namespace {
 using plovex::YUEYANGMJ_OPERATE;
 using standin::YueyangGame;
 using standin::mahjong::Tiles;
-
-// Tiles written as suit-number pairs: "11 12 13" are 0x11, 0x12, 0x13.
-Tiles T(const char* text) {
-  Tiles tiles;
-  for (const char* p = text; *p != '\0';) {
-    if (*p == ' ') {
-      ++p;
-      continue;
-    }
-    tiles.push_back(static_cast<std::uint8_t>((p[0] - '0') << 4 | (p[1] - '0')));
-    p += 2;
-  }
-  return tiles;
-}
 
 YUEYANGMJ_OPERATE Meld(int code, int tile) {
   YUEYANGMJ_OPERATE meld;

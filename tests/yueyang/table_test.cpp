@@ -334,11 +334,18 @@ TEST_F(YueyangTableTest, TheSheetNamesTheHandTypesAndTellsABigWinFromASmallOne) 
 TEST_F(YueyangTableTest, AWinOnADiscardLaysTheWinnerOpenAndADrawnHandReachesItsButtons) {
   StartAndDeal(kHand14);
   auto win = Win(plovex::kYueyangEndOnDiscard, 1, 0, {1});
+  // Per-chair lists too short: the missing chairs read 0.
+  win.scoreByChair.resize(2);
+  win.settlementByChair.clear();
   table_->OnGameEndMsg(win);
   EXPECT_TRUE(Played("/hu_"));
   EXPECT_EQ(Seat(1).handCards().size(), 14u);
   EXPECT_TRUE(Shown("hu2"));
   EXPECT_TRUE(Shown("dianpao1"));
+  EXPECT_EQ(TextOf("score1"), "-100");
+  EXPECT_EQ(TextOf("score2"), "0");
+  EXPECT_EQ(TextOf("score3"), "0");
+  EXPECT_EQ(TextOf("jiesuan2"), "0");
   table_->endPanel()->OnContinueClick();
 
   StartAndDeal(kHand14);

@@ -71,6 +71,15 @@ inline void TapEndButton(support::ClientFlow& flow, const std::string& sheetButt
   }
 }
 
+// Chat: the phrase dialog by its button, a phrase sent and shown by the speaker.
+inline void SayPhrase(support::ClientFlow& flow, const std::string& phrase) {
+  ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Green/Chat.png"));
+  flow.Frames(10);
+  ASSERT_TRUE(flow.TapText(phrase));
+  flow.Frames(5);
+  EXPECT_GE(flow.CountVisible([&phrase](const engine::Node& node) { return node.Text() == phrase; }), 1);
+}
+
 // One game's table, local seat and server game.
 template <class Table, class Local, class Server>
 struct Steps {

@@ -204,12 +204,10 @@ TEST_F(YueyangFlow, HandsByTouchWithChatChangingTableADroppedLinkAndLeaving) {
   for (; hand < kMostHands; ++hand) {
     SCOPED_TRACE("hand " + std::to_string(hand));
     if (hand == 3) {
-      // Chat: the phrase dialog by its button, a phrase sent and shown by the speaker.
-      ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Green/Chat.png"));
-      flow.Frames(10);
-      ASSERT_TRUE(flow.TapText(MJ::kHunanPhrases[2]));
-      flow.Frames(5);
-      EXPECT_GE(flow.CountVisible([](const engine::Node& node) { return node.Text() == MJ::kHunanPhrases[2]; }), 1);
+      hunan_flow::SayPhrase(flow, MJ::kHunanPhrases[2]);
+      if (::testing::Test::HasFatalFailure()) {
+        return;
+      }
     }
     PlayHand(flow, seen, hand == 0 ? "1365" : "", hand == 1 || hand == 4 ? 1 : 0);
     if (::testing::Test::HasFatalFailure()) {

@@ -9,6 +9,7 @@
 #include "engine/layout/armature.h"
 #include "engine/layout/widget.h"
 #include "engine/scene/node.h"
+#include "engine/scene/ref.h"
 
 namespace MJ {
 
@@ -16,6 +17,17 @@ namespace MJ {
 void SetWidgetText(engine::ui::Widget* widget, const std::string& text);
 // Shows or hides the widget of that name under `parent`; a layout without it changes nothing.
 void SetShown(engine::Node* parent, const char* name, bool shown);
+
+// Hands a panel's event to its callback. The callback may remove the panel: it stays alive until the call returns,
+// and the callback called is a copy.
+template <class Panel, class Callback, class Event>
+void ReportEvent(Panel* panel, const Callback& callback, Event event) {
+  const engine::Ref<Panel> keep(panel);
+  const Callback call = callback;
+  if (call) {
+    call(event);
+  }
+}
 
 struct DrawnHandLook {
   const char* file;

@@ -170,12 +170,7 @@ bool GameEndPanel::touchBegan(const engine::Touch&) {
 }
 
 void GameEndPanel::Report(EventType event) {
-  // The callback may remove the panel; it stays alive until the call returns.
-  engine::Ref<GameEndPanel> keep(this);
-  const Callback callback = callback_;
-  if (callback) {
-    callback(event);
-  }
+  MJ::ReportEvent(this, callback_, event);
 }
 
 }  // namespace YYMJ

@@ -89,22 +89,11 @@ void GameTable::OnGameEndMsg(plovex::MSG_YUEYANGMJ_GAMEEND& msg) {
     data.hand = std::string(msg.winnerHand.bytes());
     data.huCard = msg.winningTile.value();
     data.fanTypes = MJ::IntsOf(msg.fanTypes);
-    // A fan type without its count counts 0.
-    data.fanValues.assign(data.fanTypes.size(), 0);
-    for (std::size_t k = 0; k < data.fanTypes.size() && k < msg.fanCounts.size(); ++k) {
-      data.fanValues[k] = msg.fanCounts[k].value();
-    }
+    data.fanValues = MJ::ValuesFor(data.fanTypes, msg.fanCounts);
     data.dianpaoView = CalcViewId(msg.fromChair.value());
     data.winnerView = CalcViewId(msg.winnerChair.value());
   }
-  if (GetGameType() == 1) {
-    return;
-  }
-  auto panel = GameEndPanel::create();
-  if (panel) {
-    panel->SetGameEnd(data, [this](GameEndPanel::EventType event) { OnEndEvent(event); });
-  }
-  ShowEndPanel(panel);
+  ShowResult<GameEndPanel>(data);
 }
 
 }  // namespace YYMJ
