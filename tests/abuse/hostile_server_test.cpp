@@ -173,7 +173,8 @@ std::vector<Sender> Changsha() {
 std::vector<Sender> Yueyang() {
   using namespace plovex;
   return Records<MSG_YUEYANGMJ_AUTO, MSG_YUEYANGMJ_GAMEEND, MSG_YUEYANGMJ_GAMESTART, MSG_YUEYANGMJ_OPERATE,
-                 MSG_YUEYANGMJ_OPERATE_NOTIFY, MSG_YUEYANGMJ_PICKCARD, MSG_YUEYANGMJ_PUSHCARD, MSG_YUEYANGMJ_RECONNECT>();
+                 MSG_YUEYANGMJ_OPERATE_NOTIFY, MSG_YUEYANGMJ_PICKCARD, MSG_YUEYANGMJ_PUSHCARD,
+                 MSG_YUEYANGMJ_RECONNECT>();
 }
 
 std::vector<Sender> ArmyChess() {
@@ -208,9 +209,15 @@ void PrintTo(const SceneRow& row, std::ostream* out) {
 }
 
 const SceneRow kScenes[] = {
-    {"lobby", 0, &Lobby},        {"doudizhu", 5001, &Doudizhu}, {"niuniu", 5002, &Niuniu},
-    {"holdem", 5008, &Holdem},   {"changsha", 6004, &Changsha}, {"yueyang", 6005, &Yueyang},
-    {"army_chess", 7001, &ArmyChess}, {"xiangqi", 7002, &Xiangqi}, {"fish", 7003, &FishTable},
+    {"lobby", 0, &Lobby},
+    {"doudizhu", 5001, &Doudizhu},
+    {"niuniu", 5002, &Niuniu},
+    {"holdem", 5008, &Holdem},
+    {"changsha", 6004, &Changsha},
+    {"yueyang", 6005, &Yueyang},
+    {"army_chess", 7001, &ArmyChess},
+    {"xiangqi", 7002, &Xiangqi},
+    {"fish", 7003, &FishTable},
 };
 
 // The game whose table the lobby's row visits before and after its pass, to leave the lobby it measures.

@@ -270,9 +270,7 @@ class HunanRow : public LostLinkGame {
 
   void Reach(support::ClientFlow& flow) override { Steps::SitDown(flow); }
 
-  void Step(support::ClientFlow& flow) override {
-    Steps::PlayOn(flow, seen_, answers_, sheetButton_, drawnButton_);
-  }
+  void Step(support::ClientFlow& flow) override { Steps::PlayOn(flow, seen_, answers_, sheetButton_, drawnButton_); }
 
   bool Restored(support::ClientFlow& flow) override { return Steps::Restored(flow); }
 
@@ -623,9 +621,7 @@ const Row kRows[] = {
     {"Niuniu", 5002, [] { return std::make_unique<NiuniuRow>(); }},
     {"Holdem", 5003, [] { return std::make_unique<HoldemRow>(); }},
     {"Changsha", 5004,
-     [] {
-       return std::make_unique<HunanRow<changsha_flow::Steps>>("Button_start", "game/csmj/GameEnd/start.png");
-     }},
+     [] { return std::make_unique<HunanRow<changsha_flow::Steps>>("Button_start", "game/csmj/GameEnd/start.png"); }},
     {"ArmyChess", 5005, [] { return std::make_unique<ArmyChessRow>(); }},
     {"Xiangqi", 5006, [] { return std::make_unique<XiangqiRow>(); }},
     {"Fish", 5007, [] { return std::make_unique<FishRow>(); }},

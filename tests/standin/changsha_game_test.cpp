@@ -7,11 +7,11 @@
 #include <numeric>
 
 #include "games/changsha/messages.h"
+#include "mahjong_tiles.h"
 #include "protocol/scene.h"
 #include "protocol/table.h"
 #include "standin/changsha_game.h"
 #include "standin/table.h"
-#include "mahjong_tiles.h"
 #include "standin_fixture.h"
 #include "util/serializer.h"
 

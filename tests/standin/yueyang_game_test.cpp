@@ -9,9 +9,9 @@
 
 #include "games/yueyang/messages.h"
 #include "games/yueyang/rules/fan_types.h"
+#include "mahjong_tiles.h"
 #include "standin/table.h"
 #include "standin/yueyang_game.h"
-#include "mahjong_tiles.h"
 #include "stepped_table_host.h"
 
 namespace standin_test {
@@ -44,7 +44,7 @@ TEST(YueyangRules, AnyPairWinsAndTheHandTypesFollowTheShape) {
       {"11 12 13 14 15 16 17 18 19 11 11 11 13 13", {}, true, {YYMJ::kFanConcealed, YYMJ::kFanPureSuit}},
       {"21 22 23 24 25 26 29 29", {Meld(64, 0x27), Meld(32, 0x28)}, true, {YYMJ::kFanPureSuit}},
       {"21 22 23 24 25 26 29 29", {Meld(64, 0x17)}, true, {YYMJ::kFanConcealed}},  // a concealed kong keeps it so
-      {"11 12 13 21 22 23 31 32 33 37 38 39 55 55", {}, false, {}},              // 0x55 is no tile of the set
+      {"11 12 13 21 22 23 31 32 33 37 38 39 55 55", {}, false, {}},                // 0x55 is no tile of the set
   };
   for (const Case& c : cases) {
     EXPECT_EQ(YueyangGame::WinsWith(T(c.concealed), c.melds), c.wins) << c.concealed;

@@ -375,8 +375,8 @@ class YueyangScreens : public YueyangTableTest, public ::testing::WithParamInter
     if (host_.CanDraw()) {
       const std::string dir = support::ScreenshotDir("yueyang");
       std::filesystem::create_directories(dir);
-      EXPECT_TRUE(host_.Screenshot(dir + "/table_" + name + "_" +
-                                   std::to_string(int(w.width)) + "x" + std::to_string(int(w.height)) + ".png"));
+      EXPECT_TRUE(host_.Screenshot(dir + "/table_" + name + "_" + std::to_string(int(w.width)) + "x" +
+                                   std::to_string(int(w.height)) + ".png"));
     }
     EXPECT_EQ(host_.MissingResources(), std::vector<std::string>{});
   }

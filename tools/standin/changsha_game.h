@@ -70,8 +70,7 @@ class ChangshaGame final : public MahjongRound<ChangshaWire> {
   bool TakesLastDraw(TableHost& host, Table& table, int chair) override;
   void AfterWin(TableHost& host, Table& table) override;
   void AfterState(TableHost& host, int chair) override;
-  bool OnGameRequest(TableHost& host, Table& table, int chair, unsigned opcode, const char* body,
-                     int length) override;
+  bool OnGameRequest(TableHost& host, Table& table, int chair, unsigned opcode, const char* body, int length) override;
   void ActForOwnWait(TableHost& host, Table& table, int chair, bool robot) override;
   void AnswerOwnWait(TableHost& host, Table& table, int chair, int code, int tile) override;
   long long ClockOf(Wait wait) const override;

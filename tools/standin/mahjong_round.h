@@ -119,8 +119,7 @@ class MahjongRound : public TableGame {
   // The state record has gone to a returning player; the offers it has no place for are made again.
   virtual void AfterState(TableHost& host, int chair) {}
   // The game's own requests, waits and clocks.
-  virtual bool OnGameRequest(TableHost& host, Table& table, int chair, unsigned opcode, const char* body,
-                             int length) {
+  virtual bool OnGameRequest(TableHost& host, Table& table, int chair, unsigned opcode, const char* body, int length) {
     return false;
   }
   virtual void ActForOwnWait(TableHost& host, Table& table, int chair, bool robot) {}

@@ -555,7 +555,8 @@ int MahjongRound<Wire>::UnseenBy(int chair, std::uint8_t tile) const {
   for (int seat = 0; seat < kChairs; ++seat) {
     seen += mahjong::Count(discards_[seat], tile);
     for (const Operate& meld : melds_[seat]) {
-      seen += mahjong::Count(mahjong::MeldTiles(meld.code, static_cast<std::uint8_t>(static_cast<int>(meld.tile)), seat == chair), tile);
+      seen += mahjong::Count(
+          mahjong::MeldTiles(meld.code, static_cast<std::uint8_t>(static_cast<int>(meld.tile)), seat == chair), tile);
     }
   }
   return std::max(0, mahjong::kCopies - seen);

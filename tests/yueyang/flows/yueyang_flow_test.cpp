@@ -122,8 +122,8 @@ class YueyangFlow : public ::testing::Test {
       }
       const bool waitingOnMe = game->waitingChair() == chair;
       const bool offer = local.operBar() != nullptr && waitingOnMe && game->waiting() == YueyangGame::Wait::kClaim;
-      const bool discard = local.canDiscard() && waitingOnMe && game->waiting() == YueyangGame::Wait::kDiscard &&
-                           !table->dealing();
+      const bool discard =
+          local.canDiscard() && waitingOnMe && game->waiting() == YueyangGame::Wait::kDiscard && !table->dealing();
       if (!offer && !discard) {
         flow.Frames(1);
         continue;
@@ -234,8 +234,8 @@ TEST_F(YueyangFlow, HandsByTouchWithChatChangingTableADroppedLinkAndLeaving) {
       EXPECT_TRUE(Steps::Game()->seat(view)->pushCards().empty());
       EXPECT_TRUE(Steps::Game()->seat(view)->operCards().empty());
     }
-    ASSERT_TRUE(flow.WaitFor([] { return Steps::Game() != nullptr && Steps::LocalSeat().handCards().size() >= 13; },
-                             900));
+    ASSERT_TRUE(
+        flow.WaitFor([] { return Steps::Game() != nullptr && Steps::LocalSeat().handCards().size() >= 13; }, 900));
   }
   std::printf(
       "hands %d: claims taken %d, passed %d, choosers %d, discards by tap %d, by drag %d, self-drawn wins %d, "

@@ -95,9 +95,8 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
           std::string(ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3).bytes());
       data.fanTypes[v] = MJ::IntsOf(
           ByChair(c, msg.fanTypesOfChair0, msg.fanTypesOfChair1, msg.fanTypesOfChair2, msg.fanTypesOfChair3));
-      data.fanValues[v] = MJ::ValuesFor(
-          data.fanTypes[v],
-          ByChair(c, msg.fanValuesOfChair0, msg.fanValuesOfChair1, msg.fanValuesOfChair2, msg.fanValuesOfChair3));
+      data.fanValues[v] = MJ::ValuesFor(data.fanTypes[v], ByChair(c, msg.fanValuesOfChair0, msg.fanValuesOfChair1,
+                                                                  msg.fanValuesOfChair2, msg.fanValuesOfChair3));
     }
     data.huCard = msg.winningTile.value();
     data.dianpaoView = view(msg.discardChair.value());
