@@ -414,6 +414,13 @@ TEST_P(YueyangScreens, AHandInPlayAndItsEnd) {
   offer.offers.push_back(Op(MJ::MJ_OP_GANG_EXPOSED, 0x33));
   table_->OnOperateMsg(offer);
   Shot("offer");
+  plovex::MSG_YUEYANGMJ_AUTO autoPlay;
+  autoPlay.chair = kLocalChair;
+  autoPlay.on = true;
+  table_->OnAutoMsg(autoPlay);
+  Shot("auto");
+  autoPlay.on = false;
+  table_->OnAutoMsg(autoPlay);
   auto win = Win(plovex::kYueyangEndOnDiscard, 0, 2, {1, 17, 14});
   table_->OnGameEndMsg(win);
   host_.StepSeconds(0.5f);
