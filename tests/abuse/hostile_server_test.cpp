@@ -33,6 +33,7 @@
 #include "games/holdem/messages.h"
 #include "games/niuniu/messages.h"
 #include "games/xiangqi/messages.h"
+#include "games/yueyang/messages.h"
 #include "lobby/lobby_scene.h"
 #include "protocol/knockout_match.h"
 #include "protocol/lobby.h"
@@ -169,6 +170,13 @@ std::vector<Sender> Changsha() {
                  MSG_CSMJ_PUSHHAIDICARD, MSG_CSMJ_RECONNECT>();
 }
 
+std::vector<Sender> Yueyang() {
+  using namespace plovex;
+  return Records<MSG_YUEYANGMJ_AUTO, MSG_YUEYANGMJ_GAMEEND, MSG_YUEYANGMJ_GAMESTART, MSG_YUEYANGMJ_OPERATE,
+                 MSG_YUEYANGMJ_OPERATE_NOTIFY, MSG_YUEYANGMJ_PICKCARD, MSG_YUEYANGMJ_PUSHCARD,
+                 MSG_YUEYANGMJ_RECONNECT>();
+}
+
 std::vector<Sender> ArmyChess() {
   using namespace Kardombel;
   return Records<MSG_KDB_DRAW_ASK, MSG_KDB_DRAW_REPLY, MSG_KDB_MOVE_NOTIFY, MSG_KDB_MOVE_TIMEOUT, MSG_KDB_NOTIFY_BEGIN,
@@ -201,9 +209,15 @@ void PrintTo(const SceneRow& row, std::ostream* out) {
 }
 
 const SceneRow kScenes[] = {
-    {"lobby", 0, &Lobby},        {"doudizhu", 5001, &Doudizhu}, {"niuniu", 5002, &Niuniu},
-    {"holdem", 5008, &Holdem},   {"changsha", 6004, &Changsha}, {"army_chess", 7001, &ArmyChess},
-    {"xiangqi", 7002, &Xiangqi}, {"fish", 7003, &FishTable},
+    {"lobby", 0, &Lobby},
+    {"doudizhu", 5001, &Doudizhu},
+    {"niuniu", 5002, &Niuniu},
+    {"holdem", 5008, &Holdem},
+    {"changsha", 6004, &Changsha},
+    {"yueyang", 6005, &Yueyang},
+    {"army_chess", 7001, &ArmyChess},
+    {"xiangqi", 7002, &Xiangqi},
+    {"fish", 7003, &FishTable},
 };
 
 // The game whose table the lobby's row visits before and after its pass, to leave the lobby it measures.
