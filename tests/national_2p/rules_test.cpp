@@ -51,10 +51,6 @@ TEST(ResultLinesTest, TheSummaryListsOnlyWhatCounts) {
   EXPECT_EQ(rows[0].value, "5番");
   EXPECT_EQ(rows[2].name, "听");
   EXPECT_EQ(rows[2].value, "×2");
-  EXPECT_FALSE(PatternsScroll(6));
-  EXPECT_TRUE(PatternsScroll(7));
-  EXPECT_FLOAT_EQ(PatternContentHeight(6), 225);
-  EXPECT_FLOAT_EQ(PatternContentHeight(7), 259);
 }
 
 TEST(MissionTest, OnlyTheFourKindsHavePictures) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "games/mahjong/rules/mj_operate.h"
+#include "games/national_2p/view/look.h"
 #include "table_fixture.h"
 #include "ui/voice_chat_bubble.h"
 
@@ -374,6 +375,45 @@ TEST_F(TwoPlayerTableTest, TheResultPanelShowsAfterTwoSecondsUnlessAResetTookItO
   StartAndDeal(kHand13);
   EXPECT_TRUE(Seat(0).pushCards().empty());
   EXPECT_EQ(Seat(0).handCards().size(), 13u);
+}
+
+TEST_F(TwoPlayerTableTest, SevenPatternRowsScrollBehindTheArrowAndTheGoldFigureSitsByItsDigits) {
+  for (const std::size_t rows : {6u, 7u}) {
+    MJ::NationalResult result;
+    result.won = true;
+    result.winningTile = 0x15;
+    for (std::size_t i = 0; i < rows; ++i) {
+      result.rows.emplace_back("自摸", "3番");
+    }
+    result.summary = {"胡番：   8番", "合计：   8番"};
+    result.gold = -1200;
+    auto panel = MJ::NationalResultPanel::create(kResultLook, result, nullptr);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->arrow() != nullptr, rows == 7) << rows;
+    EXPECT_FLOAT_EQ(panel->patterns()->ScrollContentSize().height, rows == 7 ? 259 : 225);
+    EXPECT_FLOAT_EQ(panel->patterns()->ContentOffset().y, rows == 7 ? -34 : 0) << "the list starts at its top";
+    if (rows == 7) {
+      scene_->AddChild(panel.get());
+      panel->OnArrowClick();
+      host_.StepSeconds(0.5f);
+      EXPECT_FLOAT_EQ(panel->patterns()->ContentOffset().y, 0) << "the arrow shows the rest";
+    }
+    engine::Node* word = nullptr;
+    engine::Node* digits = nullptr;
+    for (const auto& child : panel->card()->Children()) {
+      if (child->PictureName() == "game/gb2pmj/result/Gold.png") {
+        word = child.get();
+      }
+      if (child->PictureName() == "game/gb2pmj/result/GoldNumber.png") {
+        digits = child.get();
+      }
+    }
+    ASSERT_NE(word, nullptr);
+    ASSERT_NE(digits, nullptr);
+    EXPECT_FLOAT_EQ(digits->PositionX(), 505);
+    EXPECT_FLOAT_EQ(word->PositionX(), 577);
+    panel->RemoveFromParent();
+  }
 }
 
 TEST_F(TwoPlayerTableTest, AnEmptySeatShowsNoReadyMarkAndAShortVoiceMakesNoBubble) {

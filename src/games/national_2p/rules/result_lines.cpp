@@ -46,12 +46,4 @@ std::vector<std::string> SummaryLines(int winFan, int doublings, int missionMult
   return lines;
 }
 
-float PatternContentHeight(std::size_t rows) {
-  return std::max(kPatternRowHeight * static_cast<float>(rows), kPatternViewHeight);
-}
-
-bool PatternsScroll(std::size_t rows) {
-  return kPatternRowHeight * static_cast<float>(rows) > kPatternViewHeight;
-}
-
 }  // namespace GB2PMJ

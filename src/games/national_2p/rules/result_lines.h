@@ -1,5 +1,5 @@
 // What the result panel of a two-player hand lists, worked out from the end record's numbers: the pattern rows (with
-// the ready-hand bonus as one more row), the fan summary lines, how tall the pattern list is and whether it scrolls.
+// the ready-hand bonus as one more row) and the fan summary lines.
 #pragma once
 
 #include <string>
@@ -23,12 +23,6 @@ std::vector<PatternRow> PatternRows(const std::vector<Pattern>& patterns, bool r
 // The win fan, the doubling line when there were doublings (2 to that power, and the count), the mission line when a
 // mission multiple counts, and the total last.
 std::vector<std::string> SummaryLines(int winFan, int doublings, int missionMultiple, int totalFan);
-
-// The pattern list: rows 37 high in a view 225 high; it scrolls (and shows its arrow) when taller than the view.
-inline constexpr float kPatternRowHeight = 37;
-inline constexpr float kPatternViewHeight = 225;
-float PatternContentHeight(std::size_t rows);
-bool PatternsScroll(std::size_t rows);
 
 // The multiple that a number of doublings makes; counts beyond the range of an int stop at its largest power.
 int DoublingMultiple(int doublings);
