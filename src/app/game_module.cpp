@@ -16,6 +16,7 @@ constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidDoudizhu, IGameModule_get5001},
     {plovex::kPidNiuniu, IGameModule_get5002},
     {plovex::kPidHoldem, IGameModule_get5008},
+    {plovex::kPidTwoPlayerMahjong, IGameModule_getModuleGuoBiao2P},
     {plovex::kPidChangshaMahjong, IGameModule_get6004},
     {plovex::kPidYueyangMahjong, IGameModule_get6005},
     {plovex::kPidArmyChess, IGameModule_get7001},

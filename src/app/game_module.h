@@ -21,6 +21,7 @@ class IGameModule {
 IGameModule* IGameModule_get5001();
 IGameModule* IGameModule_get5002();
 IGameModule* IGameModule_get5008();
+IGameModule* IGameModule_getModuleGuoBiao2P();
 IGameModule* IGameModule_get6004();
 IGameModule* IGameModule_get6005();
 IGameModule* IGameModule_get7001();

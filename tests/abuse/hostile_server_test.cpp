@@ -31,6 +31,7 @@
 #include "games/doudizhu/messages.h"
 #include "games/fish/messages.h"
 #include "games/holdem/messages.h"
+#include "games/national_2p/messages.h"
 #include "games/niuniu/messages.h"
 #include "games/xiangqi/messages.h"
 #include "games/yueyang/messages.h"
@@ -162,6 +163,14 @@ std::vector<Sender> Holdem() {
   return senders;
 }
 
+std::vector<Sender> TwoPlayerMahjong() {
+  using namespace plovex;
+  return Records<MSG_GB2PMJ_AUTO, MSG_GB2PMJ_BUHUA_ANIMATION, MSG_GB2PMJ_BUHUA_DELIVER, MSG_GB2PMJ_GAMEEND,
+                 MSG_GB2PMJ_GAMESTART, MSG_GB2PMJ_GUOHU, MSG_GB2PMJ_MISSIONCOMPLETE, MSG_GB2PMJ_OPERATE,
+                 MSG_GB2PMJ_OPERATE_NOTIFY, MSG_GB2PMJ_PICKCARD, MSG_GB2PMJ_PUSHCARD, MSG_GB2PMJ_RECONNECT,
+                 MSG_GB2PMJ_SHOWCARDS>();
+}
+
 std::vector<Sender> Changsha() {
   using namespace plovex;
   return Records<MSG_CSMJ_AUTO, MSG_CSMJ_GAMEEND, MSG_CSMJ_GAMESTART, MSG_CSMJ_NIAOCARD, MSG_CSMJ_OPERATE,
@@ -213,6 +222,7 @@ const SceneRow kScenes[] = {
     {"doudizhu", 5001, &Doudizhu},
     {"niuniu", 5002, &Niuniu},
     {"holdem", 5008, &Holdem},
+    {"national_2p", 6001, &TwoPlayerMahjong},
     {"changsha", 6004, &Changsha},
     {"yueyang", 6005, &Yueyang},
     {"army_chess", 7001, &ArmyChess},

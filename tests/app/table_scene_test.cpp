@@ -28,7 +28,7 @@ class TableSceneTest : public ::testing::Test {
 };
 
 TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
-  for (const int pid : {5005, 6001, 0}) {
+  for (const int pid : {5005, 6030, 0}) {
     EXPECT_EQ(game_get_module(static_cast<plovex::PID>(pid)), nullptr);
     EXPECT_FALSE(game_create_table(static_cast<plovex::PID>(pid)));
   }
@@ -40,6 +40,7 @@ TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
   ASSERT_NE(changsha, nullptr);
   EXPECT_FALSE(changsha->CreateTable(plovex::kPidDoudizhu));
   EXPECT_FALSE(changsha->CreateTable(static_cast<plovex::PID>(6005)));
+  EXPECT_FALSE(game_get_module(plovex::kPidTwoPlayerMahjong)->CreateTable(plovex::kPidChangshaMahjong));
   auto scene = CTableScene::scene(static_cast<plovex::PID>(5005));
   ASSERT_EQ(scene->Children().size(), 1u);
   EXPECT_TRUE(scene->Children()[0]->Children().empty());
@@ -52,9 +53,10 @@ TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
 
 TEST_F(TableSceneTest, EachGameIdReachesTheModuleOfItsAccessor) {
   const std::pair<int, IGameModule* (*)()> rows[] = {
-      {5001, IGameModule_get5001}, {5002, IGameModule_get5002}, {5008, IGameModule_get5008},
-      {6004, IGameModule_get6004}, {7001, IGameModule_get7001}, {7002, IGameModule_get7002},
-      {7003, IGameModule_getFish},
+      {5001, IGameModule_get5001}, {5002, IGameModule_get5002},
+      {5008, IGameModule_get5008}, {6001, IGameModule_getModuleGuoBiao2P},
+      {6004, IGameModule_get6004}, {7001, IGameModule_get7001},
+      {7002, IGameModule_get7002}, {7003, IGameModule_getFish},
   };
   for (const auto& [pid, accessor] : rows) {
     EXPECT_EQ(game_get_module(static_cast<plovex::PID>(pid)), accessor()) << pid;

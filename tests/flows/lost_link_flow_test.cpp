@@ -23,6 +23,7 @@
 #include "engine/scene/scene.h"
 #include "fish/flows/fish_flow_steps.h"
 #include "holdem/flows/holdem_flow_steps.h"
+#include "national_2p/flows/national_2p_flow_steps.h"
 #include "niuniu/flows/niuniu_flow_steps.h"
 #include "services/net_manage_interface.h"
 #include "support/client_flow.h"
@@ -291,6 +292,97 @@ class HunanRow : public LostLinkGame {
   std::string sheetButton_;
   std::string drawnButton_;
   hunan_flow::Seen seen_;
+  int answers_ = 0;
+};
+
+// Two-player national mahjong: offers and wins taken and passed, tiles let go by tap and by drag; both seats' tiles,
+// melds, discards, flowers, ready hands and the mission compared.
+class National2pRow : public LostLinkGame {
+ public:
+  void Reach(support::ClientFlow& flow) override { national_2p_flow::SitDown(flow); }
+
+  void Step(support::ClientFlow& flow) override {
+    using standin::National2pGame;
+    GB2PMJ::GameTable* table = national_2p_flow::Game();
+    int chair = -1;
+    National2pGame* game = national_2p_flow::ServerGame(flow, &chair);
+    if (table == nullptr || game == nullptr) {
+      flow.Frames(1);
+      return;
+    }
+    if (table->endPanel() != nullptr) {
+      flow.Frames(130);
+      flow.TapPicture("game/gb2pmj/result/button_kaishi.png");
+      flow.Frames(2);
+      return;
+    }
+    MJ::NationalLocalSeat& local = national_2p_flow::Local();
+    if (local.autoButton() != nullptr) {
+      flow.host().Tap(support::ClientFlow::Centre(*local.autoButton()));
+      flow.Frames(10);
+      return;
+    }
+    const bool waitingOnMe = game->waitingChair() == chair && game->waiting() != National2pGame::Wait::kDeal;
+    if (waitingOnMe && national_2p_flow::AnswerOffers(flow, seen_, answers_)) {
+      flow.Frames(3);
+      return;
+    }
+    if (local.canDiscard() && waitingOnMe && game->waiting() == National2pGame::Wait::kDiscard &&
+        local.bar() == nullptr && !table->dealing()) {
+      flow.Frames(2);
+      national_2p_flow::ExpectScreenMatchesServer(flow);
+      const std::size_t before = game->discards(chair).size();
+      national_2p_flow::DiscardByTouch(flow, seen_, game->ChooseDiscard(chair));
+      ASSERT_TRUE(
+          flow.WaitFor([&] { return game->discards(chair).size() != before || game->waitingChair() != chair; }, 90))
+          << "the discard went";
+      flow.Frames(2);
+      return;
+    }
+    flow.Frames(1);
+  }
+
+  bool Restored(support::ClientFlow& flow) override {
+    int chair = -1;
+    standin::National2pGame* game = national_2p_flow::ServerGame(flow, &chair);
+    GB2PMJ::GameTable* table = national_2p_flow::Game();
+    if (table == nullptr || game == nullptr) {
+      return false;
+    }
+    if (!InHand(*game)) {
+      return true;
+    }
+    for (int view = 0; view < 2; ++view) {
+      const MJ::NationalSeat& seat = *table->seat(view);
+      const int at = seat.GetChairId();
+      if (at < 0 || seat.handCards().size() != game->hand(at).size() ||
+          seat.pushCards().size() != game->discards(at).size()) {
+        return false;
+      }
+    }
+    return !table->dealing();
+  }
+
+  void Compare(support::ClientFlow& flow) override {
+    standin::National2pGame* game = national_2p_flow::ServerGame(flow);
+    ASSERT_NE(game, nullptr);
+    if (InHand(*game)) {
+      national_2p_flow::ExpectScreenMatchesServer(flow);
+    }
+  }
+
+  std::string Phase(support::ClientFlow& flow) override {
+    standin::National2pGame* game = national_2p_flow::ServerGame(flow);
+    return game == nullptr ? "none" : "wait " + std::to_string(static_cast<int>(game->waiting()));
+  }
+
+ private:
+  static bool InHand(const standin::National2pGame& game) {
+    return game.waiting() != standin::National2pGame::Wait::kNothing &&
+           game.waiting() != standin::National2pGame::Wait::kDeal;
+  }
+
+  national_2p_flow::Seen seen_;
   int answers_ = 0;
 };
 
@@ -630,6 +722,7 @@ const Row kRows[] = {
        return std::make_unique<HunanRow<yueyang_flow::Steps>>(yueyang_flow::kContinueButton,
                                                               yueyang_flow::kDrawnContinue);
      }},
+    {"National2p", 5009, [] { return std::make_unique<National2pRow>(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, LostLinkFlow, ::testing::ValuesIn(kRows),

@@ -49,7 +49,7 @@ bool SafeName(const std::string& name) {
   }
   for (char c : name) {
     bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-                 c == '.' || c == '/' || c == '*';
+                 c == '+' || c == '.' || c == '/' || c == '*';
     if (!plain) {
       return false;
     }
@@ -84,7 +84,7 @@ SourceLine ParsePicture(const std::string& text, SourceLine line, const std::str
   std::string name = NextWord(cursor, line);
   if (!SafeName(name)) {
     line.Fail("bad name '" + name +
-              "': use letters, digits, _ - . / (and * for the piece of a frame) below the source's folder");
+              "': use letters, digits, _ - + . / (and * for the piece of a frame) below the source's folder");
   }
   line.name = folder.empty() ? name : folder + "/" + name;
   std::string size = NextWord(cursor, line);

@@ -6,6 +6,7 @@
 #include "standin/doudizhu_game.h"
 #include "standin/fish_game.h"
 #include "standin/holdem_game.h"
+#include "standin/national_2p_game.h"
 #include "standin/niuniu_game.h"
 #include "standin/xiangqi_game.h"
 #include "standin/yueyang_game.h"
@@ -18,6 +19,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidHoldem, [] { return std::make_unique<HoldemGame>(); });
   games.Add(plovex::kPidNiuniu, [] { return std::make_unique<NiuniuGame>(); });
   games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
+  games.Add(plovex::kPidTwoPlayerMahjong, [] { return std::make_unique<National2pGame>(); });
   games.Add(plovex::kPidChangshaMahjong, [] { return std::make_unique<ChangshaGame>(); });
   games.Add(plovex::kPidYueyangMahjong, [] { return std::make_unique<YueyangGame>(); });
   games.Add(plovex::kPidFish, [] { return std::make_unique<FishGame>(); });

@@ -1,0 +1,27 @@
+// The national games' operation bar: the base bar with the light button pictures and national meld previews.
+#pragma once
+
+#include <vector>
+
+#include "games/mahjong/view/base_mj_btn.h"
+#include "games/mahjong/view/national_tile.h"
+
+namespace MJ {
+
+class NationalBar : public BaseMJBtn {
+ public:
+  // Null when the bar cannot be built.
+  static engine::Ref<NationalBar> create(const std::vector<MJ_OPERATE>& offers) {
+    auto bar = engine::MakeRef<NationalBar>();
+    if (!bar->init(offers)) {
+      return nullptr;
+    }
+    return bar;
+  }
+  int GetButtonStyle() const override { return kLight; }
+  engine::Ref<BaseMJOPCard> CreateMJOPCard(int view, unsigned char tile, int code) const override {
+    return NationalMeld::create(view, tile, code);
+  }
+};
+
+}  // namespace MJ

@@ -1,0 +1,112 @@
+// What tells the national mahjong tables apart (the two-player game and the four-seat one): their pictures, sounds
+// and texts, and for each view seat where its head, marks, hand, melds and discards go, as data.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+#include "protocol/data_records.h"
+
+namespace MJ {
+
+// A window measure: window x the window's width (or height) + s x the screen scale + sw x the horizontal one + an
+// unscaled part.
+struct NationalMeasure {
+  float window = 0;
+  float s = 0;
+  float sw = 0;
+  float fixed = 0;
+};
+struct NationalPoint {
+  NationalMeasure x;
+  NationalMeasure y;
+  engine::Vec2 At() const;
+};
+
+// A step in window points: a part times the screen scale and a part that is not scaled.
+struct ScaledStep {
+  engine::Vec2 s;
+  engine::Vec2 fixed;
+  engine::Vec2 At() const;
+};
+
+struct NationalSeatGeometry {
+  // The pictures a seat's tiles and melds are drawn with (the two-player opponent uses the top view's).
+  int lookView;
+  NationalPoint headBk;
+  NationalPoint ready;
+  NationalPoint hand;
+  ScaledStep meldStep;
+  ScaledStep handStep;
+  ScaledStep gapStep;  // the step before a drawn tile laid apart
+  // Discard i at discard + perRow x row + perCol x (row + col), all times the screen scale.
+  NationalPoint discard;
+  engine::Vec2 discardPerRow;
+  engine::Vec2 discardPerRowCol;
+  // The depth of the i-th tile of a row, from the near row out: base + col - rowStep x row; 0 and 0 lay them flat.
+  int depthBase;
+  int depthRowStep;
+  NationalPoint discardSign;
+  // From the head frame's top-left corner, unscaled.
+  engine::Vec2 flowerIcon;
+  engine::Vec2 flowerTimes;
+  engine::Vec2 tingAnchor;
+  NationalPoint tingIcon;
+  NationalPoint doubling;
+  NationalPoint operation;
+};
+
+// Where a speaker's chat bubbles go.
+struct NationalBubble {
+  NationalPoint text;
+  engine::Vec2 textAnchor;
+  int textKind;
+  NationalPoint voice;
+  engine::Vec2 voiceAnchor;
+  int voiceKind;
+};
+
+struct NationalSeatLook {
+  const char* headBk;
+  const char* banker;
+  const char* ready;
+  const char* flowerIcon;
+  const char* flowerTimes;
+  const char* flowerDigits;
+  int flowerDigitWidth;
+  int flowerDigitHeight;
+  // The local seat's auto-play curtain and its button.
+  const char* autoCover;
+  const char* autoButton;
+  // The doubling animation's armature and movement; null for a game without doubling.
+  const char* doublingArmature;
+  const char* doublingMovement;
+};
+
+struct NationalTableLook {
+  plovex::PID gameId;
+  int chairs;
+  const char* title;
+  const char* rules;
+  const char* shareText;
+  const char* music;
+  const char* dealSound;
+  // "GameSound/Mahjong": "<folder>/<sex>/card_SN.mp3" and the operation words.
+  const char* voiceFolder;
+  // Skeletal-animation files the table loads while it is up.
+  std::vector<const char*> armatureFiles;
+  const char* backButton;
+  const char* helpButton;
+  const char* chatButton;
+  const char* voiceButton;
+  const char* voiceButtonPressed;
+  // The phrases of the chat dialog, by id, and the folder of their voices ("<folder>/<sex>/<id>.mp3").
+  std::vector<const char*> phrases;
+  const char* phraseFolder;
+  NationalSeatLook seat;
+  std::vector<NationalSeatGeometry> views;
+  std::vector<NationalBubble> bubbles;
+};
+
+}  // namespace MJ

@@ -1,0 +1,210 @@
+// A national mahjong table (the two-player game, and the four-seat one after it): turns the notices of a hand, as the
+// game's records give them as plain values, into calls on its seats, the background and the ready-hand display, and
+// plays the family's voices and effects. A game supplies its looks as data, its background, ready-hand panel and
+// result panel, reads its own records and adds the handlers of its own notices.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "games/mahjong/view/base_mj_hu_panel.h"
+#include "games/mahjong/view/national_local_seat.h"
+#include "games/mahjong/view/national_look.h"
+#include "games/mahjong/view/national_seat.h"
+#include "table/table_base.h"
+#include "ui/button.h"
+
+namespace MJ {
+
+using NationalTing = BaseMJHuPanel::TingParam;
+using NationalTings = std::vector<NationalTing>;
+
+// What every national background answers.
+class NationalBackground : public engine::Layer {
+ public:
+  virtual void SetBaseGold(int gold) = 0;
+  virtual void SetCurPlayer(int view) = 0;
+  virtual void StartTimer(float seconds) = 0;
+  virtual void OnStartGame(int tilesLeft, std::uint8_t wild) = 0;
+  virtual void UpdateRemainCard(int tilesLeft) = 0;
+  virtual void OnGameEnd() = 0;
+};
+
+struct NationalStart {
+  int bankerChair = -1;
+  int wallCount = 0;
+  NationalTiles hand;
+};
+
+struct NationalDraw {
+  int chair = -1;
+  int tile = 0;
+  int wallCount = 0;
+  NationalOffers offers;
+  NationalTings tings;
+  int passWinFan = 0;
+  bool noDouble = false;
+};
+
+struct NationalDiscard {
+  int chair = -1;
+  int tile = 0;
+  NationalTing ting;
+};
+
+struct NationalOffer {
+  int chair = -1;
+  NationalOffers offers;
+  NationalTings tings;
+  int passWinFan = 0;
+  bool noDouble = false;
+};
+
+struct NationalNotice {
+  int fromChair = -1;  // whose discard was taken
+  int chair = -1;      // who acted
+  int code = 0;
+  int tile = 0;
+};
+
+// The winner's tiles at the end of a hand.
+struct NationalReveal {
+  int kind = 0;  // 0 drawn, 1 on a discard, 2 self-drawn
+  int winnerChair = -1;
+  NationalOffers melds;
+  NationalTiles hand;
+  int winningTile = 0;
+};
+
+// The state of a running hand; the per-chair lists hold what the server sent, no more.
+struct NationalRestore {
+  struct Chair {
+    NationalTiles discards;
+    NationalOffers melds;
+    NationalTiles hand;
+    int flowers = 0;
+    bool ready = false;
+  };
+  int bankerChair = -1;
+  int wallCount = 0;
+  std::vector<bool> autoPlayByChair;
+  std::vector<Chair> cardsByChair;
+  int turnChair = -1;
+  bool mustDiscard = false;
+  NationalOffers offers;
+  NationalTings tings;
+  int passWinFan = 0;
+  bool noDouble = false;
+};
+
+class NationalTable : public CTableBase {
+ public:
+  static constexpr float kDealStep = 0.3f;
+  static constexpr float kCloseStep = 0.3f;
+  static constexpr float kTurnClock = 10;
+  static constexpr float kEndPanelDelay = 2;
+  enum EndEvent : int { kEndContinue = 0, kEndBack = 1, kEndChangeTable = 2, kEndShare = 3 };
+
+  explicit NationalTable(const NationalTableLook& look);
+  ~NationalTable() override;
+
+  using CTableBase::init;
+  virtual bool init();
+  void OnExit() override;
+  void startBKMusic(float dt) override;
+  void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
+  void OnEventUserLeave(int viewSeat, int reserved) override;
+  void OnEventUserDisconnect(ITablePlayer* player) override;
+  void OnEventUserReconnect(ITablePlayer* player) override;
+  void OnEventUserGoldUpdate(ITablePlayer* player) override;
+  void OnEventUserReady(ITablePlayer* player) override;
+  void OnEventUpdateTableBaseGold() override;
+  void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
+  void OnEventEFaceChat(ITablePlayer*, int) override {}
+  void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
+  void OnEventResetGame() override;
+  void PumpChatDlg() override;
+
+  // The seat whose player sits on the chair; null for a chair nobody sits on, and for -1 (nobody).
+  NationalSeat* GetPlayerByChairId(int chair) const;
+  NationalSeat* GetPlayerById(unsigned userId) const;
+  NationalSeat* seat(int view) const;
+  NationalLocalSeat* localSeat() const;
+
+  // The common notices.
+  void OnHandStart(const NationalStart& start);
+  void OnDraw(const NationalDraw& draw);
+  void OnDiscard(const NationalDiscard& discard);
+  void OnOffer(const NationalOffer& offer);
+  void OnOperationDone(const NationalNotice& notice);
+  void OnFlowersReplaced(int chair, const NationalTiles& hand, int count);
+  void OnFlowersDrawn(int chair, const NationalTiles& flowers);
+  void OnAuto(int chair, bool on);
+  void OnRestore(const NationalRestore& restore);
+  // The first steps of a game end: light and clock off, the ting display and the local buttons gone, the winner's
+  // tiles laid open with its cry.
+  void OnHandEnd(const NationalReveal& reveal);
+
+  // The ready-hand display.
+  void ApplyTingParamsOnPickCard(NationalTings tings, bool hasHu);
+  void ClearTingDisplayInfo(bool keepButton);
+  void SetTingButtonAvailable(bool available);
+  void ChangeTingButtonIcon();
+  void OnTingButtonClicked();
+  void OnHuPanelClicked();
+  void OnPlayerSelectCard(NationalTile* card);
+  const NationalTings& tingList() const { return tings_; }
+  BaseMJHuPanel* tingPanel() const { return tingPanel_.get(); }
+  ui::CButton* tingButton() const { return tingButton_.get(); }
+
+  // The pass-win panel lives in the games that have one.
+  virtual void ClearGuoHuPanel() {}
+  virtual void OnResetGame();
+
+  int bankerView() const { return bankerView_; }
+  bool dealing() const;
+  NationalBackground* backgroundLayer() const { return background_.get(); }
+  engine::Node* endPanelNode() const { return end_.get(); }
+
+ protected:
+  virtual engine::Ref<NationalBackground> MakeBackground() = 0;
+  virtual engine::Ref<NationalLocalSeat> MakeLocalSeat() = 0;
+  virtual engine::Ref<BaseMJHuPanel> MakeHuPanel(const NationalTing& ting, bool modal) = 0;
+  // A possible win that the player may pass to double: true when the game showed its panel for it.
+  virtual bool OfferPassWin(NationalSeat*, const NationalOffers&, int, bool, bool) { return false; }
+
+  void PlaySound(const std::string& file);
+  void PlayPushCardSndEffect(int tile, bool male);
+  void PlayOperSndEffect(int code, bool male);
+  void PlayGameEndSndEffect(int kind, NationalSeat* seat);
+  void PlayOperEffect(int code, int view);
+  void Light(NationalSeat* seat);
+  // Keeps a result panel, hidden, and shows it after a delay; a knockout hand gets none.
+  void ShowEndPanel(const engine::Ref<engine::Node>& panel);
+  void OnEndEvent(int event);
+  void StopDeal();
+  engine::Ref<ui::CButton> MakeTingButton(const char* picture, bool visible);
+
+  const NationalTableLook& look_;
+  std::vector<engine::Ref<NationalSeat>> seats_;
+  engine::Ref<NationalBackground> background_;
+  engine::Ref<engine::Node> end_;
+  int bankerView_ = -1;
+
+ private:
+  void OnSendHandCardTimer(float dt);
+  void OnMyCardClosed();
+  void OnMyCardOpend();
+  void OnAniFinished();
+  void OnShowGameEnd();
+
+  NationalTiles dealQueue_;
+  std::vector<int> dealLeft_;
+  int startValue_ = 0;
+  NationalTings tings_;
+  engine::Ref<BaseMJHuPanel> tingPanel_;
+  engine::Ref<ui::CButton> tingButton_;
+};
+
+}  // namespace MJ

@@ -1,0 +1,37 @@
+// A national mahjong tile and meld (the two-player and the four-seat game): the base tile sprite with the yellow back,
+// drawn with the pictures of a look view. The two-player table draws its opponent with the four-seat table's top
+// view, so the same pictures and meld steps serve both.
+#pragma once
+
+#include <cstdint>
+
+#include "games/mahjong/view/base_mj_card.h"
+#include "games/mahjong/view/base_mj_op_card.h"
+
+namespace MJ {
+
+class NationalTile : public BaseMJCard {
+ public:
+  NationalTile(std::uint8_t tile, int view, CardType type) : BaseMJCard(tile, view, type) {}
+  // A tile drawn with the pictures of the look view; null when it cannot be built.
+  static engine::Ref<NationalTile> create(std::uint8_t tile, int lookView, CardType type) {
+    return CreateCard<NationalTile>(tile, lookView, type);
+  }
+  int GetCardStyle() const override { return kYellow; }
+  // The bouncing last-discard sign: at the tile's centre for the bottom view, 18 higher for any other.
+  void SetLastSign();
+};
+
+class NationalMeld : public BaseMJOPCard {
+ public:
+  // A meld laid out with the steps of the look view; null for a code that shows no meld.
+  static engine::Ref<NationalMeld> create(int lookView, std::uint8_t tile, int code) {
+    return CreateMeld<NationalMeld>(lookView, tile, code);
+  }
+  engine::Ref<BaseMJCard> CreateMJCard(std::uint8_t tile, int view, BaseMJCard::CardType type) const override {
+    return NationalTile::create(tile, view, type);
+  }
+  NationalTile* TileAt(std::size_t i) const { return static_cast<NationalTile*>(m_vCards[i].get()); }
+};
+
+}  // namespace MJ
