@@ -104,7 +104,24 @@ engine::Ref<CNiuNiuGame> CNiuNiuGame::create() {
   return table;
 }
 
-CNiuNiuGame::CNiuNiuGame() {
+namespace {
+
+const games::BankerTableStyle kTableStyle{
+    "game/niuniu/game_head_goldIcon.png",
+    kCoinsSound,
+    {"game/niuniu/gameend/jia.png", "game/niuniu/gameend/jian.png", "game/niuniu/gameend/winNum.png",
+     "game/niuniu/gameend/loseNum.png"},
+    {"game/niuniu/start.png", "game/niuniu/changeTable.png", "game/niuniu/share.png"},
+    0,
+    40,
+    false,
+    kShareText,
+    kBubbleLooks,
+};
+
+}  // namespace
+
+CNiuNiuGame::CNiuNiuGame() : games::CBankerTable(kTableStyle) {
   using services::Listen;
   Listen<plovex::MSG_NN_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
   Listen<plovex::MSG_NN_QIANG>(Host(), [this](auto& m) { OnQiangMsg(m); });
@@ -157,12 +174,7 @@ bool CNiuNiuGame::init() {
   AddChild(cardLayer_);
   AddChild(effectLayer_, kEffectZ);
 
-  for (int view = 0; view < kViews; ++view) {
-    seats_[view] = CNiuNiuPlayer::create(view);
-    seats_[view]->SetLayers(dealLayer_.get(), cardLayer_.get());
-    seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
-    AddChild(seats_[view]);
-  }
+  InstallSeats([](int view) { return engine::Ref<games::CBankerSeat>(CNiuNiuPlayer::create(view)); }, *this, 0);
 
   const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
     games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
@@ -216,27 +228,29 @@ void CNiuNiuGame::ShowBaseScore() {
   baseScore_->SetString(text);
 }
 
+// Every seat is made by CNiuNiuPlayer::create, so the banker table's seats are NiuNiu's.
 CNiuNiuPlayer* CNiuNiuGame::seat(int view) const {
-  return view < 0 || view >= kViews ? nullptr : seats_[view].get();
+  return static_cast<CNiuNiuPlayer*>(BankerSeat(view));
+}
+
+std::array<CNiuNiuPlayer*, kViews> CNiuNiuGame::Seats() const {
+  std::array<CNiuNiuPlayer*, kViews> seats{};
+  for (int view = 0; view < kViews; ++view) {
+    seats[static_cast<std::size_t>(view)] = seat(view);
+  }
+  return seats;
 }
 
 CNiuNiuPlayer* CNiuNiuGame::GetPlayerById(int userId) const {
-  return games::SeatWithUser(seats_, userId);
+  return static_cast<CNiuNiuPlayer*>(BankerSeatById(userId));
 }
 
 CNiuNiuPlayer* CNiuNiuGame::GetPlayerByChairId(int chair) const {
-  return games::SeatWithChair(seats_, chair);
+  return static_cast<CNiuNiuPlayer*>(BankerSeatByChair(chair));
 }
 
 CNiuNiuPlayer* CNiuNiuGame::SeatOfChair(int chair) const {
-  if (chair < 0 || chair >= kChairs) {
-    return nullptr;
-  }
-  return seat(CalcViewId(chair));
-}
-
-void CNiuNiuGame::After(float seconds, std::function<void()> step) {
-  RunAction(engine::Sequence::Create({engine::Delay::Create(seconds), engine::Call::Create(std::move(step))}));
+  return static_cast<CNiuNiuPlayer*>(BankerSeatOfChair(chair));
 }
 
 void CNiuNiuGame::ShowNNTipMsg(int tipType, bool flag) {
@@ -256,7 +270,7 @@ void CNiuNiuGame::HideNNTipMsg() {
 
 void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
   int players = 0;
-  for (const auto& seat : seats_) {
+  for (CNiuNiuPlayer* seat : Seats()) {
     if (seat->IsUserExist()) {
       seat->SetIsReady(false);
       seat->Reset();
@@ -290,7 +304,7 @@ void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
   int z = 5 * players;
   int dealt = 0;
   for (int pass = 0; pass < kHandSize; ++pass) {
-    for (const auto& seat : seats_) {
+    for (CNiuNiuPlayer* seat : Seats()) {
       if (!seat->IsUserExist() || !seat->IsGaming()) {
         continue;
       }
@@ -305,8 +319,8 @@ void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
 }
 
 void CNiuNiuGame::OnShowMyCard() {
-  seats_[0]->ShowHandCard(myCards_);
-  seats_[0]->StartCallBank();
+  seat(0)->ShowHandCard(myCards_);
+  seat(0)->StartCallBank();
   ShowNNTipMsg(CNiuNiuTip::kTipGrab, false);
 }
 
@@ -341,7 +355,7 @@ void CNiuNiuGame::OnBankerMsg(plovex::MSG_NN_BANKER& msg) {
 
 void CNiuNiuGame::NameBanker(int bankerChair, int betValue, bool byRoulette) {
   const int bankerView = bankerChair >= 0 && bankerChair < kChairs ? CalcViewId(bankerChair) : -1;
-  for (const auto& seat : seats_) {
+  for (CNiuNiuPlayer* seat : Seats()) {
     if (!seat->IsUserExist() || !seat->IsGaming()) {
       continue;
     }
@@ -361,7 +375,7 @@ void CNiuNiuGame::NameBanker(int bankerChair, int betValue, bool byRoulette) {
 }
 
 void CNiuNiuGame::ShowBetBanner() {
-  if (seats_[0]->IsBanker()) {
+  if (seat(0)->IsBanker()) {
     ShowNNTipMsg(CNiuNiuTip::kTipBetWait, true);
   } else {
     ShowNNTipMsg(CNiuNiuTip::kTipBet, false);
@@ -414,7 +428,7 @@ void CNiuNiuGame::DoSelectBanker() {
   const int k = counter_ % static_cast<int>(candidates_.size());
   ++counter_;
   ++steps_;
-  for (const auto& seat : seats_) {
+  for (CNiuNiuPlayer* seat : Seats()) {
     if (seat->IsUserExist() && seat->IsGaming()) {
       seat->ShowSelectBanker(seat->GetViewId() == candidates_[static_cast<std::size_t>(k)], false);
     }
@@ -443,7 +457,7 @@ void CNiuNiuGame::OnDownChipMsg(plovex::MSG_NN_DOWNCHIP& msg) {
 void CNiuNiuGame::OnDownChipFinishedMsg(plovex::MSG_NN_DOWNCHIP_FINISHED& msg) {
   HideNNTipMsg();
   const Cards cards = CardsOf(msg.cards);
-  for (const auto& seat : seats_) {
+  for (CNiuNiuPlayer* seat : Seats()) {
     if (seat->IsUserExist() && seat->IsGaming()) {
       seat->StartMakeNiu(msg.handType.value(), cards, false);
     }
@@ -463,7 +477,7 @@ void CNiuNiuGame::OnShowCardMsg(plovex::MSG_NN_SHOWCARD& msg) {
 void CNiuNiuGame::OnGameEndMsg(plovex::MSG_NN_GAMEEND& msg) {
   HideNNTipMsg();
   // A watcher has no chair: nothing of the settlement is the local player's.
-  const int localChair = seats_[0]->GetChairId();
+  const int localChair = seat(0)->GetChairId();
   const int localDelta = AtChair(msg.goldChangeByChair, localChair);
   std::vector<int> deltas(kChairs, 0);
   for (int chair = 0; chair < kChairs; ++chair) {
@@ -515,7 +529,7 @@ void CNiuNiuGame::RestoreHand(const Record& msg, bool local) {
 
 void CNiuNiuGame::OnReconnectMsg(plovex::MSG_NN_RECONNECT& msg) {
   RestoreHand(msg, true);
-  CNiuNiuPlayer& local = *seats_[0];
+  CNiuNiuPlayer& local = *seat(0);
   const int chair = local.GetChairId();
   if (chair < 0 || !AtChair(msg.playingByChair, chair)) {
     return;
@@ -535,110 +549,19 @@ void CNiuNiuGame::OnGameStateMsg(plovex::MSG_NN_GAMESTATE& msg) {
   RestoreHand(msg, false);
 }
 
-void CNiuNiuGame::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {
-  CNiuNiuPlayer* at = seat(player->GetViewId());
-  if (at == nullptr) {
-    return;
-  }
-  at->OnUserEnter(player);
-  at->SetIsReady(ready);
-  if (local && !playing) {
-    SendReadyRequest();
-  }
-}
-
-void CNiuNiuGame::OnEventUserLeave(int viewSeat, int) {
-  if (CNiuNiuPlayer* at = seat(viewSeat)) {
-    at->OnUserLeave();
-  }
-}
-
-void CNiuNiuGame::OnEventUserReady(ITablePlayer* player) {
-  if (CNiuNiuPlayer* at = GetPlayerById(player->GetUserId())) {
-    at->SetIsReady(true);
-  }
-}
-
-void CNiuNiuGame::OnEventUserGoldUpdate(ITablePlayer* player) {
-  if (CNiuNiuPlayer* at = seat(player->GetViewId())) {
-    at->UpdateGold(player->GetGold());
-  }
-}
-
 void CNiuNiuGame::OnEventUpdateTableBaseGold() {
   ShowBaseScore();
 }
 
-void CNiuNiuGame::ClearLayers() {
-  effectLayer_->RemoveAllChildren();
-  cardLayer_->RemoveAllChildren();
-  dealLayer_->RemoveAllChildren();
-}
-
-void CNiuNiuGame::OnEventResetGame() {
-  StopAllActions();
-  for (const auto& seat : seats_) {
-    seat->OnUserLeave();
-    seat->Reset();
-    // The timer that would have ended the hand is gone with the actions.
-    seat->OnGameEnd();
-  }
-  if (endButtons_) {
-    endButtons_->RemoveFromParent();
-    endButtons_ = nullptr;
-  }
+void CNiuNiuGame::ClearGameWidgets() {
   HideNNTipMsg();
   if (engine::Node* dim = roulette_.get()) {
     dim->RemoveFromParent();
   }
-  ClearLayers();
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
-  }
 }
 
-engine::Vec2 CNiuNiuGame::BubblePoint(int view) const {
-  const engine::Vec2 head = seats_[static_cast<std::size_t>(view)]->GetWinLoseGoldPos();
-  const engine::Vec2 offset = kBubbleLooks[static_cast<std::size_t>(view)].fromHead;
-  const float s = games::S();
-  return {head.x + offset.x * s, head.y + offset.y * s};
-}
-
-void CNiuNiuGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= kViews) {
-    return;
-  }
-  PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  const BubbleLook& look = kBubbleLooks[static_cast<std::size_t>(view)];
-  const ui::ChatBubbleData data = ui::TablePhraseBubble(look.placement);
-  auto bubble = ui::CTextChatBubble::create(data, text);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(look.anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
-}
-
-void CNiuNiuGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= kViews) {
-    return;
-  }
-  const BubbleLook& look = kBubbleLooks[static_cast<std::size_t>(view)];
-  ui::VoiceChatBubbleData data;
-  data.side = look.voiceSide;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(look.anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
+std::string CNiuNiuGame::PhraseVoice(bool male, int index) const {
+  return NN::PhraseVoice(male, index);
 }
 
 void CNiuNiuGame::PumpChatDlg() {
