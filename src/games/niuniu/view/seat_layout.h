@@ -6,20 +6,11 @@
 
 #include "engine/scene/geometry.h"
 #include "games/banker/banker_table.h"
+#include "games/banker/table_place.h"
 
 namespace NN {
 
-struct TablePlace {
-  float wx = 0;
-  float swx = 0;
-  float sx = 0;
-  float hy = 0;
-  float sy = 0;
-
-  engine::Vec2 At(engine::Size win, float s, float sw) const {
-    return {wx * win.width + swx * sw + sx * s, hy * win.height + sy * s};
-  }
-};
+using games::TablePlace;
 
 struct SeatLook {
   TablePlace headBk;
