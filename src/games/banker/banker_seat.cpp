@@ -6,8 +6,16 @@
 #include "engine/input/touch.h"
 #include "games/common/screen.h"
 #include "table/table_environment.h"
+#include "util/short_name.h"
 
 namespace games {
+
+namespace {
+
+constexpr engine::Color3B kVipNameColour{255, 0, 0};
+constexpr float kNameFontSize = 20;
+
+}  // namespace
 
 bool CBankerSeat::init() {
   SetTouchEnabled(true);
@@ -59,6 +67,64 @@ void CBankerSeat::OnUserLeave() {
   headTouched_ = false;
   Drop(headBk_);
   Drop(ready_);
+  Drop(head_);
+  Drop(vip_);
+  Drop(gold_);
+  Drop(name_);
+}
+
+void CBankerSeat::ShowHead(ITablePlayer* player, const BankerHeadLook& look, engine::Vec2 plateAt,
+                           engine::Vec2 headAt) {
+  OnUserLeave();
+  player_ = player;
+  if (player_ == nullptr) {
+    return;
+  }
+  const float s = S();
+  const auto from = [&](engine::Vec2 offset) { return engine::Vec2{headAt.x + offset.x * s, headAt.y + offset.y * s}; };
+  headBk_ = engine::Sprite::Create(look.plate);
+  if (headBk_) {
+    headBk_->SetScale(s);
+    headBk_->SetPosition(plateAt);
+    AddChild(headBk_);
+  }
+  head_ = ui::CAsynUserHead::create(player_->GetHead(),
+                                    player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
+  if (head_) {
+    head_->SetScale(look.headScale);
+    head_->SetPosition(headAt);
+    AddChild(head_);
+  }
+  vip_ = engine::Sprite::Create(look.vipBadge);
+  if (vip_) {
+    vip_->SetScale(s);
+    vip_->SetPosition(from(look.vipFromHead));
+    vip_->SetVisible(player_->IsVip());
+    AddChild(vip_);
+  }
+  gold_ = ui::CGameHeadGold::create();
+  if (gold_) {
+    // A window-sized layer centred on its origin: it scales about that point.
+    gold_->SetAnchorPoint({0, 0});
+    gold_->SetScale(look.goldScale * s);
+    gold_->SetAlign(look.goldAlign);
+    gold_->SetPosition(from(look.goldFromHead));
+    gold_->SetNum(player_->GetGold(), true);
+    AddChild(gold_);
+  }
+  name_ = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
+  if (name_) {
+    name_->SetAnchorPoint(look.nameAnchor);
+    name_->SetColor(player_->IsVip() ? kVipNameColour : look.nameColour);
+    name_->SetPosition(from(look.nameFromHead));
+    AddChild(name_);
+  }
+}
+
+void CBankerSeat::UpdateGold(int gold) {
+  if (gold_) {
+    gold_->SetNum(gold);
+  }
 }
 
 void CBankerSeat::SetIsReady(bool ready) {

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "engine/scene/layer.h"
+#include "engine/widget/label.h"
 #include "engine/widget/sprite.h"
 #include "games/banker/banker_card.h"
 #include "table/table_player.h"
+#include "ui/asyn_user_head.h"
+#include "ui/game_head_gold.h"
 
 namespace games {
 
@@ -22,6 +25,21 @@ struct BankerSeatStyle {
   float dealScale;   // a card leaving the table centre, times s
   float dealRise;    // the centre's height above the window's middle, times s
   const char* dealSound;
+};
+
+// How a game draws the seated player: the plate behind the head (also the head tap's area), the head picture, the VIP
+// badge, the coins and the name, placed from the head's point.
+struct BankerHeadLook {
+  const char* plate;
+  const char* vipBadge;
+  float headScale;            // not times s
+  engine::Vec2 vipFromHead;   // times s
+  float goldScale;            // times s
+  int goldAlign;              // a CHeadGold alignment
+  engine::Vec2 goldFromHead;  // times s
+  engine::Vec2 nameFromHead;  // times s
+  engine::Vec2 nameAnchor;
+  engine::Color3B nameColour;  // a VIP's name is red
 };
 
 class CBankerSeat : public engine::Layer {
@@ -56,7 +74,7 @@ class CBankerSeat : public engine::Layer {
   virtual bool IsGaming() const { return gaming_; }
   virtual bool HitTestHead(engine::Vec2 world) const;
   virtual void SetIsReady(bool ready);
-  virtual void UpdateGold(int gold) = 0;
+  virtual void UpdateGold(int gold);
   virtual void SetClickHeadCallback(HeadClick callback) { headClick_ = std::move(callback); }
 
   virtual engine::Vec2 GetWinLoseGoldPos() const = 0;
@@ -72,6 +90,8 @@ class CBankerSeat : public engine::Layer {
   ITablePlayer* player() const { return player_; }
   const CardList& handCards() const { return hand_; }
   engine::Sprite* readySign() const { return ready_.get(); }
+  engine::Label* nameLabel() const { return name_.get(); }
+  ui::CGameHeadGold* goldBadge() const { return gold_.get(); }
 
  protected:
   template <class T>
@@ -84,6 +104,12 @@ class CBankerSeat : public engine::Layer {
   // A card sprite of the game; null when its picture is missing.
   virtual engine::Ref<CBankerCard> NewCard(std::uint8_t card) const;
   void RemoveHand();
+  // Seats the player and draws the head: the plate at `plateAt`, the rest from `headAt`. A seat taken again drops the
+  // old player's sprites first.
+  void ShowHead(ITablePlayer* player, const BankerHeadLook& look, engine::Vec2 plateAt, engine::Vec2 headAt);
+  // The head picture and the VIP badge, which some tables dim while the seat's groups are shown.
+  ui::CAsynUserHead* headPicture() const { return head_.get(); }
+  engine::Sprite* vipBadge() const { return vip_.get(); }
   engine::Node* CardLayer() const { return cardLayer_.get(); }
   // The plate a tap on the head is tested against; set by the game's OnUserEnter.
   engine::Ref<engine::Sprite> headBk_;
@@ -99,6 +125,10 @@ class CBankerSeat : public engine::Layer {
 
   BankerSeatStyle style_;
   engine::Ref<engine::Sprite> ready_;
+  engine::Ref<ui::CAsynUserHead> head_;
+  engine::Ref<engine::Label> name_;
+  engine::Ref<engine::Sprite> vip_;
+  engine::Ref<ui::CGameHeadGold> gold_;
   engine::WeakRef<engine::Node> dealLayer_;
   engine::WeakRef<engine::Node> cardLayer_;
   bool headTouched_ = false;

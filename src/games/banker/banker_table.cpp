@@ -3,12 +3,21 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
+#include "engine/layout/armature_data.h"
+#include "engine/widget/sprite.h"
 #include "games/common/coin_flight.h"
+#include "games/common/poker_card.h"
 #include "games/common/screen.h"
 #include "games/common/seat_lookup.h"
+#include "games/common/table_button.h"
+#include "match/match_data.h"
 #include "match/screenshot_share.h"
+#include "services/agent_interface.h"
 #include "table/table_environment.h"
+#include "ui/game_rule_panel.h"
+#include "ui/kz_task_icon.h"
 #include "ui/text_chat_bubble.h"
+#include "ui/trumpet_panel.h"
 #include "ui/voice_chat_bubble.h"
 
 namespace games {
@@ -16,6 +25,9 @@ namespace games {
 namespace {
 
 constexpr float kScoreRiseSeconds = 1;
+constexpr int kTrumpetZ = 20000;
+// The window corners of the corner pictures, as shares of its size, and their anchors.
+constexpr std::array<engine::Vec2, 4> kCornerAt = {{{0, 1}, {0, 0}, {1, 1}, {1, 0}}};
 constexpr float kEndButtonsBelow = 100;
 constexpr int kEndButtonsZ = 1;
 
@@ -29,6 +41,90 @@ void CBankerTable::InstallSeats(const std::function<engine::Ref<CBankerSeat>(int
     seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
     parent.AddChild(seats_[view], z);
   }
+}
+
+void CBankerTable::AddCorners(const BankerChrome& chrome) {
+  const engine::Size w = Win();
+  for (std::size_t i = 0; i < chrome.corners.size(); ++i) {
+    if (auto corner = engine::Sprite::Create(chrome.corners[i])) {
+      corner->SetScale(chrome.cornerScale * S());
+      corner->SetAnchorPoint(kCornerAt[i]);
+      corner->SetPosition(kCornerAt[i].x * w.width, kCornerAt[i].y * w.height);
+      AddChild(corner);
+    }
+  }
+}
+
+void CBankerTable::AddChrome(const BankerChrome& chrome, std::string rules) {
+  const float s = S();
+  const engine::Size w = Win();
+  const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
+    AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
+  };
+  edge(chrome.back, [this] { SendLeaveSceneRequest(); });
+  if (!IAgent::sharedAgent()->IsRWClient()) {
+    const std::string title = chrome.title;
+    edge(chrome.help, [this, title, rules = std::move(rules)] {
+      AddChild(ui::CGameRulePanel::create(title.c_str(), rules.c_str()), kPopupZOrder);
+    });
+  }
+  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - chrome.voiceBelowMiddle}, chrome.voice[0], chrome.voice[1]);
+  if (auto icon = ui::CKZTaskIcon::create()) {
+    icon->SetPosition(chrome.taskIcon.x, chrome.taskFromTop ? w.height - chrome.taskIcon.y : chrome.taskIcon.y);
+    AddChild(icon);
+  }
+  edge(chrome.chat, [this] { PumpChatDlg(); });
+  match::MatchResData matchPictures;
+  matchPictures.matchNamePicture = chrome.matchName;
+  CreateMatchPanel({107 * s, w.height - 40 * s}, matchPictures);
+  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
+    trumpet->SetPosition(w.width / 2, w.height - 30);
+    AddChild(trumpet, kTrumpetZ);
+  }
+  if (!IsLocalPlayerOnTable()) {
+    SendPeizhuoRequest();
+  }
+}
+
+void CBankerTable::OnEnter() {
+  CTableBase::OnEnter();
+  for (const char* file : style_.animationFiles) {
+    engine::ArmatureLibrary::instance().AddFile(file);
+  }
+}
+
+void CBankerTable::OnExit() {
+  CTableBase::OnExit();
+  for (const char* file : style_.animationFiles) {
+    engine::ArmatureLibrary::instance().RemoveFile(file);
+  }
+}
+
+int CBankerTable::DealFaceDown(int cards, float firstDelay, float step) {
+  int players = 0;
+  for (const auto& seat : seats_) {
+    if (seat->IsUserExist()) {
+      seat->SetIsReady(false);
+      seat->Reset();
+      seat->OnGameStart();
+      ++players;
+    }
+  }
+  float delay = firstDelay;
+  int z = 5 * players;
+  int dealt = 0;
+  for (int pass = 0; pass < cards; ++pass) {
+    for (const auto& seat : seats_) {
+      if (!seat->IsUserExist() || !seat->IsGaming()) {
+        continue;
+      }
+      seat->SendHandCard(kFaceDown, delay, z);
+      delay += step;
+      --z;
+      ++dealt;
+    }
+  }
+  return dealt;
 }
 
 CBankerSeat* CBankerTable::BankerSeat(int view) const {

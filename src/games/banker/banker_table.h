@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/scene/layer.h"
@@ -26,6 +27,29 @@ struct BankerBubbleLook {
   int voiceSide;
 };
 
+// The round buttons at the right edge, in window points from the top-right corner (not scaled).
+struct EdgeButton {
+  const char* picture;
+  float fromRight;
+  float fromTop;
+};
+
+// What stands around a banker table's play: the corner pictures, the edge buttons, the voice button, the task icon,
+// the timed-match panel and the marquee.
+struct BankerChrome {
+  std::array<const char*, 4> corners;  // top left, bottom left, top right, bottom right
+  float cornerScale;                   // times s
+  EdgeButton back;
+  EdgeButton help;
+  EdgeButton chat;
+  const char* voice[2];
+  float voiceBelowMiddle;  // not scaled
+  engine::Vec2 taskIcon;   // x from the left, y from the top when `taskFromTop`, else from the bottom
+  bool taskFromTop;
+  const char* matchName;
+  const char* title;
+};
+
 struct BankerTableStyle {
   const char* coinPicture;
   const char* coinSound;
@@ -36,6 +60,8 @@ struct BankerTableStyle {
   bool goldOnlyInHand;  // a gold update shows only while the seat is in the hand
   const char* shareText;
   std::array<BankerBubbleLook, kBankerViews> bubbles;
+  // The skeletal animations loaded while the table is on stage.
+  std::span<const char* const> animationFiles;
 };
 
 class CBankerTable : public CTableBase {
@@ -58,6 +84,8 @@ class CBankerTable : public CTableBase {
   void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override;
+  void OnEnter() override;
+  void OnExit() override;
 
   // The seat view whose player has the user id or the chair, in view order; null when none.
   CBankerSeat* BankerSeatById(int userId) const;
@@ -65,6 +93,19 @@ class CBankerTable : public CTableBase {
   // The seat of a server chair through CalcViewId; null for a chair that maps to no view.
   CBankerSeat* BankerSeatOfChair(int chair) const;
   CBankerSeat* BankerSeat(int view) const;
+  // The seat of a view as the game's own seat class: every seat of a game is made by that game.
+  template <class Seat>
+  Seat* SeatAs(int view) const {
+    return static_cast<Seat*>(BankerSeat(view));
+  }
+  template <class Seat>
+  std::array<Seat*, kBankerViews> SeatsAs() const {
+    std::array<Seat*, kBankerViews> seats{};
+    for (int view = 0; view < kBankerViews; ++view) {
+      seats[static_cast<std::size_t>(view)] = SeatAs<Seat>(view);
+    }
+    return seats;
+  }
 
   // The settlement: each returns when the next part starts, in seconds from now.
   float DoLoseGold(float startTime, const std::vector<int>& deltas, int bankerChair);
@@ -85,6 +126,14 @@ class CBankerTable : public CTableBase {
  protected:
   // Makes the seat of each view, gives it the layers and the head tap, and adds it to `parent`.
   void InstallSeats(const std::function<engine::Ref<CBankerSeat>(int view)>& make, engine::Node& parent, int z);
+  void AddCorners(const BankerChrome& chrome);
+  // The edge buttons (help with the rules text), the voice button, the task icon, the match panel and the marquee;
+  // a player who is not on a table yet asks for one.
+  void AddChrome(const BankerChrome& chrome, std::string rules);
+  // The deal's first step: every occupied seat drops its ready sign and last hand and joins the new one; then
+  // `cards` passes of face-down cards fly to the seats in the hand, `step` seconds apart from `firstDelay`, each
+  // pass in view order. Returns how many cards flew.
+  int DealFaceDown(int cards, float firstDelay, float step);
   // Runs a step after some seconds, as an action of the table, so that a reset stops it.
   void After(float seconds, std::function<void()> step);
   // Clears the seats and layers for the next hand (start, change table).

@@ -13,21 +13,15 @@
 #include "games/common/chair_list.h"
 #include "games/common/screen.h"
 #include "games/common/seat_lookup.h"
-#include "games/common/table_button.h"
 #include "games/common/tiled_sprite.h"
 #include "games/niuniu/rules/rules_text.h"
 #include "games/niuniu/view/sounds.h"
 #include "games/niuniu/view/texts.h"
-#include "match/match_data.h"
-#include "services/agent_interface.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
 #include "ui/phrase_chat_dlg.h"
 #include "ui/text_chat_bubble.h"
-#include "ui/trumpet_panel.h"
 #include "ui/voice_chat_bubble.h"
 
 namespace NN {
@@ -42,38 +36,28 @@ constexpr std::array<const char*, 4> kAnimationFiles = {
     "game/niuniu/skelstudio/selbankerAnimation/selbankerAnimation.csb",
 };
 constexpr char kStartAnimationFile[] = "game/niuniu/skelstudio/startAnimation/startAnimation.csb";
-constexpr char kMatchNamePicture[] = "game/niuniu/NNmatchName.png";
+const games::BankerChrome kChrome{
+    {"game/niuniu/bk/zhuangshi_lt.png", "game/niuniu/bk/zhuangshi_lb.png", "game/niuniu/bk/zhuangshi_rt.png",
+     "game/niuniu/bk/zhuangshi_rb.png"},
+    1,
+    {"game/common/TableButton/Wood/Back.png", 50, 55},
+    {"game/common/TableButton/Wood/Help.png", 50, 145},
+    {"game/common/TableButton/Wood/Chat.png", 50, 580},
+    {"game/common/TableButton/Wood/Voice1.png", "game/common/TableButton/Wood/Voice2.png"},
+    100,
+    {50, 200},
+    false,
+    "game/niuniu/NNmatchName.png",
+    kGameTitle,
+};
 
 constexpr engine::Color3B kBaseScoreColour{122, 84, 24};
 constexpr float kBaseScoreFontSize = 24;
 constexpr int kEffectZ = 10000;
-constexpr int kTrumpetZ = 20000;
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr std::uint8_t kDimAlpha = 127;
 constexpr float kDimFade = 0.5f;
 constexpr float kRemoveAfter = 0.01f;
-
-struct CornerPicture {
-  const char* picture;
-  engine::Vec2 anchor;
-  engine::Vec2 corner;  // the window corner, as a share of its size
-};
-constexpr std::array<CornerPicture, 4> kCorners = {{
-    {"game/niuniu/bk/zhuangshi_lt.png", {0, 1}, {0, 1}},
-    {"game/niuniu/bk/zhuangshi_lb.png", {0, 0}, {0, 0}},
-    {"game/niuniu/bk/zhuangshi_rt.png", {1, 1}, {1, 1}},
-    {"game/niuniu/bk/zhuangshi_rb.png", {1, 0}, {1, 0}},
-}};
-
-// The round buttons at the right edge, in window points from the top-right corner (not scaled).
-struct EdgeButton {
-  const char* picture;
-  float fromRight;
-  float fromTop;
-};
-constexpr EdgeButton kBackButton{"game/common/TableButton/Wood/Back.png", 50, 55};
-constexpr EdgeButton kHelpButton{"game/common/TableButton/Wood/Help.png", 50, 145};
-constexpr EdgeButton kChatButton{"game/common/TableButton/Wood/Chat.png", 50, 580};
 
 Cards CardsOf(const trivem::StringField& field) {
   const std::string_view bytes = field.bytes();
@@ -117,6 +101,7 @@ const games::BankerTableStyle kTableStyle{
     false,
     kShareText,
     kBubbleLooks,
+    kAnimationFiles,
 };
 
 }  // namespace
@@ -148,14 +133,7 @@ bool CNiuNiuGame::init() {
     felt->SetScale(s);
     AddChild(felt);
   }
-  for (const CornerPicture& look : kCorners) {
-    if (auto corner = engine::Sprite::Create(look.picture)) {
-      corner->SetScale(s);
-      corner->SetAnchorPoint(look.anchor);
-      corner->SetPosition(look.corner.x * w.width, look.corner.y * w.height);
-      AddChild(corner);
-    }
-  }
+  AddCorners(kChrome);
   if (auto table = engine::Sprite::Create("game/niuniu/bk/table.png")) {
     table->SetScale(s);
     table->SetPosition(w.width / 2, w.height / 2);
@@ -176,46 +154,8 @@ bool CNiuNiuGame::init() {
 
   InstallSeats([](int view) { return engine::Ref<games::CBankerSeat>(CNiuNiuPlayer::create(view)); }, *this, 0);
 
-  const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
-  };
-  edge(kBackButton, [this] { SendLeaveSceneRequest(); });
-  if (!IAgent::sharedAgent()->IsRWClient()) {
-    const std::string rules(RulesText());
-    edge(kHelpButton, [this, rules] { AddChild(ui::CGameRulePanel::create(kGameTitle, rules.c_str()), kPopupZ); });
-  }
-  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 100}, "game/common/TableButton/Wood/Voice1.png",
-                     "game/common/TableButton/Wood/Voice2.png");
-  if (auto icon = ui::CKZTaskIcon::create()) {
-    icon->SetPosition(50, 200);
-    AddChild(icon);
-  }
-  edge(kChatButton, [this] { PumpChatDlg(); });
-  match::MatchResData matchPictures;
-  matchPictures.matchNamePicture = kMatchNamePicture;
-  CreateMatchPanel({107 * s, w.height - 40 * s}, matchPictures);
-  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-    trumpet->SetPosition(w.width / 2, w.height - 30);
-    AddChild(trumpet, kTrumpetZ);
-  }
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
-  }
+  AddChrome(kChrome, std::string(RulesText()));
   return true;
-}
-
-void CNiuNiuGame::OnEnter() {
-  CTableBase::OnEnter();
-  for (const char* file : kAnimationFiles) {
-    engine::ArmatureLibrary::instance().AddFile(file);
-  }
-}
-
-void CNiuNiuGame::OnExit() {
-  CTableBase::OnExit();
-  for (const char* file : kAnimationFiles) {
-    engine::ArmatureLibrary::instance().RemoveFile(file);
-  }
 }
 
 void CNiuNiuGame::startBKMusic(float) {
@@ -230,15 +170,11 @@ void CNiuNiuGame::ShowBaseScore() {
 
 // Every seat is made by CNiuNiuPlayer::create, so the banker table's seats are NiuNiu's.
 CNiuNiuPlayer* CNiuNiuGame::seat(int view) const {
-  return static_cast<CNiuNiuPlayer*>(BankerSeat(view));
+  return SeatAs<CNiuNiuPlayer>(view);
 }
 
 std::array<CNiuNiuPlayer*, kViews> CNiuNiuGame::Seats() const {
-  std::array<CNiuNiuPlayer*, kViews> seats{};
-  for (int view = 0; view < kViews; ++view) {
-    seats[static_cast<std::size_t>(view)] = seat(view);
-  }
-  return seats;
+  return SeatsAs<CNiuNiuPlayer>();
 }
 
 CNiuNiuPlayer* CNiuNiuGame::GetPlayerById(int userId) const {
@@ -269,15 +205,7 @@ void CNiuNiuGame::HideNNTipMsg() {
 }
 
 void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
-  int players = 0;
-  for (CNiuNiuPlayer* seat : Seats()) {
-    if (seat->IsUserExist()) {
-      seat->SetIsReady(false);
-      seat->Reset();
-      seat->OnGameStart();
-      ++players;
-    }
-  }
+  const int dealt = DealFaceDown(kHandSize, kFirstCardDelay, kCardStep);
   const Cards cards = CardsOf(msg.cards);
   myCards_.assign(4, games::kFaceDown);
   for (std::size_t i = 0; i < 4 && i < cards.size(); ++i) {
@@ -300,20 +228,6 @@ void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
   AddChild(start);
   start->Play("play", 0);
 
-  float delay = kFirstCardDelay;
-  int z = 5 * players;
-  int dealt = 0;
-  for (int pass = 0; pass < kHandSize; ++pass) {
-    for (CNiuNiuPlayer* seat : Seats()) {
-      if (!seat->IsUserExist() || !seat->IsGaming()) {
-        continue;
-      }
-      seat->SendHandCard(games::kFaceDown, delay, z);
-      delay += kCardStep;
-      --z;
-      ++dealt;
-    }
-  }
   After(kFirstCardDelay + kShowMyCardAfter + kCardStep * static_cast<float>(dealt), [this] { OnShowMyCard(); });
   PlaySound(kStartSound);
 }

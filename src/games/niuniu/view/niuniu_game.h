@@ -35,8 +35,6 @@ class CNiuNiuGame : public games::CBankerTable {
 
   using CTableBase::init;
   virtual bool init();
-  void OnEnter() override;
-  void OnExit() override;
   void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
   void PumpChatDlg() override;

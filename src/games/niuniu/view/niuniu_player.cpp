@@ -9,16 +9,11 @@
 #include "games/niuniu/view/niuniu_player0.h"
 #include "games/niuniu/view/seat_layout.h"
 #include "games/niuniu/view/sounds.h"
-#include "util/short_name.h"
 
 namespace NN {
 
 namespace {
 
-constexpr engine::Color3B kNameColour{255, 240, 190};
-constexpr engine::Color3B kVipNameColour{255, 0, 0};
-constexpr float kNameFontSize = 20;
-constexpr float kHeadScale = 0.5f;
 constexpr float kShownScale = 0.8f;
 constexpr float kNiuGap = 20;
 constexpr int kHighlightZ = 1000;
@@ -77,6 +72,18 @@ engine::Ref<CNiuNiuPlayer> CNiuNiuPlayer::create(int view) {
 
 namespace {
 
+constexpr games::BankerHeadLook kHeadLook{
+    "game/niuniu/head_bk.png",
+    "game/niuniu/head_vip.png",
+    0.5f,
+    {-25, 39},
+    1,
+    ui::CHeadGold::kAlignLeft,
+    {44, -20},
+    {44, 10},
+    {0, 0.5f},
+    {255, 240, 190},
+};
 constexpr games::BankerSeatStyle kSeatStyle{"game/niuniu/head_ok.png", 1.0f, 0.5f, 0, kSendCardSound};
 
 }  // namespace
@@ -140,68 +147,13 @@ void CNiuNiuPlayer::Reset() {
 }
 
 void CNiuNiuPlayer::OnUserEnter(ITablePlayer* player) {
-  // A seat taken again drops the old player's sprites first.
-  OnUserLeave();
-  player_ = player;
-  if (player_ == nullptr) {
-    return;
-  }
-  const float s = games::S();
-  const engine::Vec2 bk = GetHeadBKPos();
-  const engine::Vec2 head = GetHeadPos();
-  headBk_ = engine::Sprite::Create("game/niuniu/head_bk.png");
-  if (headBk_) {
-    headBk_->SetScale(s);
-    headBk_->SetPosition(bk);
-    AddChild(headBk_);
-  }
-  head_ = ui::CAsynUserHead::create(player_->GetHead(),
-                                    player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
-  if (head_) {
-    head_->SetScale(kHeadScale);
-    head_->SetPosition(head);
-    AddChild(head_);
-  }
-  vip_ = engine::Sprite::Create("game/niuniu/head_vip.png");
-  if (vip_) {
-    vip_->SetScale(s);
-    vip_->SetPosition(head.x - 25 * s, head.y + 39 * s);
-    vip_->SetVisible(player_->IsVip());
-    AddChild(vip_);
-  }
-  gold_ = ui::CGameHeadGold::create();
-  if (gold_) {
-    // A window-sized layer centred on its origin: it scales about that point.
-    gold_->SetAnchorPoint({0, 0});
-    gold_->SetScale(s);
-    gold_->SetAlign(0);
-    gold_->SetPosition(head.x + 44 * s, head.y - 20 * s);
-    gold_->SetNum(player_->GetGold(), true);
-    AddChild(gold_);
-  }
-  name_ = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
-  if (name_) {
-    name_->SetAnchorPoint({0, 0.5f});
-    name_->SetColor(player_->IsVip() ? kVipNameColour : kNameColour);
-    name_->SetPosition(head.x + 44 * s, head.y + 10 * s);
-    AddChild(name_);
-  }
+  ShowHead(player, kHeadLook, GetHeadBKPos(), GetHeadPos());
 }
 
 void CNiuNiuPlayer::OnUserLeave() {
   games::CBankerSeat::OnUserLeave();
-  Drop(head_);
-  Drop(vip_);
-  Drop(gold_);
-  Drop(name_);
   Drop(bankerBadge_);
   Drop(highlight_);
-}
-
-void CNiuNiuPlayer::UpdateGold(int gold) {
-  if (gold_) {
-    gold_->SetNum(gold);
-  }
 }
 
 void CNiuNiuPlayer::SetBanker(bool banker) {

@@ -43,7 +43,6 @@ class CNiuNiuPlayer : public games::CBankerSeat {
   virtual void StartMakeNiu(int handType, const Cards& cards, bool restoring) {}
   virtual void ShowNiu(int handType, const Cards& cards);
   engine::Vec2 GetWinLoseGoldPos() const override { return GetHeadBKPos(); }
-  void UpdateGold(int gold) override;
 
   engine::Vec2 GetReadyPos() const override;
   virtual engine::Vec2 GetHeadBKPos() const;
@@ -60,8 +59,6 @@ class CNiuNiuPlayer : public games::CBankerSeat {
   engine::Sprite* bankerBadge() const { return bankerBadge_.get(); }
   engine::Sprite* bankerHighlight() const { return highlight_.get(); }
   engine::Armature* niuAnimation() const { return niuAnimation_.get(); }
-  engine::Label* nameLabel() const { return name_.get(); }
-  ui::CGameHeadGold* goldBadge() const { return gold_.get(); }
 
  protected:
   void ShowSign(engine::Ref<engine::Sprite>& sign, const char* picture);
@@ -69,10 +66,6 @@ class CNiuNiuPlayer : public games::CBankerSeat {
  private:
   engine::Ref<engine::Sprite> highlight_;
   engine::Ref<engine::Sprite> bankerBadge_;
-  engine::Ref<ui::CAsynUserHead> head_;
-  engine::Ref<engine::Label> name_;
-  engine::Ref<engine::Sprite> vip_;
-  engine::Ref<ui::CGameHeadGold> gold_;
   engine::Ref<engine::Sprite> qiangSign_;
   engine::Ref<engine::Sprite> chipSign_;
   engine::Ref<engine::Armature> niuAnimation_;

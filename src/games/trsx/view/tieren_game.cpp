@@ -13,17 +13,11 @@
 #include "games/common/poker_card.h"
 #include "games/common/score_text.h"
 #include "games/common/screen.h"
-#include "games/common/table_button.h"
 #include "games/trsx/rules/rules_text.h"
 #include "games/trsx/view/texts.h"
-#include "match/match_data.h"
-#include "services/agent_interface.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
 #include "ui/phrase_chat_dlg.h"
-#include "ui/trumpet_panel.h"
 
 namespace TRSX {
 
@@ -52,30 +46,23 @@ const games::BankerTableStyle kTableStyle{
     true,
     kShareText,
     kBubbleLooks,
+    kAnimationFiles,
 };
 
-struct CornerPicture {
-  const char* picture;
-  engine::Vec2 anchor;
-  engine::Vec2 corner;  // the window corner, as a share of its size
+const games::BankerChrome kChrome{
+    {"game/tierensanxiang/bk/zhuangshi_lt.png", "game/tierensanxiang/bk/zhuangshi_lb.png",
+     "game/tierensanxiang/bk/zhuangshi_rt.png", "game/tierensanxiang/bk/zhuangshi_rb.png"},
+    0.8f,
+    {"game/common/TableButton/Brown/Back.png", 50, 45},
+    {"game/common/TableButton/Brown/Help.png", 50, 125},
+    {"game/common/TableButton/Brown/Chat.png", 50, 205},
+    {"game/common/TableButton/Brown/Voice1.png", "game/common/TableButton/Brown/Voice2.png"},
+    200,
+    {65, 200},
+    true,
+    "game/tierensanxiang/NNmatchName.png",
+    kGameTitle,
 };
-constexpr std::array<CornerPicture, 4> kCorners = {{
-    {"game/tierensanxiang/bk/zhuangshi_lt.png", {0, 1}, {0, 1}},
-    {"game/tierensanxiang/bk/zhuangshi_lb.png", {0, 0}, {0, 0}},
-    {"game/tierensanxiang/bk/zhuangshi_rt.png", {1, 1}, {1, 1}},
-    {"game/tierensanxiang/bk/zhuangshi_rb.png", {1, 0}, {1, 0}},
-}};
-constexpr float kCornerScale = 0.8f;
-
-// The round buttons at the right edge, in window points from the top-right corner (not scaled).
-struct EdgeButton {
-  const char* picture;
-  float fromRight;
-  float fromTop;
-};
-constexpr EdgeButton kBackButton{"game/common/TableButton/Brown/Back.png", 50, 45};
-constexpr EdgeButton kHelpButton{"game/common/TableButton/Brown/Help.png", 50, 125};
-constexpr EdgeButton kChatButton{"game/common/TableButton/Brown/Chat.png", 50, 205};
 
 constexpr engine::Color3B kBaseScoreColour{54, 62, 90};
 constexpr float kBaseScoreFontSize = 28;
@@ -83,7 +70,6 @@ constexpr std::uint8_t kDimAlpha = 127;
 constexpr engine::Color3B kGirlLit{255, 255, 255};
 constexpr engine::Color3B kGirlDimmed{166, 166, 166};
 constexpr int kGirlLoops = 10;
-constexpr int kTrumpetZ = 20000;
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr float kGreatRise = 100;
 
@@ -148,14 +134,7 @@ bool CTieRenGame::init() {
     table->SetPosition(w.width / 2, w.height / 2);
     AddChild(table);
   }
-  for (const CornerPicture& look : kCorners) {
-    if (auto corner = engine::Sprite::Create(look.picture)) {
-      corner->SetScale(kCornerScale * s);
-      corner->SetAnchorPoint(look.anchor);
-      corner->SetPosition(look.corner.x * w.width, look.corner.y * w.height);
-      AddChild(corner);
-    }
-  }
+  AddCorners(kChrome);
   baseScore_ = engine::Label::Create("", "arial", kBaseScoreFontSize * s);
   baseScore_->SetColor(kBaseScoreColour);
   baseScore_->SetAnchorPoint({0, 0.5f});
@@ -199,48 +178,10 @@ bool CTieRenGame::init() {
   });
   girl_->Play("girl", kGirlLoops);
 
-  const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
-  };
-  edge(kBackButton, [this] { SendLeaveSceneRequest(); });
-  if (!IAgent::sharedAgent()->IsRWClient()) {
-    const std::string rules(RulesText());
-    edge(kHelpButton, [this, rules] { AddChild(ui::CGameRulePanel::create(kGameTitle, rules.c_str()), kPopupZ); });
-  }
-  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 200}, "game/common/TableButton/Brown/Voice1.png",
-                     "game/common/TableButton/Brown/Voice2.png");
   effectLayer_ = engine::Layer::Create();
   main_->AddChild(effectLayer_, 1);
-  edge(kChatButton, [this] { PumpChatDlg(); });
-  match::MatchResData matchPictures;
-  matchPictures.matchNamePicture = "game/tierensanxiang/NNmatchName.png";
-  CreateMatchPanel({107 * s, w.height - 40 * s}, matchPictures);
-  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-    trumpet->SetPosition(w.width / 2, w.height - 30);
-    AddChild(trumpet, kTrumpetZ);
-  }
-  if (auto icon = ui::CKZTaskIcon::create()) {
-    icon->SetPosition(65, w.height - 200);
-    AddChild(icon);
-  }
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
-  }
+  AddChrome(kChrome, std::string(RulesText()));
   return true;
-}
-
-void CTieRenGame::OnEnter() {
-  CTableBase::OnEnter();
-  for (const char* file : kAnimationFiles) {
-    engine::ArmatureLibrary::instance().AddFile(file);
-  }
-}
-
-void CTieRenGame::OnExit() {
-  CTableBase::OnExit();
-  for (const char* file : kAnimationFiles) {
-    engine::ArmatureLibrary::instance().RemoveFile(file);
-  }
 }
 
 void CTieRenGame::startBKMusic(float) {
@@ -259,15 +200,11 @@ void CTieRenGame::OnEventUpdateTableBaseGold() {
 
 // Every seat is made by CTieRenPlayer::create, so the banker table's seats are TRSX's.
 CTieRenPlayer* CTieRenGame::seat(int view) const {
-  return static_cast<CTieRenPlayer*>(BankerSeat(view));
+  return SeatAs<CTieRenPlayer>(view);
 }
 
 std::array<CTieRenPlayer*, kViews> CTieRenGame::Seats() const {
-  std::array<CTieRenPlayer*, kViews> seats{};
-  for (int view = 0; view < kViews; ++view) {
-    seats[static_cast<std::size_t>(view)] = seat(view);
-  }
-  return seats;
+  return SeatsAs<CTieRenPlayer>();
 }
 
 CTieRenPlayer* CTieRenGame::GetPlayerById(int userId) const {
@@ -362,31 +299,9 @@ void CTieRenGame::OnBankerMsg(plovex::MSG_TRSX_BANKER& msg) {
 
 void CTieRenGame::OnSendCardMsg(plovex::MSG_TRSX_SENDCARD& msg) {
   firstShown_ = false;
-  int players = 0;
-  for (CTieRenPlayer* at : Seats()) {
-    if (at->IsUserExist()) {
-      at->SetIsReady(false);
-      at->Reset();
-      at->OnGameStart();
-      ++players;
-    }
-  }
+  const int dealt = DealFaceDown(kHandSize, kFirstCardDelay, kCardStep);
   const Cards cards = CardsOf(msg.cards);
   myCards_.assign(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(cards.size(), 6)));
-  float delay = kFirstCardDelay;
-  int z = 5 * players;
-  int dealt = 0;
-  for (int pass = 0; pass < kHandSize; ++pass) {
-    for (CTieRenPlayer* at : Seats()) {
-      if (!at->IsUserExist() || !at->IsGaming()) {
-        continue;
-      }
-      at->SendHandCard(games::kFaceDown, delay, z);
-      delay += kCardStep;
-      --z;
-      ++dealt;
-    }
-  }
   girlAgain_ = false;
   girl_->Play("SendCard", 1);
   After(kFirstCardDelay + kShowMyCardAfter + kCardStep * static_cast<float>(dealt), [this] { OnShowMyCard(); });

@@ -36,8 +36,6 @@ class CTieRenGame : public games::CBankerTable {
   using CTableBase::init;
   virtual bool init();
   void Update(float dt) override;
-  void OnEnter() override;
-  void OnExit() override;
   void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
   void PumpChatDlg() override;

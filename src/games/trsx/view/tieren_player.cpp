@@ -11,7 +11,6 @@
 #include "games/trsx/view/seat_layout.h"
 #include "games/trsx/view/texts.h"
 #include "games/trsx/view/tieren_player0.h"
-#include "util/short_name.h"
 
 namespace TRSX {
 
@@ -25,13 +24,20 @@ constexpr games::ScoreTextLook kScoreLook{
     "game/tierensanxiang/gameend/loseNum.png",
 };
 
-constexpr engine::Color3B kNameColour{255, 255, 255};
-constexpr engine::Color3B kVipNameColour{255, 0, 0};
+constexpr games::BankerHeadLook kHeadLook{
+    "game/tierensanxiang/head_bk.png",
+    "game/tierensanxiang/head_vip.png",
+    0.65f,
+    {-25, 39},
+    0.8f,
+    ui::CHeadGold::kAlignCenter,
+    {0, -70},
+    {0, 60},
+    {0.5f, 0.5f},
+    {255, 255, 255},
+};
 constexpr engine::Color3B kGrey{166, 166, 166};
 constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr float kNameFontSize = 20;
-constexpr float kHeadScale = 0.65f;
-constexpr float kGoldScale = 0.8f;
 constexpr float kShownScale = 0.6f;
 constexpr float kGroupAnimationScale = 0.8f;
 constexpr int kFinishedZ = 255;
@@ -122,49 +128,11 @@ engine::Vec2 CTieRenPlayer::GetNextHandCardPos() const {
 }
 
 void CTieRenPlayer::OnUserEnter(ITablePlayer* player) {
-  // A seat taken again drops the old player's sprites first.
-  OnUserLeave();
-  player_ = player;
+  ShowHead(player, kHeadLook, GetHeadPos(), GetHeadPos());
   if (player_ == nullptr) {
     return;
   }
   const float s = games::S();
-  const engine::Vec2 head = GetHeadPos();
-  headBk_ = engine::Sprite::Create("game/tierensanxiang/head_bk.png");
-  if (headBk_) {
-    headBk_->SetScale(s);
-    headBk_->SetPosition(head);
-    AddChild(headBk_);
-  }
-  head_ = ui::CAsynUserHead::create(player_->GetHead(),
-                                    player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
-  if (head_) {
-    head_->SetScale(kHeadScale);
-    head_->SetPosition(head);
-    AddChild(head_);
-  }
-  vip_ = engine::Sprite::Create("game/tierensanxiang/head_vip.png");
-  if (vip_) {
-    vip_->SetScale(s);
-    vip_->SetPosition(head.x - 25 * s, head.y + 39 * s);
-    vip_->SetVisible(player_->IsVip());
-    AddChild(vip_);
-  }
-  gold_ = ui::CGameHeadGold::create();
-  if (gold_) {
-    // A window-sized layer centred on its origin: it scales about that point.
-    gold_->SetAnchorPoint({0, 0});
-    gold_->SetScale(kGoldScale * s);
-    gold_->SetPosition(head.x, head.y - 70 * s);
-    gold_->SetNum(player_->GetGold(), true);
-    AddChild(gold_);
-  }
-  name_ = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
-  if (name_) {
-    name_->SetColor(player_->IsVip() ? kVipNameColour : kNameColour);
-    name_->SetPosition(head.x, head.y + 60 * s);
-    AddChild(name_);
-  }
   finished_ = engine::Sprite::Create("game/tierensanxiang/finish.png");
   if (finished_) {
     finished_->SetScale(s);
@@ -175,10 +143,6 @@ void CTieRenPlayer::OnUserEnter(ITablePlayer* player) {
 
 void CTieRenPlayer::OnUserLeave() {
   games::CBankerSeat::OnUserLeave();
-  Drop(head_);
-  Drop(vip_);
-  Drop(gold_);
-  Drop(name_);
   Drop(bankerBadge_);
   Drop(selectMark_);
   Drop(finished_);
@@ -189,12 +153,6 @@ void CTieRenPlayer::Reset() {
   setSpriteNormal();
   Drop(selectMark_);
   Drop(groupAnimation_);
-}
-
-void CTieRenPlayer::UpdateGold(int gold) {
-  if (gold_) {
-    gold_->SetNum(gold, false);
-  }
 }
 
 void CTieRenPlayer::SetBanker(bool banker) {
@@ -250,8 +208,8 @@ void CTieRenPlayer::ShowSelectBanker(bool show, bool animate) {
 }
 
 void CTieRenPlayer::Tint(engine::Color3B colour) {
-  for (engine::Node* node : {static_cast<engine::Node*>(headBk_.get()), static_cast<engine::Node*>(head_.get()),
-                             static_cast<engine::Node*>(vip_.get()), static_cast<engine::Node*>(bankerBadge_.get())}) {
+  for (engine::Node* node : {static_cast<engine::Node*>(headBk_.get()), static_cast<engine::Node*>(headPicture()),
+                             static_cast<engine::Node*>(vipBadge()), static_cast<engine::Node*>(bankerBadge_.get())}) {
     if (node != nullptr) {
       node->SetColor(colour);
     }

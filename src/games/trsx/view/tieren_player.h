@@ -37,7 +37,6 @@ class CTieRenPlayer : public games::CBankerSeat {
   virtual void ShowHandReconnect() {}
   void setSpriteGray();
   void setSpriteNormal();
-  void UpdateGold(int gold) override;
 
   engine::Vec2 GetWinLoseGoldPos() const override { return GetHeadPos(); }
   engine::Vec2 GetReadyPos() const override;
@@ -52,8 +51,6 @@ class CTieRenPlayer : public games::CBankerSeat {
   engine::Sprite* selectMark() const { return selectMark_.get(); }
   engine::Sprite* finishedMark() const { return finished_.get(); }
   engine::Armature* groupAnimation() const { return groupAnimation_.get(); }
-  engine::Label* nameLabel() const { return name_.get(); }
-  ui::CGameHeadGold* goldBadge() const { return gold_.get(); }
 
  protected:
   engine::Ref<games::CBankerCard> NewCard(std::uint8_t card) const override;
@@ -66,10 +63,6 @@ class CTieRenPlayer : public games::CBankerSeat {
 
   engine::Ref<engine::Sprite> bankerBadge_;
   engine::Ref<engine::Sprite> selectMark_;
-  engine::Ref<ui::CAsynUserHead> head_;
-  engine::Ref<engine::Label> name_;
-  engine::Ref<engine::Sprite> vip_;
-  engine::Ref<ui::CGameHeadGold> gold_;
   engine::Ref<engine::Armature> groupAnimation_;
 };
 
