@@ -210,7 +210,9 @@ bool TrsxGame::OnMessage(TableHost& host, Table& table, int chair, unsigned opco
   const bool decoded = trivem::Decode(request, static_cast<const char*>(body), length);
   const std::string_view bytes = request.cards.bytes();
   const Cards slots(bytes.begin(), bytes.end());
-  if (decoded && phase_ == Phase::kArranging && Owes(chair) && request.chair.value() == chair &&
+  // A player restored before arranging opened arranges already.
+  const bool open = phase_ == Phase::kArranging || phase_ == Phase::kDealt;
+  if (decoded && open && Owes(chair) && request.chair.value() == chair &&
       IsLegalArrangement(hands_[chair], slots, request.groupType.value())) {
     Arrange(host, table, chair, slots);
   }
@@ -218,7 +220,8 @@ bool TrsxGame::OnMessage(TableHost& host, Table& table, int chair, unsigned opco
 }
 
 void TrsxGame::OnSeated(TableHost& host, Table&, int chair) {
-  if ((phase_ != Phase::kArranging && phase_ != Phase::kShowing) || chair < 0 || chair >= kChairs) {
+  // Between the deal and arranging a returning player is sent the arranging state, with the whole time to come.
+  if (phase_ == Phase::kIdle || chair < 0 || chair >= kChairs) {
     return;
   }
   const bool showing = phase_ == Phase::kShowing;
@@ -249,7 +252,8 @@ void TrsxGame::OnSeated(TableHost& host, Table&, int chair) {
   plovex::MSG_TRSX_RECONNECT back;
   fill(back);
   back.cards = Bytes(arranged_[chair].empty() ? hands_[chair] : arranged_[chair]);
-  back.leftMs = static_cast<int>(std::max(0LL, arrangeEndsMs_ - host.nowMs()));
+  back.leftMs = phase_ == Phase::kDealt ? static_cast<int>(kArrangeMs)
+                                        : static_cast<int>(std::max(0LL, arrangeEndsMs_ - host.nowMs()));
   host.SendToChair(chair, back);
 }
 

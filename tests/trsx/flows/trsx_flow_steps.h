@@ -90,13 +90,20 @@ inline void ExpectCardsInOnePlace(const TRSX::CTieRenPlayer0& local) {
 }
 
 // Arranges the local hand: by the hint and finish, or by dragging the hint's cards into their slots one by one
-// (after a first card dropped off every slot, and a swap of two slotted cards) and finish.
+// (after a first card dropped off every slot, and a swap of two slotted cards) and finish. Arranging may end
+// meanwhile (the server shows the groups of a player who came back too late): then it stops there.
 inline void ArrangeByTouches(support::ClientFlow& flow, bool byHint) {
+  if (!Local().arranging()) {
+    return;
+  }
   TRSX::CTieRenPlayer0& local = Local();
   ASSERT_NE(local.buttonBar(), nullptr);
   if (byHint) {
     ASSERT_TRUE(Tap(flow, local.buttonBar()->hintButton()));
     flow.Frames(40);
+    if (!local.arranging()) {
+      return;
+    }
     ExpectCardsInOnePlace(local);
     ASSERT_TRUE(Tap(flow, local.buttonBar()->finishButton()));
     return;
@@ -104,6 +111,9 @@ inline void ArrangeByTouches(support::ClientFlow& flow, bool byHint) {
   const TRSX::Arrangement plan = TRSX::Hint(local.handBytes());
   // A card dropped far from the slots goes back to the hand.
   Drag(flow, *local.handCards().front(), {support::ClientFlow::Centre(*local.handCards().front()).x, 10});
+  if (!local.arranging()) {
+    return;
+  }
   ExpectCardsInOnePlace(local);
   EXPECT_EQ(local.handCards().size(), 6u);
   // Finish with slots empty does nothing.
@@ -116,18 +126,27 @@ inline void ArrangeByTouches(support::ClientFlow& flow, bool byHint) {
     ASSERT_NE(found, local.handCards().end());
     Drag(flow, **found, local.SlotPosition(slot));
     flow.Frames(15);
+    if (!local.arranging()) {
+      return;
+    }
     ExpectCardsInOnePlace(local);
   }
   // Two slotted cards of the three-card group swap back and forth.
   const std::uint8_t single = local.slots()[0]->card();
   Drag(flow, *local.slots()[0], local.SlotPosition(5));
   flow.Frames(15);
+  if (!local.arranging()) {
+    return;
+  }
   ExpectCardsInOnePlace(local);
   const auto back = std::find_if(local.slots().begin(), local.slots().end(),
                                  [single](const auto& card) { return card && card->card() == single; });
   ASSERT_NE(back, local.slots().end());
   Drag(flow, **back, local.SlotPosition(0));
   flow.Frames(15);
+  if (!local.arranging()) {
+    return;
+  }
   ExpectCardsInOnePlace(local);
   ASSERT_TRUE(Tap(flow, local.buttonBar()->finishButton()));
 }
