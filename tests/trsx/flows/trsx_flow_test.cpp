@@ -93,7 +93,7 @@ class TrsxFlow : public ::testing::Test {
         dropped = true;
         DropLink(flow);
         flow.Frames(30);
-        EXPECT_FALSE(Shot(flow, "trsx_reconnect_" + std::to_string(drop) + "_" + shots).empty());
+        EXPECT_FALSE(Shot(flow, "trsx_reconnect_" + std::to_string(drop) + "_1365").empty());
         if (drop == 1) {
           // Arranging resumes with the own six cards and the countdown.
           EXPECT_TRUE(local.arranging());

@@ -456,7 +456,9 @@ void CTieRenGame::OnReconnectMsg(plovex::MSG_TRSX_RECONNECT& msg) {
       continue;
     }
     ShowTimer(true);
-    StartTimer(static_cast<float>(msg.leftMs.value() / 1000));
+    // The whole seconds left: the countdown resumes on a whole second.
+    const int wholeSeconds = msg.leftMs.value() / 1000;
+    StartTimer(static_cast<float>(wholeSeconds));
     const Cards own = CardsOf(msg.cards);
     myCards_ = own;
     at->SendHandCard(own, kHandSize);
