@@ -266,6 +266,23 @@ TEST_F(TrsxTableTest, AMixedFiveThreeTwoIsSentAsItsOwnTypeAndTheHintNeverIs) {
   EXPECT_EQ(SlotBytes(), Hint(hand).slots);
 }
 
+TEST_F(TrsxTableTest, ArrangingThatOpensBeforeTheLocalCardsTurnTurnsThemAtOnce) {
+  Seat(0, {1});
+  plovex::MSG_TRSX_SENDCARD deal;
+  deal.cards = Bytes(Parse("KdTc4h3s2dAc"));
+  table_->OnSendCardMsg(deal);
+  host_.StepSeconds(1.5f);
+  plovex::MSG_TRSX_MATCHINGCARD open;
+  table_->OnMatchingCardMsg(open);
+  EXPECT_TRUE(Local().arranging());
+  EXPECT_EQ(Local().handBytes(), Parse("KdTc4h3s2dAc"));
+  // A card placed before the deal's own turn keeps its byte, and so do those left in hand.
+  DropHandCard(Parse("Kd")[0], 0);
+  host_.StepSeconds(3);
+  EXPECT_EQ(Local().slots()[0]->card(), Parse("Kd")[0]);
+  EXPECT_EQ(BytesOf(Local().handCards()), Parse("Tc4h3s2dAc"));
+}
+
 TEST_F(TrsxTableTest, TheCountdownFillsTheSlotsInHandOrderAndSendsOnce) {
   Seat(0, {1});
   const Cards hand = Parse("KdTc4h3s2dAc");

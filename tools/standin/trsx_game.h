@@ -14,8 +14,8 @@ namespace standin {
 class TrsxGame final : public TableGame {
  public:
   static constexpr int kChairs = 5;
-  // When the client has its cards up after the deal: 1.15 s plus 0.6 s a player.
-  static constexpr long long kArrangeOpensMs = 1150;
+  // When the client has its cards up after the deal: 1.15 s plus 0.6 s a player, and a little to spare.
+  static constexpr long long kArrangeOpensMs = 1550;
   static constexpr long long kArrangeOpensPerPlayerMs = 600;
   // The client sends by itself at 20 s; the server waits a little longer for it.
   static constexpr long long kArrangeMs = 25000;

@@ -107,6 +107,11 @@ class TrsxFlow : public ::testing::Test {
       if (!checkedDeal && local.handCards().size() == 6u && local.handCards()[5]->card() != 0) {
         checkedDeal = true;
         EXPECT_EQ(Bytes(local.handCards()), server->hand(chair)) << "the dealt cards are the server's";
+        if (!shots.empty() && !local.arranging()) {
+          // Once the local cards have turned, before arranging opens.
+          flow.Frames(40);
+          EXPECT_FALSE(Shot(flow, "trsx_deal_" + shots).empty());
+        }
         for (int view = 0; view < TRSX::kViews; ++view) {
           const TRSX::CTieRenPlayer* seat = game->seat(view);
           const int at = seat->GetChairId();

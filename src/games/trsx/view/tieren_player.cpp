@@ -5,6 +5,7 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
+#include "games/common/poker_card.h"
 #include "games/common/score_text.h"
 #include "games/common/screen.h"
 #include "games/trsx/rules/arrangement.h"
@@ -225,8 +226,11 @@ void CTieRenPlayer::setSpriteNormal() {
 }
 
 void CTieRenPlayer::ShowHandCard(const Cards& cards) {
+  // A card already up (arranging opened first and turned it) is not turned again.
   for (std::size_t i = 0; i < kHandSize && i < cards.size() && i < hand_.size(); ++i) {
-    hand_[i]->ShowCard(cards[i]);
+    if (hand_[i]->card() == games::kFaceDown) {
+      hand_[i]->ShowCard(cards[i]);
+    }
   }
 }
 

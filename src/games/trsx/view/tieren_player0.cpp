@@ -57,7 +57,13 @@ void CTieRenPlayer0::MoveToSlot(games::CBankerCard& card, int slot, float second
   card.RunAction(engine::MoveTo::Create(seconds, SlotPosition(slot)));
 }
 
-void CTieRenPlayer0::StartMakeNiu(int cardType, const Cards&, bool) {
+void CTieRenPlayer0::StartMakeNiu(int cardType, const Cards& cards, bool) {
+  // A card still face down when arranging opens turns to its dealt byte at once.
+  for (std::size_t i = 0; i < hand_.size() && i < cards.size(); ++i) {
+    if (hand_[i]->card() == games::kFaceDown && games::IsCard(cards[i])) {
+      hand_[i]->ShowCard(cards[i]);
+    }
+  }
   // Arranging needs the six cards in hand, face up.
   if (hand_.size() != static_cast<std::size_t>(kHandSize) ||
       std::any_of(hand_.begin(), hand_.end(), [](const auto& card) { return !games::IsCard(card->card()); })) {
