@@ -97,7 +97,7 @@ void TrsxGame::Deal(TableHost& host, Table& table) {
 
 void TrsxGame::OpenArranging(TableHost& host, Table& table) {
   phase_ = Phase::kArranging;
-  arrangeEndsMs_ = host.nowMs() + kArrangeMs;
+  arrangeEndsMs_ = host.nowMs() + kClientArrangeMs;
   plovex::MSG_TRSX_MATCHINGCARD open;
   host.SendToAll(open);
   const long long serial = ++phaseSerial_;
@@ -252,7 +252,7 @@ void TrsxGame::OnSeated(TableHost& host, Table&, int chair) {
   plovex::MSG_TRSX_RECONNECT back;
   fill(back);
   back.cards = Bytes(arranged_[chair].empty() ? hands_[chair] : arranged_[chair]);
-  back.leftMs = phase_ == Phase::kDealt ? static_cast<int>(kArrangeMs)
+  back.leftMs = phase_ == Phase::kDealt ? static_cast<int>(kClientArrangeMs)
                                         : static_cast<int>(std::max(0LL, arrangeEndsMs_ - host.nowMs()));
   host.SendToChair(chair, back);
 }

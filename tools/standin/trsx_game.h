@@ -19,6 +19,8 @@ class TrsxGame final : public TableGame {
   static constexpr long long kArrangeOpensPerPlayerMs = 600;
   // The client sends by itself at 20 s; the server waits a little longer for it.
   static constexpr long long kArrangeMs = 25000;
+  // The client's own countdown, which a returning player is sent what is left of.
+  static constexpr long long kClientArrangeMs = 20000;
   static constexpr long long kRobotMs = 1500;
   static constexpr long long kRobotSpreadMs = 2500;
   // The reveal: a group every 1.4 s, its stage scores 0.7 s after it, the settlement 1 s after the last.
