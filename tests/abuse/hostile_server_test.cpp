@@ -33,6 +33,7 @@
 #include "games/holdem/messages.h"
 #include "games/national_2p/messages.h"
 #include "games/niuniu/messages.h"
+#include "games/trsx/messages.h"
 #include "games/xiangqi/messages.h"
 #include "games/yueyang/messages.h"
 #include "lobby/lobby_scene.h"
@@ -131,6 +132,13 @@ std::vector<Sender> Niuniu() {
                  MSG_NN_QIANG, MSG_NN_RECONNECT, MSG_NN_SENDCARD, MSG_NN_SHOWCARD>();
 }
 
+std::vector<Sender> Trsx() {
+  using namespace plovex;
+  return Records<MSG_TRSX_BANKER, MSG_TRSX_GAMEEND, MSG_TRSX_GAMESTATE, MSG_TRSX_GREAT, MSG_TRSX_MATCHINGCARD,
+                 MSG_TRSX_RECONNECT, MSG_TRSX_SENDCARD, MSG_TRSX_SHOWCARD, MSG_TRSX_SHOWFINISH,
+                 MSG_TRSX_SHOWSTAGESCORE>();
+}
+
 // Hold'em speaks packed structures: each of its size, and those that end in a list with an over-long one.
 std::vector<Sender> Holdem() {
   using namespace Holdem;
@@ -221,6 +229,7 @@ const SceneRow kScenes[] = {
     {"lobby", 0, &Lobby},
     {"doudizhu", 5001, &Doudizhu},
     {"niuniu", 5002, &Niuniu},
+    {"trsx", 5004, &Trsx},
     {"holdem", 5008, &Holdem},
     {"national_2p", 6001, &TwoPlayerMahjong},
     {"changsha", 6004, &Changsha},

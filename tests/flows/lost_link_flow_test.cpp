@@ -30,6 +30,7 @@
 #include "support/flow_find.h"
 #include "support/flow_lobby.h"
 #include "table/table_base.h"
+#include "trsx/flows/trsx_flow_steps.h"
 #include "ui/waiting_layer.h"
 #include "xiangqi/flows/xiangqi_flow_steps.h"
 #include "yueyang/flows/yueyang_flow_steps.h"
@@ -130,6 +131,90 @@ class DoudizhuRow : public LostLinkGame {
 
  private:
   int turns_ = 0;
+};
+
+// TRSX: arrangements by drags and by the hint; the own cards while arranging, the finished row, and the groups the
+// server has revealed compared.
+class TrsxRow : public LostLinkGame {
+ public:
+  void Reach(support::ClientFlow& flow) override { trsx_flow::SitDown(flow); }
+
+  void Step(support::ClientFlow& flow) override {
+    TRSX::CTieRenGame* game = trsx_flow::Game();
+    int chair = -1;
+    standin::TrsxGame* server = trsx_flow::ServerGame(flow, &chair);
+    if (game == nullptr || server == nullptr) {
+      flow.Frames(1);
+      return;
+    }
+    if (game->endButtons() != nullptr) {
+      flow.Frames(10);
+      flow.TapPicture("game/tierensanxiang/start.png");
+      flow.Frames(1);
+      return;
+    }
+    TRSX::CTieRenPlayer0& local = trsx_flow::Local();
+    if (local.arranging() && local.buttonBar() != nullptr && local.buttonBar()->IsVisibleOnScreen()) {
+      flow.Frames(10);
+      if (!local.arranging()) {
+        return;
+      }
+      trsx_flow::ArrangeByTouches(flow, acts_++ % 2 == 1);
+      ASSERT_TRUE(flow.WaitFor([&] { return !server->arranged(chair).empty(); }, 60)) << "the arrangement went out";
+      return;
+    }
+    flow.Frames(1);
+  }
+
+  bool Restored(support::ClientFlow& flow) override {
+    int chair = -1;
+    standin::TrsxGame* server = trsx_flow::ServerGame(flow, &chair);
+    if (trsx_flow::Game() == nullptr || server == nullptr) {
+      return false;
+    }
+    if (!Restoring(*server, chair)) {
+      return true;
+    }
+    const TRSX::CTieRenPlayer0& local = trsx_flow::Local();
+    if (server->phase() == standin::TrsxGame::Phase::kShowing) {
+      return local.handCards().size() == Shown(*server);
+    }
+    return server->arranged(chair).empty() ? local.arranging() : local.handCards().size() == 6u;
+  }
+
+  void Compare(support::ClientFlow& flow) override {
+    int chair = -1;
+    standin::TrsxGame* server = trsx_flow::ServerGame(flow, &chair);
+    ASSERT_NE(server, nullptr);
+    if (!Restoring(*server, chair)) {
+      return;
+    }
+    const TRSX::CTieRenPlayer0& local = trsx_flow::Local();
+    const TRSX::Cards shown = trsx_flow::Bytes(local.handCards());
+    if (server->phase() == standin::TrsxGame::Phase::kShowing) {
+      const TRSX::Cards& slots = server->arranged(chair);
+      EXPECT_EQ(shown, TRSX::Cards(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(Shown(*server))));
+    } else if (server->arranged(chair).empty()) {
+      EXPECT_TRUE(TRSX::IsSameHand(server->hand(chair), local.handBytes())) << "arranging resumes with the own cards";
+    } else {
+      EXPECT_EQ(shown, server->arranged(chair)) << "the finished row";
+    }
+  }
+
+  std::string Phase(support::ClientFlow& flow) override {
+    standin::TrsxGame* server = trsx_flow::ServerGame(flow);
+    return server == nullptr ? "none" : "phase " + std::to_string(static_cast<int>(server->phase()));
+  }
+
+ private:
+  static bool Restoring(const standin::TrsxGame& server, int chair) {
+    return chair >= 0 && server.playing(chair) && server.phase() != standin::TrsxGame::Phase::kIdle;
+  }
+  static std::size_t Shown(const standin::TrsxGame& server) {
+    return server.shownGroups() == 0 ? 6u : (server.shownGroups() == 1 ? 1u : (server.shownGroups() == 2 ? 3u : 6u));
+  }
+
+  int acts_ = 0;
 };
 
 // Hold'em: the bar's buttons, calling by preference; seats, stacks and board compared.
@@ -711,6 +796,7 @@ TEST_P(LostLinkFlow, CutAtRandomFramesTheClientLogsInAgainAndTheTableShowsTheSer
 const Row kRows[] = {
     {"Doudizhu", 5001, [] { return std::make_unique<DoudizhuRow>(); }},
     {"Niuniu", 5002, [] { return std::make_unique<NiuniuRow>(); }},
+    {"Trsx", 5008, [] { return std::make_unique<TrsxRow>(); }},
     {"Holdem", 5003, [] { return std::make_unique<HoldemRow>(); }},
     {"Changsha", 5004,
      [] { return std::make_unique<HunanRow<changsha_flow::Steps>>("Button_start", "game/csmj/GameEnd/start.png"); }},

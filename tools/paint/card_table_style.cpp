@@ -8,18 +8,24 @@
 namespace paint {
 
 std::vector<Output> PaintCardTable(const SourceLine& line, const Palette& palette) {
-  line.Only({"felt", "rail", "logo"});
+  line.Only({"felt", "rail", "logo", "ground", "margin"});
   auto canvas = NewCanvas(line);
   const double w = canvas->width();
   const double h = canvas->height();
   cairo_t* cr = canvas->cr();
   const Color felt = palette.Setting(line, "felt", "felt");
   const Color rail = palette.Setting(line, "rail", "wood_dark");
+  // A table that fills a whole window stands on a floor (`ground`), `margin` pixels in from the picture's edges.
+  const double margin = line.Number("margin", 0);
+  if (line.Has("ground")) {
+    const Color ground = palette.Setting(line, "ground", "wood_dark");
+    canvas->FillRadial(ground.Lighter(0.12), ground.Darker(0.4), w / 2, h / 2, std::hypot(w, h) / 2);
+  }
   // The table leaves a margin for its shadow below; each layer is the same rounded oval, smaller by its inset.
-  const double x0 = 4;
-  const double y0 = 2;
-  const double tw = w - 8;
-  const double th = h - 10;
+  const double x0 = 4 + margin;
+  const double y0 = 2 + margin;
+  const double tw = w - 8 - 2 * margin;
+  const double th = h - 10 - 2 * margin;
   const auto oval = [&](double inset) {
     RoundedRectPath(cr, x0 + inset, y0 + inset, tw - 2 * inset, th - 2 * inset, (th - 2 * inset) / 2);
   };

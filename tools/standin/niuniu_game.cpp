@@ -5,6 +5,7 @@
 
 #include "games/niuniu/messages.h"
 #include "games/niuniu/rules/niu_pick.h"
+#include "standin/banker_deal.h"
 #include "standin/table.h"
 #include "wire/trivem.h"
 
@@ -56,8 +57,7 @@ bool NiuniuGame::IsLegalDeclaration(const Cards& hand, int type, const Cards& ca
 }
 
 bool NiuniuGame::IsRobot(const Table& table, int chair) const {
-  const SeatedPlayer* player = table.At(chair);
-  return player == nullptr || player->robot;
+  return IsRobotChair(table, chair);
 }
 
 bool NiuniuGame::Owes(int chair) const {
@@ -82,14 +82,7 @@ void NiuniuGame::OnBegin(TableHost& host, Table& table) {
 }
 
 void NiuniuGame::Deal(TableHost& host, Table& table) {
-  Cards pack;
-  pack.reserve(52);
-  for (int rank = games::kRankAce; rank <= games::kRankKing; ++rank) {
-    for (int suit = games::kDiamonds; suit <= games::kSpades; ++suit) {
-      pack.push_back(games::MakeCard(rank, suit));
-    }
-  }
-  std::shuffle(pack.begin(), pack.end(), host.random());
+  const Cards pack = ShuffledPack(host.random());
   int players = 0;
   for (int chair = 0; chair < kChairs; ++chair) {
     playing_[chair] = table.At(chair) != nullptr;
@@ -127,8 +120,7 @@ void NiuniuGame::ArmPhase(TableHost& host, Table& table, long long openAfterMs, 
       continue;
     }
     const bool robot = IsRobot(table, chair);
-    const long long wait =
-        openAfterMs + (robot ? kRobotMs + static_cast<long long>(host.random()() % kRobotSpreadMs) : limitMs);
+    const long long wait = openAfterMs + (robot ? RobotThinkMs(host.random(), kRobotMs, kRobotSpreadMs) : limitMs);
     host.Later(wait, [this, serial, chair](TableHost& later, Table& at) {
       if (serial == phaseSerial_ && Owes(chair)) {
         ActFor(later, at, chair);

@@ -22,15 +22,15 @@ struct EndButtonActions {
 
 class CEndButtons : public engine::Node {
  public:
-  // Scaled s; start at (200, 0), change table at (0, 0) and share at (-200, 0) in the node.
-  static engine::Ref<CEndButtons> create(const EndButtonLook& look, EndButtonActions actions);
+  // Scaled s; start at (200, y), change table at (0, y) and share at (-200, y) in the node.
+  static engine::Ref<CEndButtons> create(const EndButtonLook& look, EndButtonActions actions, float y = 0);
 
   ui::CButton* startButton() const { return start_.get(); }
   ui::CButton* changeTableButton() const { return change_.get(); }
   ui::CButton* shareButton() const { return share_.get(); }
 
  private:
-  engine::Ref<ui::CButton> Add(const char* picture, float x, std::function<void()> click);
+  engine::Ref<ui::CButton> Add(const char* picture, engine::Vec2 at, std::function<void()> click);
 
   engine::Ref<ui::CButton> start_;
   engine::Ref<ui::CButton> change_;

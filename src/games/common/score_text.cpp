@@ -8,7 +8,7 @@
 
 namespace games {
 
-engine::Ref<engine::Layer> CreateScoreText(int value, const ScoreTextLook& look) {
+engine::Ref<engine::Layer> CreateScoreText(int value, const ScoreTextLook& look, float digitsX) {
   const bool won = value >= 1;
   // A clear layer: its opacity passes on to the sign and the digits as the text fades.
   auto node = engine::Layer::Create();
@@ -26,7 +26,7 @@ engine::Ref<engine::Layer> CreateScoreText(int value, const ScoreTextLook& look)
   if (auto digits = engine::DigitLabel::Create(std::to_string(magnitude), won ? look.winDigits : look.loseDigits,
                                                kScoreGlyphWidth, kScoreGlyphHeight, '0')) {
     digits->SetAnchorPoint({0, 0});
-    digits->SetPosition(kScoreGlyphWidth, 0);
+    digits->SetPosition(digitsX, 0);
     width += digits->ContentSize().width;
     node->AddChild(digits);
   }

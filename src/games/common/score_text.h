@@ -17,7 +17,8 @@ struct ScoreTextLook {
 inline constexpr int kScoreGlyphWidth = 23;
 inline constexpr int kScoreGlyphHeight = 31;
 
-// A node centred on its content (sign then digits, 31 high) with cascading opacity; a value of 1 or more wins.
-engine::Ref<engine::Layer> CreateScoreText(int value, const ScoreTextLook& look);
+// A node centred on its content (sign then digits, 31 high) with cascading opacity; a value of 1 or more wins. The
+// digits start `digitsX` points right of the sign.
+engine::Ref<engine::Layer> CreateScoreText(int value, const ScoreTextLook& look, float digitsX = kScoreGlyphWidth);
 
 }  // namespace games

@@ -13,21 +13,15 @@
 #include "games/common/chair_list.h"
 #include "games/common/screen.h"
 #include "games/common/seat_lookup.h"
-#include "games/common/table_button.h"
 #include "games/common/tiled_sprite.h"
 #include "games/niuniu/rules/rules_text.h"
 #include "games/niuniu/view/sounds.h"
 #include "games/niuniu/view/texts.h"
-#include "match/match_data.h"
-#include "services/agent_interface.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
 #include "ui/phrase_chat_dlg.h"
 #include "ui/text_chat_bubble.h"
-#include "ui/trumpet_panel.h"
 #include "ui/voice_chat_bubble.h"
 
 namespace NN {
@@ -42,38 +36,28 @@ constexpr std::array<const char*, 4> kAnimationFiles = {
     "game/niuniu/skelstudio/selbankerAnimation/selbankerAnimation.csb",
 };
 constexpr char kStartAnimationFile[] = "game/niuniu/skelstudio/startAnimation/startAnimation.csb";
-constexpr char kMatchNamePicture[] = "game/niuniu/NNmatchName.png";
+const games::BankerChrome kChrome{
+    {"game/niuniu/bk/zhuangshi_lt.png", "game/niuniu/bk/zhuangshi_lb.png", "game/niuniu/bk/zhuangshi_rt.png",
+     "game/niuniu/bk/zhuangshi_rb.png"},
+    1,
+    {"game/common/TableButton/Wood/Back.png", 50, 55},
+    {"game/common/TableButton/Wood/Help.png", 50, 145},
+    {"game/common/TableButton/Wood/Chat.png", 50, 580},
+    {"game/common/TableButton/Wood/Voice1.png", "game/common/TableButton/Wood/Voice2.png"},
+    100,
+    {50, 200},
+    false,
+    "game/niuniu/NNmatchName.png",
+    kGameTitle,
+};
 
 constexpr engine::Color3B kBaseScoreColour{122, 84, 24};
 constexpr float kBaseScoreFontSize = 24;
 constexpr int kEffectZ = 10000;
-constexpr int kTrumpetZ = 20000;
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr std::uint8_t kDimAlpha = 127;
 constexpr float kDimFade = 0.5f;
 constexpr float kRemoveAfter = 0.01f;
-
-struct CornerPicture {
-  const char* picture;
-  engine::Vec2 anchor;
-  engine::Vec2 corner;  // the window corner, as a share of its size
-};
-constexpr std::array<CornerPicture, 4> kCorners = {{
-    {"game/niuniu/bk/zhuangshi_lt.png", {0, 1}, {0, 1}},
-    {"game/niuniu/bk/zhuangshi_lb.png", {0, 0}, {0, 0}},
-    {"game/niuniu/bk/zhuangshi_rt.png", {1, 1}, {1, 1}},
-    {"game/niuniu/bk/zhuangshi_rb.png", {1, 0}, {1, 0}},
-}};
-
-// The round buttons at the right edge, in window points from the top-right corner (not scaled).
-struct EdgeButton {
-  const char* picture;
-  float fromRight;
-  float fromTop;
-};
-constexpr EdgeButton kBackButton{"game/common/TableButton/Wood/Back.png", 50, 55};
-constexpr EdgeButton kHelpButton{"game/common/TableButton/Wood/Help.png", 50, 145};
-constexpr EdgeButton kChatButton{"game/common/TableButton/Wood/Chat.png", 50, 580};
 
 Cards CardsOf(const trivem::StringField& field) {
   const std::string_view bytes = field.bytes();
@@ -104,7 +88,25 @@ engine::Ref<CNiuNiuGame> CNiuNiuGame::create() {
   return table;
 }
 
-CNiuNiuGame::CNiuNiuGame() {
+namespace {
+
+const games::BankerTableStyle kTableStyle{
+    "game/niuniu/game_head_goldIcon.png",
+    kCoinsSound,
+    {"game/niuniu/gameend/jia.png", "game/niuniu/gameend/jian.png", "game/niuniu/gameend/winNum.png",
+     "game/niuniu/gameend/loseNum.png"},
+    {"game/niuniu/start.png", "game/niuniu/changeTable.png", "game/niuniu/share.png"},
+    0,
+    40,
+    false,
+    kShareText,
+    kBubbleLooks,
+    kAnimationFiles,
+};
+
+}  // namespace
+
+CNiuNiuGame::CNiuNiuGame() : games::CBankerTable(kTableStyle) {
   using services::Listen;
   Listen<plovex::MSG_NN_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
   Listen<plovex::MSG_NN_QIANG>(Host(), [this](auto& m) { OnQiangMsg(m); });
@@ -131,14 +133,7 @@ bool CNiuNiuGame::init() {
     felt->SetScale(s);
     AddChild(felt);
   }
-  for (const CornerPicture& look : kCorners) {
-    if (auto corner = engine::Sprite::Create(look.picture)) {
-      corner->SetScale(s);
-      corner->SetAnchorPoint(look.anchor);
-      corner->SetPosition(look.corner.x * w.width, look.corner.y * w.height);
-      AddChild(corner);
-    }
-  }
+  AddCorners(kChrome);
   if (auto table = engine::Sprite::Create("game/niuniu/bk/table.png")) {
     table->SetScale(s);
     table->SetPosition(w.width / 2, w.height / 2);
@@ -157,53 +152,10 @@ bool CNiuNiuGame::init() {
   AddChild(cardLayer_);
   AddChild(effectLayer_, kEffectZ);
 
-  for (int view = 0; view < kViews; ++view) {
-    seats_[view] = CNiuNiuPlayer::create(view);
-    seats_[view]->SetLayers(dealLayer_.get(), cardLayer_.get());
-    seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
-    AddChild(seats_[view]);
-  }
+  InstallSeats([](int view) { return engine::Ref<games::CBankerSeat>(CNiuNiuPlayer::create(view)); }, *this, 0);
 
-  const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
-  };
-  edge(kBackButton, [this] { SendLeaveSceneRequest(); });
-  if (!IAgent::sharedAgent()->IsRWClient()) {
-    const std::string rules(RulesText());
-    edge(kHelpButton, [this, rules] { AddChild(ui::CGameRulePanel::create(kGameTitle, rules.c_str()), kPopupZ); });
-  }
-  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 100}, "game/common/TableButton/Wood/Voice1.png",
-                     "game/common/TableButton/Wood/Voice2.png");
-  if (auto icon = ui::CKZTaskIcon::create()) {
-    icon->SetPosition(50, 200);
-    AddChild(icon);
-  }
-  edge(kChatButton, [this] { PumpChatDlg(); });
-  match::MatchResData matchPictures;
-  matchPictures.matchNamePicture = kMatchNamePicture;
-  CreateMatchPanel({107 * s, w.height - 40 * s}, matchPictures);
-  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-    trumpet->SetPosition(w.width / 2, w.height - 30);
-    AddChild(trumpet, kTrumpetZ);
-  }
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
-  }
+  AddChrome(kChrome, std::string(RulesText()));
   return true;
-}
-
-void CNiuNiuGame::OnEnter() {
-  CTableBase::OnEnter();
-  for (const char* file : kAnimationFiles) {
-    engine::ArmatureLibrary::instance().AddFile(file);
-  }
-}
-
-void CNiuNiuGame::OnExit() {
-  CTableBase::OnExit();
-  for (const char* file : kAnimationFiles) {
-    engine::ArmatureLibrary::instance().RemoveFile(file);
-  }
 }
 
 void CNiuNiuGame::startBKMusic(float) {
@@ -216,27 +168,25 @@ void CNiuNiuGame::ShowBaseScore() {
   baseScore_->SetString(text);
 }
 
+// Every seat is made by CNiuNiuPlayer::create, so the banker table's seats are NiuNiu's.
 CNiuNiuPlayer* CNiuNiuGame::seat(int view) const {
-  return view < 0 || view >= kViews ? nullptr : seats_[view].get();
+  return SeatAs<CNiuNiuPlayer>(view);
+}
+
+std::array<CNiuNiuPlayer*, kViews> CNiuNiuGame::Seats() const {
+  return SeatsAs<CNiuNiuPlayer>();
 }
 
 CNiuNiuPlayer* CNiuNiuGame::GetPlayerById(int userId) const {
-  return games::SeatWithUser(seats_, userId);
+  return static_cast<CNiuNiuPlayer*>(BankerSeatById(userId));
 }
 
 CNiuNiuPlayer* CNiuNiuGame::GetPlayerByChairId(int chair) const {
-  return games::SeatWithChair(seats_, chair);
+  return static_cast<CNiuNiuPlayer*>(BankerSeatByChair(chair));
 }
 
 CNiuNiuPlayer* CNiuNiuGame::SeatOfChair(int chair) const {
-  if (chair < 0 || chair >= kChairs) {
-    return nullptr;
-  }
-  return seat(CalcViewId(chair));
-}
-
-void CNiuNiuGame::After(float seconds, std::function<void()> step) {
-  RunAction(engine::Sequence::Create({engine::Delay::Create(seconds), engine::Call::Create(std::move(step))}));
+  return static_cast<CNiuNiuPlayer*>(BankerSeatOfChair(chair));
 }
 
 void CNiuNiuGame::ShowNNTipMsg(int tipType, bool flag) {
@@ -255,15 +205,7 @@ void CNiuNiuGame::HideNNTipMsg() {
 }
 
 void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
-  int players = 0;
-  for (const auto& seat : seats_) {
-    if (seat->IsUserExist()) {
-      seat->SetIsReady(false);
-      seat->Reset();
-      seat->OnGameStart();
-      ++players;
-    }
-  }
+  const int dealt = DealFaceDown(kHandSize, kFirstCardDelay, kCardStep);
   const Cards cards = CardsOf(msg.cards);
   myCards_.assign(4, games::kFaceDown);
   for (std::size_t i = 0; i < 4 && i < cards.size(); ++i) {
@@ -286,27 +228,13 @@ void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
   AddChild(start);
   start->Play("play", 0);
 
-  float delay = kFirstCardDelay;
-  int z = 5 * players;
-  int dealt = 0;
-  for (int pass = 0; pass < kHandSize; ++pass) {
-    for (const auto& seat : seats_) {
-      if (!seat->IsUserExist() || !seat->IsGaming()) {
-        continue;
-      }
-      seat->SendHandCard(games::kFaceDown, delay, z);
-      delay += kCardStep;
-      --z;
-      ++dealt;
-    }
-  }
   After(kFirstCardDelay + kShowMyCardAfter + kCardStep * static_cast<float>(dealt), [this] { OnShowMyCard(); });
   PlaySound(kStartSound);
 }
 
 void CNiuNiuGame::OnShowMyCard() {
-  seats_[0]->ShowHandCard(myCards_);
-  seats_[0]->StartCallBank();
+  seat(0)->ShowHandCard(myCards_);
+  seat(0)->StartCallBank();
   ShowNNTipMsg(CNiuNiuTip::kTipGrab, false);
 }
 
@@ -341,7 +269,7 @@ void CNiuNiuGame::OnBankerMsg(plovex::MSG_NN_BANKER& msg) {
 
 void CNiuNiuGame::NameBanker(int bankerChair, int betValue, bool byRoulette) {
   const int bankerView = bankerChair >= 0 && bankerChair < kChairs ? CalcViewId(bankerChair) : -1;
-  for (const auto& seat : seats_) {
+  for (CNiuNiuPlayer* seat : Seats()) {
     if (!seat->IsUserExist() || !seat->IsGaming()) {
       continue;
     }
@@ -361,7 +289,7 @@ void CNiuNiuGame::NameBanker(int bankerChair, int betValue, bool byRoulette) {
 }
 
 void CNiuNiuGame::ShowBetBanner() {
-  if (seats_[0]->IsBanker()) {
+  if (seat(0)->IsBanker()) {
     ShowNNTipMsg(CNiuNiuTip::kTipBetWait, true);
   } else {
     ShowNNTipMsg(CNiuNiuTip::kTipBet, false);
@@ -414,7 +342,7 @@ void CNiuNiuGame::DoSelectBanker() {
   const int k = counter_ % static_cast<int>(candidates_.size());
   ++counter_;
   ++steps_;
-  for (const auto& seat : seats_) {
+  for (CNiuNiuPlayer* seat : Seats()) {
     if (seat->IsUserExist() && seat->IsGaming()) {
       seat->ShowSelectBanker(seat->GetViewId() == candidates_[static_cast<std::size_t>(k)], false);
     }
@@ -443,7 +371,7 @@ void CNiuNiuGame::OnDownChipMsg(plovex::MSG_NN_DOWNCHIP& msg) {
 void CNiuNiuGame::OnDownChipFinishedMsg(plovex::MSG_NN_DOWNCHIP_FINISHED& msg) {
   HideNNTipMsg();
   const Cards cards = CardsOf(msg.cards);
-  for (const auto& seat : seats_) {
+  for (CNiuNiuPlayer* seat : Seats()) {
     if (seat->IsUserExist() && seat->IsGaming()) {
       seat->StartMakeNiu(msg.handType.value(), cards, false);
     }
@@ -463,7 +391,7 @@ void CNiuNiuGame::OnShowCardMsg(plovex::MSG_NN_SHOWCARD& msg) {
 void CNiuNiuGame::OnGameEndMsg(plovex::MSG_NN_GAMEEND& msg) {
   HideNNTipMsg();
   // A watcher has no chair: nothing of the settlement is the local player's.
-  const int localChair = seats_[0]->GetChairId();
+  const int localChair = seat(0)->GetChairId();
   const int localDelta = AtChair(msg.goldChangeByChair, localChair);
   std::vector<int> deltas(kChairs, 0);
   for (int chair = 0; chair < kChairs; ++chair) {
@@ -515,7 +443,7 @@ void CNiuNiuGame::RestoreHand(const Record& msg, bool local) {
 
 void CNiuNiuGame::OnReconnectMsg(plovex::MSG_NN_RECONNECT& msg) {
   RestoreHand(msg, true);
-  CNiuNiuPlayer& local = *seats_[0];
+  CNiuNiuPlayer& local = *seat(0);
   const int chair = local.GetChairId();
   if (chair < 0 || !AtChair(msg.playingByChair, chair)) {
     return;
@@ -535,110 +463,19 @@ void CNiuNiuGame::OnGameStateMsg(plovex::MSG_NN_GAMESTATE& msg) {
   RestoreHand(msg, false);
 }
 
-void CNiuNiuGame::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {
-  CNiuNiuPlayer* at = seat(player->GetViewId());
-  if (at == nullptr) {
-    return;
-  }
-  at->OnUserEnter(player);
-  at->SetIsReady(ready);
-  if (local && !playing) {
-    SendReadyRequest();
-  }
-}
-
-void CNiuNiuGame::OnEventUserLeave(int viewSeat, int) {
-  if (CNiuNiuPlayer* at = seat(viewSeat)) {
-    at->OnUserLeave();
-  }
-}
-
-void CNiuNiuGame::OnEventUserReady(ITablePlayer* player) {
-  if (CNiuNiuPlayer* at = GetPlayerById(player->GetUserId())) {
-    at->SetIsReady(true);
-  }
-}
-
-void CNiuNiuGame::OnEventUserGoldUpdate(ITablePlayer* player) {
-  if (CNiuNiuPlayer* at = seat(player->GetViewId())) {
-    at->UpdateGold(player->GetGold());
-  }
-}
-
 void CNiuNiuGame::OnEventUpdateTableBaseGold() {
   ShowBaseScore();
 }
 
-void CNiuNiuGame::ClearLayers() {
-  effectLayer_->RemoveAllChildren();
-  cardLayer_->RemoveAllChildren();
-  dealLayer_->RemoveAllChildren();
-}
-
-void CNiuNiuGame::OnEventResetGame() {
-  StopAllActions();
-  for (const auto& seat : seats_) {
-    seat->OnUserLeave();
-    seat->Reset();
-    // The timer that would have ended the hand is gone with the actions.
-    seat->OnGameEnd();
-  }
-  if (endButtons_) {
-    endButtons_->RemoveFromParent();
-    endButtons_ = nullptr;
-  }
+void CNiuNiuGame::ClearGameWidgets() {
   HideNNTipMsg();
   if (engine::Node* dim = roulette_.get()) {
     dim->RemoveFromParent();
   }
-  ClearLayers();
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
-  }
 }
 
-engine::Vec2 CNiuNiuGame::BubblePoint(int view) const {
-  const engine::Vec2 head = seats_[static_cast<std::size_t>(view)]->GetWinLoseGoldPos();
-  const engine::Vec2 offset = kBubbleLooks[static_cast<std::size_t>(view)].fromHead;
-  const float s = games::S();
-  return {head.x + offset.x * s, head.y + offset.y * s};
-}
-
-void CNiuNiuGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= kViews) {
-    return;
-  }
-  PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  const BubbleLook& look = kBubbleLooks[static_cast<std::size_t>(view)];
-  const ui::ChatBubbleData data = ui::TablePhraseBubble(look.placement);
-  auto bubble = ui::CTextChatBubble::create(data, text);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(look.anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
-}
-
-void CNiuNiuGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= kViews) {
-    return;
-  }
-  const BubbleLook& look = kBubbleLooks[static_cast<std::size_t>(view)];
-  ui::VoiceChatBubbleData data;
-  data.side = look.voiceSide;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(look.anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
+std::string CNiuNiuGame::PhraseVoice(bool male, int index) const {
+  return NN::PhraseVoice(male, index);
 }
 
 void CNiuNiuGame::PumpChatDlg() {

@@ -5,22 +5,15 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
-#include "engine/input/touch.h"
 #include "games/common/screen.h"
 #include "games/niuniu/view/niuniu_player0.h"
 #include "games/niuniu/view/seat_layout.h"
 #include "games/niuniu/view/sounds.h"
-#include "util/short_name.h"
 
 namespace NN {
 
 namespace {
 
-constexpr engine::Color3B kNameColour{255, 240, 190};
-constexpr engine::Color3B kVipNameColour{255, 0, 0};
-constexpr float kNameFontSize = 20;
-constexpr float kHeadScale = 0.5f;
-constexpr float kDealScale = 0.5f;
 constexpr float kShownScale = 0.8f;
 constexpr float kNiuGap = 20;
 constexpr int kHighlightZ = 1000;
@@ -77,18 +70,25 @@ engine::Ref<CNiuNiuPlayer> CNiuNiuPlayer::create(int view) {
   return seat;
 }
 
-CNiuNiuPlayer::CNiuNiuPlayer(int view) : view_(view) {}
+namespace {
 
-bool CNiuNiuPlayer::init() {
-  SetTouchEnabled(true);
-  SetSwallowsTouches(true);
-  return true;
-}
+constexpr games::BankerHeadLook kHeadLook{
+    "game/niuniu/head_bk.png",
+    "game/niuniu/head_vip.png",
+    0.5f,
+    {-25, 39},
+    1,
+    ui::CHeadGold::kAlignLeft,
+    {44, -20},
+    {44, 10},
+    {0, 0.5f},
+    {255, 240, 190},
+};
+constexpr games::BankerSeatStyle kSeatStyle{"game/niuniu/head_ok.png", 1.0f, 0.5f, 0, kSendCardSound};
 
-void CNiuNiuPlayer::SetLayers(engine::Node* dealLayer, engine::Node* cardLayer) {
-  dealLayer_ = dealLayer;
-  cardLayer_ = cardLayer;
-}
+}  // namespace
+
+CNiuNiuPlayer::CNiuNiuPlayer(int view) : games::CBankerSeat(view, kSeatStyle) {}
 
 engine::Vec2 CNiuNiuPlayer::GetHeadBKPos() const {
   return Look(view_).headBk.At(games::Win(), games::S(), games::SW());
@@ -125,22 +125,6 @@ engine::Vec2 CNiuNiuPlayer::GetNextHandCardPos() const {
   return {first.x + kShownStep * games::S() * static_cast<float>(hand_.size()), first.y};
 }
 
-int CNiuNiuPlayer::GetUserId() const {
-  return player_ == nullptr ? 0 : player_->GetUserId();
-}
-
-int CNiuNiuPlayer::GetChairId() const {
-  return player_ == nullptr ? -1 : player_->GetChairId();
-}
-
-bool CNiuNiuPlayer::IsMale() const {
-  return player_ != nullptr && player_->IsMale();
-}
-
-bool CNiuNiuPlayer::IsVip() const {
-  return player_ != nullptr && player_->IsVip();
-}
-
 void CNiuNiuPlayer::ShowSign(engine::Ref<engine::Sprite>& sign, const char* picture) {
   Drop(sign);
   if (picture == nullptr) {
@@ -154,110 +138,26 @@ void CNiuNiuPlayer::ShowSign(engine::Ref<engine::Sprite>& sign, const char* pict
   }
 }
 
-void CNiuNiuPlayer::RemoveHand() {
-  for (const auto& card : hand_) {
-    if (card) {
-      card->RemoveFromParent();
-    }
-  }
-  hand_.clear();
-}
-
 void CNiuNiuPlayer::Reset() {
-  SetBanker(false);
+  games::CBankerSeat::Reset();
   CleanQiangSign();
   CleanDownChip();
   Drop(highlight_);
-  RemoveHand();
   Drop(niuAnimation_);
 }
 
 void CNiuNiuPlayer::OnUserEnter(ITablePlayer* player) {
-  // A seat taken again drops the old player's sprites first.
-  OnUserLeave();
-  player_ = player;
-  if (player_ == nullptr) {
-    return;
-  }
-  const float s = games::S();
-  const engine::Vec2 bk = GetHeadBKPos();
-  const engine::Vec2 head = GetHeadPos();
-  headBk_ = engine::Sprite::Create("game/niuniu/head_bk.png");
-  if (headBk_) {
-    headBk_->SetScale(s);
-    headBk_->SetPosition(bk);
-    AddChild(headBk_);
-  }
-  head_ = ui::CAsynUserHead::create(player_->GetHead(),
-                                    player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
-  if (head_) {
-    head_->SetScale(kHeadScale);
-    head_->SetPosition(head);
-    AddChild(head_);
-  }
-  vip_ = engine::Sprite::Create("game/niuniu/head_vip.png");
-  if (vip_) {
-    vip_->SetScale(s);
-    vip_->SetPosition(head.x - 25 * s, head.y + 39 * s);
-    vip_->SetVisible(player_->IsVip());
-    AddChild(vip_);
-  }
-  gold_ = ui::CGameHeadGold::create();
-  if (gold_) {
-    // A window-sized layer centred on its origin: it scales about that point.
-    gold_->SetAnchorPoint({0, 0});
-    gold_->SetScale(s);
-    gold_->SetAlign(0);
-    gold_->SetPosition(head.x + 44 * s, head.y - 20 * s);
-    gold_->SetNum(player_->GetGold(), true);
-    AddChild(gold_);
-  }
-  name_ = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
-  if (name_) {
-    name_->SetAnchorPoint({0, 0.5f});
-    name_->SetColor(player_->IsVip() ? kVipNameColour : kNameColour);
-    name_->SetPosition(head.x + 44 * s, head.y + 10 * s);
-    AddChild(name_);
-  }
+  ShowHead(player, kHeadLook, GetHeadBKPos(), GetHeadPos());
 }
 
 void CNiuNiuPlayer::OnUserLeave() {
-  player_ = nullptr;
-  headTouched_ = false;
-  Drop(headBk_);
-  Drop(head_);
-  Drop(vip_);
-  Drop(gold_);
-  Drop(name_);
+  games::CBankerSeat::OnUserLeave();
   Drop(bankerBadge_);
   Drop(highlight_);
-  Drop(ready_);
-}
-
-void CNiuNiuPlayer::UpdateGold(int gold) {
-  if (gold_) {
-    gold_->SetNum(gold);
-  }
-}
-
-void CNiuNiuPlayer::SetIsReady(bool ready) {
-  if (!ready) {
-    Drop(ready_);
-    return;
-  }
-  if (ready_) {
-    return;
-  }
-  ready_ = engine::Sprite::Create("game/niuniu/head_ok.png");
-  if (ready_) {
-    ready_->SetScale(games::S());
-    ready_->SetPosition(GetReadyPos());
-    AddChild(ready_);
-  }
 }
 
 void CNiuNiuPlayer::SetBanker(bool banker) {
-  banker_ = banker;
+  games::CBankerSeat::SetBanker(banker);
   if (!banker) {
     Drop(bankerBadge_);
     return;
@@ -327,53 +227,6 @@ void CNiuNiuPlayer::CleanDownChip() {
   Drop(chipSign_);
 }
 
-void CNiuNiuPlayer::SendHandCard(std::uint8_t card, float delay, int z) {
-  engine::Node* deal = dealLayer_.get();
-  engine::Node* cards = cardLayer_.get();
-  if (deal == nullptr || cards == nullptr) {
-    return;
-  }
-  auto sprite = CNiuNiuCard::CreateCard(card, false);
-  if (!sprite) {
-    return;
-  }
-  const float s = games::S();
-  const engine::Size win = games::Win();
-  sprite->SetScale(kDealScale * s);
-  sprite->SetPosition(win.width / 2 + static_cast<float>(z), win.height / 2);
-  deal->AddChild(sprite, z);
-  sprite->Move(GetInitNextHandCardPos(), GetHandCardScale() * s, delay, cards);
-  hand_.push_back(sprite);
-  engine::WeakRef<CNiuNiuPlayer> self(this);
-  RunAction(engine::Sequence::Create({engine::Delay::Create(delay), engine::Call::Create([self] {
-                                        if (CNiuNiuPlayer* seat = self.get()) {
-                                          seat->PlaySendCardEffect();
-                                        }
-                                      })}));
-}
-
-void CNiuNiuPlayer::PlaySendCardEffect() {
-  PlaySound(kSendCardSound);
-}
-
-void CNiuNiuPlayer::SendHandCard(const Cards& cards, int count) {
-  engine::Node* layer = cardLayer_.get();
-  if (layer == nullptr) {
-    return;
-  }
-  const float s = games::S();
-  for (int i = 0; i < count && i < static_cast<int>(cards.size()); ++i) {
-    auto sprite = CNiuNiuCard::CreateCard(cards[static_cast<std::size_t>(i)], false);
-    if (!sprite) {
-      continue;
-    }
-    sprite->SetScale(GetHandCardScale() * s);
-    sprite->SetPosition(GetInitNextHandCardPos());
-    layer->AddChild(sprite);
-    hand_.push_back(sprite);
-  }
-}
-
 void CNiuNiuPlayer::ShowHandCard(const Cards& cards) {
   for (std::size_t i = 0; i < 4 && i < cards.size() && i < hand_.size(); ++i) {
     hand_[i]->ShowCard(cards[i]);
@@ -383,10 +236,10 @@ void CNiuNiuPlayer::ShowHandCard(const Cards& cards) {
 void CNiuNiuPlayer::ShowNiu(int handType, const Cards& cards) {
   RemoveHand();
   Drop(niuAnimation_);
-  engine::Node* layer = cardLayer_.get();
+  engine::Node* layer = CardLayer();
   const float s = games::S();
   for (std::size_t i = 0; layer != nullptr && i < cards.size() && i < kHandSize; ++i) {
-    auto sprite = CNiuNiuCard::CreateCard(cards[i], false);
+    auto sprite = NewCard(cards[i]);
     if (!sprite) {
       continue;
     }
@@ -406,32 +259,6 @@ void CNiuNiuPlayer::ShowNiu(int handType, const Cards& cards) {
   niuAnimation_->SetPosition(at.x - 100 * s, at.y - 40 * s);
   AddChild(niuAnimation_);
   niuAnimation_->Play(kNiuMovements[static_cast<std::size_t>(handType)], 0);
-}
-
-bool CNiuNiuPlayer::HitTestHead(engine::Vec2 world) const {
-  if (player_ == nullptr || !headBk_) {
-    return false;
-  }
-  const engine::Size size = headBk_->ContentSize();
-  const float s = games::S();
-  const engine::Vec2 at = headBk_->Position();
-  const engine::Vec2 anchor = headBk_->AnchorPoint();
-  const engine::Rect box{at.x - size.width * s * anchor.x, at.y - size.height * s * anchor.y, size.width * s,
-                         size.height * s};
-  return box.ContainsPoint(ConvertToNodeSpace(world));
-}
-
-bool CNiuNiuPlayer::touchBegan(const engine::Touch& touch) {
-  headTouched_ = HitTestHead(touch.Location());
-  return headTouched_;
-}
-
-void CNiuNiuPlayer::touchEnded(const engine::Touch& touch) {
-  const bool inside = headTouched_ && HitTestHead(touch.Location());
-  headTouched_ = false;
-  if (inside && headClick_) {
-    headClick_(view_);
-  }
 }
 
 }  // namespace NN

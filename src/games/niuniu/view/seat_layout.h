@@ -5,20 +5,12 @@
 #include <array>
 
 #include "engine/scene/geometry.h"
+#include "games/banker/banker_table.h"
+#include "games/banker/table_place.h"
 
 namespace NN {
 
-struct TablePlace {
-  float wx = 0;
-  float swx = 0;
-  float sx = 0;
-  float hy = 0;
-  float sy = 0;
-
-  engine::Vec2 At(engine::Size win, float s, float sw) const {
-    return {wx * win.width + swx * sw + sx * s, hy * win.height + sy * s};
-  }
-};
+using games::TablePlace;
 
 struct SeatLook {
   TablePlace headBk;
@@ -30,7 +22,7 @@ struct SeatLook {
   TablePlace firstShown;  // the n-th revealed card is 35 s further right
 };
 
-inline constexpr int kViews = 5;
+inline constexpr int kViews = games::kBankerViews;
 inline constexpr float kShownStep = 35;
 
 inline constexpr std::array<SeatLook, kViews> kSeatLooks{{
@@ -42,14 +34,7 @@ inline constexpr std::array<SeatLook, kViews> kSeatLooks{{
 }};
 
 // Where a chat bubble of a view stands from its head, which way it points and where its tail is.
-struct BubbleLook {
-  engine::Vec2 fromHead;  // times s
-  engine::Vec2 anchor;
-  int placement;
-  int voiceSide;
-};
-
-inline constexpr std::array<BubbleLook, kViews> kBubbleLooks{{
+inline constexpr std::array<games::BankerBubbleLook, kViews> kBubbleLooks{{
     {{-10, 74}, {0, 0.5f}, 0, 0},
     {{-103, 0}, {1, 0.5f}, 3, 1},
     {{-103, -13}, {1, 0.5f}, 3, 1},

@@ -1,4 +1,4 @@
-#include "games/niuniu/view/niuniu_card.h"
+#include "games/banker/banker_card.h"
 
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
@@ -7,7 +7,7 @@
 #include "engine/system/log.h"
 #include "games/common/poker_card.h"
 
-namespace NN {
+namespace games {
 
 namespace {
 
@@ -15,7 +15,7 @@ namespace {
 constexpr float kLift = 150 * 0.15f;
 
 engine::Ref<engine::Sprite> CentredPicture(std::uint8_t card, engine::Size in) {
-  auto picture = engine::Sprite::Create(CNiuNiuCard::GetResId(card));
+  auto picture = engine::Sprite::Create(CBankerCard::GetResId(card));
   if (picture) {
     picture->SetPosition(in.width / 2, in.height / 2);
   }
@@ -24,20 +24,21 @@ engine::Ref<engine::Sprite> CentredPicture(std::uint8_t card, engine::Size in) {
 
 }  // namespace
 
-std::string CNiuNiuCard::GetResId(std::uint8_t card) {
+std::string CBankerCard::GetResId(std::uint8_t card) {
   return games::CardPicture(card);
 }
 
-engine::Ref<CNiuNiuCard> CNiuNiuCard::CreateCard(std::uint8_t card, bool flag) {
-  auto sprite = engine::MakeRef<CNiuNiuCard>();
+engine::Ref<CBankerCard> CBankerCard::CreateCard(std::uint8_t card, bool flag) {
+  auto sprite = engine::MakeRef<CBankerCard>();
   if (!sprite->Init(card, flag)) {
     return nullptr;
   }
   return sprite;
 }
 
-bool CNiuNiuCard::Init(std::uint8_t card, bool flag) {
+bool CBankerCard::Init(std::uint8_t card, bool flag) {
   card_ = card;
+  sortKey_ = card;
   flag_ = flag;
   engine::Texture* texture = engine::TextureCache::instance().Add(GetResId(card));
   if (texture == nullptr) {
@@ -51,7 +52,7 @@ bool CNiuNiuCard::Init(std::uint8_t card, bool flag) {
   return true;
 }
 
-void CNiuNiuCard::ShowCard(std::uint8_t card) {
+void CBankerCard::ShowCard(std::uint8_t card) {
   card_ = card;
   if (next_) {
     next_->StopAllActions();
@@ -72,11 +73,11 @@ void CNiuNiuCard::ShowCard(std::uint8_t card) {
     picture_->RunAction(
         engine::Sequence::Create({engine::OrbitTurn::Create(kFlipHalf, 0, -90), engine::Hide::Create()}));
   }
-  engine::WeakRef<CNiuNiuCard> self(this);
+  engine::WeakRef<CBankerCard> self(this);
   next_->RunAction(
       engine::Sequence::Create({engine::Delay::Create(kFlipHalf), engine::Show::Create(),
                                 engine::OrbitTurn::Create(kFlipHalf, 90, -90), engine::Call::Create([self] {
-                                  CNiuNiuCard* card = self.get();
+                                  CBankerCard* card = self.get();
                                   if (card == nullptr || !card->next_) {
                                     return;
                                   }
@@ -88,28 +89,30 @@ void CNiuNiuCard::ShowCard(std::uint8_t card) {
                                 })}));
 }
 
-float CNiuNiuCard::GetSelectYPos() const {
+float CBankerCard::GetSelectYPos() const {
   return ScaleY() * kLift;
 }
 
-bool CNiuNiuCard::SetIsSelect(bool select, bool) {
+bool CBankerCard::SetIsSelect(bool select, bool) {
   if (select == selected_) {
     return false;
   }
   const float lift = GetSelectYPos();
   engine::Log("Poker Move dis = %f", lift);
   selected_ = select;
-  SetPositionY(PositionY() + (select ? lift : -lift));
+  if (lifts_) {
+    SetPositionY(PositionY() + (select ? lift : -lift));
+  }
   return true;
 }
 
-void CNiuNiuCard::Move(engine::Vec2 point, float scale, float delay, engine::Node* layer) {
+void CBankerCard::Move(engine::Vec2 point, float scale, float delay, engine::Node* layer) {
   layer_ = layer;
-  engine::WeakRef<CNiuNiuCard> self(this);
+  engine::WeakRef<CBankerCard> self(this);
   RunAction(engine::Sequence::Create({
       engine::Delay::Create(delay),
       engine::Call::Create([self] {
-        if (CNiuNiuCard* card = self.get()) {
+        if (CBankerCard* card = self.get()) {
           card->ReaddCard();
         }
       }),
@@ -118,23 +121,23 @@ void CNiuNiuCard::Move(engine::Vec2 point, float scale, float delay, engine::Nod
   }));
 }
 
-void CNiuNiuCard::ReaddCard() {
+void CBankerCard::ReaddCard() {
   engine::Node* layer = layer_.get();
   if (layer == nullptr || Parent() == layer) {
     return;
   }
-  engine::Ref<CNiuNiuCard> keep(this);
+  engine::Ref<CBankerCard> keep(this);
   // Leaving the old parent must not stop the flight that runs on the card.
   RemoveFromParent(false);
   layer->AddChild(this, 0);
 }
 
-engine::Rect CNiuNiuCard::rect() const {
+engine::Rect CBankerCard::rect() const {
   return {0, 0, ContentSize().width, ContentSize().height};
 }
 
-bool CNiuNiuCard::IsTouchInside(engine::Vec2 world) const {
+bool CBankerCard::IsTouchInside(engine::Vec2 world) const {
   return rect().ContainsPoint(ConvertToNodeSpace(world));
 }
 
-}  // namespace NN
+}  // namespace games

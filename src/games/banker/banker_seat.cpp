@@ -1,0 +1,219 @@
+#include "games/banker/banker_seat.h"
+
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
+#include "engine/action/interval_actions.h"
+#include "engine/input/touch.h"
+#include "games/common/screen.h"
+#include "table/table_environment.h"
+#include "util/short_name.h"
+
+namespace games {
+
+namespace {
+
+constexpr engine::Color3B kVipNameColour{255, 0, 0};
+constexpr float kNameFontSize = 20;
+
+}  // namespace
+
+bool CBankerSeat::init() {
+  SetTouchEnabled(true);
+  SetSwallowsTouches(true);
+  return true;
+}
+
+void CBankerSeat::SetLayers(engine::Node* dealLayer, engine::Node* cardLayer) {
+  dealLayer_ = dealLayer;
+  cardLayer_ = cardLayer;
+}
+
+int CBankerSeat::GetUserId() const {
+  return player_ == nullptr ? 0 : player_->GetUserId();
+}
+
+int CBankerSeat::GetChairId() const {
+  return player_ == nullptr ? -1 : player_->GetChairId();
+}
+
+bool CBankerSeat::IsMale() const {
+  return player_ != nullptr && player_->IsMale();
+}
+
+bool CBankerSeat::IsVip() const {
+  return player_ != nullptr && player_->IsVip();
+}
+
+engine::Ref<CBankerCard> CBankerSeat::NewCard(std::uint8_t card) const {
+  return CBankerCard::CreateCard(card, false);
+}
+
+void CBankerSeat::RemoveHand() {
+  for (const auto& card : hand_) {
+    if (card) {
+      card->RemoveFromParent();
+    }
+  }
+  hand_.clear();
+}
+
+void CBankerSeat::Reset() {
+  SetBanker(false);
+  RemoveHand();
+}
+
+void CBankerSeat::OnUserLeave() {
+  player_ = nullptr;
+  headTouched_ = false;
+  Drop(headBk_);
+  Drop(ready_);
+  Drop(head_);
+  Drop(vip_);
+  Drop(gold_);
+  Drop(name_);
+}
+
+void CBankerSeat::ShowHead(ITablePlayer* player, const BankerHeadLook& look, engine::Vec2 plateAt,
+                           engine::Vec2 headAt) {
+  OnUserLeave();
+  player_ = player;
+  if (player_ == nullptr) {
+    return;
+  }
+  const float s = S();
+  const auto from = [&](engine::Vec2 offset) { return engine::Vec2{headAt.x + offset.x * s, headAt.y + offset.y * s}; };
+  headBk_ = engine::Sprite::Create(look.plate);
+  if (headBk_) {
+    headBk_->SetScale(s);
+    headBk_->SetPosition(plateAt);
+    AddChild(headBk_);
+  }
+  head_ = ui::CAsynUserHead::create(player_->GetHead(),
+                                    player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
+  if (head_) {
+    head_->SetScale(look.headScale);
+    head_->SetPosition(headAt);
+    AddChild(head_);
+  }
+  vip_ = engine::Sprite::Create(look.vipBadge);
+  if (vip_) {
+    vip_->SetScale(s);
+    vip_->SetPosition(from(look.vipFromHead));
+    vip_->SetVisible(player_->IsVip());
+    AddChild(vip_);
+  }
+  gold_ = ui::CGameHeadGold::create();
+  if (gold_) {
+    // A window-sized layer centred on its origin: it scales about that point.
+    gold_->SetAnchorPoint({0, 0});
+    gold_->SetScale(look.goldScale * s);
+    gold_->SetAlign(look.goldAlign);
+    gold_->SetPosition(from(look.goldFromHead));
+    gold_->SetNum(player_->GetGold(), true);
+    AddChild(gold_);
+  }
+  name_ = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
+  if (name_) {
+    name_->SetAnchorPoint(look.nameAnchor);
+    name_->SetColor(player_->IsVip() ? kVipNameColour : look.nameColour);
+    name_->SetPosition(from(look.nameFromHead));
+    AddChild(name_);
+  }
+}
+
+void CBankerSeat::UpdateGold(int gold) {
+  if (gold_) {
+    gold_->SetNum(gold);
+  }
+}
+
+void CBankerSeat::SetIsReady(bool ready) {
+  if (!ready) {
+    Drop(ready_);
+    return;
+  }
+  if (ready_) {
+    return;
+  }
+  ready_ = engine::Sprite::Create(style_.readyPicture);
+  if (ready_) {
+    ready_->SetScale(style_.readyScale * S());
+    ready_->SetPosition(GetReadyPos());
+    AddChild(ready_);
+  }
+}
+
+void CBankerSeat::SendHandCard(std::uint8_t card, float delay, int z) {
+  engine::Node* deal = dealLayer_.get();
+  engine::Node* cards = cardLayer_.get();
+  if (deal == nullptr || cards == nullptr) {
+    return;
+  }
+  auto sprite = NewCard(card);
+  if (!sprite) {
+    return;
+  }
+  const float s = S();
+  const engine::Size win = Win();
+  sprite->SetScale(style_.dealScale * s);
+  sprite->SetPosition(win.width / 2 + static_cast<float>(z), win.height / 2 + style_.dealRise * s);
+  deal->AddChild(sprite, z);
+  sprite->Move(GetInitNextHandCardPos(), GetHandCardScale() * s, delay, cards);
+  hand_.push_back(sprite);
+  engine::WeakRef<CBankerSeat> self(this);
+  RunAction(engine::Sequence::Create({engine::Delay::Create(delay), engine::Call::Create([self] {
+                                        if (CBankerSeat* seat = self.get()) {
+                                          seat->PlaySendCardEffect();
+                                        }
+                                      })}));
+}
+
+void CBankerSeat::PlaySendCardEffect() {
+  TableEnvironment().PlaySndEffect(style_.dealSound);
+}
+
+void CBankerSeat::SendHandCard(const Cards& cards, int count) {
+  engine::Node* layer = cardLayer_.get();
+  if (layer == nullptr) {
+    return;
+  }
+  const float s = S();
+  for (int i = 0; i < count && i < static_cast<int>(cards.size()); ++i) {
+    auto sprite = NewCard(cards[static_cast<std::size_t>(i)]);
+    if (!sprite) {
+      continue;
+    }
+    sprite->SetScale(GetHandCardScale() * s);
+    sprite->SetPosition(GetInitNextHandCardPos());
+    layer->AddChild(sprite);
+    hand_.push_back(sprite);
+  }
+}
+
+bool CBankerSeat::HitTestHead(engine::Vec2 world) const {
+  if (player_ == nullptr || !headBk_) {
+    return false;
+  }
+  const engine::Size size = headBk_->ContentSize();
+  const float s = S();
+  const engine::Vec2 at = headBk_->Position();
+  const engine::Vec2 anchor = headBk_->AnchorPoint();
+  const engine::Rect box{at.x - size.width * s * anchor.x, at.y - size.height * s * anchor.y, size.width * s,
+                         size.height * s};
+  return box.ContainsPoint(ConvertToNodeSpace(world));
+}
+
+bool CBankerSeat::touchBegan(const engine::Touch& touch) {
+  headTouched_ = HitTestHead(touch.Location());
+  return headTouched_;
+}
+
+void CBankerSeat::touchEnded(const engine::Touch& touch) {
+  const bool inside = headTouched_ && HitTestHead(touch.Location());
+  headTouched_ = false;
+  if (inside && headClick_) {
+    headClick_(view_);
+  }
+}
+
+}  // namespace games

@@ -1,0 +1,138 @@
+// A seat view of a five-seat banker table, as far as every such table draws it alike: the seated player and the
+// answers about them, the ready sign, the tap on the head plate, the cards dealt to the seat from the table centre or
+// laid out at once, and the flags of the banker and of a seat in the hand. Each game supplies its pictures by data and
+// its places, head and signs by overrides.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/scene/layer.h"
+#include "engine/widget/label.h"
+#include "engine/widget/sprite.h"
+#include "games/banker/banker_card.h"
+#include "table/table_player.h"
+#include "ui/asyn_user_head.h"
+#include "ui/game_head_gold.h"
+
+namespace games {
+
+// What a game's seats differ in beside their places.
+struct BankerSeatStyle {
+  const char* readyPicture;
+  float readyScale;  // times s
+  float dealScale;   // a card leaving the table centre, times s
+  float dealRise;    // the centre's height above the window's middle, times s
+  const char* dealSound;
+};
+
+// How a game draws the seated player: the plate behind the head (also the head tap's area), the head picture, the VIP
+// badge, the coins and the name, placed from the head's point.
+struct BankerHeadLook {
+  const char* plate;
+  const char* vipBadge;
+  float headScale;            // not times s
+  engine::Vec2 vipFromHead;   // times s
+  float goldScale;            // times s
+  int goldAlign;              // a CHeadGold alignment
+  engine::Vec2 goldFromHead;  // times s
+  engine::Vec2 nameFromHead;  // times s
+  engine::Vec2 nameAnchor;
+  engine::Color3B nameColour;  // a VIP's name is red
+};
+
+class CBankerSeat : public engine::Layer {
+ public:
+  using Cards = std::vector<std::uint8_t>;
+  using CardList = std::vector<engine::Ref<CBankerCard>>;
+  using HeadClick = std::function<void(int view)>;
+
+  CBankerSeat(int view, const BankerSeatStyle& style) : view_(view), style_(style) {}
+  virtual bool init();
+
+  // The table's layers the seat's cards fly through and lie in.
+  void SetLayers(engine::Node* dealLayer, engine::Node* cardLayer);
+
+  virtual void Reset();
+  virtual void OnUserEnter(ITablePlayer* player) = 0;
+  virtual void OnUserLeave();
+  virtual void OnGameStart() { gaming_ = true; }
+  virtual void OnGameEnd() { gaming_ = false; }
+  // The deal: one card flies from the table centre after `delay` seconds.
+  virtual void SendHandCard(std::uint8_t card, float delay, int z);
+  // A restore: `count` cards lie in the hand at once.
+  virtual void SendHandCard(const Cards& cards, int count);
+  virtual void SetBanker(bool banker) { banker_ = banker; }
+  virtual bool IsBanker() const { return banker_; }
+  virtual bool IsUserExist() const { return player_ != nullptr; }
+  virtual int GetUserId() const;
+  virtual int GetViewId() const { return view_; }
+  virtual int GetChairId() const;
+  virtual bool IsMale() const;
+  virtual bool IsVip() const;
+  virtual bool IsGaming() const { return gaming_; }
+  virtual bool HitTestHead(engine::Vec2 world) const;
+  virtual void SetIsReady(bool ready);
+  virtual void UpdateGold(int gold);
+  virtual void SetClickHeadCallback(HeadClick callback) { headClick_ = std::move(callback); }
+
+  virtual engine::Vec2 GetWinLoseGoldPos() const = 0;
+  virtual engine::Vec2 GetReadyPos() const = 0;
+  virtual float GetHandCardScale() const = 0;
+  virtual engine::Vec2 GetInitNextHandCardPos() const = 0;
+
+  bool touchBegan(const engine::Touch& touch) override;
+  void touchMoved(const engine::Touch&) override {}
+  void touchEnded(const engine::Touch& touch) override;
+
+  // What the table and tests read.
+  ITablePlayer* player() const { return player_; }
+  const CardList& handCards() const { return hand_; }
+  engine::Sprite* readySign() const { return ready_.get(); }
+  engine::Label* nameLabel() const { return name_.get(); }
+  ui::CGameHeadGold* goldBadge() const { return gold_.get(); }
+
+ protected:
+  template <class T>
+  static void Drop(engine::Ref<T>& node) {
+    if (node) {
+      node->RemoveFromParent();
+      node = nullptr;
+    }
+  }
+  // A card sprite of the game; null when its picture is missing.
+  virtual engine::Ref<CBankerCard> NewCard(std::uint8_t card) const;
+  void RemoveHand();
+  // Seats the player and draws the head: the plate at `plateAt`, the rest from `headAt`. A seat taken again drops the
+  // old player's sprites first.
+  void ShowHead(ITablePlayer* player, const BankerHeadLook& look, engine::Vec2 plateAt, engine::Vec2 headAt);
+  // The head picture and the VIP badge, which some tables dim while the seat's groups are shown.
+  ui::CAsynUserHead* headPicture() const { return head_.get(); }
+  engine::Sprite* vipBadge() const { return vip_.get(); }
+  engine::Node* CardLayer() const { return cardLayer_.get(); }
+  // The plate a tap on the head is tested against; set by the game's OnUserEnter.
+  engine::Ref<engine::Sprite> headBk_;
+
+  int view_ = 0;
+  ITablePlayer* player_ = nullptr;
+  bool banker_ = false;
+  bool gaming_ = false;
+  CardList hand_;
+
+ private:
+  void PlaySendCardEffect();
+
+  BankerSeatStyle style_;
+  engine::Ref<engine::Sprite> ready_;
+  engine::Ref<ui::CAsynUserHead> head_;
+  engine::Ref<engine::Label> name_;
+  engine::Ref<engine::Sprite> vip_;
+  engine::Ref<ui::CGameHeadGold> gold_;
+  engine::WeakRef<engine::Node> dealLayer_;
+  engine::WeakRef<engine::Node> cardLayer_;
+  bool headTouched_ = false;
+  HeadClick headClick_;
+};
+
+}  // namespace games

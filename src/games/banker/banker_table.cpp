@@ -1,0 +1,348 @@
+#include "games/banker/banker_table.h"
+
+#include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
+#include "engine/action/interval_actions.h"
+#include "engine/layout/armature_data.h"
+#include "engine/widget/sprite.h"
+#include "games/common/coin_flight.h"
+#include "games/common/poker_card.h"
+#include "games/common/screen.h"
+#include "games/common/seat_lookup.h"
+#include "games/common/table_button.h"
+#include "match/match_data.h"
+#include "match/screenshot_share.h"
+#include "services/agent_interface.h"
+#include "table/table_environment.h"
+#include "ui/game_rule_panel.h"
+#include "ui/kz_task_icon.h"
+#include "ui/text_chat_bubble.h"
+#include "ui/trumpet_panel.h"
+#include "ui/voice_chat_bubble.h"
+
+namespace games {
+
+namespace {
+
+constexpr float kScoreRiseSeconds = 1;
+constexpr int kTrumpetZ = 20000;
+// The window corners of the corner pictures, as shares of its size, and their anchors.
+constexpr std::array<engine::Vec2, 4> kCornerAt = {{{0, 1}, {0, 0}, {1, 1}, {1, 0}}};
+constexpr float kEndButtonsBelow = 100;
+constexpr int kEndButtonsZ = 1;
+
+}  // namespace
+
+void CBankerTable::InstallSeats(const std::function<engine::Ref<CBankerSeat>(int view)>& make, engine::Node& parent,
+                                int z) {
+  for (int view = 0; view < kBankerViews; ++view) {
+    seats_[view] = make(view);
+    seats_[view]->SetLayers(dealLayer_.get(), cardLayer_.get());
+    seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
+    parent.AddChild(seats_[view], z);
+  }
+}
+
+void CBankerTable::AddCorners(const BankerChrome& chrome) {
+  const engine::Size w = Win();
+  for (std::size_t i = 0; i < chrome.corners.size(); ++i) {
+    if (auto corner = engine::Sprite::Create(chrome.corners[i])) {
+      corner->SetScale(chrome.cornerScale * S());
+      corner->SetAnchorPoint(kCornerAt[i]);
+      corner->SetPosition(kCornerAt[i].x * w.width, kCornerAt[i].y * w.height);
+      AddChild(corner);
+    }
+  }
+}
+
+void CBankerTable::AddChrome(const BankerChrome& chrome, std::string rules) {
+  const float s = S();
+  const engine::Size w = Win();
+  const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
+    AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
+  };
+  edge(chrome.back, [this] { SendLeaveSceneRequest(); });
+  if (!IAgent::sharedAgent()->IsRWClient()) {
+    const std::string title = chrome.title;
+    edge(chrome.help, [this, title, rules = std::move(rules)] {
+      AddChild(ui::CGameRulePanel::create(title.c_str(), rules.c_str()), kPopupZOrder);
+    });
+  }
+  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - chrome.voiceBelowMiddle}, chrome.voice[0], chrome.voice[1]);
+  if (auto icon = ui::CKZTaskIcon::create()) {
+    icon->SetPosition(chrome.taskIcon.x, chrome.taskFromTop ? w.height - chrome.taskIcon.y : chrome.taskIcon.y);
+    AddChild(icon);
+  }
+  edge(chrome.chat, [this] { PumpChatDlg(); });
+  match::MatchResData matchPictures;
+  matchPictures.matchNamePicture = chrome.matchName;
+  CreateMatchPanel({107 * s, w.height - 40 * s}, matchPictures);
+  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
+    trumpet->SetPosition(w.width / 2, w.height - 30);
+    AddChild(trumpet, kTrumpetZ);
+  }
+  if (!IsLocalPlayerOnTable()) {
+    SendPeizhuoRequest();
+  }
+}
+
+void CBankerTable::OnEnter() {
+  CTableBase::OnEnter();
+  for (const char* file : style_.animationFiles) {
+    engine::ArmatureLibrary::instance().AddFile(file);
+  }
+}
+
+void CBankerTable::OnExit() {
+  CTableBase::OnExit();
+  for (const char* file : style_.animationFiles) {
+    engine::ArmatureLibrary::instance().RemoveFile(file);
+  }
+}
+
+int CBankerTable::DealFaceDown(int cards, float firstDelay, float step) {
+  int players = 0;
+  for (const auto& seat : seats_) {
+    if (seat->IsUserExist()) {
+      seat->SetIsReady(false);
+      seat->Reset();
+      seat->OnGameStart();
+      ++players;
+    }
+  }
+  float delay = firstDelay;
+  int z = 5 * players;
+  int dealt = 0;
+  for (int pass = 0; pass < cards; ++pass) {
+    for (const auto& seat : seats_) {
+      if (!seat->IsUserExist() || !seat->IsGaming()) {
+        continue;
+      }
+      seat->SendHandCard(kFaceDown, delay, z);
+      delay += step;
+      --z;
+      ++dealt;
+    }
+  }
+  return dealt;
+}
+
+CBankerSeat* CBankerTable::BankerSeat(int view) const {
+  return view < 0 || view >= kBankerViews ? nullptr : seats_[view].get();
+}
+
+CBankerSeat* CBankerTable::BankerSeatById(int userId) const {
+  return SeatWithUser(seats_, userId);
+}
+
+CBankerSeat* CBankerTable::BankerSeatByChair(int chair) const {
+  return SeatWithChair(seats_, chair);
+}
+
+CBankerSeat* CBankerTable::BankerSeatOfChair(int chair) const {
+  if (chair < 0 || chair >= kChairs) {
+    return nullptr;
+  }
+  return BankerSeat(CalcViewId(chair));
+}
+
+void CBankerTable::After(float seconds, std::function<void()> step) {
+  RunAction(engine::Sequence::Create({engine::Delay::Create(seconds), engine::Call::Create(std::move(step))}));
+}
+
+float CBankerTable::FlyRound(float startTime, const std::vector<int>& deltas, int bankerChair, bool losers) {
+  const CBankerSeat* banker = BankerSeatOfChair(bankerChair);
+  bool flew = false;
+  for (int chair = 0; banker != nullptr && chair < static_cast<int>(deltas.size()); ++chair) {
+    const CBankerSeat* other = BankerSeatOfChair(chair);
+    const int delta = deltas[static_cast<std::size_t>(chair)];
+    if (chair == bankerChair || other == nullptr || (losers ? delta >= 0 : delta <= 0)) {
+      continue;
+    }
+    const engine::Vec2 from = losers ? other->GetWinLoseGoldPos() : banker->GetWinLoseGoldPos();
+    const engine::Vec2 to = losers ? banker->GetWinLoseGoldPos() : other->GetWinLoseGoldPos();
+    FlyCoins(*effectLayer_, style_.coinPicture, from, to, losers ? kLoseCoins : kWinCoins, startTime);
+    flew = true;
+  }
+  if (!flew) {
+    return startTime;
+  }
+  After(startTime, [this] { PlayGoldSnd(); });
+  return startTime + kCoinRoundSeconds;
+}
+
+float CBankerTable::DoLoseGold(float startTime, const std::vector<int>& deltas, int bankerChair) {
+  return FlyRound(startTime, deltas, bankerChair, true);
+}
+
+float CBankerTable::DoWinGold(float startTime, const std::vector<int>& deltas, int bankerChair) {
+  return FlyRound(startTime, deltas, bankerChair, false);
+}
+
+void CBankerTable::DoGameEndGoldText(const std::vector<int>& deltas) {
+  const float s = S();
+  for (int chair = 0; chair < static_cast<int>(deltas.size()); ++chair) {
+    const CBankerSeat* at = BankerSeatOfChair(chair);
+    if (at == nullptr || !at->IsUserExist() || !at->IsGaming()) {
+      continue;
+    }
+    auto text = CreateScoreText(deltas[static_cast<std::size_t>(chair)], style_.scoreLook);
+    text->SetScale(s);
+    text->SetPosition(at->GetWinLoseGoldPos());
+    effectLayer_->AddChild(text);
+    text->RunAction(engine::MoveBy::Create(kScoreRiseSeconds, {0, style_.scoreRise * s}));
+  }
+}
+
+void CBankerTable::PlayGoldSnd() {
+  TableEnvironment().PlaySndEffect(style_.coinSound);
+}
+
+void CBankerTable::OnGameEndStart() {
+  RemoveEndButtons();
+  endButtons_ = CEndButtons::create(
+      style_.endButtonLook, {[this] { OnStartClick(); }, [this] { OnChangeTableClick(); }, [this] { OnShareClick(); }},
+      style_.endButtonsY);
+  const float s = S();
+  const engine::Size w = Win();
+  endButtons_->SetPosition(w.width / 2, w.height / 2 - kEndButtonsBelow * s);
+  AddChild(endButtons_, kEndButtonsZ);
+  for (const auto& seat : seats_) {
+    seat->OnGameEnd();
+  }
+}
+
+void CBankerTable::RemoveEndButtons() {
+  if (endButtons_) {
+    endButtons_->RemoveFromParent();
+    endButtons_ = nullptr;
+  }
+}
+
+void CBankerTable::ClearLayers() {
+  effectLayer_->RemoveAllChildren();
+  cardLayer_->RemoveAllChildren();
+  dealLayer_->RemoveAllChildren();
+}
+
+void CBankerTable::ClearForNextHand() {
+  for (const auto& seat : seats_) {
+    seat->Reset();
+  }
+  RemoveEndButtons();
+  ClearLayers();
+  ClearGameWidgets();
+}
+
+void CBankerTable::OnStartClick() {
+  ClearForNextHand();
+  if (IsLocalPlayerOnTable()) {
+    SendReadyRequest();
+  } else {
+    SendPeizhuoRequest();
+  }
+}
+
+void CBankerTable::OnChangeTableClick() {
+  ClearForNextHand();
+  SendChangeTableRequest();
+}
+
+void CBankerTable::OnShareClick() {
+  match::ShareScreenshot(style_.shareText);
+}
+
+void CBankerTable::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {
+  CBankerSeat* at = BankerSeat(player->GetViewId());
+  if (at == nullptr) {
+    return;
+  }
+  at->OnUserEnter(player);
+  at->SetIsReady(ready);
+  if (local && !playing) {
+    SendReadyRequest();
+  }
+}
+
+void CBankerTable::OnEventUserLeave(int viewSeat, int) {
+  if (CBankerSeat* at = BankerSeat(viewSeat)) {
+    at->OnUserLeave();
+  }
+}
+
+void CBankerTable::OnEventUserReady(ITablePlayer* player) {
+  if (CBankerSeat* at = BankerSeatById(player->GetUserId())) {
+    at->SetIsReady(true);
+  }
+}
+
+void CBankerTable::OnEventUserGoldUpdate(ITablePlayer* player) {
+  CBankerSeat* at = BankerSeat(player->GetViewId());
+  if (at != nullptr && (!style_.goldOnlyInHand || at->IsGaming())) {
+    at->UpdateGold(player->GetGold());
+  }
+}
+
+void CBankerTable::OnEventResetGame() {
+  StopAllActions();
+  for (const auto& seat : seats_) {
+    seat->OnUserLeave();
+    seat->Reset();
+    // The timer that would have ended the hand is gone with the actions.
+    seat->OnGameEnd();
+  }
+  RemoveEndButtons();
+  ClearLayers();
+  ClearGameWidgets();
+  if (!IsLocalPlayerOnTable()) {
+    SendPeizhuoRequest();
+  }
+}
+
+engine::Vec2 CBankerTable::BubblePoint(int view) const {
+  const engine::Vec2 head = seats_[static_cast<std::size_t>(view)]->GetWinLoseGoldPos();
+  const engine::Vec2 offset = style_.bubbles[static_cast<std::size_t>(view)].fromHead;
+  const float s = S();
+  return {head.x + offset.x * s, head.y + offset.y * s};
+}
+
+void CBankerTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
+  const int view = player->GetViewId();
+  if (view < 0 || view >= kBankerViews) {
+    return;
+  }
+  const std::string voice = PhraseVoice(player->IsMale(), phraseId);
+  if (!voice.empty()) {
+    TableEnvironment().PlaySndEffect(voice.c_str());
+  }
+  const BankerBubbleLook& look = style_.bubbles[static_cast<std::size_t>(view)];
+  auto bubble = ui::CTextChatBubble::create(ui::TablePhraseBubble(look.placement), text);
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(S());
+  bubble->SetAnchorPoint(look.anchor);
+  bubble->SetPosition(BubblePoint(view));
+  AddChild(bubble);
+}
+
+void CBankerTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
+  const int view = player->GetViewId();
+  if (view < 0 || view >= kBankerViews) {
+    return;
+  }
+  const BankerBubbleLook& look = style_.bubbles[static_cast<std::size_t>(view)];
+  ui::VoiceChatBubbleData data;
+  data.side = look.voiceSide;
+  data.duration = static_cast<float>(durationMs) / 1000;
+  auto bubble = ui::CVoiceChatBubble::create(data);
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(S());
+  bubble->SetAnchorPoint(look.anchor);
+  bubble->SetPosition(BubblePoint(view));
+  AddChild(bubble);
+}
+
+}  // namespace games

@@ -1,0 +1,161 @@
+// The part of a five-seat banker table that every such game plays alike: five seat views, the deal, card and effect
+// layers, the settlement (coins between the banker and the others, the rising scores, the end buttons and what they
+// clear), the chat bubbles beside the heads and the table events of seated players. A game fills it in with its
+// pictures and places (BankerTableStyle), makes its seats and layers, and adds its own records and steps.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/scene/layer.h"
+#include "games/banker/banker_seat.h"
+#include "games/common/end_buttons.h"
+#include "games/common/score_text.h"
+#include "table/table_base.h"
+
+namespace games {
+
+inline constexpr int kBankerViews = 5;
+
+// Where a chat bubble of a view stands from the seat's head, which way it points and where its tail is.
+struct BankerBubbleLook {
+  engine::Vec2 fromHead;  // times s
+  engine::Vec2 anchor;
+  int placement;
+  int voiceSide;
+};
+
+// The round buttons at the right edge, in window points from the top-right corner (not scaled).
+struct EdgeButton {
+  const char* picture;
+  float fromRight;
+  float fromTop;
+};
+
+// What stands around a banker table's play: the corner pictures, the edge buttons, the voice button, the task icon,
+// the timed-match panel and the marquee.
+struct BankerChrome {
+  std::array<const char*, 4> corners;  // top left, bottom left, top right, bottom right
+  float cornerScale;                   // times s
+  EdgeButton back;
+  EdgeButton help;
+  EdgeButton chat;
+  const char* voice[2];
+  float voiceBelowMiddle;  // not scaled
+  engine::Vec2 taskIcon;   // x from the left, y from the top when `taskFromTop`, else from the bottom
+  bool taskFromTop;
+  const char* matchName;
+  const char* title;
+};
+
+struct BankerTableStyle {
+  const char* coinPicture;
+  const char* coinSound;
+  ScoreTextLook scoreLook;
+  EndButtonLook endButtonLook;
+  float endButtonsY;    // the buttons' height inside their node, which stands 100 s below the middle
+  float scoreRise;      // how far the settlement's scores rise in a second, times s
+  bool goldOnlyInHand;  // a gold update shows only while the seat is in the hand
+  const char* shareText;
+  std::array<BankerBubbleLook, kBankerViews> bubbles;
+  // The skeletal animations loaded while the table is on stage.
+  std::span<const char* const> animationFiles;
+};
+
+class CBankerTable : public CTableBase {
+ public:
+  static constexpr int kChairs = 5;
+  // A round of coins: 15 from each loser to the banker, 10 from the banker to each winner, 0.8 s a round.
+  static constexpr float kCoinRoundSeconds = 0.8f;
+  static constexpr int kLoseCoins = 15;
+  static constexpr int kWinCoins = 10;
+
+  explicit CBankerTable(const BankerTableStyle& style) : style_(style) {}
+
+  void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
+  void OnEventUserLeave(int viewSeat, int reserved) override;
+  void OnEventUserDisconnect(ITablePlayer*) override {}
+  void OnEventUserReconnect(ITablePlayer*) override {}
+  void OnEventUserGoldUpdate(ITablePlayer* player) override;
+  void OnEventUserReady(ITablePlayer* player) override;
+  void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
+  void OnEventEFaceChat(ITablePlayer*, int) override {}
+  void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
+  void OnEventResetGame() override;
+  void OnEnter() override;
+  void OnExit() override;
+
+  // The seat view whose player has the user id or the chair, in view order; null when none.
+  CBankerSeat* BankerSeatById(int userId) const;
+  CBankerSeat* BankerSeatByChair(int chair) const;
+  // The seat of a server chair through CalcViewId; null for a chair that maps to no view.
+  CBankerSeat* BankerSeatOfChair(int chair) const;
+  CBankerSeat* BankerSeat(int view) const;
+  // The seat of a view as the game's own seat class: every seat of a game is made by that game.
+  template <class Seat>
+  Seat* SeatAs(int view) const {
+    return static_cast<Seat*>(BankerSeat(view));
+  }
+  template <class Seat>
+  std::array<Seat*, kBankerViews> SeatsAs() const {
+    std::array<Seat*, kBankerViews> seats{};
+    for (int view = 0; view < kBankerViews; ++view) {
+      seats[static_cast<std::size_t>(view)] = SeatAs<Seat>(view);
+    }
+    return seats;
+  }
+
+  // The settlement: each returns when the next part starts, in seconds from now.
+  float DoLoseGold(float startTime, const std::vector<int>& deltas, int bankerChair);
+  float DoWinGold(float startTime, const std::vector<int>& deltas, int bankerChair);
+  void DoGameEndGoldText(const std::vector<int>& deltas);
+  void PlayGoldSnd();
+  void OnGameEndStart();
+  void OnStartClick();
+  void OnChangeTableClick();
+  void OnShareClick();
+
+  // What tests read.
+  games::CEndButtons* endButtons() const { return endButtons_.get(); }
+  engine::Node* effectLayer() const { return effectLayer_.get(); }
+  engine::Node* cardLayer() const { return cardLayer_.get(); }
+  engine::Node* dealLayer() const { return dealLayer_.get(); }
+
+ protected:
+  // Makes the seat of each view, gives it the layers and the head tap, and adds it to `parent`.
+  void InstallSeats(const std::function<engine::Ref<CBankerSeat>(int view)>& make, engine::Node& parent, int z);
+  void AddCorners(const BankerChrome& chrome);
+  // The edge buttons (help with the rules text), the voice button, the task icon, the match panel and the marquee;
+  // a player who is not on a table yet asks for one.
+  void AddChrome(const BankerChrome& chrome, std::string rules);
+  // The deal's first step: every occupied seat drops its ready sign and last hand and joins the new one; then
+  // `cards` passes of face-down cards fly to the seats in the hand, `step` seconds apart from `firstDelay`, each
+  // pass in view order. Returns how many cards flew.
+  int DealFaceDown(int cards, float firstDelay, float step);
+  // Runs a step after some seconds, as an action of the table, so that a reset stops it.
+  void After(float seconds, std::function<void()> step);
+  // Clears the seats and layers for the next hand (start, change table).
+  void ClearForNextHand();
+  // What a game clears beside the seats and layers, on a reset or before the next hand.
+  virtual void ClearGameWidgets() {}
+  // The voice of a quick phrase; empty plays none.
+  virtual std::string PhraseVoice(bool male, int index) const = 0;
+  void RemoveEndButtons();
+  void ClearLayers();
+
+  std::array<engine::Ref<CBankerSeat>, kBankerViews> seats_;
+  engine::Ref<games::CEndButtons> endButtons_;
+  engine::Ref<engine::Layer> dealLayer_;
+  engine::Ref<engine::Layer> cardLayer_;
+  engine::Ref<engine::Layer> effectLayer_;
+
+ private:
+  float FlyRound(float startTime, const std::vector<int>& deltas, int bankerChair, bool losers);
+  engine::Vec2 BubblePoint(int view) const;
+
+  BankerTableStyle style_;
+};
+
+}  // namespace games
