@@ -10,6 +10,8 @@
 namespace TYG {
 
 using Card = std::uint8_t;
+// A hand's two cards: the first and the second dealt.
+using Hand = std::array<Card, 2>;
 
 constexpr int kDeckSize = 32;
 constexpr int kTypes = 29;

@@ -23,8 +23,6 @@ class ZhuangList;
 class otheruser;
 class TongJi;
 
-using Hand = std::array<Card, 2>;
-
 class CTYGBK : public engine::Layer {
  public:
   // Child tags of the board.
