@@ -222,7 +222,8 @@ void TygGame::ChooseBanker(TableHost& host, Table& table) {
 }
 
 void TygGame::RobotsApply(TableHost& host, Table& table) {
-  if (queue_.size() >= 3) {
+  // A robot applies only when nobody waits behind the banker, so that a player who applies soon banks.
+  if (queue_.size() >= 2) {
     return;
   }
   std::vector<int> candidates;
@@ -549,6 +550,10 @@ bool TygGame::OnMessage(TableHost& host, Table& table, int chair, unsigned opcod
     return true;
   }
   return false;
+}
+
+bool TygGame::KeepsChair(const Table&, int) const {
+  return phase_ != Phase::kIdle && phase_ != Phase::kFree;
 }
 
 void TygGame::OnLeave(TableHost& host, Table& table, int chair) {

@@ -26,7 +26,7 @@ class TygGame final : public TableGame {
   // The gold a banker needs, in base golds.
   static constexpr int kBankerBaseGolds = 100;
   // A robot banker steps down after this many rounds.
-  static constexpr int kRobotBankerRounds = 3;
+  static constexpr int kRobotBankerRounds = 2;
   static constexpr int kRobotBetsAtMost = 3;
 
   enum class Phase { kIdle, kFree, kStart, kBetting, kDice, kDealing, kReveal, kCompare, kSettlement };
@@ -35,6 +35,8 @@ class TygGame final : public TableGame {
   void OnBegin(TableHost& host, Table& table) override;
   bool OnMessage(TableHost& host, Table& table, int chair, unsigned opcode, const void* body, int length) override;
   void OnLeave(TableHost& host, Table& table, int chair) override;
+  // A player whose link drops in a running round keeps the chair and comes back to the round.
+  bool KeepsChair(const Table& table, int chair) const override;
 
   // What tests read.
   Phase phase() const { return phase_; }

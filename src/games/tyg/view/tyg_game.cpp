@@ -329,49 +329,58 @@ std::vector<int> CTYGMJGame::OthersByGold() const {
   return chairs;
 }
 
-bool CTYGMJGame::touchBegan(const engine::Touch& touch) {
-  return touch.Location().x >= 0;
-}
-
-void CTYGMJGame::touchEnded(const engine::Touch& touch) {
-  const engine::Vec2 point = touch.Location();
-  const engine::Vec2 start = touch.StartLocation();
-  const auto on = [&](const engine::Node* node, engine::Vec2 corner) {
-    return node != nullptr && Within(node, start, corner) && Within(node, point, corner);
-  };
+int CTYGMJGame::AreaAt(engine::Vec2 point) const {
   for (int k = 0; k < kSeats; ++k) {
-    engine::Sprite* seat = board_->getChairSpr(k);
-    if (seat != nullptr && seat->ChildCount() > 1 && on(seat, seat->Position())) {
-      if (ITablePlayer* player = TYGLogic::getIPlayer(seats_[static_cast<std::size_t>(k)])) {
-        PumpUserInfo(player->GetViewId(), {0, 0}, true);
-      }
-      return;
+    const engine::Sprite* seat = board_->getChairSpr(k);
+    if (seat != nullptr && seat->ChildCount() > 1 && Within(seat, point, seat->Position())) {
+      return kAreaSeat1 + k;
     }
   }
-  if (engine::Sprite* mine = board_->getMySpr()) {
+  if (const engine::Sprite* mine = board_->getMySpr()) {
     const engine::Size size = mine->ContentSize();
     const engine::Vec2 corner{mine->PositionX() - size.width * mine->ScaleX() / 2,
                               mine->PositionY() - size.height * mine->ScaleY() / 2};
-    if (on(mine, corner)) {
-      PumpUserInfo(0, {0, 0}, true);
-      return;
+    if (Within(mine, point, corner)) {
+      return kAreaOwnSeat;
     }
   }
-  engine::Sprite* banker = board_->getZhuangSpr();
+  const engine::Sprite* banker = board_->getZhuangSpr();
   if (banker != nullptr && banker->IsVisible() && !IsNoChair(banker_) && !IsLocalBanker()) {
     const engine::Vec2 corner{banker->PositionX() - banker->ContentSize().width / 2,
                               banker->PositionY() - banker->ContentSize().height};
-    if (on(banker, corner)) {
-      if (ITablePlayer* player = TYGLogic::getIPlayer(banker_)) {
-        PumpUserInfo(player->GetViewId(), {0, 0}, true);
-      }
-      return;
+    if (Within(banker, point, corner)) {
+      return kAreaBanker;
     }
   }
-  if (engine::Sprite* seat1 = board_->getChairSpr(0)) {
-    if (on(seat1, {10, 540})) {
-      board_->CreateUserList(OthersByGold());
+  if (const engine::Sprite* seat1 = board_->getChairSpr(0)) {
+    if (Within(seat1, point, {10, 540})) {
+      return kAreaOutside;
     }
+  }
+  return kAreaNone;
+}
+
+bool CTYGMJGame::touchBegan(const engine::Touch& touch) {
+  return AreaAt(touch.Location()) != kAreaNone;
+}
+
+void CTYGMJGame::touchEnded(const engine::Touch& touch) {
+  const int area = AreaAt(touch.Location());
+  if (area == kAreaNone || area != AreaAt(touch.StartLocation())) {
+    return;
+  }
+  if (area >= kAreaSeat1 && area < kAreaSeat1 + kSeats) {
+    if (ITablePlayer* player = TYGLogic::getIPlayer(seats_[static_cast<std::size_t>(area - kAreaSeat1)])) {
+      PumpUserInfo(player->GetViewId(), {0, 0}, true);
+    }
+  } else if (area == kAreaOwnSeat) {
+    PumpUserInfo(0, {0, 0}, true);
+  } else if (area == kAreaBanker) {
+    if (ITablePlayer* player = TYGLogic::getIPlayer(banker_)) {
+      PumpUserInfo(player->GetViewId(), {0, 0}, true);
+    }
+  } else if (area == kAreaOutside) {
+    board_->CreateUserList(OthersByGold());
   }
 }
 

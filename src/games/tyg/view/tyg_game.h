@@ -105,6 +105,9 @@ class CTYGMJGame : public CTableBase {
   ui::CTipDialog* rechargeDialog() const { return recharge_.get(); }
 
  private:
+  // The touch areas of the table, tested in this order: the visible seats, the own seat, the banker, the outside box.
+  enum Area : int { kAreaNone = -1, kAreaSeat1 = 0, kAreaOwnSeat = 10, kAreaBanker = 11, kAreaOutside = 12 };
+  int AreaAt(engine::Vec2 point) const;
   void ReseteDate();
   bool IsLocalBanker() const { return banker_ == ownChair_; }
   void ShowOwnStakes();
