@@ -32,6 +32,7 @@
 #include "games/fish/messages.h"
 #include "games/holdem/messages.h"
 #include "games/niuniu/messages.h"
+#include "games/tyg/messages.h"
 #include "games/xiangqi/messages.h"
 #include "lobby/lobby_scene.h"
 #include "protocol/knockout_match.h"
@@ -129,6 +130,14 @@ std::vector<Sender> Niuniu() {
                  MSG_NN_QIANG, MSG_NN_RECONNECT, MSG_NN_SENDCARD, MSG_NN_SHOWCARD>();
 }
 
+std::vector<Sender> Tyg() {
+  using namespace plovex;
+  return Records<MSG_TYG_GAME_FREE, MSG_TYG_GAME_STAR, MSG_TYG_GAME_BETDOWN, MSG_TYG_GAME_TOUZI, MSG_TYG_GAME_FAPAI,
+                 MSG_TYG_GAME_CUOCARD, MSG_TYG_RECONNECT, MSG_TYG_GAME_BIJIAOCARD, MSG_TYG_GAME_END, MSG_TYG_GAME_BET,
+                 MSG_TYG_ZhuangList, MSG_TYG_TongJiList, MSG_TYG_ChairDate, MSG_TYG_updateViewChair,
+                 MSG_TYG_isBankerWin, MSG_TYG_StopGame, MSG_TYG_UpDateGold, MSG_TYG_BESTDOWN, MSG_TYG_userleave>();
+}
+
 // Hold'em speaks packed structures: each of its size, and those that end in a list with an over-long one.
 std::vector<Sender> Holdem() {
   using namespace Holdem;
@@ -201,9 +210,15 @@ void PrintTo(const SceneRow& row, std::ostream* out) {
 }
 
 const SceneRow kScenes[] = {
-    {"lobby", 0, &Lobby},        {"doudizhu", 5001, &Doudizhu}, {"niuniu", 5002, &Niuniu},
-    {"holdem", 5008, &Holdem},   {"changsha", 6004, &Changsha}, {"army_chess", 7001, &ArmyChess},
-    {"xiangqi", 7002, &Xiangqi}, {"fish", 7003, &FishTable},
+    {"lobby", 0, &Lobby},
+    {"doudizhu", 5001, &Doudizhu},
+    {"niuniu", 5002, &Niuniu},
+    {"tyg", 5003, &Tyg},
+    {"holdem", 5008, &Holdem},
+    {"changsha", 6004, &Changsha},
+    {"army_chess", 7001, &ArmyChess},
+    {"xiangqi", 7002, &Xiangqi},
+    {"fish", 7003, &FishTable},
 };
 
 // The game whose table the lobby's row visits before and after its pass, to leave the lobby it measures.

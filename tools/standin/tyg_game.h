@@ -53,6 +53,8 @@ class TygGame final : public TableGame {
   // The gold each chair gains or loses in this round's settlement; the banker's is minus the sum of the others.
   std::array<long long, kChairs> Settlement() const;
   long long TotalStakes() const;
+  // The phase as the round's records number it (0 free to 7 settlement).
+  int ProtocolPhase() const;
 
  private:
   void Free(TableHost& host, Table& table);
@@ -81,7 +83,6 @@ class TygGame final : public TableGame {
   bool IsRobot(const Table& table, int chair) const;
   long long BankerGoldNeeded(const Table& table) const;
   int StakeOf(int chair) const;
-  int ProtocolPhase() const;
 
   Phase phase_ = Phase::kIdle;
   int banker_ = -1;

@@ -4,6 +4,7 @@
 // and the link lost in a round.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <numeric>
 #include <string>
 
@@ -18,10 +19,12 @@
 #include "services/user_interface.h"
 #include "standin/standin_server.h"
 #include "standin/tyg_game.h"
+#include "support/build_paths.h"
 #include "support/client_flow.h"
 #include "support/find_node.h"
 #include "support/flow_find.h"
 #include "support/flow_lobby.h"
+#include "tyg/flows/tyg_flow_steps.h"
 #include "ui/text_chat_bubble.h"
 
 namespace {
@@ -31,21 +34,14 @@ using support::FindOnStage;
 using support::FlowLobby;
 using Phase = TygGame::Phase;
 
-TYG::CTYGMJGame* Game() {
-  return FindOnStage<TYG::CTYGMJGame>();
-}
+using tyg_flow::Game;
+using tyg_flow::ServerGame;
+using tyg_flow::Tap;
 
-TygGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-  return support::LocalGame<TygGame>(flow, chair);
-}
-
-bool Tap(support::ClientFlow& flow, const engine::Node* node) {
-  if (node == nullptr || !node->IsVisibleOnScreen()) {
-    return false;
-  }
-  flow.host().Tap(support::ClientFlow::Centre(*node));
-  flow.Frames(2);
-  return true;
+// The screenshots of the game go to their own folder.
+std::string Shot(support::ClientFlow& flow, const std::string& name) {
+  std::filesystem::create_directories(support::ScreenshotDir("tyg"));
+  return flow.Screenshot("tyg/" + name);
 }
 
 // A round lasts about 35 s; a frame is a thirtieth of a second.
@@ -62,14 +58,7 @@ class TygFlow : public ::testing::Test {
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
 
-  static void SitDown(support::ClientFlow& flow) {
-    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.gameId = plovex::kPidTyg;
-    enter.grade = 1;
-    INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([&] { return Game() != nullptr && ServerGame(flow) != nullptr; }, 900));
-  }
+  static void SitDown(support::ClientFlow& flow) { tyg_flow::SitDown(flow); }
 
   static bool WaitForPhase(support::ClientFlow& flow, Phase phase) {
     return flow.WaitFor(
@@ -88,16 +77,7 @@ class TygFlow : public ::testing::Test {
     flow.Frames(20);
   }
 
-  // The door totals on the screen are the server's.
-  static void ExpectTotalsMatch(support::ClientFlow& flow) {
-    TygGame* server = ServerGame(flow);
-    ASSERT_NE(server, nullptr);
-    for (int d = 0; d < TYG::kDoors; ++d) {
-      const auto& door = server->stakes()[static_cast<std::size_t>(d)];
-      const int total = std::accumulate(door.begin(), door.end(), 0);
-      EXPECT_EQ(Game()->doorTotals()[static_cast<std::size_t>(d)], total) << "door " << d + 1;
-    }
-  }
+  static void ExpectTotalsMatch(support::ClientFlow& flow) { tyg_flow::ExpectTotalsMatch(flow); }
 
   // Bets one chip by touch on each door and waits for each to count on the server; false when the local player
   // banks (no chips).
@@ -156,31 +136,31 @@ class TygFlow : public ::testing::Test {
     ASSERT_TRUE(WaitForPhase(flow, Phase::kBetting));
     flow.Frames(30);
     if (shots) {
-      EXPECT_FALSE(flow.Screenshot("tyg_bet_" + size).empty());
+      EXPECT_FALSE(Shot(flow, "tyg_bet_" + size).empty());
     }
     BetOnEveryDoor(flow, round);
     ASSERT_TRUE(WaitForPhase(flow, Phase::kDice));
     flow.Frames(8);
     ExpectTotalsMatch(flow);
     if (shots) {
-      EXPECT_FALSE(flow.Screenshot("tyg_dice_" + size).empty());
+      EXPECT_FALSE(Shot(flow, "tyg_dice_" + size).empty());
     }
     ASSERT_TRUE(WaitForPhase(flow, Phase::kDealing));
     flow.Frames(80);
     EXPECT_EQ(Game()->board()->dealCount(), 0);
     if (shots) {
-      EXPECT_FALSE(flow.Screenshot("tyg_deal_" + size).empty());
+      EXPECT_FALSE(Shot(flow, "tyg_deal_" + size).empty());
     }
     ASSERT_TRUE(WaitForPhase(flow, Phase::kReveal));
     flow.Frames(50);
     if (shots) {
-      EXPECT_FALSE(flow.Screenshot("tyg_reveal_" + size).empty());
+      EXPECT_FALSE(Shot(flow, "tyg_reveal_" + size).empty());
     }
     ASSERT_TRUE(WaitForPhase(flow, Phase::kCompare));
     flow.Frames(5);
     ExpectFacesMatch(flow);
     if (shots) {
-      EXPECT_FALSE(flow.Screenshot("tyg_compare_" + size).empty());
+      EXPECT_FALSE(Shot(flow, "tyg_compare_" + size).empty());
     }
     ASSERT_TRUE(WaitForPhase(flow, Phase::kSettlement));
     TygGame* server = ServerGame(flow);
@@ -188,7 +168,7 @@ class TygFlow : public ::testing::Test {
     EXPECT_EQ(std::accumulate(deltas.begin(), deltas.end(), 0LL), 0) << "gold is conserved";
     flow.Frames(20);
     if (shots) {
-      EXPECT_FALSE(flow.Screenshot("tyg_settle_" + size).empty());
+      EXPECT_FALSE(Shot(flow, "tyg_settle_" + size).empty());
     }
     int chair = -1;
     ServerGame(flow, &chair);
@@ -201,7 +181,7 @@ class TygFlow : public ::testing::Test {
     ASSERT_NE(gold, nullptr);
     EXPECT_EQ(gold->String(), TYG::SeatGoldText(support::ServerGold(flow, chair)));
     if (shots) {
-      EXPECT_FALSE(flow.Screenshot("tyg_free_" + size).empty());
+      EXPECT_FALSE(Shot(flow, "tyg_free_" + size).empty());
     }
   }
 
@@ -214,7 +194,7 @@ class TygFlow : public ::testing::Test {
     TYG::SetWinnerData(expected, ServerGame(flow)->trend());
     EXPECT_EQ(TYG::CTYGBK::m_tongjilist->flags(), expected);
     EXPECT_EQ(Game()->board()->trend(), ServerGame(flow)->trend());
-    EXPECT_FALSE(flow.Screenshot("tyg_trend_" + size).empty());
+    EXPECT_FALSE(Shot(flow, "tyg_trend_" + size).empty());
     ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/qvshi/close.png"));
     ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_tongjilist == nullptr; }, 30));
     flow.Frames(3);
@@ -224,7 +204,7 @@ class TygFlow : public ::testing::Test {
 TEST_F(TygFlow, RoundsByTouchesWithTheTrendTheLostLinkChatAndLeaving) {
   support::ClientFlow flow({1365, 768});
   SitDown(flow);
-  EXPECT_FALSE(flow.Screenshot("tyg_enter_1365").empty());
+  EXPECT_FALSE(Shot(flow, "tyg_enter_1365").empty());
   for (int round = 0; round < 3; ++round) {
     PlayRound(flow, round, "1365", round == 0);
   }
@@ -234,13 +214,13 @@ TEST_F(TygFlow, RoundsByTouchesWithTheTrendTheLostLinkChatAndLeaving) {
   // The rules by touch, then the list of players outside.
   ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Help.png"));
   flow.Frames(10);
-  EXPECT_FALSE(flow.Screenshot("tyg_rules_1365").empty());
+  EXPECT_FALSE(Shot(flow, "tyg_rules_1365").empty());
   flow.Back();
   flow.Frames(10);
   flow.host().Tap({10 + 48, 540 + 55});
   ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_wanjialist != nullptr; }, 30));
   flow.Frames(5);
-  EXPECT_FALSE(flow.Screenshot("tyg_players_1365").empty());
+  EXPECT_FALSE(Shot(flow, "tyg_players_1365").empty());
   ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/zhuang/szclose.png"));
   ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_wanjialist == nullptr; }, 30));
 
@@ -250,7 +230,7 @@ TEST_F(TygFlow, RoundsByTouchesWithTheTrendTheLostLinkChatAndLeaving) {
   DropLink(flow);
   EXPECT_EQ(Game()->phase(), TYG::kPhaseBetting);
   ExpectTotalsMatch(flow);
-  EXPECT_FALSE(flow.Screenshot("tyg_reconnect_1365").empty());
+  EXPECT_FALSE(Shot(flow, "tyg_reconnect_1365").empty());
   PlayRound(flow, 3, "1365", false);
 
   // A quick phrase comes back as a bubble at the local seat.
@@ -258,7 +238,7 @@ TEST_F(TygFlow, RoundsByTouchesWithTheTrendTheLostLinkChatAndLeaving) {
   flow.Frames(5);
   ASSERT_TRUE(flow.TapText("不要走！决战到天亮！"));
   ASSERT_TRUE(flow.WaitFor([] { return FindOnStage<ui::CTextChatBubble>() != nullptr; }, 120));
-  EXPECT_FALSE(flow.Screenshot("tyg_chat_1365").empty());
+  EXPECT_FALSE(Shot(flow, "tyg_chat_1365").empty());
 
   // Leaving goes back to the lobby.
   ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Back.png"));
@@ -279,13 +259,13 @@ TEST_F(TygFlow, ApplyBankBeRefusedLeavingStepDownAndChangeTable) {
   ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/bk/shangzhuang.png"));
   ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_shangzhuanglist != nullptr; }, 60));
   flow.Frames(5);
-  EXPECT_FALSE(flow.Screenshot("tyg_queue_1024").empty());
+  EXPECT_FALSE(Shot(flow, "tyg_queue_1024").empty());
   ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/zhuang/shangxiazhuang.png"));
   ASSERT_TRUE(flow.WaitFor(
       [&] { return std::find(server->queue().begin(), server->queue().end(), chair) != server->queue().end(); }, 60));
   EXPECT_EQ(TYG::CTYGBK::m_shangzhuanglist, nullptr);
   flow.Frames(5);
-  EXPECT_FALSE(flow.Screenshot("tyg_applied_1024").empty());
+  EXPECT_FALSE(Shot(flow, "tyg_applied_1024").empty());
 
   // Rounds go on until the local player banks; as banker the doors move up and there are no chips.
   bool banked = false;
@@ -300,7 +280,7 @@ TEST_F(TygFlow, ApplyBankBeRefusedLeavingStepDownAndChangeTable) {
   // A banker may not leave.
   ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Back.png"));
   ASSERT_TRUE(flow.WaitFor([] { return FindOnStage<ui::CTipDialog>() != nullptr; }, 60));
-  EXPECT_FALSE(flow.Screenshot("tyg_refused_1024").empty());
+  EXPECT_FALSE(Shot(flow, "tyg_refused_1024").empty());
   ASSERT_TRUE(flow.TapPicture("common/tip/ok.png"));
   ASSERT_TRUE(flow.WaitFor([] { return FindOnStage<ui::CTipDialog>() == nullptr; }, 60));
   EXPECT_NE(Game(), nullptr);
