@@ -553,7 +553,8 @@ bool TygGame::OnMessage(TableHost& host, Table& table, int chair, unsigned opcod
 }
 
 bool TygGame::KeepsChair(const Table&, int) const {
-  return phase_ != Phase::kIdle && phase_ != Phase::kFree;
+  // The rounds follow each other without a pause: a player who drops out comes back to the round that runs.
+  return phase_ != Phase::kIdle;
 }
 
 void TygGame::OnLeave(TableHost& host, Table& table, int chair) {

@@ -35,7 +35,7 @@ class TygGame final : public TableGame {
   void OnBegin(TableHost& host, Table& table) override;
   bool OnMessage(TableHost& host, Table& table, int chair, unsigned opcode, const void* body, int length) override;
   void OnLeave(TableHost& host, Table& table, int chair) override;
-  // A player whose link drops in a running round keeps the chair and comes back to the round.
+  // A player whose link drops keeps the chair while the rounds run, and comes back to the round.
   bool KeepsChair(const Table& table, int chair) const override;
 
   // What tests read.

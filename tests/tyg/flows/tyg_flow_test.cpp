@@ -254,6 +254,7 @@ TEST_F(TygFlow, ApplyBankBeRefusedLeavingStepDownAndChangeTable) {
   ASSERT_NE(server, nullptr);
   ASSERT_TRUE(WaitForPhase(flow, Phase::kFree));
   flow.Frames(10);
+  EXPECT_FALSE(Shot(flow, "tyg_enter_1024").empty());
 
   // The queue by touch, and the apply button in it.
   ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/bk/shangzhuang.png"));
