@@ -18,6 +18,7 @@ constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidTyg, IGameModule_get5003},
     {plovex::kPidHoldem, IGameModule_get5008},
     {plovex::kPidChangshaMahjong, IGameModule_get6004},
+    {plovex::kPidYueyangMahjong, IGameModule_get6005},
     {plovex::kPidArmyChess, IGameModule_get7001},
     {plovex::kPidChineseChess, IGameModule_get7002},
     {plovex::kPidFish, IGameModule_getFish},

@@ -23,6 +23,7 @@ IGameModule* IGameModule_get5002();
 IGameModule* IGameModule_get5003();
 IGameModule* IGameModule_get5008();
 IGameModule* IGameModule_get6004();
+IGameModule* IGameModule_get6005();
 IGameModule* IGameModule_get7001();
 IGameModule* IGameModule_get7002();
 IGameModule* IGameModule_getFish();

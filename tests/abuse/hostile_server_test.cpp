@@ -34,6 +34,7 @@
 #include "games/niuniu/messages.h"
 #include "games/tyg/messages.h"
 #include "games/xiangqi/messages.h"
+#include "games/yueyang/messages.h"
 #include "lobby/lobby_scene.h"
 #include "protocol/knockout_match.h"
 #include "protocol/lobby.h"
@@ -178,6 +179,13 @@ std::vector<Sender> Changsha() {
                  MSG_CSMJ_PUSHHAIDICARD, MSG_CSMJ_RECONNECT>();
 }
 
+std::vector<Sender> Yueyang() {
+  using namespace plovex;
+  return Records<MSG_YUEYANGMJ_AUTO, MSG_YUEYANGMJ_GAMEEND, MSG_YUEYANGMJ_GAMESTART, MSG_YUEYANGMJ_OPERATE,
+                 MSG_YUEYANGMJ_OPERATE_NOTIFY, MSG_YUEYANGMJ_PICKCARD, MSG_YUEYANGMJ_PUSHCARD,
+                 MSG_YUEYANGMJ_RECONNECT>();
+}
+
 std::vector<Sender> ArmyChess() {
   using namespace Kardombel;
   return Records<MSG_KDB_DRAW_ASK, MSG_KDB_DRAW_REPLY, MSG_KDB_MOVE_NOTIFY, MSG_KDB_MOVE_TIMEOUT, MSG_KDB_NOTIFY_BEGIN,
@@ -216,6 +224,7 @@ const SceneRow kScenes[] = {
     {"tyg", 5003, &Tyg},
     {"holdem", 5008, &Holdem},
     {"changsha", 6004, &Changsha},
+    {"yueyang", 6005, &Yueyang},
     {"army_chess", 7001, &ArmyChess},
     {"xiangqi", 7002, &Xiangqi},
     {"fish", 7003, &FishTable},

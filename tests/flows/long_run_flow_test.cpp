@@ -38,7 +38,9 @@ struct Holdings {
 Holdings Now() {
   Holdings now;
   now.objects = engine::Object::LiveCount();
-  now.listeners = INetManage::shareNetMgr()->ListenerCount();
+  // Listeners of gone owners wait for the dispatcher's next sweep, which comes when the list has doubled: how many
+  // are waiting depends on where the trips fall in that cycle, so only those whose owners are still there count.
+  now.listeners = INetManage::shareNetMgr()->LiveListenerCount();
   now.textures = engine::TextureCache::instance().Count();
   now.heapMb = static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
   return now;

@@ -32,6 +32,7 @@
 #include "tyg/flows/tyg_flow_steps.h"
 #include "ui/waiting_layer.h"
 #include "xiangqi/flows/xiangqi_flow_steps.h"
+#include "yueyang/flows/yueyang_flow_steps.h"
 
 namespace {
 
@@ -316,98 +317,37 @@ class NiuniuRow : public LostLinkGame {
   int acts_ = 0;
 };
 
-// Changsha mahjong: offers taken and passed through their choosers, tiles let go by tap and by drag; every seat's
-// tiles, melds and discards compared.
-class ChangshaRow : public LostLinkGame {
+// The Hunan mahjong tables (Changsha, Yueyang): offers taken and passed through their choosers, tiles let go by
+// tap and by drag; every seat's tiles, melds and discards compared.
+template <class Steps>
+class HunanRow : public LostLinkGame {
  public:
-  void Reach(support::ClientFlow& flow) override { changsha_flow::SitDown(flow); }
+  HunanRow(std::string sheetButton, std::string drawnButton)
+      : sheetButton_(std::move(sheetButton)), drawnButton_(std::move(drawnButton)) {}
 
-  void Step(support::ClientFlow& flow) override {
-    using standin::ChangshaGame;
-    CSMJ::GameTable* table = changsha_flow::Game();
-    int chair = -1;
-    ChangshaGame* game = changsha_flow::ServerGame(flow, &chair);
-    if (table == nullptr || game == nullptr) {
-      flow.Frames(1);
-      return;
-    }
-    if (table->endPanel() != nullptr) {
-      flow.Frames(30);
-      changsha_flow::TapEndButton(flow, "Button_start", "game/csmj/GameEnd/start.png");
-      flow.Frames(2);
-      return;
-    }
-    CSMJ::CMJPlayer0& local = changsha_flow::Local();
-    if (local.autoButton() != nullptr) {
-      flow.host().Tap(support::ClientFlow::Centre(*local.autoButton()));
-      flow.Frames(10);
-      return;
-    }
-    const bool waitingOnMe = game->waitingChair() == chair;
-    if (local.operBar() != nullptr && waitingOnMe && game->waiting() != ChangshaGame::Wait::kDeal) {
-      flow.Frames(2);
-      const auto serial = game->waiting();
-      changsha_flow::AnswerBar(flow, seen_, answers_, game->waiting() == ChangshaGame::Wait::kOpening);
-      flow.WaitFor([&] { return changsha_flow::Local().operBar() == nullptr || game->waiting() != serial; }, 90);
-      flow.Frames(3);
-      return;
-    }
-    if (local.canDiscard() && waitingOnMe && game->waiting() == ChangshaGame::Wait::kDiscard &&
-        local.operBar() == nullptr && !table->dealing()) {
-      flow.Frames(2);
-      changsha_flow::ExpectScreenMatchesServer(flow);
-      const std::size_t before = game->discards(chair).size();
-      changsha_flow::DiscardByTouch(flow, seen_, *game, chair);
-      ASSERT_TRUE(
-          flow.WaitFor([&] { return game->discards(chair).size() != before || game->waitingChair() != chair; }, 90))
-          << "the discard went";
-      flow.Frames(2);
-      return;
-    }
-    flow.Frames(1);
-  }
+  void Reach(support::ClientFlow& flow) override { Steps::SitDown(flow); }
 
-  bool Restored(support::ClientFlow& flow) override {
-    int chair = -1;
-    standin::ChangshaGame* game = changsha_flow::ServerGame(flow, &chair);
-    CSMJ::GameTable* table = changsha_flow::Game();
-    if (table == nullptr || game == nullptr) {
-      return false;
-    }
-    if (!InHand(*game)) {
-      return true;
-    }
-    for (int view = 0; view < 4; ++view) {
-      const CSMJ::MJPlayer& seat = *table->seat(view);
-      const int at = seat.GetChairId();
-      if (at < 0 || seat.handCards().size() != game->hand(at).size() ||
-          seat.pushCards().size() != game->discards(at).size()) {
-        return false;
-      }
-    }
-    return !table->dealing();
-  }
+  void Step(support::ClientFlow& flow) override { Steps::PlayOn(flow, seen_, answers_, sheetButton_, drawnButton_); }
+
+  bool Restored(support::ClientFlow& flow) override { return Steps::Restored(flow); }
 
   void Compare(support::ClientFlow& flow) override {
-    standin::ChangshaGame* game = changsha_flow::ServerGame(flow);
+    auto* game = Steps::ServerGame(flow);
     ASSERT_NE(game, nullptr);
-    if (InHand(*game)) {
-      changsha_flow::ExpectScreenMatchesServer(flow);
+    if (Steps::InHand(*game)) {
+      Steps::ExpectScreenMatchesServer(flow);
     }
   }
 
   std::string Phase(support::ClientFlow& flow) override {
-    standin::ChangshaGame* game = changsha_flow::ServerGame(flow);
+    auto* game = Steps::ServerGame(flow);
     return game == nullptr ? "none" : "wait " + std::to_string(static_cast<int>(game->waiting()));
   }
 
  private:
-  static bool InHand(const standin::ChangshaGame& game) {
-    return game.waiting() != standin::ChangshaGame::Wait::kNothing &&
-           game.waiting() != standin::ChangshaGame::Wait::kEnding;
-  }
-
-  changsha_flow::Seen seen_;
+  std::string sheetButton_;
+  std::string drawnButton_;
+  hunan_flow::Seen seen_;
   int answers_ = 0;
 };
 
@@ -736,12 +676,18 @@ TEST_P(LostLinkFlow, CutAtRandomFramesTheClientLogsInAgainAndTheTableShowsTheSer
 const Row kRows[] = {
     {"Doudizhu", 5001, [] { return std::make_unique<DoudizhuRow>(); }},
     {"Niuniu", 5002, [] { return std::make_unique<NiuniuRow>(); }},
-    {"Tyg", 5008, [] { return std::make_unique<TygRow>(); }},
+    {"Tyg", 5009, [] { return std::make_unique<TygRow>(); }},
     {"Holdem", 5003, [] { return std::make_unique<HoldemRow>(); }},
-    {"Changsha", 5004, [] { return std::make_unique<ChangshaRow>(); }},
+    {"Changsha", 5004,
+     [] { return std::make_unique<HunanRow<changsha_flow::Steps>>("Button_start", "game/csmj/GameEnd/start.png"); }},
     {"ArmyChess", 5005, [] { return std::make_unique<ArmyChessRow>(); }},
     {"Xiangqi", 5006, [] { return std::make_unique<XiangqiRow>(); }},
     {"Fish", 5007, [] { return std::make_unique<FishRow>(); }},
+    {"Yueyang", 5008,
+     [] {
+       return std::make_unique<HunanRow<yueyang_flow::Steps>>(yueyang_flow::kContinueButton,
+                                                              yueyang_flow::kDrawnContinue);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, LostLinkFlow, ::testing::ValuesIn(kRows),

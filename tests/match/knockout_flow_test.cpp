@@ -254,7 +254,10 @@ TEST_P(KnockoutFlow, AFourStageMatchFromTheStartToTheAward) {
     send(standin::KnockoutMatchService::ScoreChangeNotice(user, 30, 120 * stage));
     send(standin::KnockoutMatchService::ScoreNotice(user, 120 * stage, ranks[stage - 1], 2));
     send(standin::KnockoutMatchService::StageBeginNotice(stages, stage, ranks[stage - 1]));
-    ASSERT_TRUE(flow.host().FindByPicture("game/common/TableKMatch/matchStageWin.png") != nullptr) << stage;
+    // The three notices come over the link: on a loaded machine the last may take a few more frames.
+    ASSERT_TRUE(flow.WaitFor(
+        [&] { return flow.host().FindByPicture("game/common/TableKMatch/matchStageWin.png") != nullptr; }, 30))
+        << stage;
     if (stage == 3) {
       Shot(flow, "won");
     }

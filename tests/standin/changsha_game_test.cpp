@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "games/changsha/messages.h"
+#include "mahjong_tiles.h"
 #include "protocol/scene.h"
 #include "protocol/table.h"
 #include "standin/changsha_game.h"
@@ -19,20 +20,6 @@ namespace {
 
 using standin::ChangshaGame;
 using standin::mahjong::Tiles;
-
-// Tiles written as suit-number pairs: "11 12 13" are 0x11, 0x12, 0x13.
-Tiles T(const char* text) {
-  Tiles tiles;
-  for (const char* p = text; *p != '\0';) {
-    if (*p == ' ') {
-      ++p;
-      continue;
-    }
-    tiles.push_back(static_cast<std::uint8_t>((p[0] - '0') << 4 | (p[1] - '0')));
-    p += 2;
-  }
-  return tiles;
-}
 
 plovex::CSMJ_OPERATE Meld(int code, int tile) {
   plovex::CSMJ_OPERATE meld;

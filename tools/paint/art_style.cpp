@@ -1,6 +1,7 @@
 // Art pictures: emoji on discs, game icons, the spinner, the glint, tiled grounds and plain fills.
 #include <cmath>
 
+#include "figure.h"
 #include "look.h"
 #include "styles.h"
 
@@ -57,6 +58,149 @@ std::vector<Output> PaintEmoji(const SourceLine& line, const Palette& palette) {
   if (!text.empty()) {
     TextLook look = CaptionLook(palette, line.Number("size", side * 0.2));
     canvas->Text(text, w / 2, h - look.size * 0.7, w - 4, look);
+  }
+  return {PictureOutput(line.name, canvas)};
+}
+
+// Head and shoulders, drawn in the pack's hand: a woman, a man, or a guest in a round cap (every player without a
+// picture of their own). On a medallion (`disc`), or standing free at the picture's foot: the mascots and the dealer.
+std::vector<Output> PaintPortrait(const SourceLine& line, const Palette& palette) {
+  line.Only({"figure", "disc", "ring", "cloth"});
+  auto canvas = NewCanvas(line);
+  cairo_t* cr = canvas->cr();
+  const double w = canvas->width();
+  const double h = canvas->height();
+  const double side = std::min(w, h);
+  const std::string figure = line.Text("figure");
+  Bust bust;
+  std::string cloth;
+  if (figure == "woman") {
+    bust.hair = Bust::Hair::kBun;
+    cloth = "lacquer";
+  } else if (figure == "man") {
+    bust.hair = Bust::Hair::kShort;
+    cloth = "jade_dark";
+  } else if (figure == "guest") {
+    bust.hair = Bust::Hair::kCap;
+    cloth = "wood";
+  } else {
+    line.Fail("figure= is woman, man or guest");
+  }
+  bust.cloth = palette.Setting(line, "cloth", cloth);
+  const std::string disc = line.Text("disc", "felt_light");
+  if (IsNone(disc)) {
+    DrawBust(*canvas, palette, bust, w / 2, h - side, side / Bust::kUnits);
+    return {PictureOutput(line.name, canvas)};
+  }
+  const double radius = side / 2 - std::max(2.0, side * 0.04);
+  Disc(*canvas, palette, w / 2, h / 2, radius, palette.Get(disc, line), line.Text("ring", "gold"), line);
+  const double ringWidth = std::max(2.0, radius * 0.08);
+  cairo_save(cr);
+  cairo_arc(cr, w / 2, h / 2, radius - ringWidth * 1.3, 0, 2 * M_PI);
+  cairo_clip(cr);
+  DrawBust(*canvas, palette, bust, w / 2, (h - side) / 2, side / Bust::kUnits);
+  cairo_restore(cr);
+  return {PictureOutput(line.name, canvas)};
+}
+
+// Emblems drawn in the pack's hand on a medallion: the daily sign-in's calendar page, the crown of VIP and of the
+// top prize, and the money bag of relief gold.
+std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette) {
+  line.Only({"emblem", "disc", "ring", "scale"});
+  auto canvas = NewCanvas(line);
+  cairo_t* cr = canvas->cr();
+  const double w = canvas->width();
+  const double h = canvas->height();
+  const double side = std::min(w, h);
+  const std::string disc = line.Text("disc", "none");
+  if (!IsNone(disc)) {
+    Disc(*canvas, palette, w / 2, h / 2, side / 2 - std::max(2.0, side * 0.04), palette.Get(disc, line),
+         line.Text("ring", "gold"), line);
+  }
+  const double e = side * line.Number("scale", IsNone(disc) ? 0.92 : 0.62);
+  const double cx = w / 2;
+  const double cy = h / 2;
+  const std::string emblem = line.Text("emblem");
+  if (emblem == "calendar") {
+    const double pw = e * 0.8;
+    const double ph = e * 0.82;
+    const double x = cx - pw / 2;
+    const double y = cy - ph / 2 + e * 0.04;
+    canvas->Shadow(
+        [&](cairo_t* c) {
+          RoundedRectPath(c, x, y, pw, ph, e * 0.08);
+          cairo_fill(c);
+        },
+        0, e * 0.03, e * 0.04, palette["shade"]);
+    canvas->RoundedRect(x, y, pw, ph, e * 0.08);
+    canvas->FillVertical(palette["mist"], palette["ivory_dark"], y, y + ph);
+    cairo_new_path(cr);
+    // The red head of the page, with the two rings that bind it.
+    cairo_save(cr);
+    canvas->RoundedRect(x, y, pw, ph, e * 0.08);
+    cairo_clip(cr);
+    cairo_rectangle(cr, x, y, pw, ph * 0.3);
+    canvas->FillVertical(palette["lacquer_light"], palette["lacquer"], y, y + ph * 0.3);
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    for (const int s : {-1, 1}) {
+      canvas->RoundedRect(cx + s * pw * 0.25 - e * 0.035, y - e * 0.07, e * 0.07, e * 0.16, e * 0.035);
+      canvas->FillVertical(palette["gold_light"], palette["gold_dark"], y - e * 0.07, y + e * 0.09);
+      cairo_new_path(cr);
+    }
+    TextLook head;
+    head.size = e * 0.15;
+    head.fill = palette["mist"];
+    canvas->Text("每日", cx, y + ph * 0.16, pw * 0.9, head);
+    TextLook day;
+    day.size = e * 0.34;
+    day.fill = palette["lacquer"];
+    canvas->Text("签", cx, y + ph * 0.64, pw * 0.9, day);
+  } else if (emblem == "crown") {
+    const double cw = e * 0.86;
+    const double ch = e * 0.56;
+    DrawCrown(*canvas, palette, cx, cy - ch * 0.6, cw, ch, palette["lacquer_light"]);
+    canvas->RoundedRect(cx - cw * 0.47, cy + ch * 0.32, cw * 0.94, ch * 0.22, ch * 0.08);
+    canvas->FillVertical(palette["gold"], palette["gold_dark"], cy + ch * 0.32, cy + ch * 0.54);
+    cairo_new_path(cr);
+    for (const double x : {-0.28, 0.0, 0.28}) {
+      cairo_arc(cr, cx + x * cw, cy + ch * 0.43, ch * 0.06, 0, 2 * M_PI);
+      canvas->Fill(x == 0 ? palette["jade_light"] : palette["lacquer_light"]);
+      cairo_new_path(cr);
+    }
+  } else if (emblem == "moneybag") {
+    // A pear-shaped cloth bag, tied at the neck with a red cord, lettered with gold.
+    const auto bag = [&](cairo_t* c) {
+      cairo_move_to(c, cx - e * 0.12, cy - e * 0.26);
+      cairo_curve_to(c, cx - e * 0.46, cy - e * 0.06, cx - e * 0.48, cy + e * 0.42, cx, cy + e * 0.42);
+      cairo_curve_to(c, cx + e * 0.48, cy + e * 0.42, cx + e * 0.46, cy - e * 0.06, cx + e * 0.12, cy - e * 0.26);
+      cairo_close_path(c);
+    };
+    canvas->Shadow(
+        [&](cairo_t* c) {
+          bag(c);
+          cairo_fill(c);
+        },
+        0, e * 0.03, e * 0.04, palette["shade"]);
+    bag(cr);
+    canvas->FillRadial(palette["gold_light"], palette["gold_dark"], cx - e * 0.12, cy, e * 0.55);
+    cairo_new_path(cr);
+    // The gathered top above the cord.
+    cairo_move_to(cr, cx - e * 0.12, cy - e * 0.26);
+    cairo_curve_to(cr, cx - e * 0.26, cy - e * 0.42, cx - e * 0.16, cy - e * 0.46, cx, cy - e * 0.36);
+    cairo_curve_to(cr, cx + e * 0.16, cy - e * 0.46, cx + e * 0.26, cy - e * 0.42, cx + e * 0.12, cy - e * 0.26);
+    cairo_close_path(cr);
+    canvas->Fill(palette["gold"]);
+    cairo_new_path(cr);
+    canvas->RoundedRect(cx - e * 0.16, cy - e * 0.3, e * 0.32, e * 0.07, e * 0.035);
+    canvas->Fill(palette["lacquer"]);
+    cairo_new_path(cr);
+    TextLook glyph;
+    glyph.size = e * 0.36;
+    glyph.fill = palette["lacquer"];
+    canvas->Text("金", cx, cy + e * 0.12, e * 0.6, glyph);
+  } else {
+    line.Fail("emblem= is calendar, crown or moneybag");
   }
   return {PictureOutput(line.name, canvas)};
 }

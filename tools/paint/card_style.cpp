@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "figure.h"
 #include "look.h"
 #include "styles.h"
 
@@ -164,10 +165,24 @@ std::vector<Output> PaintCard(const SourceLine& line, const Palette& palette) {
       Glyph(*canvas, symbol, x, y, 24 * s, SuitLook(color, 23 * s), fy > 0.5);
     }
   } else {
-    // Court cards: the figure over the large letter, on a gilt field.
-    static const std::array<const char*, 3> figures = {"💂", "👸", "🤴"};
-    CourtField(*canvas, palette, color, 32 * s, 14 * s, w - 64 * s, h - 28 * s);
-    canvas->Emoji(figures[face - 11], w / 2, h / 2 - 14 * s, 40 * s);
+    // Court cards: the figure over the large letter, on a gilt field. The jack is a page in a round cap, the queen
+    // and the king are crowned; they wear red for the red suits and blue for the black ones.
+    const double fieldX = 32 * s;
+    const double fieldY = 14 * s;
+    const double fieldW = w - 64 * s;
+    CourtField(*canvas, palette, color, fieldX, fieldY, fieldW, h - 28 * s);
+    Bust figure;
+    figure.hair = face == 11 ? Bust::Hair::kCap : face == 12 ? Bust::Hair::kBun : Bust::Hair::kShort;
+    figure.crown = face != 11;
+    figure.beard = face == 13;
+    figure.cloth = IsRed(suit) ? palette["suit_red"] : palette["suit_blue"];
+    cairo_t* cr = canvas->cr();
+    cairo_save(cr);
+    canvas->RoundedRect(fieldX + 3, fieldY + 3, fieldW - 6, 70 * s, 2);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    DrawBust(*canvas, palette, figure, w / 2, 17 * s, 0.4 * s);
+    cairo_restore(cr);
     TextLook letter;
     letter.font = "LXGW WenKai";
     letter.size = 30 * s;

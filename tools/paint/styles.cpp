@@ -19,6 +19,8 @@ const std::map<std::string, Style>& Registry() {
       {"digits", PaintDigits},
       {"seal", PaintSeal},
       {"emoji", PaintEmoji},
+      {"portrait", PaintPortrait},
+      {"emblem", PaintEmblem},
       {"gameicon", PaintGameIcon},
       {"card", PaintCard},
       {"cardback", PaintCardBack},

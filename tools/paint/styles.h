@@ -37,6 +37,8 @@ std::vector<Output> PaintBadge(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintDigits(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintSeal(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintEmoji(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintPortrait(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintCard(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintCardBack(const SourceLine& line, const Palette& palette);

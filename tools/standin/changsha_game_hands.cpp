@@ -8,7 +8,9 @@ namespace standin {
 
 namespace {
 
-using namespace changsha;
+using changsha::ValueOf;
+using mahjong::Tiles;
+using plovex::CSMJ_OPERATE;
 
 }  // namespace
 
@@ -17,7 +19,7 @@ std::vector<int> ChangshaGame::WinTypes(const Tiles& concealed, const std::vecto
   Tiles all = concealed;
   bool meldPungsOnly = true;
   for (const CSMJ_OPERATE& meld : melds) {
-    const Tiles shown = MeldTiles(meld, true);
+    const Tiles shown = mahjong::MeldTiles(meld.code, static_cast<std::uint8_t>(static_cast<int>(meld.tile)), true);
     all.insert(all.end(), shown.begin(), shown.end());
     meldPungsOnly = meldPungsOnly && !IsChow(meld.code);
   }
@@ -83,73 +85,12 @@ std::vector<int> ChangshaGame::OpeningWinTypes(const Tiles& hand) {
   return types;
 }
 
-int ChangshaGame::UnseenBy(int chair, std::uint8_t tile) const {
-  int seen = mahjong::Count(hands_[chair], tile);
-  for (int seat = 0; seat < kChairs; ++seat) {
-    seen += mahjong::Count(discards_[seat], tile);
-    for (const CSMJ_OPERATE& meld : melds_[seat]) {
-      seen += mahjong::Count(MeldTiles(meld, seat == chair), tile);
-    }
-  }
-  return std::max(0, mahjong::kCopies - seen);
+std::vector<int> ChangshaGame::HandTypes(const Tiles& concealed, const std::vector<CSMJ_OPERATE>& melds) const {
+  return WinTypes(concealed, melds);
 }
 
-std::vector<plovex::CSMJ_TING_PARAM> ChangshaGame::ReadyHands(int chair) const {
-  std::vector<plovex::CSMJ_TING_PARAM> records;
-  const Tiles& hand = hands_[chair];
-  Tiles tried;
-  for (const std::uint8_t discard : hand) {
-    if (mahjong::Count(tried, discard) > 0) {
-      continue;
-    }
-    tried.push_back(discard);
-    Tiles rest = hand;
-    mahjong::RemoveAll(rest, {discard});
-    const auto wins = [this, chair](const Tiles& with) { return !WinTypes(with, melds_[chair]).empty(); };
-    const Tiles needed = mahjong::NeededTiles(rest, wins);
-    if (needed.empty()) {
-      continue;
-    }
-    plovex::CSMJ_TING_PARAM record;
-    record.discardTile = discard;
-    record.winningTiles = Bytes(needed);
-    for (const std::uint8_t tile : needed) {
-      Tiles with = rest;
-      with.push_back(tile);
-      record.fanByWinningTile.push_back(ValueOf(WinTypes(with, melds_[chair])));
-      record.tilesLeftByWinningTile.push_back(UnseenBy(chair, tile));
-    }
-    records.push_back(std::move(record));
-  }
-  return records;
-}
-
-std::uint8_t ChangshaGame::ChooseDiscard(int chair) const {
-  const Tiles& hand = hands_[chair];
-  const std::vector<plovex::CSMJ_TING_PARAM> ready = ReadyHands(chair);
-  if (!ready.empty()) {
-    const auto widest = std::max_element(ready.begin(), ready.end(), [](const auto& a, const auto& b) {
-      return a.winningTiles.bytes().size() < b.winningTiles.bytes().size();
-    });
-    return static_cast<std::uint8_t>(static_cast<int>(widest->discardTile));
-  }
-  std::uint8_t chosen = hand.back();
-  int fewest = 1 << 30;
-  for (const std::uint8_t tile : hand) {
-    int neighbours = 0;
-    for (const std::uint8_t other : hand) {
-      if (mahjong::SuitOf(other) != mahjong::SuitOf(tile)) {
-        continue;
-      }
-      const int gap = std::abs(mahjong::NumberOf(other) - mahjong::NumberOf(tile));
-      neighbours += gap == 0 ? 2 : gap <= 2 ? 1 : 0;
-    }
-    if (neighbours < fewest || (neighbours == fewest && tile > chosen)) {
-      fewest = neighbours;
-      chosen = tile;
-    }
-  }
-  return chosen;
+int ChangshaGame::FanOf(const std::vector<int>& types) const {
+  return ValueOf(types);
 }
 
 }  // namespace standin

@@ -9,6 +9,7 @@
 #include "standin/niuniu_game.h"
 #include "standin/tyg_game.h"
 #include "standin/xiangqi_game.h"
+#include "standin/yueyang_game.h"
 
 namespace standin {
 
@@ -20,6 +21,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidTyg, [] { return std::make_unique<TygGame>(); });
   games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
   games.Add(plovex::kPidChangshaMahjong, [] { return std::make_unique<ChangshaGame>(); });
+  games.Add(plovex::kPidYueyangMahjong, [] { return std::make_unique<YueyangGame>(); });
   games.Add(plovex::kPidFish, [] { return std::make_unique<FishGame>(); });
   games.Add(plovex::kPidArmyChess, [] { return std::make_unique<ArmyChessGame>(); });
   return games;

@@ -155,4 +155,20 @@ Tiles TilesTaken(int code, std::uint8_t t) {
   }
 }
 
+Tiles MeldTiles(int code, std::uint8_t t, bool own) {
+  switch (code) {
+    case 64:
+    case 2048:
+      return own ? Tiles(4, t) : Tiles{t};
+    case 32:
+    case 1024:
+      return Tiles(4, t);
+    default: {
+      Tiles tiles = TilesTaken(code, t);
+      tiles.push_back(t);
+      return tiles;
+    }
+  }
+}
+
 }  // namespace standin::mahjong

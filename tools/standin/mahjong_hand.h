@@ -61,5 +61,7 @@ Tiles NeededTiles(const Tiles& concealed, Accept&& accepts) {
 // The tiles that leave the hand when the operation is made on tile t (chows work on the low nibble, as the clients
 // do); empty for codes that move none.
 Tiles TilesTaken(int code, std::uint8_t t);
+// The tiles a meld of the operation on tile t shows, faces only; a concealed kong shows one face to the other chairs.
+Tiles MeldTiles(int code, std::uint8_t t, bool own);
 
 }  // namespace standin::mahjong

@@ -79,6 +79,10 @@ void Window::SetDesktop(std::optional<Desktop> desktop) {
   DesktopInPlace() = desktop;
 }
 
+bool Window::HasDesktopInPlace() {
+  return DesktopInPlace().has_value();
+}
+
 std::unique_ptr<Window> Window::Open(const std::string& title, Size size, bool visible) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Log("no video: %s", SDL_GetError());

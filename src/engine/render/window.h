@@ -37,6 +37,7 @@ class Window {
 
   // A desktop in place of the platform's (a test sets the display it fits windows to); none gives the platform's.
   static void SetDesktop(std::optional<Desktop> desktop);
+  static bool HasDesktopInPlace();
 
  private:
   Window() = default;

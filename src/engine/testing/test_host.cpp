@@ -19,9 +19,14 @@
 namespace engine::testing {
 namespace {
 
-// Kept for the whole process and never closed: the GL driver's own allocations stay reachable until exit.
-Window* SharedWindow(Size size) {
-  static Window* window = Window::Open("tests", size, false).release();
+constexpr float kRoomyDesktop = 8192;
+constexpr float kLargestWindow = 2048;
+
+// Kept for the whole process and never closed: the GL driver's own allocations stay reachable until exit. It opens
+// as large as any test's window, landscape or portrait: the offscreen driver's drawing surface keeps the size the
+// window was opened with, so a window resized larger would draw only part of its frame.
+Window* SharedWindow() {
+  static Window* window = Window::Open("tests", {kLargestWindow, kLargestWindow}, false).release();
   return window;
 }
 
@@ -51,7 +56,15 @@ TestHost::TestHost(Size design, bool draw) {
   director.SetDesignResolutionSize(design);
   director.SetClock([this] { return now_; });
   if (draw) {
-    if (Window* window = SharedWindow(design)) {
+    // A test's window has the size the test asks for: the offscreen driver's display is smaller than a wide window,
+    // and a window fitted to it would draw every picture shrunk. A test that fits windows sets its own desktop.
+    if (!Window::HasDesktopInPlace()) {
+      Window::Desktop roomy;
+      roomy.usable = Rect(0, 0, kRoomyDesktop, kRoomyDesktop);
+      Window::SetDesktop(roomy);
+      ownsDesktop_ = true;
+    }
+    if (Window* window = SharedWindow()) {
       window->Resize(design);
       auto renderer = std::make_unique<Renderer>();
       if (renderer->Init()) {
@@ -72,6 +85,9 @@ TestHost::~TestHost() {
   director.SetRenderer(nullptr);
   director.SetWindow(nullptr);
   director.SetClock(nullptr);
+  if (ownsDesktop_) {
+    Window::SetDesktop(std::nullopt);
+  }
 }
 
 Scene* TestHost::RunScene() {

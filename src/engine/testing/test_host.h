@@ -58,6 +58,8 @@ class TestHost {
 
  private:
   double now_ = 0;
+  // This host put a desktop in place for its window and takes it away again.
+  bool ownsDesktop_ = false;
 };
 
 }  // namespace engine::testing

@@ -181,12 +181,10 @@ TEST_F(ChangshaFlow, RoundsByTouchFromTheTableSceneWithChatADroppedLinkAndLeavin
   for (; hand < kMostHands; ++hand) {
     SCOPED_TRACE("hand " + std::to_string(hand));
     if (hand == 3) {
-      // Chat: the phrase dialog by its button, a phrase sent and shown by the speaker.
-      ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Green/Chat.png"));
-      flow.Frames(10);
-      ASSERT_TRUE(flow.TapText(CSMJ::kPhrases[2]));
-      flow.Frames(5);
-      EXPECT_GE(flow.CountVisible([](const engine::Node& node) { return node.Text() == CSMJ::kPhrases[2]; }), 1);
+      hunan_flow::SayPhrase(flow, CSMJ::kPhrases[2]);
+      if (::testing::Test::HasFatalFailure()) {
+        return;
+      }
     }
     PlayHand(flow, seen, hand == 0 ? "1365" : "", hand == 1);
     if (::testing::Test::HasFatalFailure()) {

@@ -4,6 +4,7 @@
 
 #include "engine/layout/armature_data.h"
 #include "engine/layout/layout_reader.h"
+#include "games/mahjong/view/hunan_end_parts.h"
 #include "games/mahjong/view/screen.h"
 #include "ui/button.h"
 #include "util/short_name.h"
@@ -13,13 +14,13 @@ namespace CSMJ {
 namespace {
 
 using MJ::S;
+using MJ::SetShown;
+using MJ::SetWidgetText;
 using MJ::Win;
 
 constexpr engine::Color4B kVeil{0, 0, 0, 127};
 constexpr const char* kSheetFile = "game/csmj/csmj_jiesuan/csmj_jiesuan.csb";
 constexpr const char* kDrawnFile = "game/csmj/GameEnd/huangzhuang.csb";
-constexpr const char* kDrawnArmature = "huangzhuang";
-constexpr const char* kDrawnMovement = "hzplay";
 constexpr int kSheetZ = 2;
 // Hu counts from this one up are a big win.
 constexpr int kBigWinCount = 4;
@@ -30,33 +31,12 @@ constexpr std::array<const char*, 30> kFanNames = {
     "海底炮", "抢杠胡", "杠上炮", "全求人", "大四喜", "六六顺", "缺一色", "板板胡", "平胡",     "豪华七对",
 };
 
-struct DrawnButton {
-  const char* picture;
-  float x;  // times s, from the window's centre
-  GameEndPanel::EventType event;
+const MJ::DrawnHandLook kDrawnLook = {
+    .file = kDrawnFile,
+    .buttons = {"game/csmj/GameEnd/return.png", "game/csmj/GameEnd/changeTable.png", "game/csmj/GameEnd/start.png"},
+    .buttonX = {-180, 1, 180},
+    .buttonY = 170,
 };
-constexpr std::array<DrawnButton, 3> kDrawnButtons = {{
-    {"game/csmj/GameEnd/return.png", -180, GameEndPanel::kBack},
-    {"game/csmj/GameEnd/changeTable.png", 1, GameEndPanel::kChangeTable},
-    {"game/csmj/GameEnd/start.png", 180, GameEndPanel::kContinue},
-}};
-constexpr float kDrawnButtonY = 170;
-constexpr float kDrawnAnimationRise = 50;
-
-// Sets the text of a text or bitmap-font widget; any other kind is left alone.
-void SetWidgetText(engine::ui::Widget* widget, const std::string& text) {
-  if (auto* label = dynamic_cast<engine::ui::TextLabel*>(widget)) {
-    label->SetText(text);
-  } else if (auto* atlas = dynamic_cast<engine::ui::AtlasText*>(widget)) {
-    atlas->SetText(text);
-  }
-}
-
-void SetShown(engine::Node* row, const char* name, bool shown) {
-  if (engine::ui::Widget* widget = engine::ui::FindWidget(row, name)) {
-    widget->SetVisible(shown);
-  }
-}
 
 }  // namespace
 
@@ -190,38 +170,18 @@ void GameEndPanel::FillRow(engine::Node* row, int view) {
 }
 
 void GameEndPanel::CreateDrawnHand() {
-  engine::ArmatureLibrary::instance().AddFile(kDrawnFile);
-  auto armature = engine::Armature::Create(kDrawnArmature);
-  const float s = S();
-  const engine::Size w = Win();
-  armature->SetPosition(w.width / 2, w.height / 2 + kDrawnAnimationRise * s);
-  armature->SetScale(s);
-  AddChild(armature);
+  engine::Armature* armature = MJ::StartDrawnHand(this, kDrawnLook);
+  if (armature == nullptr) {
+    return;
+  }
   armature->SetMovementListener([this](engine::Armature* sender, engine::MovementEvent type,
                                        const std::string& movement) { animationEvent(sender, type, movement); });
-  armature->Play(kDrawnMovement, 1);
+  MJ::PlayDrawnRound(armature);
 }
 
 void GameEndPanel::animationEvent(engine::Armature* armature, engine::MovementEvent type, const std::string& movement) {
-  if (type != engine::MovementEvent::kLoopComplete || movement != kDrawnMovement || drawnButtonsShown_) {
-    return;
-  }
-  drawnButtonsShown_ = true;
-  armature->Stop();
-  const float s = S();
-  const engine::Size w = Win();
-  for (const DrawnButton& look : kDrawnButtons) {
-    auto button = ui::CButton::create(look.picture);
-    if (!button) {
-      continue;
-    }
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetScale(s);
-    button->SetPosition(w.width / 2 + look.x * s, kDrawnButtonY * s);
-    const EventType event = look.event;
-    button->setButtonEvent(ui::CButton::kClicked, [this, event](ui::CButton::BtEvent) { Report(event); });
-    AddChild(button);
-  }
+  MJ::OnDrawnHandEvent(this, kDrawnLook, armature, type, movement, drawnButtonsShown_,
+                       [this](int event) { Report(EventType(event)); });
 }
 
 void GameEndPanel::touchButtonContinue(engine::ui::Widget*, engine::ui::TouchEventType type) {
@@ -253,12 +213,7 @@ bool GameEndPanel::touchBegan(const engine::Touch&) {
 }
 
 void GameEndPanel::Report(EventType event) {
-  // The callback may remove the panel; it stays alive until the call returns.
-  engine::Ref<GameEndPanel> keep(this);
-  const Callback callback = callback_;
-  if (callback) {
-    callback(event);
-  }
+  MJ::ReportEvent(this, callback_, event);
 }
 
 }  // namespace CSMJ

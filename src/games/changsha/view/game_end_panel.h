@@ -37,13 +37,14 @@ class GameEndPanel : public engine::ColorLayer {
   void OnBackClick() { Report(kBack); }
   void OnChangeTableClick() { Report(kChangeTable); }
   void OnShareClick() { Report(kShare); }
+  // The drawn hand's animation: its buttons come at the end of the first round.
+  void animationEvent(engine::Armature* armature, engine::MovementEvent type, const std::string& movement);
   // The layout's buttons act when the touch ends on them.
   void touchButtonContinue(engine::ui::Widget* sender, engine::ui::TouchEventType type);
   void touchButtonBack(engine::ui::Widget* sender, engine::ui::TouchEventType type);
   void touchButtonChangeTable(engine::ui::Widget* sender, engine::ui::TouchEventType type);
   void touchButtonShare(engine::ui::Widget* sender, engine::ui::TouchEventType type);
   // The drawn-hand animation's events: after its first round it stops and the buttons come.
-  void animationEvent(engine::Armature* armature, engine::MovementEvent type, const std::string& movement);
 
   // Claims every touch offered to it; the panel never turns its own touches on, so the buttons take theirs.
   bool touchBegan(const engine::Touch& touch) override;

@@ -95,26 +95,14 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
           std::string(ByChair(c, msg.handOfChair0, msg.handOfChair1, msg.handOfChair2, msg.handOfChair3).bytes());
       data.fanTypes[v] = MJ::IntsOf(
           ByChair(c, msg.fanTypesOfChair0, msg.fanTypesOfChair1, msg.fanTypesOfChair2, msg.fanTypesOfChair3));
-      // A fan type without its value counts 0.
-      const auto& values =
-          ByChair(c, msg.fanValuesOfChair0, msg.fanValuesOfChair1, msg.fanValuesOfChair2, msg.fanValuesOfChair3);
-      data.fanValues[v].assign(data.fanTypes[v].size(), 0);
-      for (std::size_t k = 0; k < data.fanTypes[v].size() && k < values.size(); ++k) {
-        data.fanValues[v][k] = values[k].value();
-      }
+      data.fanValues[v] = MJ::ValuesFor(data.fanTypes[v], ByChair(c, msg.fanValuesOfChair0, msg.fanValuesOfChair1,
+                                                                  msg.fanValuesOfChair2, msg.fanValuesOfChair3));
     }
     data.huCard = msg.winningTile.value();
     data.dianpaoView = view(msg.discardChair.value());
     data.birdView = view(msg.birdChair.value());
   }
-  if (GetGameType() == 1) {
-    return;
-  }
-  auto panel = GameEndPanel::create();
-  if (panel) {
-    panel->SetGameEnd(data, [this](GameEndPanel::EventType event) { OnEndEvent(event); });
-  }
-  ShowEndPanel(panel);
+  ShowResult<GameEndPanel>(data);
 }
 
 }  // namespace CSMJ

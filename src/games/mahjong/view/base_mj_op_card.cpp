@@ -15,23 +15,20 @@ bool BaseMJOPCard::init(int view, std::uint8_t tile, int code) {
     return false;
   }
   const MeldStep& layout = kMeldSteps[view];
-  engine::Vec2 at{0, 0};
-  int z = kMeldZ;
+  const std::vector<MeldSpot> spots = MeldSpots(tiles.size(), layout.step, layout.zStep, [&layout](MeldSpot here) {
+    return MeldSpot{{layout.fourth.x == kKeep ? here.at.x : layout.fourth.x,
+                     layout.fourth.y == kKeep ? here.at.y : layout.fourth.y},
+                    layout.fourthZ};
+  });
   for (std::size_t i = 0; i < tiles.size(); ++i) {
-    if (i == 3) {
-      at = {layout.fourth.x == kKeep ? at.x : layout.fourth.x, layout.fourth.y == kKeep ? at.y : layout.fourth.y};
-      z = layout.fourthZ;
-    }
     engine::Ref<BaseMJCard> card = CreateMJCard(tiles[i], view, BaseMJCard::kOper);
     if (card) {
       card->SetAnchorPoint({0, 0});
-      card->SetPosition(at);
+      card->SetPosition(spots[i].at);
       ApplyCardEffect(card.get());
-      AddChild(card.get(), z);
+      AddChild(card.get(), spots[i].z);
       m_vCards.push_back(card);
     }
-    at = at + layout.step;
-    z += layout.zStep;
   }
   if (m_vCards.empty()) {
     return false;

@@ -22,27 +22,20 @@ bool HunanMeld::Lay(const std::vector<std::uint8_t>& tiles, bool raised, float l
     return false;
   }
   const MeldStep& layout = kMeldStepsWide[m_nViewId];
-  engine::Vec2 at{0, 0};
-  int z = kMeldZ;
+  // A tile list in the bottom view may walk by its own step.
+  const engine::Vec2 step = !raised && m_nViewId == 0 && listStep > 0 ? engine::Vec2{listStep, 0} : layout.step;
+  const std::vector<MeldSpot> spots = MeldSpots(tiles.size(), step, layout.zStep, [&layout, raised](MeldSpot here) {
+    // Back onto the second tile's spot, raised above it for a kong.
+    return raised ? MeldSpot{layout.fourth, layout.fourthZ} : MeldSpot{layout.step, here.z};
+  });
   for (std::size_t i = 0; i < tiles.size(); ++i) {
-    if (i == 3) {
-      // Back onto the second tile's spot.
-      at = layout.step;
-      if (raised) {
-        at = layout.fourth;
-        z = layout.fourthZ;
-      }
-    }
     engine::Ref<HunanTile> card = HunanTile::create(tiles[i], m_nViewId, BaseMJCard::kOper);
     if (card) {
       card->SetAnchorPoint({0, 0});
-      card->SetPosition(at);
-      AddChild(card.get(), z);
+      card->SetPosition(spots[i].at);
+      AddChild(card.get(), spots[i].z);
       m_vCards.push_back(card);
     }
-    // A tile list in the bottom view may walk by its own step.
-    at = at + (!raised && m_nViewId == 0 && listStep > 0 ? engine::Vec2{listStep, 0} : layout.step);
-    z += layout.zStep;
   }
   if (m_vCards.empty()) {
     return false;

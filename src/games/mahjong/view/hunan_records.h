@@ -42,6 +42,16 @@ std::vector<int> IntsOf(const List& list) {
   return out;
 }
 
+// One value for each of `types` from the list sent beside them; a type without its value counts 0.
+template <class List>
+std::vector<int> ValuesFor(const std::vector<int>& types, const List& values) {
+  std::vector<int> out(types.size(), 0);
+  for (std::size_t k = 0; k < types.size() && k < values.size(); ++k) {
+    out[k] = values[k].value();
+  }
+  return out;
+}
+
 template <class Ting>
 BaseMJHuPanel::TingParam TingOf(const Ting& param) {
   BaseMJHuPanel::TingParam ting;

@@ -138,6 +138,18 @@ class HunanTable : public CTableBase {
   void RevealChair(int chair, const Offers& melds, std::string_view hand, int winningTile);
   // Shows a new result panel over the table, in place of any old one, unless the hand is a knockout match's.
   void ShowEndPanel(engine::Ref<engine::Node> panel);
+  // Makes the game's result panel of the data and shows it; a knockout match's table (game type 1) shows none.
+  template <class Panel, class Data>
+  void ShowResult(const Data& data) {
+    if (GetGameType() == 1) {
+      return;
+    }
+    auto panel = Panel::create();
+    if (panel) {
+      panel->SetGameEnd(data, [this](typename Panel::EventType event) { OnEndEvent(static_cast<int>(event)); });
+    }
+    ShowEndPanel(panel);
+  }
   void OnEndEvent(int event);
   void CoverReadyMarks(bool covered);
 

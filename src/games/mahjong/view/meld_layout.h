@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "engine/scene/geometry.h"
 
@@ -34,5 +36,28 @@ inline constexpr std::array<MeldStep, 4> kMeldStepsWide = {{
     {{-37, 0}, 0, {-37, 13}, 10},
     {{0, -30}, 0, {0, -18}, 10},
 }};
+
+// One tile's place in a meld and its z order.
+struct MeldSpot {
+  engine::Vec2 at;
+  int z = kMeldZ;
+};
+
+// The places of a meld's tiles in layout order: from the origin, `step` on after each tile (the z order by
+// `zStep`), the fourth tile where `fourth` puts it from the spot the walk has reached.
+template <class Fourth>
+std::vector<MeldSpot> MeldSpots(std::size_t count, engine::Vec2 step, int zStep, Fourth&& fourth) {
+  std::vector<MeldSpot> spots;
+  MeldSpot here{{0, 0}, kMeldZ};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i == 3) {
+      here = fourth(here);
+    }
+    spots.push_back(here);
+    here.at = here.at + step;
+    here.z += zStep;
+  }
+  return spots;
+}
 
 }  // namespace MJ
