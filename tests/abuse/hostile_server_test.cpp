@@ -218,15 +218,9 @@ void PrintTo(const SceneRow& row, std::ostream* out) {
 }
 
 const SceneRow kScenes[] = {
-    {"lobby", 0, &Lobby},
-    {"doudizhu", 5001, &Doudizhu},
-    {"niuniu", 5002, &Niuniu},
-    {"tyg", 5003, &Tyg},
-    {"holdem", 5008, &Holdem},
-    {"changsha", 6004, &Changsha},
-    {"yueyang", 6005, &Yueyang},
-    {"army_chess", 7001, &ArmyChess},
-    {"xiangqi", 7002, &Xiangqi},
+    {"lobby", 0, &Lobby},        {"doudizhu", 5001, &Doudizhu},    {"niuniu", 5002, &Niuniu},
+    {"tyg", 5003, &Tyg},         {"holdem", 5008, &Holdem},        {"changsha", 6004, &Changsha},
+    {"yueyang", 6005, &Yueyang}, {"army_chess", 7001, &ArmyChess}, {"xiangqi", 7002, &Xiangqi},
     {"fish", 7003, &FishTable},
 };
 

@@ -642,7 +642,7 @@ void CTYGMJGame::OnGameVillageMsg(plovex::MSG_TYG_ZhuangList& msg) {
 
 void CTYGMJGame::OnUpDateTjListMsg(plovex::MSG_TYG_TongJiList& msg) {
   const std::string_view bytes = msg.types.bytes();
-  if (bytes.size() < static_cast<std::size_t>(kTrendRows * kTrendColumns)) {
+  if (bytes.size() < static_cast<std::size_t>(kTrendRows) * kTrendColumns) {
     return;
   }
   TrendTable types{};

@@ -86,6 +86,7 @@ class CTYGMJGame : public CTableBase {
   void OnUpdateViewChair(plovex::MSG_TYG_updateViewChair& msg);
   void OnUpZhuangIsWin(plovex::MSG_TYG_isBankerWin& msg);
   void OnUpdateMoveGold(plovex::MSG_TYG_UpDateGold& msg);
+  using CTableBase::OnGameEnd;
   void OnGameEnd(plovex::MSG_TYG_StopGame& msg);
   void OnBestDown(plovex::MSG_TYG_BESTDOWN& msg);
   void OnUserleave(plovex::MSG_TYG_userleave& msg);

@@ -90,7 +90,7 @@ engine::Sprite* TYGUser::getChairSpr(int k) const {
   if (k < 0 || k >= kSeats) {
     return nullptr;
   }
-  return boxes_[static_cast<std::size_t>(k + 1)].get();
+  return boxes_[static_cast<std::size_t>(k) + 1].get();
 }
 
 int TYGUser::StakeOf(int chair) const {
@@ -194,7 +194,7 @@ engine::Vec2 TYGUser::getZhuangPos() const {
 engine::Vec2 TYGUser::getUserLocationPos(int chair, const std::array<int, kSeats>& seatChairs) const {
   for (int k = 0; k < kSeats; ++k) {
     if (seatChairs[static_cast<std::size_t>(k)] == chair) {
-      const engine::Sprite* box = boxes_[static_cast<std::size_t>(k + 1)].get();
+      const engine::Sprite* box = boxes_[static_cast<std::size_t>(k) + 1].get();
       return {box->PositionX() + box->ContentSize().width / 2, box->PositionY() + box->ContentSize().height / 2};
     }
   }
@@ -205,7 +205,7 @@ engine::Vec2 TYGUser::getUserLocationPos(int chair, const std::array<int, kSeats
 bool TYGUser::touchBegan(const engine::Touch& touch) {
   const engine::Vec2 point = touch.Location();
   for (int k = 0; k < kSeats; ++k) {
-    const engine::Sprite* box = boxes_[static_cast<std::size_t>(k + 1)].get();
+    const engine::Sprite* box = boxes_[static_cast<std::size_t>(k) + 1].get();
     if (Contains(box, point) && box->ChildCount() == 0) {
       plovex::MSG_TYG_UpDownChair request;
       request.sit = true;
