@@ -211,6 +211,15 @@ TEST_F(TygFlow, RoundsByTouchesWithTheTrendTheLostLinkChatAndLeaving) {
   ExpectTrendMatches(flow, "1365");
   EXPECT_EQ(ServerGame(flow)->rounds(), 3);
 
+  // The banker queue by touch, closed again.
+  ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/bk/shangzhuang.png"));
+  ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_shangzhuanglist != nullptr; }, 60));
+  flow.Frames(5);
+  EXPECT_FALSE(Shot(flow, "tyg_queue_1365").empty());
+  ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/zhuang/szclose.png"));
+  ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_shangzhuanglist == nullptr; }, 30));
+  flow.Frames(3);
+
   // The rules by touch, then the list of players outside.
   ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Help.png"));
   flow.Frames(10);
@@ -292,6 +301,17 @@ TEST_F(TygFlow, ApplyBankBeRefusedLeavingStepDownAndChangeTable) {
   ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/bk/xiazhuang.png"));
   ASSERT_TRUE(flow.WaitFor([&] { return server->banker() != chair; }, 90));
   ExpectTrendMatches(flow, "1024");
+  ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Help.png"));
+  flow.Frames(10);
+  EXPECT_FALSE(Shot(flow, "tyg_rules_1024").empty());
+  flow.Back();
+  flow.Frames(10);
+  flow.host().Tap({10 + 48, 540 + 55});
+  ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_wanjialist != nullptr; }, 30));
+  flow.Frames(5);
+  EXPECT_FALSE(Shot(flow, "tyg_players_1024").empty());
+  ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/zhuang/szclose.png"));
+  ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_wanjialist == nullptr; }, 30));
 
   // Changing table by leaving and entering again: a fresh table shows its own round.
   ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Back.png"));
