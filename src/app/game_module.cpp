@@ -15,6 +15,7 @@ struct ModuleEntry {
 constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidDoudizhu, IGameModule_get5001},
     {plovex::kPidNiuniu, IGameModule_get5002},
+    {plovex::kPidTyg, IGameModule_get5003},
     {plovex::kPidTrsx, IGameModule_get5004},
     {plovex::kPidHoldem, IGameModule_get5008},
     {plovex::kPidTwoPlayerMahjong, IGameModule_getModuleGuoBiao2P},

@@ -20,6 +20,7 @@ class IGameModule {
 // The modules of the games of this client, one accessor a game.
 IGameModule* IGameModule_get5001();
 IGameModule* IGameModule_get5002();
+IGameModule* IGameModule_get5003();
 IGameModule* IGameModule_get5004();
 IGameModule* IGameModule_get5008();
 IGameModule* IGameModule_getModuleGuoBiao2P();

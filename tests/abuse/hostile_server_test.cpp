@@ -34,6 +34,7 @@
 #include "games/national_2p/messages.h"
 #include "games/niuniu/messages.h"
 #include "games/trsx/messages.h"
+#include "games/tyg/messages.h"
 #include "games/xiangqi/messages.h"
 #include "games/yueyang/messages.h"
 #include "lobby/lobby_scene.h"
@@ -139,6 +140,14 @@ std::vector<Sender> Trsx() {
                  MSG_TRSX_SHOWSTAGESCORE>();
 }
 
+std::vector<Sender> Tyg() {
+  using namespace plovex;
+  return Records<MSG_TYG_GAME_FREE, MSG_TYG_GAME_STAR, MSG_TYG_GAME_BETDOWN, MSG_TYG_GAME_TOUZI, MSG_TYG_GAME_FAPAI,
+                 MSG_TYG_GAME_CUOCARD, MSG_TYG_RECONNECT, MSG_TYG_GAME_BIJIAOCARD, MSG_TYG_GAME_END, MSG_TYG_GAME_BET,
+                 MSG_TYG_ZhuangList, MSG_TYG_TongJiList, MSG_TYG_ChairDate, MSG_TYG_updateViewChair,
+                 MSG_TYG_isBankerWin, MSG_TYG_StopGame, MSG_TYG_UpDateGold, MSG_TYG_BESTDOWN, MSG_TYG_userleave>();
+}
+
 // Hold'em speaks packed structures: each of its size, and those that end in a list with an over-long one.
 std::vector<Sender> Holdem() {
   using namespace Holdem;
@@ -229,6 +238,7 @@ const SceneRow kScenes[] = {
     {"lobby", 0, &Lobby},
     {"doudizhu", 5001, &Doudizhu},
     {"niuniu", 5002, &Niuniu},
+    {"tyg", 5003, &Tyg},
     {"trsx", 5004, &Trsx},
     {"holdem", 5008, &Holdem},
     {"national_2p", 6001, &TwoPlayerMahjong},

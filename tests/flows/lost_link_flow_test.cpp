@@ -31,6 +31,7 @@
 #include "support/flow_lobby.h"
 #include "table/table_base.h"
 #include "trsx/flows/trsx_flow_steps.h"
+#include "tyg/flows/tyg_flow_steps.h"
 #include "ui/waiting_layer.h"
 #include "xiangqi/flows/xiangqi_flow_steps.h"
 #include "yueyang/flows/yueyang_flow_steps.h"
@@ -131,6 +132,62 @@ class DoudizhuRow : public LostLinkGame {
 
  private:
   int turns_ = 0;
+};
+
+// The banker game: a chip on a door by touch in each betting time, the robots bet and bank; the returning table's
+// phase, door totals and dealt cards compared.
+class TygRow : public LostLinkGame {
+ public:
+  void Reach(support::ClientFlow& flow) override { tyg_flow::SitDown(flow); }
+
+  void Step(support::ClientFlow& flow) override {
+    TYG::CTYGMJGame* game = tyg_flow::Game();
+    int chair = -1;
+    standin::TygGame* server = tyg_flow::ServerGame(flow, &chair);
+    if (game == nullptr || server == nullptr || server->phase() != standin::TygGame::Phase::kBetting ||
+        server->banker() == chair || betRound_ == server->rounds()) {
+      flow.Frames(1);
+      return;
+    }
+    ui::CButton* chip = game->board()->chipButton(1 + acts_ % 3);
+    if (chip == nullptr || !chip->IsVisibleOnScreen()) {
+      flow.Frames(1);
+      return;
+    }
+    betRound_ = server->rounds();
+    const int door = acts_++ % TYG::kDoors;
+    ASSERT_TRUE(tyg_flow::Tap(flow, chip));
+    flow.Frames(10);
+    tyg_flow::Tap(flow, game->board()->door(door));
+    flow.Frames(1);
+  }
+
+  bool Restored(support::ClientFlow& flow) override {
+    standin::TygGame* server = tyg_flow::ServerGame(flow);
+    TYG::CTYGMJGame* game = tyg_flow::Game();
+    return server != nullptr && game != nullptr && game->phase() == server->ProtocolPhase();
+  }
+
+  void Compare(support::ClientFlow& flow) override {
+    standin::TygGame* server = tyg_flow::ServerGame(flow);
+    ASSERT_NE(server, nullptr);
+    if (server->ProtocolPhase() <= TYG::kPhaseDealing) {
+      tyg_flow::ExpectTotalsMatch(flow);
+    }
+    if (server->ProtocolPhase() == TYG::kPhaseDealing) {
+      EXPECT_EQ(tyg_flow::Game()->board()->cardSprites().size(), 8u);
+      EXPECT_EQ(tyg_flow::Game()->board()->hands(), server->hands());
+    }
+  }
+
+  std::string Phase(support::ClientFlow& flow) override {
+    standin::TygGame* server = tyg_flow::ServerGame(flow);
+    return server == nullptr ? "none" : "phase " + std::to_string(server->ProtocolPhase());
+  }
+
+ private:
+  int acts_ = 0;
+  int betRound_ = -1;
 };
 
 // TRSX: arrangements by drags and by the hint; the own cards while arranging, the finished row, and the groups the
@@ -796,6 +853,7 @@ TEST_P(LostLinkFlow, CutAtRandomFramesTheClientLogsInAgainAndTheTableShowsTheSer
 const Row kRows[] = {
     {"Doudizhu", 5001, [] { return std::make_unique<DoudizhuRow>(); }},
     {"Niuniu", 5002, [] { return std::make_unique<NiuniuRow>(); }},
+    {"Tyg", 5009, [] { return std::make_unique<TygRow>(); }},
     {"Trsx", 5008, [] { return std::make_unique<TrsxRow>(); }},
     {"Holdem", 5003, [] { return std::make_unique<HoldemRow>(); }},
     {"Changsha", 5004,

@@ -9,6 +9,7 @@
 #include "standin/national_2p_game.h"
 #include "standin/niuniu_game.h"
 #include "standin/trsx_game.h"
+#include "standin/tyg_game.h"
 #include "standin/xiangqi_game.h"
 #include "standin/yueyang_game.h"
 
@@ -19,6 +20,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidDoudizhu, [] { return std::make_unique<DoudizhuGame>(); });
   games.Add(plovex::kPidHoldem, [] { return std::make_unique<HoldemGame>(); });
   games.Add(plovex::kPidNiuniu, [] { return std::make_unique<NiuniuGame>(); });
+  games.Add(plovex::kPidTyg, [] { return std::make_unique<TygGame>(); });
   games.Add(plovex::kPidTrsx, [] { return std::make_unique<TrsxGame>(); });
   games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
   games.Add(plovex::kPidTwoPlayerMahjong, [] { return std::make_unique<National2pGame>(); });
