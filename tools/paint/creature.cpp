@@ -225,10 +225,13 @@ void DrawFish(cairo_t* cr, const FishLook& f, const CreatureColors& c, double wi
     const double flutter = 0.1 * std::sin(phase * 2 + (side > 0 ? 0 : kPi / 2));
     const double root = hw(f.fin_at) * 0.7;
     const double tip = std::max(root + 2, f.fin_reach * half * (1 + flutter) - spine.amp * 0.3);
+    // Swept back like a sickle: a curved leading edge out to a pointed tip, the trailing edge cut in.
+    const double len = f.fin_length * (1 + flutter);
     const std::vector<Point> fin = {{f.fin_at - 0.02, root},
-                                    {f.fin_at + f.fin_length * 0.55, tip},
-                                    {f.fin_at + f.fin_length * (1.05 + flutter), tip * 0.92},
-                                    {f.fin_at + f.fin_length * 0.55, root * 0.9}};
+                                    {f.fin_at + len * 0.2, root + (tip - root) * 0.55},
+                                    {f.fin_at + len * 0.95, tip},
+                                    {f.fin_at + len * 0.6, root + (tip - root) * 0.5},
+                                    {f.fin_at + len * 0.45, root * 0.95}};
     Shaded(cr, Mapped(spine, fin, side), c.fin, c.ink, lw);
     for (double k = 0.3; k < 0.95; k += 0.3) {
       Line(
@@ -574,10 +577,10 @@ void DrawJelly(cairo_t* cr, const CreatureColors& c, double width, double length
     Line(cr, Mapped(spine, {{0.04, s * 0.2}, {top * 0.6, s * 0.7}, {top, s}}), c.light.WithAlpha(0.45), lw * 0.8);
   }
   for (int i = 0; i < 4; ++i) {
-    const double s = (i - 1.5) / 1.5 * bell * 0.42;
+    const double s = (i - 1.5) / 1.5 * bell * 0.36;
     cairo_new_path(cr);
-    const Point p = spine.At(top * 0.42, s);
-    cairo_arc(cr, p.x, p.y, std::max(1.5, bell * 0.16), 0, 2 * kPi);
+    const Point p = spine.At(top * 0.62, s);
+    cairo_arc(cr, p.x, p.y, std::max(1.5, bell * 0.12), 0, 2 * kPi);
     SetColor(cr, c.mark.WithAlpha(0.8));
     cairo_set_line_width(cr, lw * 1.6);
     cairo_stroke(cr);
@@ -880,7 +883,7 @@ void DrawSerpent(cairo_t* cr, const CreatureColors& c, double width, double leng
   const double half = width / 2 - 1;
   const double lw = LineWidth(length);
   Spine spine{width, length, half * (dragon ? 0.5 : 0.3), kPi * (dragon ? 2.0 : 1.3), phase, dragon ? 0.1 : 0.3};
-  const double g = std::min(length * (dragon ? 0.075 : 0.09), half * 0.3);
+  const double g = std::min(length * (dragon ? 0.085 : 0.09), half * 0.3);
   auto hw = [&](double a) {
     if (a < 0.12) {
       return g * (dragon ? 0.7 + 2 * a : 0.35 + 4 * a);
@@ -894,17 +897,18 @@ void DrawSerpent(cairo_t* cr, const CreatureColors& c, double width, double leng
   for (const double sd : {1.0, -1.0}) {
     for (const double a : {0.22, dragon ? 0.55 : 0.5}) {
       const double step = 0.04 * std::sin(phase + (a < 0.4 ? 0 : kPi) + (sd > 0 ? 0 : kPi));
-      const double reach = std::min(half * 0.55, g * 3.2);
+      const double reach = dragon ? std::min(half * 0.45, g * 2.6) : std::min(half * 0.55, g * 3.2);
       const Point root = spine.At(a, hw(a) * 0.6 * sd);
       const Point knee = spine.At(a - 0.02 + step, (hw(a) + reach * 0.55) * sd);
       const Point foot = spine.At(a + 0.03 + step, (hw(a) + reach) * sd);
-      Line(cr, {root, knee, foot}, c.ink, g * 0.55 + lw * 2);
-      Line(cr, {root, knee, foot}, c.body, g * 0.55);
+      const double thick = g * (dragon ? 0.75 : 0.55);
+      Line(cr, {root, knee, foot}, c.ink, thick + lw * 2);
+      Line(cr, {root, knee, foot}, c.body, thick);
       for (int k = -1; k <= 1; ++k) {
         cairo_save(cr);
         cairo_translate(cr, foot.x, foot.y);
         cairo_rotate(cr, spine.Angle(a) + k * 0.5 + (sd > 0 ? -0.3 : 0.3));
-        Line(cr, {{0, 0}, {0, g * 0.55}}, dragon ? c.mark : c.ink, lw * 1.4);
+        Line(cr, {{0, 0}, {0, g * (dragon ? 0.7 : 0.55)}}, dragon ? c.mark : c.ink, lw * (dragon ? 2.2 : 1.4));
         cairo_restore(cr);
       }
     }
@@ -945,23 +949,34 @@ void DrawSerpent(cairo_t* cr, const CreatureColors& c, double width, double leng
     Shaded(cr, Mapped(spine, {{a - 0.018, -h * 0.5}, {a + 0.035, 0}, {a - 0.018, h * 0.5}}), c.fin, c.ink, lw * 0.7);
   }
   if (dragon) {
-    // The flame at the tail's end, the horns, the long whiskers and the mane behind the head.
-    Shaded(cr, Mapped(spine, {{0.9, 0}, {0.95, g * 1.2}, {1.0, g * 0.4}, {0.98, 0}, {1.0, -g * 0.5}, {0.95, -g * 1.1}}),
+    // The flame at the tail's end, the mane and the antlered horns behind the head, the long whiskers.
+    Shaded(cr,
+           Mapped(spine, {{0.88, 0}, {0.93, g * 1.5}, {0.97, g * 0.9}, {1.0, g * 1.2}, {0.99, 0}, {1.0, -g * 1.1},
+                          {0.96, -g * 0.8}, {0.93, -g * 1.4}}),
            c.fin, c.ink, lw);
     for (const double sd : {1.0, -1.0}) {
-      const double wave = 0.04 * std::sin(phase + sd);
-      Line(cr, Mapped(spine, {{0.02, g * 0.5}, {0.0, g * 1.6}, {0.06 + wave, g * 2.6}, {0.16 + wave, g * 2.8}}, sd),
+      const double wave = 0.03 * std::sin(phase + sd);
+      for (int k = 0; k < 3; ++k) {
+        const double a = 0.13 + k * 0.05;
+        Shaded(cr, Mapped(spine, {{a - 0.03, g * 0.6}, {a + 0.04 + wave, g * (2.0 - 0.3 * k)}, {a + 0.03, g * 0.8}}, sd),
+               c.fin, c.ink, lw);
+      }
+      Line(cr, Mapped(spine, {{0.09, g * 0.4}, {0.15, g * 0.9}, {0.22, g * 1.1}}, sd), c.ink, lw * 4);
+      Line(cr, Mapped(spine, {{0.09, g * 0.4}, {0.15, g * 0.9}, {0.22, g * 1.1}}, sd), c.light.Mix(c.fin, 0.4), lw * 2.4);
+      Line(cr, Mapped(spine, {{0.15, g * 0.9}, {0.17, g * 1.45}}, sd), c.ink, lw * 3.4);
+      Line(cr, Mapped(spine, {{0.15, g * 0.9}, {0.17, g * 1.45}}, sd), c.light.Mix(c.fin, 0.4), lw * 2);
+      Line(cr, Mapped(spine, {{0.01, g * 0.45}, {0.0, g * 1.5}, {0.05 + wave, g * 2.6}, {0.14 + wave, g * 3.0}}, sd),
+           c.ink, lw * 2.6);
+      Line(cr, Mapped(spine, {{0.01, g * 0.45}, {0.0, g * 1.5}, {0.05 + wave, g * 2.6}, {0.14 + wave, g * 3.0}}, sd),
            c.fin, lw * 1.4);
-      Shaded(cr, Mapped(spine, {{0.08, g * 0.4}, {0.13, g * 1.4}, {0.16, g * 1.5}, {0.12, g * 0.5}}, sd),
-             c.light.Mix(c.fin, 0.3), c.ink, lw * 0.8);
-      Shaded(cr, Mapped(spine, {{0.11, g * 0.6}, {0.18, g * 1.6 + half * wave}, {0.22, g * 0.9}}, sd), c.fin, c.ink,
-             lw);
     }
-    Shaded(cr, Mirrored(spine, {{-0.005, 0}, {0.01, g * 0.55}, {0.06, g * 0.75}, {0.1, g * 0.9}, {0.13, 0}}),
-           c.body.Lighter(0.1), c.ink, lw);
+    Shaded(cr,
+           Mirrored(spine, {{-0.01, 0}, {0.0, g * 0.5}, {0.03, g * 0.75}, {0.07, g * 1.05}, {0.12, g * 0.95}, {0.14, 0}}),
+           c.body.Lighter(0.1), c.ink, lw, Mapped(spine, {{0.02, 0}, {0.11, 0}}), g * 0.6);
     for (const double sd : {1.0, -1.0}) {
-      Disc(cr, spine.At(0.012, g * 0.25 * sd), std::max(0.8, g * 0.1), c.ink, c.ink, 0);
-      Eye(cr, spine.At(0.07, g * 0.6 * sd), std::max(1.8, g * 0.3), c, c.fin);
+      Disc(cr, spine.At(0.004, g * 0.25 * sd), std::max(0.8, g * 0.12), c.ink, c.ink, 0);
+      Line(cr, Mapped(spine, {{0.045, g * 0.2}, {0.06, g * 0.75}}, sd), c.fin, lw * 1.6);
+      Eye(cr, spine.At(0.075, g * 0.62 * sd), std::max(1.8, g * 0.34), c, c.fin);
     }
   } else {
     for (const double sd : {1.0, -1.0}) {
@@ -1057,9 +1072,9 @@ void DrawMermaid(cairo_t* cr, const CreatureColors& c, double width, double leng
     const Point shoulder = spine.At(0.17, g * 0.9 * sd);
     const Point elbow = spine.At(0.2 + sweep, half * 0.62 * sd);
     const Point hand = spine.At(0.1 + sweep * 1.5, half * 0.92 * sd);
-    Line(cr, {shoulder, elbow, hand}, c.ink, g * 0.3 + lw * 2);
-    Line(cr, {shoulder, elbow, hand}, skin, g * 0.3);
-    Disc(cr, hand, g * 0.2, skin, c.ink, lw);
+    Line(cr, {shoulder, elbow, hand}, c.ink, g * 0.42 + lw * 2);
+    Line(cr, {shoulder, elbow, hand}, skin, g * 0.42);
+    Disc(cr, hand, g * 0.26, skin, c.ink, lw);
   }
   // The torso and the shell top.
   const std::vector<Point> torso =
@@ -1141,7 +1156,7 @@ void DrawToad(cairo_t* cr, const CreatureColors& c, double width, double length,
   const double half = width / 2 - 1;
   const double lw = LineWidth(length);
   Spine spine{width, length, 0, 0, 0, 0};
-  const double g = std::min(half * 0.52, length * 0.42);
+  const double g = std::min(half * 0.62, length * 0.46);
   // Three legs, as the lucky toad has: two in front, one behind, splayed wide with webbed toes.
   const auto foot = [&](Point at, double turn) {
     cairo_save(cr);
@@ -1156,18 +1171,18 @@ void DrawToad(cairo_t* cr, const CreatureColors& c, double width, double length,
   };
   for (const double sd : {1.0, -1.0}) {
     const Point root = spine.At(0.35, g * 0.7 * sd);
-    const Point knee = spine.At(0.3, (half - g * 0.2) * sd);
-    const Point paw = spine.At(0.14, (half - g * 0.3) * sd);
+    const Point knee = spine.At(0.32, (half - g * 0.15) * sd);
+    const Point paw = spine.At(0.14, (half - g * 0.25) * sd);
     Line(cr, {root, knee, paw}, c.ink, g * 0.28 + lw * 2);
     Line(cr, {root, knee, paw}, c.body, g * 0.28);
     foot(paw, sd * 0.3);
   }
-  const Point hip = spine.At(0.78, 0);
-  const Point knee = spine.At(0.9, g * 0.55);
-  const Point heel = spine.At(0.93, g * 0.05);
-  Line(cr, {hip, knee, heel}, c.ink, g * 0.3 + lw * 2);
-  Line(cr, {hip, knee, heel}, c.body, g * 0.3);
-  foot(heel, kPi);
+  const Point hip = spine.At(0.8, g * 0.2);
+  const Point knee = spine.At(0.9, g * 0.75);
+  const Point heel = spine.At(0.95, g * 0.25);
+  Line(cr, {hip, knee, heel}, c.ink, g * 0.34 + lw * 2);
+  Line(cr, {hip, knee, heel}, c.body, g * 0.34);
+  foot(heel, kPi * 0.85);
   // The squat body, a little wider as it swells.
   const double swell = 1 + 0.06 * puff;
   std::vector<Point> body;
@@ -1242,11 +1257,11 @@ const std::map<std::string, Plan>& Plans() {
     dolphin.ridge = true;
     dolphin.blowhole = true;
     p["dolphin"] = FishPlan(dolphin);
-    FishLook shark = Look(0.12, 0.3, 0.8, 0.3, Tail::kCrescent, 0.8, 0.3, 0.98, 0.2, Marks::kPlain, 0, 0.16);
+    FishLook shark = Look(0.12, 0.3, 0.8, 0.3, Tail::kCrescent, 0.8, 0.3, 0.9, 0.26, Marks::kPlain, 0, 0.26);
     shark.ridge = true;
     shark.gills = true;
     p["shark"] = FishPlan(shark);
-    FishLook whale = Look(0.15, 0.3, 0.82, 0.9, Tail::kFluke, 0.8, 0.3, 0.98, 0.34, Marks::kSpots, 14, 0.12);
+    FishLook whale = Look(0.15, 0.3, 0.82, 0.9, Tail::kFluke, 0.8, 0.28, 0.92, 0.4, Marks::kSpots, 14, 0.2);
     whale.blowhole = true;
     p["whale"] = FishPlan(whale);
     p["shrimp"] = [](cairo_t* cr, const CreatureColors& c, double w, double l, double ph) {
