@@ -559,11 +559,13 @@ void DrawJelly(cairo_t* cr, const CreatureColors& c, double width, double length
   const double top = 0.5 + 0.04 * beat;
   std::vector<Point> dome;
   for (int i = 0; i <= 20; ++i) {
+    // Round in front, drawn in a little towards the rim, which is scalloped.
     const double t = i / 20.0 * kPi;
-    dome.push_back({top - (top - 0.0) * std::sin(t) * (0.98 - 0.04 * beat), bell * std::cos(t)});
+    const double lip = std::pow(1 - std::sin(t), 3);
+    dome.push_back({top - top * std::sin(t) * (0.98 - 0.04 * beat), bell * std::cos(t) * (1 - 0.18 * lip)});
   }
-  for (int i = 6; i >= 0; --i) {
-    dome.push_back({top + 0.03 * std::abs(std::sin(i * kPi / 2)), bell * (i / 3.0 - 1)});
+  for (int i = 1; i < 12; ++i) {
+    dome.push_back({top + (i % 2 == 1 ? 0.04 : 0.0), bell * 0.82 * (i / 6.0 - 1)});
   }
   const auto shape = Mapped(spine, dome);
   Color glass = c.body.WithAlpha(0.82);
@@ -576,15 +578,19 @@ void DrawJelly(cairo_t* cr, const CreatureColors& c, double width, double length
     const double s = (i - 4) / 4.0 * bell;
     Line(cr, Mapped(spine, {{0.04, s * 0.2}, {top * 0.6, s * 0.7}, {top, s}}), c.light.WithAlpha(0.45), lw * 0.8);
   }
+  // The four rings of the stomach, in a clover at the crown of the bell.
   for (int i = 0; i < 4; ++i) {
-    const double s = (i - 1.5) / 1.5 * bell * 0.36;
+    const double t = kPi / 4 + i * kPi / 2;
+    const Point p = spine.At(top * 0.5 + 0.12 * std::cos(t), bell * 0.36 * std::sin(t));
     cairo_new_path(cr);
-    const Point p = spine.At(top * 0.62, s);
     cairo_arc(cr, p.x, p.y, std::max(1.5, bell * 0.12), 0, 2 * kPi);
-    SetColor(cr, c.mark.WithAlpha(0.8));
-    cairo_set_line_width(cr, lw * 1.6);
+    SetColor(cr, c.mark.WithAlpha(0.85));
+    cairo_set_line_width(cr, lw * 1.8);
     cairo_stroke(cr);
   }
+  // The light on the crown.
+  Line(cr, Mapped(spine, {{top * 0.25, -bell * 0.6}, {top * 0.1, -bell * 0.2}, {top * 0.08, bell * 0.1}}),
+       c.light.WithAlpha(0.7), lw * 2);
   cairo_restore(cr);
 }
 
@@ -951,18 +957,26 @@ void DrawSerpent(cairo_t* cr, const CreatureColors& c, double width, double leng
   if (dragon) {
     // The flame at the tail's end, the mane and the antlered horns behind the head, the long whiskers.
     Shaded(cr,
-           Mapped(spine, {{0.88, 0}, {0.93, g * 1.5}, {0.97, g * 0.9}, {1.0, g * 1.2}, {0.99, 0}, {1.0, -g * 1.1},
-                          {0.96, -g * 0.8}, {0.93, -g * 1.4}}),
+           Mapped(spine, {{0.88, 0},
+                          {0.93, g * 1.5},
+                          {0.97, g * 0.9},
+                          {1.0, g * 1.2},
+                          {0.99, 0},
+                          {1.0, -g * 1.1},
+                          {0.96, -g * 0.8},
+                          {0.93, -g * 1.4}}),
            c.fin, c.ink, lw);
     for (const double sd : {1.0, -1.0}) {
       const double wave = 0.03 * std::sin(phase + sd);
       for (int k = 0; k < 3; ++k) {
         const double a = 0.13 + k * 0.05;
-        Shaded(cr, Mapped(spine, {{a - 0.03, g * 0.6}, {a + 0.04 + wave, g * (2.0 - 0.3 * k)}, {a + 0.03, g * 0.8}}, sd),
+        Shaded(cr,
+               Mapped(spine, {{a - 0.03, g * 0.6}, {a + 0.04 + wave, g * (2.0 - 0.3 * k)}, {a + 0.03, g * 0.8}}, sd),
                c.fin, c.ink, lw);
       }
       Line(cr, Mapped(spine, {{0.09, g * 0.4}, {0.15, g * 0.9}, {0.22, g * 1.1}}, sd), c.ink, lw * 4);
-      Line(cr, Mapped(spine, {{0.09, g * 0.4}, {0.15, g * 0.9}, {0.22, g * 1.1}}, sd), c.light.Mix(c.fin, 0.4), lw * 2.4);
+      Line(cr, Mapped(spine, {{0.09, g * 0.4}, {0.15, g * 0.9}, {0.22, g * 1.1}}, sd), c.light.Mix(c.fin, 0.4),
+           lw * 2.4);
       Line(cr, Mapped(spine, {{0.15, g * 0.9}, {0.17, g * 1.45}}, sd), c.ink, lw * 3.4);
       Line(cr, Mapped(spine, {{0.15, g * 0.9}, {0.17, g * 1.45}}, sd), c.light.Mix(c.fin, 0.4), lw * 2);
       Line(cr, Mapped(spine, {{0.01, g * 0.45}, {0.0, g * 1.5}, {0.05 + wave, g * 2.6}, {0.14 + wave, g * 3.0}}, sd),
@@ -970,9 +984,10 @@ void DrawSerpent(cairo_t* cr, const CreatureColors& c, double width, double leng
       Line(cr, Mapped(spine, {{0.01, g * 0.45}, {0.0, g * 1.5}, {0.05 + wave, g * 2.6}, {0.14 + wave, g * 3.0}}, sd),
            c.fin, lw * 1.4);
     }
-    Shaded(cr,
-           Mirrored(spine, {{-0.01, 0}, {0.0, g * 0.5}, {0.03, g * 0.75}, {0.07, g * 1.05}, {0.12, g * 0.95}, {0.14, 0}}),
-           c.body.Lighter(0.1), c.ink, lw, Mapped(spine, {{0.02, 0}, {0.11, 0}}), g * 0.6);
+    Shaded(
+        cr,
+        Mirrored(spine, {{-0.01, 0}, {0.0, g * 0.5}, {0.03, g * 0.75}, {0.07, g * 1.05}, {0.12, g * 0.95}, {0.14, 0}}),
+        c.body.Lighter(0.1), c.ink, lw, Mapped(spine, {{0.02, 0}, {0.11, 0}}), g * 0.6);
     for (const double sd : {1.0, -1.0}) {
       Disc(cr, spine.At(0.004, g * 0.25 * sd), std::max(0.8, g * 0.12), c.ink, c.ink, 0);
       Line(cr, Mapped(spine, {{0.045, g * 0.2}, {0.06, g * 0.75}}, sd), c.fin, lw * 1.6);
