@@ -905,9 +905,11 @@ void DrawSerpent(cairo_t* cr, const CreatureColors& c, double width, double leng
       const double step = 0.04 * std::sin(phase + (a < 0.4 ? 0 : kPi) + (sd > 0 ? 0 : kPi));
       const double reach = dragon ? std::min(half * 0.45, g * 2.6) : std::min(half * 0.55, g * 3.2);
       const Point root = spine.At(a, hw(a) * 0.6 * sd);
-      const Point knee = spine.At(a - 0.02 + step, (hw(a) + reach * 0.55) * sd);
-      const Point foot = spine.At(a + 0.03 + step, (hw(a) + reach) * sd);
-      const double thick = g * (dragon ? 0.75 : 0.55);
+      // The front legs reach forward from a knee held back, the hind legs back from a knee held forward.
+      const double bend = a < 0.4 ? 1 : -1;
+      const Point knee = spine.At(a + 0.035 * bend + step, (hw(a) + reach * 0.55) * sd);
+      const Point foot = spine.At(a - 0.03 * bend + step, (hw(a) + reach) * sd);
+      const double thick = g * (dragon ? 0.75 : 0.65);
       Line(cr, {root, knee, foot}, c.ink, thick + lw * 2);
       Line(cr, {root, knee, foot}, c.body, thick);
       for (int k = -1; k <= 1; ++k) {
@@ -1007,8 +1009,8 @@ void DrawSerpent(cairo_t* cr, const CreatureColors& c, double width, double leng
 void DrawSeaSnake(cairo_t* cr, const CreatureColors& c, double width, double length, double phase) {
   const double half = width / 2 - 1;
   const double lw = LineWidth(length);
-  const double g = std::min(length * 0.045, half * 0.12);
-  Spine spine{width, length, half - g * 2, kPi * 2.4, phase, 0.04};
+  const double g = std::min(length * 0.07, half * 0.15);
+  Spine spine{width, length, half - g * 1.6, kPi * 2.4, phase, 0.04};
   auto hw = [&](double a) { return g * (a < 0.05 ? 0.85 + 3 * a : a > 0.85 ? 1.0 + (a - 0.85) * 2 : 1.0); };
   std::vector<Point> side;
   for (int i = 0; i <= 60; ++i) {
@@ -1267,7 +1269,7 @@ const std::map<std::string, Plan>& Plans() {
     FishLook puffer = Look(0.36, 0.42, 0.78, 1.0, Tail::kFan, 0.5, 0.32, 0.98, 0.12, Marks::kSpots, 16, 0.1);
     puffer.spines = true;
     p["puffer"] = FishPlan(puffer);
-    FishLook dolphin = Look(0.13, 0.32, 0.8, 0.6, Tail::kFluke, 0.85, 0.28, 0.62, 0.14, Marks::kPlain, 0, 0.18);
+    FishLook dolphin = Look(0.16, 0.32, 0.8, 0.6, Tail::kFluke, 0.9, 0.28, 0.8, 0.18, Marks::kPlain, 0, 0.3);
     dolphin.beak = 0.07;
     dolphin.ridge = true;
     dolphin.blowhole = true;
