@@ -2,9 +2,14 @@
 // what a touch does without a seat or without gold, the four seats' locks, and the cannons' size requests and sound.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/input/touch.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "engine/system/file_utils.h"
 #include "fish/world_fixture.h"
 #include "games/fish/view/my_kmatch.h"
+#include "support/build_paths.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
 
@@ -221,6 +226,35 @@ TEST_F(FireTest, AWelcomeForAnotherTableClearsEveryLockAndAReconnectKeepsThem) {
   EXPECT_EQ(host_.FindByPicture("lock_point.png"), nullptr);
   Frames(10);
   EXPECT_EQ(Shots(), 0) << "no shot at a fish of the old table";
+}
+
+TEST_F(FireTest, EveryCannonsSizeNumberReadsUprightAlsoAfterAChange) {
+  // The number needs the pack's digits and frames.
+  const auto folders = engine::FileUtils::instance().SearchPaths();
+  engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
+  ASSERT_TRUE(engine::SpriteFrameCache::instance().AddSheet("game/fish/img/misc.plist"));
+  Seat(0, 100000, {1, 2, 3});
+  const auto upright = [this](int seat) {
+    PaoNode* cannon = pao_->getPao(seat);
+    if (cannon == nullptr || cannon->sizeLabel() == nullptr) {
+      return false;
+    }
+    const float turn = std::fmod(cannon->Rotation() + cannon->sizeLabel()->Rotation(), 360.0f);
+    return turn == 0;
+  };
+  for (int seat = 0; seat < 4; ++seat) {
+    EXPECT_TRUE(upright(seat)) << "seat " << seat;
+  }
+  EXPECT_EQ(pao_->getPao(2)->Rotation(), 180) << "an upper seat's cannon is turned over";
+  MSG_FISH_ADJUST_PAO_NOTIFY adjust;
+  adjust.seat = 3;
+  adjust.size = 50;
+  MyData::instance().onAdjustPaoNotify(adjust);
+  EXPECT_EQ(pao_->getPao(3)->size(), 50);
+  EXPECT_TRUE(upright(3));
+  pao_.reset();
+  engine::SpriteFrameCache::instance().RemoveSheet("game/fish/img/misc.plist");
+  engine::FileUtils::instance().SetSearchPaths(folders);
 }
 
 TEST_F(FireTest, SizeRequestsAreThrottledAndTheClickSoundComesBackWhenTheCannonsGo) {

@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 
+#include "creature.h"
 #include "palette.h"
 #include "source_file.h"
 #include "styles.h"
@@ -13,7 +14,10 @@
 namespace {
 
 std::string Paint(const std::string& text, std::vector<paint::Output>* out = nullptr) {
-  const paint::Palette palette = paint::Palette::Parse("gold #ddb04a\n", "palette.txt");
+  const paint::Palette palette = paint::Palette::Parse(
+      "gold #ddb04a\nsea #0b4f6c\nsea_light #43c6d8\nivory #f8f0da\nink #1f1611\nmist #fffaf0\nskin #f2cfab\n"
+      "hair #2b1d16\n",
+      "palette.txt");
   try {
     for (const auto& line : paint::ParseSource(text, "x.paint", "game/fish/track")) {
       auto painted = paint::PaintLine(line, palette);
@@ -73,7 +77,7 @@ TEST(FishStyles, TrackFaults) {
 
 TEST(FishStyles, KindSheetHoldsItsFramesOfOneSizeEachFurtherThroughTheStroke) {
   std::vector<paint::Output> outputs;
-  ASSERT_EQ(Paint("f.png - fish kind=3 emoji=🐟 length=60 frames=4\n", &outputs), "");
+  ASSERT_EQ(Paint("f.png - fish kind=3 body=minnow length=60 width=40 frames=4\n", &outputs), "");
   ASSERT_EQ(outputs.size(), 2u);
   EXPECT_EQ(outputs[1].name, "game/fish/track/f.plist");
   const std::regex frame(R"re(name="fish_3_0(\d)\.png" x="(\d+)" y="(\d+)" w="(\d+)" h="(\d+)")re");
@@ -110,15 +114,60 @@ TEST(FishStyles, KindFaults) {
     const char* source;
     const char* message;
   } cases[] = {
-      {"f.png - fish kind=3 length=60\n", "emoji="},
-      {"f.png - fish kind=3 emoji=🐟 length=60 frames=30\n", "frames 1 to 29"},
-      {"f.png - fish kind=0 emoji=🐟 length=60\n", "kind must be"},
-      {"f.png 40x40 fish kind=3 emoji=🐟 length=60\n", "length="},
-      {"f.png - fish kind=3 emoji=🐟 length=60 motion=spin\n", "motion must be"},
-      {"f.png - fish kind=3 emoji=🐟 length=60 tint=teal\n", "teal"},
+      {"f.png - fish kind=3 length=60 width=40\n", "body must be one of"},
+      {"f.png - fish kind=3 body=spin length=60 width=40\n", "not spin"},
+      {"f.png - fish kind=3 body=minnow length=60 width=40 frames=30\n", "frames 1 to 29"},
+      {"f.png - fish kind=0 body=minnow length=60 width=40\n", "kind must be"},
+      {"f.png - fish kind=3 body=minnow length=60\n", "width 16 to 512"},
+      {"f.png 40x40 fish kind=3 body=minnow length=60 width=40\n", "length="},
+      {"f.png - fish kind=3 body=minnow length=60 width=40 tint=teal\n", "teal"},
   };
   for (const auto& c : cases) {
     EXPECT_NE(Paint(c.source).find(c.message), std::string::npos) << c.source << " gave " << Paint(c.source);
+  }
+}
+
+// Every body plan fills its frame, which is its hit box: its length in every frame, and its width over the stroke (a
+// swimmer bends from side to side); and it moves from frame to frame.
+TEST(FishStyles, EveryBodyFillsItsFrameAndMoves) {
+  for (const std::string& plan : paint::CreaturePlans()) {
+    SCOPED_TRACE(plan);
+    for (const auto& [width, length] : {std::pair{60, 56}, std::pair{170, 220}}) {
+      std::vector<paint::Output> outputs;
+      ASSERT_EQ(Paint("f.png - fish kind=3 body=" + plan + " length=" + std::to_string(length) +
+                          " width=" + std::to_string(width) + " frames=3\n",
+                      &outputs),
+                "");
+      const auto& sheet = *outputs[0].picture;
+      cairo_surface_flush(sheet.surface());
+      const unsigned char* data = cairo_image_surface_get_data(sheet.surface());
+      const int stride = cairo_image_surface_get_stride(sheet.surface());
+      const int h = length + 2;
+      std::string previous;
+      int left = width;
+      int right = -1;
+      for (int f = 0; f < 3; ++f) {
+        int top = h;
+        int bottom = -1;
+        std::string pixels;
+        for (int y = 0; y < h; ++y) {
+          const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride) + f * width;
+          pixels.append(reinterpret_cast<const char*>(row), static_cast<std::size_t>(width) * 4);
+          for (int x = 0; x < width; ++x) {
+            if ((row[x] >> 24) > 40) {
+              left = std::min(left, x);
+              right = std::max(right, x);
+              top = std::min(top, y);
+              bottom = std::max(bottom, y);
+            }
+          }
+        }
+        EXPECT_GE(bottom - top + 1, h * 0.85) << "frame " << f + 1 << " is far longer than its creature";
+        EXPECT_NE(pixels, previous) << "frame " << f + 1 << " does not move";
+        previous = pixels;
+      }
+      EXPECT_GE(right - left + 1, width * 0.75) << "the frame is far wider than its creature";
+    }
   }
 }
 

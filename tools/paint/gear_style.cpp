@@ -1,5 +1,6 @@
 // The fishing table's gear: cannon bases and barrels pointing up, bullets, nets, the lock marker, the blast's
-// frames, the coin's turning frames, the surf of a new stage and the bonus tray.
+// frames, the coin's turning frames, the surf of a new stage, the bonus tray, the screen bomb and the pointer to the
+// player's cannon.
 #include <cmath>
 
 #include "look.h"
@@ -266,10 +267,93 @@ void Tray(Canvas& canvas, const Palette& palette) {
   cairo_new_path(cr);
 }
 
+// The screen bomb: a round black shell with a lit fuse and its spark, in light from the upper left.
+void Bomb(Canvas& canvas, const Palette& palette) {
+  const double w = canvas.width();
+  const double h = canvas.height();
+  const double r = std::min(w, h) * 0.34;
+  const double cx = w * 0.45;
+  const double cy = h * 0.58;
+  cairo_t* cr = canvas.cr();
+  canvas.Shadow([&](cairo_t* c) { cairo_arc(c, cx, cy, r, 0, 2 * M_PI); }, 2, 3, 4, palette["shade"]);
+  // The neck the fuse comes out of.
+  cairo_save(cr);
+  cairo_translate(cr, cx + r * 0.62, cy - r * 0.62);
+  cairo_rotate(cr, M_PI / 4);
+  canvas.RoundedRect(-r * 0.26, -r * 0.3, r * 0.52, r * 0.42, r * 0.08);
+  canvas.FillVertical(palette["gold_light"], palette["gold_dark"], -r * 0.3, r * 0.12);
+  canvas.Stroke(palette["ink"], 1.5);
+  cairo_restore(cr);
+  cairo_new_path(cr);
+  canvas.Circle(cx, cy, r);
+  canvas.FillRadial(palette["muted_dark"], palette["suit_black"], cx - r * 0.35, cy - r * 0.4, r * 1.2);
+  canvas.Stroke(palette["ink"], 2);
+  cairo_new_path(cr);
+  canvas.Circle(cx - r * 0.38, cy - r * 0.4, r * 0.2);
+  canvas.Fill(palette["mist"].WithAlpha(0.55));
+  cairo_new_path(cr);
+  // A gold band with the character for a blast, so that the bomb reads as the table's own.
+  TextLook look = CaptionLook(palette, r * 0.9);
+  look.fill = palette["gold_light"];
+  look.fill_bottom = palette["gold"];
+  look.outline = palette["ink"];
+  look.outline_width = 2;
+  canvas.Text("爆", cx, cy + r * 0.08, r * 1.4, look);
+  // The fuse, curling up to its spark.
+  const double fx = cx + r * 0.8;
+  const double fy = cy - r * 0.8;
+  cairo_move_to(cr, fx, fy);
+  cairo_curve_to(cr, fx + r * 0.3, fy - r * 0.3, fx + r * 0.1, fy - r * 0.55, fx + r * 0.45, fy - r * 0.7);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  canvas.Stroke(palette["wood_light"], std::max(2.0, r * 0.1));
+  cairo_new_path(cr);
+  const double sx = fx + r * 0.45;
+  const double sy = fy - r * 0.7;
+  for (int i = 0; i < 8; ++i) {
+    const double a = M_PI / 4 * i;
+    const double l = r * (i % 2 == 0 ? 0.38 : 0.22);
+    cairo_move_to(cr, sx, sy);
+    cairo_line_to(cr, sx + std::cos(a) * l, sy + std::sin(a) * l);
+  }
+  canvas.Stroke(palette["gold_light"], std::max(1.5, r * 0.06));
+  cairo_new_path(cr);
+  canvas.Circle(sx, sy, r * 0.14);
+  canvas.FillRadial(palette["mist"], palette["lacquer_light"], sx, sy, r * 0.14);
+  cairo_new_path(cr);
+}
+
+// The pointer to the player's own cannon: a caption over a broad gold arrow pointing down.
+void Tip(Canvas& canvas, const Palette& palette, const std::string& text) {
+  const double w = canvas.width();
+  const double h = canvas.height();
+  cairo_t* cr = canvas.cr();
+  TextLook look = CaptionLook(palette, h * 0.2);
+  const double text_h = look.size * 1.3;
+  const double top = text_h + 4;
+  const double aw = std::min(w * 0.5, (h - top) * 0.9);
+  const auto arrow = [&](cairo_t* c) {
+    cairo_move_to(c, w / 2 - aw * 0.25, top);
+    cairo_line_to(c, w / 2 + aw * 0.25, top);
+    cairo_line_to(c, w / 2 + aw * 0.25, top + (h - top) * 0.45);
+    cairo_line_to(c, w / 2 + aw * 0.5, top + (h - top) * 0.45);
+    cairo_line_to(c, w / 2, h - 4);
+    cairo_line_to(c, w / 2 - aw * 0.5, top + (h - top) * 0.45);
+    cairo_line_to(c, w / 2 - aw * 0.25, top + (h - top) * 0.45);
+    cairo_close_path(c);
+  };
+  canvas.Shadow(arrow, 0, 2, 3, palette["shade"]);
+  arrow(cr);
+  canvas.FillVertical(palette["gold_light"], palette["gold_dark"], top, h);
+  arrow(cr);
+  canvas.Stroke(palette["wood_dark"], 2);
+  cairo_new_path(cr);
+  canvas.Text(text, w / 2, text_h / 2 + 1, w - 4, look);
+}
+
 }  // namespace
 
 std::vector<Output> PaintGear(const SourceLine& line, const Palette& palette) {
-  line.Only({"part", "muzzles", "color", "at"});
+  line.Only({"part", "muzzles", "color", "at", "text"});
   auto canvas = NewCanvas(line);
   const std::string part = line.Text("part");
   const Color color = palette.Setting(line, "color", "gold");
@@ -295,8 +379,12 @@ std::vector<Output> PaintGear(const SourceLine& line, const Palette& palette) {
     Surf(*canvas, color);
   } else if (part == "tray") {
     Tray(*canvas, palette);
+  } else if (part == "bomb") {
+    Bomb(*canvas, palette);
+  } else if (part == "tip") {
+    Tip(*canvas, palette, line.Text("text"));
   } else {
-    line.Fail("part must be barrel, base, bullet, net, lock, blast, coin, surf or tray");
+    line.Fail("part must be barrel, base, bullet, net, lock, blast, coin, surf, tray, bomb or tip");
   }
   return {PictureOutput(line.name, canvas)};
 }

@@ -131,6 +131,11 @@ void PaoNode::setSize(int size, bool animate) {
       const engine::Size frame = sizeFrame_->ContentSize();
       sizeLabel_->SetAnchorPoint({0.5f, 0.5f});
       sizeLabel_->SetPosition(frame.width / 2, frame.height / 2);
+      // An upper seat's cannon is turned over with its plate; its number is turned back about its centre so that it
+      // reads upright.
+      if (Rotation() == 180) {
+        sizeLabel_->SetRotation(180);
+      }
       sizeFrame_->AddChild(sizeLabel_.get());
     }
   }

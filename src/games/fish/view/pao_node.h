@@ -31,6 +31,7 @@ class PaoNode : public engine::Node {
   int size() const { return size_; }
   float barrelRotation() const;
   engine::Node* barrel() const { return barrel_.get(); }
+  engine::Node* sizeLabel() const { return sizeLabel_.get(); }
 
  private:
   bool isLocal() const;
