@@ -206,7 +206,7 @@ std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette) 
 }
 
 std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette) {
-  line.Only({"art", "glyph", "piece", "name", "tone", "body"});
+  line.Only({"art", "glyph", "piece", "name", "tone", "body", "cards"});
   auto canvas = NewCanvas(line);
   cairo_t* cr = canvas->cr();
   double w = canvas->width();
@@ -268,11 +268,44 @@ std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette
     }
     canvas->Text(glyph, cx, cy, r * 1.3, look);
   }
+  // A fanned hand of the pack's own cards, each SUIT:FACE as the card style takes them, the first leftmost.
+  const std::vector<std::string> cards = line.List("cards");
+  if (!cards.empty()) {
+    const double ch = art * 0.95;
+    const double cw = ch * 110 / 150;
+    const double spread = cards.size() > 1 ? 34.0 / static_cast<double>(cards.size() - 1) : 0;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      const std::size_t colon = cards[i].find(':');
+      if (colon == std::string::npos) {
+        line.Fail("cards= is a list of SUIT:FACE, not " + cards[i]);
+      }
+      SourceLine face = line;
+      face.settings = {{"suit", cards[i].substr(0, colon)}, {"face", cards[i].substr(colon + 1)}};
+      face.width = static_cast<int>(std::lround(cw));
+      face.height = static_cast<int>(std::lround(ch));
+      const std::shared_ptr<Canvas> picture = PaintCard(face, palette).front().picture;
+      const double angle = (-17 + spread * static_cast<double>(i)) * M_PI / 180;
+      cairo_save(cr);
+      // Each card turns about a point below the hand, as a hand held in the fingers.
+      cairo_translate(cr, cx, cy + ch * 0.75);
+      cairo_rotate(cr, cards.size() > 1 ? angle : 0);
+      cairo_translate(cr, -cw / 2, -ch * 1.2);
+      canvas->Shadow(
+          [&](cairo_t* c) {
+            RoundedRectPath(c, 0, 0, cw, ch, cw * 0.08);
+            cairo_fill(c);
+          },
+          0, ch * 0.02, ch * 0.03, palette["shade"]);
+      cairo_set_source_surface(cr, picture->surface(), 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  }
   std::string emoji = line.Text("art");
   if (!emoji.empty()) {
-    double size = glyph.empty() ? art : art * 0.42;
-    double ex = glyph.empty() ? cx : cx + art * 0.32;
-    double ey = glyph.empty() ? cy : cy + art * 0.3;
+    double size = glyph.empty() && cards.empty() ? art : art * 0.42;
+    double ex = glyph.empty() && cards.empty() ? cx : cx + art * 0.32;
+    double ey = glyph.empty() && cards.empty() ? cy : cy + art * 0.3;
     canvas->EmojiWithShadow(emoji, ex, ey, size, 0.5);
   }
   // The name plate.
