@@ -116,11 +116,32 @@ std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& pale
 }
 
 std::vector<Output> PaintGlow(const SourceLine& line, const Palette& palette) {
-  line.Only({"color", "radius"});
+  line.Only({"color", "radius", "shape"});
   auto canvas = NewCanvas(line);
   Color glow = palette.Setting(line, "color", "gold_light");
   double w = canvas->width();
   double h = canvas->height();
+  const std::string shape = line.Text("shape", "button");
+  if (shape == "halo") {
+    // A soft oval of light, brightest in the middle, that a title is laid over.
+    cairo_t* cr = canvas->cr();
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(light, 0, glow.r, glow.g, glow.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(light, 0.55, glow.r, glow.g, glow.b, 0.35);
+    cairo_pattern_add_color_stop_rgba(light, 1, glow.r, glow.g, glow.b, 0);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+    cairo_restore(cr);
+    return {PictureOutput(line.name, canvas)};
+  }
+  if (shape != "button") {
+    line.Fail("shape must be button or halo");
+  }
   double margin = std::max(2.0, h * 0.05);
   double radius = line.Number("radius", (h - margin * 2) * 0.42);
   double spread = std::max(3.0, h * 0.08);
