@@ -605,6 +605,8 @@ void CLobbyScene::InitQuickGameName(engine::Node* button) {
   engine::Ref<engine::Label> label = engine::Label::Create(name, "arial", 21);
   label->SetColor({255, 235, 188});
   label->EnableOutline({0, 0, 0, 255}, 1);
+  // Standing on its point rather than centred on it keeps the name clear of the window's bottom edge.
+  label->SetAnchorPoint({0.5f, 0});
   label->SetPosition(98, 83);
   button->AddChild(label);
 }

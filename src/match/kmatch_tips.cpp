@@ -239,6 +239,12 @@ bool CKMatchTipItem::init(const std::string& matchName, int matchId, int gameId)
     frame->SetPosition(0, 0);
     AddChild(frame);
   }
+  // The sentence and the buttons lie on a dark card inside the frame: yellow and white do not read on the
+  // light frame itself.
+  if (auto plate = engine::Sprite::Create("game/common/TableKMatch/matchTipPlate.png")) {
+    plate->SetPosition(225, 75);
+    AddChild(plate);
+  }
   // The name is written again in yellow over the start of the white sentence.
   struct Line {
     std::string text;
@@ -249,7 +255,6 @@ bool CKMatchTipItem::init(const std::string& matchName, int matchId, int gameId)
     if (auto label = engine::Label::Create(line.text, "arial", 24, {400, 150}, engine::TextAlignment::kLeft,
                                            engine::VerticalAlignment::kTop)) {
       label->SetColor(line.colour);
-      // The frame is light: an ink outline keeps white and yellow readable on it.
       label->EnableOutline({31, 22, 17, 255}, 2);
       label->SetAnchorPoint({0.5f, 1});
       label->SetPosition(225, 125);

@@ -82,6 +82,9 @@ bool TrumpetPanel::init(engine::Size size) {
   board_ = engine::Node::Create();
   board_->SetContentSize(size);
   board_->SetPosition(0, h + 2);
+  // Out of sight the board is also hidden: where the window's scale rounds the clip to whole pixels, an edge of it
+  // would otherwise show as a dark line above the strip.
+  board_->SetVisible(false);
   AddChild(board_);
 
   auto left = engine::Sprite::Create("common/trumpet/bg_left.png");
@@ -186,6 +189,7 @@ void TrumpetPanel::start() {
       engine::Call::Create([this] { CheckNext(); }),
   }));
   board_->StopAllActions();
+  board_->SetVisible(true);
   board_->RunAction(engine::MoveTo::Create(1, {0, 0}));
 }
 
@@ -226,7 +230,8 @@ void TrumpetPanel::stop() {
   Check(running_, "stop", 168);
   Check(currentItem_ != nullptr, "stop", 169);
   running_ = false;
-  board_->RunAction(engine::MoveTo::Create(1, {0, ContentSize().height + 1}));
+  board_->RunAction(
+      engine::Sequence::Create({engine::MoveTo::Create(1, {0, ContentSize().height + 1}), engine::Hide::Create()}));
 }
 
 }  // namespace ui

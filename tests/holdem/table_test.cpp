@@ -260,6 +260,10 @@ TEST_P(HoldemTableTest, AWholeHandFromTheBlindsToThePayoutsByTouch) {
   host_.StepSeconds(3.5f);
   EXPECT_EQ(table_->communityCount(), 5);
   EXPECT_EQ(table_->placedCards()[4]->card(), 84);
+  for (const auto& card : table_->placedCards()) {
+    EXPECT_FALSE(WorldBox(*card).IntersectsRect(WorldBox(*table_->blindLabel())))
+        << "the board leaves the blinds clear";
+  }
   Result result;
   result.holeCards[2] = {141, 144};
   result.holeCards[5] = {91, 92};
@@ -329,6 +333,28 @@ TEST_P(HoldemTableTest, AMidHandSnapshotRedrawsSeatsCardsBetsAndPots) {
       Shot("snapshot");
     }
   }
+}
+
+TEST_P(HoldemTableTest, APlayerTakingAnotherPlayersSeatReplacesItsFace) {
+  Feed(Seated().Write());
+  host_.Step(1);
+  ASSERT_EQ(table_->seatView(1)->GetUserId(), 601u);
+  // Seat 1 changes hands without a stand notice, to a player the table has not met yet.
+  SitResponse sit;
+  sit.userId = 700;
+  sit.seat = 1;
+  Feed(sit.Write());
+  host_.Step(1);
+  EXPECT_EQ(table_->seatView(1)->GetUserId(), 0u) << "the seat's former player is no longer drawn";
+  EXPECT_EQ(table_->seatView(1)->nameLabel(), nullptr);
+  plovex::QVM_TABLE_PLAYER player;
+  player.userId = 700;
+  player.nickname = "新来的";
+  player.gold = 30000;
+  table_->OnUserEnter(player);
+  host_.Step(1);
+  EXPECT_EQ(table_->seatView(1)->GetUserId(), 700u);
+  EXPECT_TRUE(table_->seatView(1)->IsVisible());
 }
 
 TEST_P(HoldemTableTest, AFlopOpensTheBoardInItsFirstThreeSlots) {

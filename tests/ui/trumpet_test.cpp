@@ -139,6 +139,7 @@ TEST_F(Marquee, AnItemThatFitsStaysFourSecondsAndTheStripHidesWhenTheQueueEmptie
   const std::string second = "第二条公告";
   TrumpetPanel* panel = Strip(TextWidth(first));
   EXPECT_EQ(Board(panel)->Position(), engine::Vec2(0, kHeight + 2));
+  EXPECT_FALSE(Board(panel)->IsVisible()) << "nothing of the strip shows while it is out of sight";
   __TrumpetQueue.CheckExists().pushNew(Item(TRUMPET_DATA::kAnnounce, first));
   __TrumpetQueue.CheckExists().pushNew(Item(TRUMPET_DATA::kAnnounce, second));
   Begin();
@@ -161,6 +162,7 @@ TEST_F(Marquee, AnItemThatFitsStaysFourSecondsAndTheStripHidesWhenTheQueueEmptie
   EXPECT_EQ(Board(panel)->Position(), engine::Vec2(0, 0));
   At(9.1);
   EXPECT_EQ(Board(panel)->Position(), engine::Vec2(0, kHeight + 1));
+  EXPECT_FALSE(Board(panel)->IsVisible());
 
   // A later broadcast brings the strip back.
   __TrumpetQueue.CheckExists().pushNew(Item(TRUMPET_DATA::kAnnounce, first));
@@ -169,6 +171,7 @@ TEST_F(Marquee, AnItemThatFitsStaysFourSecondsAndTheStripHidesWhenTheQueueEmptie
   EXPECT_NE(ItemOf(first), nullptr);
   At(10.3);
   EXPECT_EQ(Board(panel)->Position(), engine::Vec2(0, 0));
+  EXPECT_TRUE(Board(panel)->IsVisible());
 }
 
 TEST_F(Marquee, AWideItemScrollsAtAHundredUnitsASecond) {

@@ -63,28 +63,34 @@ std::vector<Output> PaintArmyFace(const SourceLine& line, const Palette& palette
   look.outline_width = 1.6;
   look.shadow = palette["shade"];
   look.shadow_offset = 1;
-  if (chars.size() >= 2) {
-    // Two characters as large as the plate allows, above the arm's disc.
-    look.size = h * 0.42;
-    canvas->Text(line.Text("text"), w / 2, h * 0.40, w - 4, look);
-  } else {
-    look.size = h * 0.56;
+  const bool mark = line.Text("mark", "yes") == "yes";
+  if (!mark) {
+    // A hidden piece: its arm's one character, large, in the arm's colour.
+    look.size = chars.size() >= 2 ? h * 0.42 : h * 0.56;
     canvas->Text(line.Text("text"), w / 2, h * 0.46, w - 6, look);
+    return {PictureOutput(line.name, canvas)};
   }
-  if (line.Text("mark", "yes") == "yes") {
-    // The arm's glyph in a small disc at the lower right, so that a piece reads as army, navy or air force at once.
-    const double r = h * 0.16;
-    const double cx = w - r - 3;
-    const double cy = h - r - 3;
-    canvas->Circle(cx, cy, r);
-    canvas->Fill(color);
-    canvas->Stroke(palette["ink"].WithAlpha(0.8), 1);
-    cairo_new_path(canvas->cr());
-    TextLook small;
-    small.fill = palette["ink"];
-    small.size = r * 1.5;
-    canvas->Text(ArmGlyph(arm), cx, cy, r * 2, small);
-  }
+  // A known piece: the rank in bold ivory across the upper part, where it reads at a glance on either side's plate,
+  // and under it a band in the arm's colour with the arm's character, so that the arm reads without covering the
+  // rank.
+  look.fill = palette["mist"];
+  look.outline = palette["ink"];
+  look.outline_width = 2;
+  look.size = chars.size() >= 2 ? h * 0.4 : h * 0.5;
+  look.letter_spacing = chars.size() >= 2 ? -1 : 0;
+  canvas->Text(line.Text("text"), w / 2, h * 0.36, w - 6, look);
+  const double bx = w * 0.2;
+  const double by = h * 0.66;
+  const double bw = w - bx * 2;
+  const double bh = h * 0.24;
+  canvas->RoundedRect(bx, by, bw, bh, bh / 2);
+  canvas->FillVertical(color.Lighter(0.2), color, by, by + bh);
+  canvas->Stroke(palette["ink"].WithAlpha(0.8), 1);
+  cairo_new_path(canvas->cr());
+  TextLook small;
+  small.fill = palette["ink"];
+  small.size = bh * 0.9;
+  canvas->Text(ArmGlyph(arm), w / 2, by + bh / 2, bw - 2, small);
   return {PictureOutput(line.name, canvas)};
 }
 

@@ -104,7 +104,8 @@ std::vector<Output> PaintPortrait(const SourceLine& line, const Palette& palette
 }
 
 // Emblems drawn in the pack's hand on a medallion: the daily sign-in's calendar page, the crown of VIP and of the
-// top prize, and the money bag of relief gold.
+// top prize, the money bag of relief gold, and the membership's other privileges: a mahjong tile, a gift, a red
+// lantern and a book of rules.
 std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette) {
   line.Only({"emblem", "disc", "ring", "scale"});
   auto canvas = NewCanvas(line);
@@ -199,14 +200,107 @@ std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette) 
     glyph.size = e * 0.36;
     glyph.fill = palette["lacquer"];
     canvas->Text("金", cx, cy + e * 0.12, e * 0.6, glyph);
+  } else if (emblem == "tile") {
+    // A standing mahjong tile: the ivory face on its jade back, the red centre character cut in it.
+    const double tw = e * 0.62;
+    const double th = e * 0.84;
+    const double x = cx - tw / 2;
+    const double y = cy - th / 2;
+    Plaque(*canvas, x, y, tw, th + e * 0.08, e * 0.08, palette["jade"], palette, false, 0);
+    canvas->RoundedRect(x, y, tw, th * 0.92, e * 0.08);
+    canvas->FillVertical(palette["mist"], palette["ivory_dark"], y, y + th);
+    cairo_new_path(cr);
+    TextLook glyph;
+    glyph.size = e * 0.5;
+    glyph.fill = palette["lacquer"];
+    canvas->Text("中", cx, cy - th * 0.04, tw * 0.9, glyph);
+  } else if (emblem == "gift") {
+    // A lacquer box tied with a gold ribbon and its bow.
+    const double bw = e * 0.78;
+    const double bh = e * 0.56;
+    const double x = cx - bw / 2;
+    const double y = cy - bh / 2 + e * 0.12;
+    Plaque(*canvas, x, y, bw, bh, e * 0.05, palette["lacquer"], palette, false, 0);
+    canvas->RoundedRect(x - e * 0.04, y - e * 0.02, bw + e * 0.08, e * 0.16, e * 0.04);
+    canvas->FillVertical(palette["lacquer_light"], palette["lacquer"], y - e * 0.02, y + e * 0.14);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, cx - e * 0.07, y - e * 0.02, e * 0.14, bh + e * 0.02);
+    canvas->FillVertical(palette["gold_light"], palette["gold_dark"], y, y + bh);
+    cairo_new_path(cr);
+    for (const int side_sign : {-1, 1}) {
+      cairo_move_to(cr, cx, y - e * 0.02);
+      cairo_curve_to(cr, cx + side_sign * e * 0.1, y - e * 0.3, cx + side_sign * e * 0.32, y - e * 0.22, cx,
+                     y - e * 0.02);
+      canvas->FillVertical(palette["gold_light"], palette["gold"], y - e * 0.26, y);
+      cairo_new_path(cr);
+    }
+  } else if (emblem == "lantern") {
+    // A red paper lantern with gold caps and a tassel.
+    const double lw = e * 0.66;
+    const double lh = e * 0.6;
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, lw / 2, lh / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    canvas->FillRadial(palette["lacquer_light"], palette["lacquer_dark"], cx - lw * 0.15, cy - lh * 0.2, lw * 0.7);
+    cairo_new_path(cr);
+    for (const double k : {-0.5, 0.0, 0.5}) {
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_scale(cr, std::max(0.01, lw / 2 * (1 - std::abs(k))), lh / 2);
+      cairo_arc(cr, 0, 0, 1, -M_PI / 2, M_PI / 2);
+      cairo_restore(cr);
+      canvas->Stroke(palette["lacquer_dark"], std::max(1.0, e * 0.015));
+      cairo_new_path(cr);
+    }
+    for (const int sign : {-1, 1}) {
+      const double capY = cy + sign * lh / 2 - (sign > 0 ? 0 : e * 0.08);
+      canvas->RoundedRect(cx - lw * 0.22, capY, lw * 0.44, e * 0.08, e * 0.02);
+      canvas->FillVertical(palette["gold_light"], palette["gold_dark"], capY, capY + e * 0.08);
+      cairo_new_path(cr);
+    }
+    cairo_rectangle(cr, cx - e * 0.02, cy + lh / 2 + e * 0.08, e * 0.04, e * 0.12);
+    canvas->Fill(palette["gold"]);
+    cairo_new_path(cr);
+  } else if (emblem == "book") {
+    // An open book of rules: two ivory pages on a jade cover, lines of writing on each.
+    const double bw = e * 0.86;
+    const double bh = e * 0.56;
+    const double x = cx - bw / 2;
+    const double y = cy - bh / 2;
+    canvas->RoundedRect(x - e * 0.03, y + e * 0.03, bw + e * 0.06, bh + e * 0.04, e * 0.04);
+    canvas->Fill(palette["jade_dark"]);
+    cairo_new_path(cr);
+    for (const int sign : {-1, 1}) {
+      const double px = sign < 0 ? x : cx;
+      cairo_move_to(cr, px, y + (sign < 0 ? e * 0.04 : 0));
+      cairo_curve_to(cr, px + bw * 0.2, y - e * 0.04, px + bw * 0.3, y, px + bw / 2, y + (sign < 0 ? 0 : e * 0.04));
+      cairo_line_to(cr, px + bw / 2, y + bh);
+      cairo_line_to(cr, px, y + bh);
+      cairo_close_path(cr);
+      canvas->FillVertical(palette["mist"], palette["ivory_dark"], y, y + bh);
+      cairo_new_path(cr);
+      for (int row = 1; row <= 4; ++row) {
+        const double ly = y + bh * (0.15 + 0.18 * row);
+        cairo_move_to(cr, px + bw * 0.08, ly);
+        cairo_line_to(cr, px + bw * 0.42, ly);
+        canvas->Stroke(palette["muted"], std::max(1.0, e * 0.02));
+        cairo_new_path(cr);
+      }
+    }
+    cairo_move_to(cr, cx, y);
+    cairo_line_to(cr, cx, y + bh);
+    canvas->Stroke(palette["wood"], std::max(1.0, e * 0.02));
+    cairo_new_path(cr);
   } else {
-    line.Fail("emblem= is calendar, crown or moneybag");
+    line.Fail("emblem= is calendar, crown, moneybag, tile, gift, lantern or book");
   }
   return {PictureOutput(line.name, canvas)};
 }
 
 std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette) {
-  line.Only({"art", "glyph", "piece", "name", "tone", "body"});
+  line.Only({"art", "glyph", "piece", "name", "tone", "body", "cards"});
   auto canvas = NewCanvas(line);
   cairo_t* cr = canvas->cr();
   double w = canvas->width();
@@ -268,11 +362,44 @@ std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette
     }
     canvas->Text(glyph, cx, cy, r * 1.3, look);
   }
+  // A fanned hand of the pack's own cards, each SUIT:FACE as the card style takes them, the first leftmost.
+  const std::vector<std::string> cards = line.List("cards");
+  if (!cards.empty()) {
+    const double ch = art * 0.95;
+    const double cw = ch * 110 / 150;
+    const double spread = cards.size() > 1 ? 34.0 / static_cast<double>(cards.size() - 1) : 0;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+      const std::size_t colon = cards[i].find(':');
+      if (colon == std::string::npos) {
+        line.Fail("cards= is a list of SUIT:FACE, not " + cards[i]);
+      }
+      SourceLine face = line;
+      face.settings = {{"suit", cards[i].substr(0, colon)}, {"face", cards[i].substr(colon + 1)}};
+      face.width = static_cast<int>(std::lround(cw));
+      face.height = static_cast<int>(std::lround(ch));
+      const std::shared_ptr<Canvas> picture = PaintCard(face, palette).front().picture;
+      const double angle = (-17 + spread * static_cast<double>(i)) * M_PI / 180;
+      cairo_save(cr);
+      // Each card turns about a point below the hand, as a hand held in the fingers.
+      cairo_translate(cr, cx, cy + ch * 0.75);
+      cairo_rotate(cr, cards.size() > 1 ? angle : 0);
+      cairo_translate(cr, -cw / 2, -ch * 1.2);
+      canvas->Shadow(
+          [&](cairo_t* c) {
+            RoundedRectPath(c, 0, 0, cw, ch, cw * 0.08);
+            cairo_fill(c);
+          },
+          0, ch * 0.02, ch * 0.03, palette["shade"]);
+      cairo_set_source_surface(cr, picture->surface(), 0, 0);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  }
   std::string emoji = line.Text("art");
   if (!emoji.empty()) {
-    double size = glyph.empty() ? art : art * 0.42;
-    double ex = glyph.empty() ? cx : cx + art * 0.32;
-    double ey = glyph.empty() ? cy : cy + art * 0.3;
+    double size = glyph.empty() && cards.empty() ? art : art * 0.42;
+    double ex = glyph.empty() && cards.empty() ? cx : cx + art * 0.32;
+    double ey = glyph.empty() && cards.empty() ? cy : cy + art * 0.3;
     canvas->EmojiWithShadow(emoji, ex, ey, size, 0.5);
   }
   // The name plate.

@@ -55,7 +55,7 @@ void Face(Canvas& canvas, const SourceLine& line, const Palette& palette, State 
 }  // namespace
 
 std::vector<Output> PaintButton(const SourceLine& line, const Palette& palette) {
-  line.Only({"text", "icon", "tone", "state", "size", "radius", "font"});
+  line.Only({"text", "icon", "tone", "state", "size", "radius", "font", "well"});
   auto canvas = NewCanvas(line);
   State state = ReadState(line);
   Color base = state == State::kDisabled ? palette["muted"] : ToneColor(line.Text("tone", "primary"), palette, line);
@@ -67,15 +67,35 @@ std::vector<Output> PaintButton(const SourceLine& line, const Palette& palette) 
          state == State::kDisabled ? 0 : std::max(1.5, h * 0.035));
   double drop = state == State::kPressed ? 1 : std::max(2.0, (h - margin * 2) * 0.06);
   double top = margin + (state == State::kPressed ? drop : 0);
-  Face(*canvas, line, palette, state, margin, top, w - margin * 2, h - margin * 2 - drop * 1.5);
+  double face_h = h - margin * 2 - drop * 1.5;
+  if (!line.Has("well")) {
+    Face(*canvas, line, palette, state, margin, top, w - margin * 2, face_h);
+    return {PictureOutput(line.name, canvas)};
+  }
+  // A sunken round well at `well` pixels from the left, where the client writes a figure such as a countdown;
+  // the words are centred in the part of the face left of it.
+  double well = line.Number("well", w / 2);
+  double well_r = h * 0.3;
+  if (well - well_r < margin * 2 || well + well_r > w - margin) {
+    line.Fail("the well does not fit on the button");
+  }
+  // A little below the middle, where a figure's ink sits.
+  double cy = h * 0.58;
+  canvas->Circle(well, cy, well_r);
+  canvas->FillRadial(palette["ink"].Lighter(0.15), palette["ink"], well, cy - well_r * 0.3, well_r);
+  canvas->Circle(well, cy, well_r);
+  canvas->Stroke(palette["gold_dark"], 1.5);
+  Face(*canvas, line, palette, state, margin, top, well - well_r - margin * 1.5, face_h);
   return {PictureOutput(line.name, canvas)};
 }
 
 std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& palette) {
-  line.Only({"text", "icon", "tone", "state", "size", "font"});
+  line.Only({"text", "icon", "tone", "state", "size", "font", "lift"});
   auto canvas = NewCanvas(line);
   State state = ReadState(line);
   Color base = state == State::kDisabled ? palette["muted"] : ToneColor(line.Text("tone", "primary"), palette, line);
+  // A button that stands half below the window's edge carries its words in the part that shows.
+  double lift = line.Number("lift", 0);
   double side = std::min(canvas->width(), canvas->height());
   double margin = std::max(2.0, side * 0.05);
   double x = (canvas->width() - side) / 2 + margin;
@@ -91,16 +111,37 @@ std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& pale
   if (!face.Has("size")) {
     face.settings["size"] = std::to_string(d * 0.5);
   }
-  Face(*canvas, face, palette, state, x, y + (state == State::kPressed ? drop : 0), d, d - drop * 1.5);
+  Face(*canvas, face, palette, state, x, y - lift + (state == State::kPressed ? drop : 0), d, d - drop * 1.5);
   return {PictureOutput(line.name, canvas)};
 }
 
 std::vector<Output> PaintGlow(const SourceLine& line, const Palette& palette) {
-  line.Only({"color", "radius"});
+  line.Only({"color", "radius", "shape"});
   auto canvas = NewCanvas(line);
   Color glow = palette.Setting(line, "color", "gold_light");
   double w = canvas->width();
   double h = canvas->height();
+  const std::string shape = line.Text("shape", "button");
+  if (shape == "halo") {
+    // A soft oval of light, brightest in the middle, that a title is laid over.
+    cairo_t* cr = canvas->cr();
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(light, 0, glow.r, glow.g, glow.b, 0.75);
+    cairo_pattern_add_color_stop_rgba(light, 0.55, glow.r, glow.g, glow.b, 0.35);
+    cairo_pattern_add_color_stop_rgba(light, 1, glow.r, glow.g, glow.b, 0);
+    cairo_set_source(cr, light);
+    cairo_fill(cr);
+    cairo_pattern_destroy(light);
+    cairo_restore(cr);
+    return {PictureOutput(line.name, canvas)};
+  }
+  if (shape != "button") {
+    line.Fail("shape must be button or halo");
+  }
   double margin = std::max(2.0, h * 0.05);
   double radius = line.Number("radius", (h - margin * 2) * 0.42);
   double spread = std::max(3.0, h * 0.08);

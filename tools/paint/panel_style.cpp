@@ -88,9 +88,13 @@ void PanelCaptions(Canvas& canvas, const SourceLine& line, const Palette& palett
 }  // namespace
 
 std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette) {
-  line.Only({"body", "frame", "rim", "border", "radius", "text", "size", "color", "shadow", "captions"});
+  line.Only({"body", "frame", "rim", "border", "radius", "text", "size", "color", "shadow", "captions", "clear"});
   auto canvas = NewCanvas(line);
-  double w = canvas->width();
+  // `clear` pixels at the right stay empty: a board placed by its right edge then ends that far inside it.
+  double w = canvas->width() - line.Number("clear", 0);
+  if (w < 8) {
+    line.Fail("clear= leaves no room for the board");
+  }
   double h = canvas->height();
   double shadow = line.Number("shadow", std::min(w, h) > 60 ? 6 : 0);
   double radius = line.Number("radius", std::min(w, h) * 0.12);

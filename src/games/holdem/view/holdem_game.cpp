@@ -30,6 +30,7 @@ namespace {
 
 constexpr engine::Color3B kBlindColour{160, 250, 121};
 constexpr float kBlindFont = 24;
+constexpr float kMostTableStretch = 1.3f;
 constexpr char kMatchNamePicture[] = "game/holdem/matchName.png";
 
 CHoldemGame::RequestSink& Sink() {
@@ -91,6 +92,12 @@ bool CHoldemGame::init() {
   }
   if (auto felt = engine::Sprite::Create("game/holdem/bk/table.png")) {
     felt->SetPosition(Centre());
+    // A window taller than the design (4:3) would leave the table floating between wide empty bands: the table grows
+    // into part of the extra height, so that the top and bottom rows of seats still lie on its rail.
+    const float extra = std::max(0.0f, w.height - kDesignSize.height);
+    if (felt->ContentSize().height > 0) {
+      felt->SetScaleY(std::min(kMostTableStretch, 1 + extra / felt->ContentSize().height));
+    }
     AddChild(felt.get(), -9);
   }
   girl_ = CHoldemGirl::create();

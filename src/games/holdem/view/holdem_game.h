@@ -49,7 +49,7 @@ class CHoldemGame : public CTableBase {
   void OnMessage(const void* body, int length);
 
   // Framework events: seats come only from the game's own messages.
-  void OnEventUserEnter(ITablePlayer*, bool, bool, bool, bool) override {}
+  void OnEventUserEnter(ITablePlayer* player, bool, bool, bool, bool) override;
   void OnEventUserLeave(int, int) override {}
   void OnEventUserDisconnect(ITablePlayer*) override {}
   void OnEventUserReconnect(ITablePlayer*) override {}

@@ -179,6 +179,7 @@ void CHoldemGame::SendTableCardAni(const std::vector<Card>& cards) {
     if (!card) {
       continue;
     }
+    card->SetAnchorPoint({0.5f, kBoardAnchorY});
     card->Move(GetNextTableCardPos(), kBoardScale, 0, 255, 0.5f, 2.4f);
     placed_.push_back(card);
   }

@@ -102,6 +102,7 @@ void CHoldemGame::ResetGameData() {
     if (!card) {
       continue;
     }
+    card->SetAnchorPoint({0.5f, kBoardAnchorY});
     card->SetPosition(GetNextTableCardPos());
     card->SetScale(kBoardScale);
     AddChild(card.get(), kCardZ);

@@ -16,6 +16,20 @@ void CHoldemGame::InitPlayer(int seat) {
   }
   if (CTablePlayer* player = GetTablePlayerById(userIds_[seat])) {
     view->OnUserEnter(player);
+  } else {
+    // The seat's new player is not known to the table yet: the one who sat there before must not stay drawn. The
+    // face follows when the table learns of the player.
+    view->OnUserLeave();
+  }
+}
+
+void CHoldemGame::OnEventUserEnter(ITablePlayer* player, bool, bool, bool, bool) {
+  if (player == nullptr) {
+    return;
+  }
+  const int seat = GetSeatIdByUserId(static_cast<std::uint32_t>(player->GetUserId()));
+  if (seat >= 0) {
+    InitPlayer(seat);
   }
 }
 

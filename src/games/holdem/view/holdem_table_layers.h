@@ -18,5 +18,7 @@ inline constexpr int kBubbleZ = 999;
 inline constexpr int kPopupZ = 1000;
 inline constexpr float kDeckScale = 0.23f;
 inline constexpr float kBoardScale = 0.65f;
+// The board's cards hang from a point below their middle, so that they stand clear of the blind line under them.
+inline constexpr float kBoardAnchorY = 0.36f;
 
 }  // namespace Holdem
