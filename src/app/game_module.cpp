@@ -15,6 +15,7 @@ struct ModuleEntry {
 constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidDoudizhu, IGameModule_get5001},
     {plovex::kPidNiuniu, IGameModule_get5002},
+    {plovex::kPidRunFast, IGameModule_getPaoDeKuai},
     {plovex::kPidHoldem, IGameModule_get5008},
     {plovex::kPidChangshaMahjong, IGameModule_get6004},
     {plovex::kPidArmyChess, IGameModule_get7001},

@@ -20,11 +20,13 @@ class IGameModule {
 // The modules of the games of this client, one accessor a game.
 IGameModule* IGameModule_get5001();
 IGameModule* IGameModule_get5002();
+IGameModule* IGameModule_get5006();
 IGameModule* IGameModule_get5008();
 IGameModule* IGameModule_get6004();
 IGameModule* IGameModule_get7001();
 IGameModule* IGameModule_get7002();
 IGameModule* IGameModule_getFish();
+IGameModule* IGameModule_getPaoDeKuai();
 
 // Ties a module to a game id ahead of the built-in rows, replacing one tied before; null unties it. For a game that
 // the client is built without (a test's own game).

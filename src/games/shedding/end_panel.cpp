@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/layout/armature.h"
 #include "engine/widget/digit_label.h"
@@ -51,7 +52,8 @@ constexpr float kRiseSeconds = 1;
 
 }  // namespace
 
-EndPanel::EndPanel(std::string folder) : engine::ColorLayer(kVeil), folder_(std::move(folder)) {}
+EndPanel::EndPanel(std::string folder, float riseDelay)
+    : engine::ColorLayer(kVeil), folder_(std::move(folder)), riseDelay_(riseDelay) {}
 
 bool EndPanel::init() {
   const float s = games::S();
@@ -99,20 +101,20 @@ void EndPanel::AddResult(bool won) {
   armature->Play(won ? kWinMovement : kLoseMovement, won ? 1 : -1);
 }
 
-void EndPanel::AddGoldRow(int view, int change) {
+engine::Ref<engine::Node> GoldChangeRow(const std::string& folder, int view, int change) {
   const float s = games::S();
   const ChangeLook& look = change >= 1 ? kGain : kLoss;
   auto row = engine::Node::Create();
   row->SetCascadeOpacityEnabled(true);
   float width = 0;
-  if (auto sign = engine::Sprite::Create(Picture(look.sign))) {
+  if (auto sign = engine::Sprite::Create(folder + look.sign)) {
     sign->SetAnchorPoint({0, 0});
     sign->SetPosition(0, 0);
     width += sign->ContentSize().width;
     row->AddChild(sign);
   }
   if (auto digits = engine::DigitLabel::Create(std::to_string(std::abs(static_cast<long long>(change))),
-                                               Picture(look.digits), kDigitWidth, kDigitHeight, '0')) {
+                                               folder + look.digits, kDigitWidth, kDigitHeight, '0')) {
     digits->SetAnchorPoint({0, 0});
     digits->SetPosition(kDigitWidth * s, 0);
     width += digits->ContentSize().width;
@@ -122,8 +124,18 @@ void EndPanel::AddGoldRow(int view, int change) {
   row->SetAnchorPoint({0.5f, 0.5f});
   row->SetScale(s);
   row->SetPosition(SeatScorePos(view));
+  return row;
+}
+
+void EndPanel::AddGoldRow(int view, int change) {
+  auto row = GoldChangeRow(folder_, view, change);
   AddChild(row);
-  row->RunAction(engine::MoveBy::Create(kRiseSeconds, {0, kRise * s}));
+  auto rise = engine::MoveBy::Create(kRiseSeconds, {0, kRise * games::S()});
+  if (riseDelay_ > 0) {
+    row->RunAction(engine::Sequence::Create({engine::Delay::Create(riseDelay_), rise}));
+  } else {
+    row->RunAction(rise);
+  }
 }
 
 bool EndPanel::touchBegan(const engine::Touch&) {

@@ -10,6 +10,10 @@
 
 namespace shedding {
 
+// A seat's gold change as the end panel and the bomb payments show it: a sign and digits from `folder` + "gameEnd/"
+// (a change of 0 shows as a loss), centred at the view's score point and scaled s.
+engine::Ref<engine::Node> GoldChangeRow(const std::string& folder, int view, int change);
+
 class EndPanel : public engine::ColorLayer {
  public:
   enum EventType : int {
@@ -20,8 +24,9 @@ class EndPanel : public engine::ColorLayer {
   };
   using Callback = std::function<void(EventType)>;
 
-  // `folder` holds gameEnd/ with the buttons, signs and digits, e.g. "game/Lord/".
-  explicit EndPanel(std::string folder);
+  // `folder` holds gameEnd/ with the buttons, signs and digits, e.g. "game/Lord/"; the gold changes start rising
+  // `riseDelay` seconds after the result is set.
+  explicit EndPanel(std::string folder, float riseDelay = 0);
   virtual bool init();
 
   // Stores the callback and builds the result: the animation and the three rows of gold changes.
@@ -44,6 +49,7 @@ class EndPanel : public engine::ColorLayer {
   std::string Picture(const char* name) const { return folder_ + name; }
 
   std::string folder_;
+  float riseDelay_ = 0;
   Callback callback_;
 };
 

@@ -195,9 +195,9 @@ void HandSeatT<Seat, Bar>::BeginTurn(bool freeLead, bool flag) {
   RemovePushBar();
   pushBar_ = Bar::Create();
   if (pushBar_) {
-    pushBar_->SetCallBack(PlayBar::kPlay, [this](Bar*) { OnPushBtnClick(); });
-    pushBar_->SetCallBack(PlayBar::kPass, [this](Bar*) { OnPassBtnClick(); });
-    pushBar_->SetCallBack(PlayBar::kHint, [this](Bar*) { OnTipBtnClick(); });
+    pushBar_->SetCallBack(PlayBar::kPlay, [this](auto*) { OnPushBtnClick(); });
+    pushBar_->SetCallBack(PlayBar::kPass, [this](auto*) { OnPassBtnClick(); });
+    pushBar_->SetCallBack(PlayBar::kHint, [this](auto*) { OnTipBtnClick(); });
     this->AddChild(pushBar_);
   }
 }

@@ -12,6 +12,7 @@
 #include "games/doudizhu/view/screen.h"
 #include "games/doudizhu/view/sounds.h"
 #include "games/doudizhu/view/texts.h"
+#include "games/shedding/table_dressing.h"
 #include "match/match_data.h"
 #include "match/screenshot_share.h"
 #include "services/agent_interface.h"
@@ -22,9 +23,7 @@
 #include "ui/kz_task_icon.h"
 #include "ui/phrase_chat_dlg.h"
 #include "ui/task_shortcut_button.h"
-#include "ui/text_chat_bubble.h"
 #include "ui/trumpet_panel.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace DDZ {
 
@@ -521,33 +520,11 @@ void CLordGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char
     return;
   }
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  const ui::ChatBubbleData data = ui::TablePhraseBubble(view == 1 ? 3 : 0);
-  auto bubble = ui::CTextChatBubble::create(data, text);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(S());
-  bubble->SetAnchorPoint({view == 1 ? 1.0f : 0.0f, 0});
-  bubble->SetPosition(SeatPoint(kBubblePoints, view));
-  AddChild(bubble);
+  shedding::ShowPhraseBubble(*this, view, text);
 }
 
 void CLordGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= 3) {
-    return;
-  }
-  ui::VoiceChatBubbleData data;
-  data.side = view == 1 ? 1 : 0;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(S());
-  bubble->SetAnchorPoint({view == 1 ? 1.0f : 0.0f, 0});
-  bubble->SetPosition(SeatPoint(kBubblePoints, view));
-  AddChild(bubble);
+  shedding::ShowVoiceBubble(*this, player->GetViewId(), durationMs);
 }
 
 void CLordGame::PumpChatDlg() {
