@@ -7,6 +7,7 @@
 #include "standin/fish_game.h"
 #include "standin/holdem_game.h"
 #include "standin/niuniu_game.h"
+#include "standin/run_fast_game.h"
 #include "standin/xiangqi_game.h"
 
 namespace standin {
@@ -16,6 +17,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidDoudizhu, [] { return std::make_unique<DoudizhuGame>(); });
   games.Add(plovex::kPidHoldem, [] { return std::make_unique<HoldemGame>(); });
   games.Add(plovex::kPidNiuniu, [] { return std::make_unique<NiuniuGame>(); });
+  games.Add(plovex::kPidRunFast, [] { return std::make_unique<RunFastGame>(); });
   games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
   games.Add(plovex::kPidChangshaMahjong, [] { return std::make_unique<ChangshaGame>(); });
   games.Add(plovex::kPidFish, [] { return std::make_unique<FishGame>(); });
