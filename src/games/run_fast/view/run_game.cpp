@@ -427,6 +427,10 @@ void CHuNanRunGame::OnReconnectMsg(MSG_HUNANRUN_RECONNECT& msg) {
     return;
   }
   top_->SetBaseScore(msg.baseScore.value());
+  // A hand in progress shows no ready marks, as after its deal.
+  for (const auto& seat : seats_) {
+    seat->SetIsReady(false);
+  }
   const std::string_view counts = msg.cardCountByChair.bytes();
   for (int chair = 0; chair < 3; ++chair) {
     CHuNanRunPlayer* seat = GetPlayerByChairId(chair);
