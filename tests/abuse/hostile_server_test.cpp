@@ -32,6 +32,7 @@
 #include "games/fish/messages.h"
 #include "games/holdem/messages.h"
 #include "games/niuniu/messages.h"
+#include "games/run_fast/messages.h"
 #include "games/xiangqi/messages.h"
 #include "lobby/lobby_scene.h"
 #include "protocol/knockout_match.h"
@@ -123,6 +124,12 @@ std::vector<Sender> Doudizhu() {
                  MSG_LORD_PUSHCARD, MSG_LORD_RECONNECT, MSG_LORD_SENDCARD, MSG_LORD_SHOWCARD>();
 }
 
+std::vector<Sender> RunFast() {
+  using namespace PaoDeKuai;
+  return Records<MSG_HUNANRUN_AUTO, MSG_HUNANRUN_BOOM, MSG_HUNANRUN_GAMEEND, MSG_HUNANRUN_GAMESTART,
+                 MSG_HUNANRUN_PUSHCARD, MSG_HUNANRUN_RECONNECT, MSG_HUNANRUN_SENDCARD, MSG_HUNANRUN_SHOWCARD>();
+}
+
 std::vector<Sender> Niuniu() {
   using namespace plovex;
   return Records<MSG_NN_BANKER, MSG_NN_DOWNCHIP, MSG_NN_DOWNCHIP_FINISHED, MSG_NN_GAMEEND, MSG_NN_GAMESTATE,
@@ -201,9 +208,15 @@ void PrintTo(const SceneRow& row, std::ostream* out) {
 }
 
 const SceneRow kScenes[] = {
-    {"lobby", 0, &Lobby},        {"doudizhu", 5001, &Doudizhu}, {"niuniu", 5002, &Niuniu},
-    {"holdem", 5008, &Holdem},   {"changsha", 6004, &Changsha}, {"army_chess", 7001, &ArmyChess},
-    {"xiangqi", 7002, &Xiangqi}, {"fish", 7003, &FishTable},
+    {"lobby", 0, &Lobby},
+    {"doudizhu", 5001, &Doudizhu},
+    {"niuniu", 5002, &Niuniu},
+    {"run_fast", 5006, &RunFast},
+    {"holdem", 5008, &Holdem},
+    {"changsha", 6004, &Changsha},
+    {"army_chess", 7001, &ArmyChess},
+    {"xiangqi", 7002, &Xiangqi},
+    {"fish", 7003, &FishTable},
 };
 
 // The game whose table the lobby's row visits before and after its pass, to leave the lobby it measures.

@@ -24,6 +24,7 @@
 #include "fish/flows/fish_flow_steps.h"
 #include "holdem/flows/holdem_flow_steps.h"
 #include "niuniu/flows/niuniu_flow_steps.h"
+#include "run_fast/flows/run_fast_flow_steps.h"
 #include "services/net_manage_interface.h"
 #include "support/client_flow.h"
 #include "support/flow_find.h"
@@ -123,6 +124,69 @@ class DoudizhuRow : public LostLinkGame {
       }
       EXPECT_EQ(screen, std::multiset<int>(game->hand(chair).begin(), game->hand(chair).end()));
       EXPECT_EQ(doudizhu_flow::Local().callBar() != nullptr, game->turn() == chair) << "the call offered again";
+    }
+  }
+
+ private:
+  int turns_ = 0;
+};
+
+// Run-fast: the opening three of spades, turns played by drags, slides, taps and hints, the passes the client makes
+// by itself; the hand and counts compared.
+class RunFastRow : public LostLinkGame {
+ public:
+  void Reach(support::ClientFlow& flow) override { run_fast_flow::SitDown(flow); }
+
+  void Step(support::ClientFlow& flow) override {
+    PaoDeKuai::CHuNanRunGame* table = run_fast_flow::Game();
+    if (table == nullptr) {
+      flow.Frames(1);
+      return;
+    }
+    if (table->endPanel() != nullptr && table->endPanel()->IsVisible()) {
+      flow.Frames(10);
+      flow.TapPicture("game/hunanpaodekuai/gameEnd/startBtn.png");
+      flow.Frames(1);
+      return;
+    }
+    PaoDeKuai::CHuNanRunPlayer0& local = run_fast_flow::Local();
+    if (local.autoButton() != nullptr && local.autoButton()->IsVisibleOnScreen()) {
+      flow.host().Tap(support::ClientFlow::Centre(*local.autoButton()));
+      flow.Frames(20);
+      return;
+    }
+    int chair = -1;
+    standin::RunFastGame* game = run_fast_flow::ServerGame(flow, &chair);
+    if (game != nullptr && game->phase() == standin::RunFastGame::Phase::kPlaying && game->turn() == chair &&
+        local.isMyTurn() && local.pushBar() != nullptr && local.pushBar()->IsVisible()) {
+      flow.Frames(2);
+      run_fast_flow::ExpectScreenMatchesServer(flow);
+      run_fast_flow::PlayTurn(flow, turns_++);
+      return;
+    }
+    flow.Frames(1);
+  }
+
+  bool Restored(support::ClientFlow& flow) override {
+    int chair = -1;
+    standin::RunFastGame* game = run_fast_flow::ServerGame(flow, &chair);
+    if (run_fast_flow::Game() == nullptr || game == nullptr) {
+      return false;
+    }
+    return game->phase() == standin::RunFastGame::Phase::kIdle ||
+           run_fast_flow::Local().handCards().size() == game->hand(chair).size();
+  }
+
+  std::string Phase(support::ClientFlow& flow) override {
+    standin::RunFastGame* game = run_fast_flow::ServerGame(flow);
+    return game == nullptr ? "none" : "phase " + std::to_string(static_cast<int>(game->phase()));
+  }
+
+  void Compare(support::ClientFlow& flow) override {
+    standin::RunFastGame* game = run_fast_flow::ServerGame(flow);
+    ASSERT_NE(game, nullptr);
+    if (game->phase() != standin::RunFastGame::Phase::kIdle) {
+      run_fast_flow::ExpectScreenMatchesServer(flow);
     }
   }
 
@@ -684,6 +748,7 @@ const Row kRows[] = {
     {"ArmyChess", 5005, [] { return std::make_unique<ArmyChessRow>(); }},
     {"Xiangqi", 5006, [] { return std::make_unique<XiangqiRow>(); }},
     {"Fish", 5007, [] { return std::make_unique<FishRow>(); }},
+    {"RunFast", 5008, [] { return std::make_unique<RunFastRow>(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, LostLinkFlow, ::testing::ValuesIn(kRows),
