@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/layout/armature_data.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "games/common/chair_list.h"
-#include "games/common/seat_lookup.h"
 #include "games/common/table_button.h"
 #include "games/doudizhu/view/layout.h"
 #include "games/doudizhu/view/lord_effects.h"
@@ -29,11 +26,6 @@ namespace DDZ {
 
 namespace {
 
-constexpr std::array<const char*, 3> kSheets = {
-    "game/Lord/lordAni/doudizhu0.plist",
-    "game/Lord/lordAni/doudizhu1.plist",
-    "game/Lord/lordAni/shuyin0.plist",
-};
 constexpr char kDealTimer[] = "lord.deal";
 constexpr char kShowCardTimer[] = "lord.showcard";
 constexpr char kShowEndTimer[] = "lord.showend";
@@ -75,10 +67,6 @@ engine::Ref<CLordGame> CLordGame::create() {
 }
 
 CLordGame::CLordGame() {
-  for (const char* sheet : kSheets) {
-    engine::SpriteFrameCache::instance().AddSheet(sheet);
-  }
-  engine::ArmatureLibrary::instance().AddFile(kEffectFile);
   using services::Listen;
   Listen<MSG_LORD_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
   Listen<MSG_LORD_CALL>(Host(), [this](auto& m) { OnCallLordMsg(m); });
@@ -89,12 +77,6 @@ CLordGame::CLordGame() {
   Listen<MSG_LORD_AUTO>(Host(), [this](auto& m) { OnAutoMsg(m); });
   Listen<MSG_LORD_RECONNECT>(Host(), [this](auto& m) { OnReconnectMsg(m); });
   Listen<MSG_LORD_CHECK_TASK>(Host(), [this](auto& m) { OnTaskFinished(m); });
-}
-
-CLordGame::~CLordGame() {
-  for (const char* sheet : kSheets) {
-    engine::SpriteFrameCache::instance().RemoveSheet(sheet);
-  }
 }
 
 bool CLordGame::init() {
@@ -151,44 +133,6 @@ void CLordGame::startBKMusic(float) {
   TableEnvironment().PlayBackgroundMusic(kMusic);
 }
 
-CLordPlayer* CLordGame::GetPlayerByChairId(int chair) const {
-  return games::SeatWithChair(seats_, chair);
-}
-
-CLordPlayer* CLordGame::GetPlayerById(int userId) const {
-  return games::SeatWithUser(seats_, userId);
-}
-
-void CLordGame::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= 3) {
-    return;
-  }
-  seats_[view]->OnUserEnter(player);
-  seats_[view]->SetIsReady(ready);
-  if (local && !playing) {
-    SendReadyRequest();
-  }
-}
-
-void CLordGame::OnEventUserLeave(int viewSeat, int) {
-  if (viewSeat >= 0 && viewSeat < 3) {
-    seats_[viewSeat]->OnUserLeave();
-  }
-}
-
-void CLordGame::OnEventUserGoldUpdate(ITablePlayer* player) {
-  if (CLordPlayer* seat = GetPlayerById(player->GetUserId())) {
-    seat->UpdateGold();
-  }
-}
-
-void CLordGame::OnEventUserReady(ITablePlayer* player) {
-  if (CLordPlayer* seat = GetPlayerById(player->GetUserId())) {
-    seat->SetIsReady(true);
-  }
-}
-
 void CLordGame::OnEventUpdateTableBaseGold() {
   top_->SetBaseScore(TableBaseGold());
 }
@@ -240,10 +184,6 @@ void CLordGame::ResetHand() {
   }
   ResetTop();
   firstCaller_ = -1;
-}
-
-engine::Vec2 CLordGame::GetKMatchScorePos(int viewSeat) {
-  return SeatScorePos(viewSeat);
 }
 
 void CLordGame::OnSendCardMsg(MSG_LORD_SENDCARD& msg) {
@@ -521,10 +461,6 @@ void CLordGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char
   }
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
   shedding::ShowPhraseBubble(*this, view, text);
-}
-
-void CLordGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
-  shedding::ShowVoiceBubble(*this, player->GetViewId(), durationMs);
 }
 
 void CLordGame::PumpChatDlg() {

@@ -3,29 +3,12 @@
 #include "engine/action/interval_actions.h"
 #include "games/doudizhu/messages.h"
 #include "games/doudizhu/view/shared_tip_help.h"
-#include "services/net_manage_interface.h"
+#include "games/shedding/request_sink.h"
 
 namespace DDZ {
 
-namespace {
-
-CLordPlayer0::RequestSink& Sink() {
-  static CLordPlayer0::RequestSink sink;
-  return sink;
-}
-
-void Send(const trivem::MessageWithOpcode& record) {
-  if (Sink()) {
-    Sink()(record);
-    return;
-  }
-  INetManage::shareNetMgr()->SendToTable(record);
-}
-
-}  // namespace
-
 void CLordPlayer0::SetRequestSink(RequestSink sink) {
-  Sink() = std::move(sink);
+  shedding::SetRequestSink(std::move(sink));
 }
 
 CLordPlayer0::~CLordPlayer0() {
@@ -63,14 +46,14 @@ void CLordPlayer0::OnNextCall(int kind) {
 void CLordPlayer0::OnCallBtnClick() {
   MSG_LORD_CALL_REQUEST request;
   request.accept = true;
-  Send(request);
+  shedding::SendRequest(request);
   RemoveCallBar();
 }
 
 void CLordPlayer0::OnCallPassClick() {
   MSG_LORD_CALL_REQUEST request;
   request.accept = false;
-  Send(request);
+  shedding::SendRequest(request);
   RemoveCallBar();
 }
 
@@ -124,17 +107,17 @@ bool CLordPlayer0::NextHint(Cards& hint) {
 void CLordPlayer0::SendPlay(const Cards& cards) {
   MSG_LORD_PUSHCARD_REQUEST request;
   request.cards = std::string(cards.begin(), cards.end());
-  Send(request);
+  shedding::SendRequest(request);
 }
 
 void CLordPlayer0::SendPass() {
-  Send(MSG_LORD_PUSHCARD_REQUEST());
+  shedding::SendRequest(MSG_LORD_PUSHCARD_REQUEST());
 }
 
 void CLordPlayer0::SendAutoOff() {
   MSG_LORD_AUTO_REQUEST request;
   request.on = false;
-  Send(request);
+  shedding::SendRequest(request);
 }
 
 }  // namespace DDZ

@@ -5,15 +5,12 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
-#include "engine/layout/armature_data.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "games/common/chair_list.h"
-#include "games/common/seat_lookup.h"
 #include "games/common/table_button.h"
 #include "games/run_fast/view/run_bk.h"
 #include "games/run_fast/view/run_effects.h"
-#include "games/run_fast/view/run_player0.h"
 #include "games/run_fast/view/texts.h"
+#include "games/shedding/request_sink.h"
 #include "games/shedding/seat_points.h"
 #include "games/shedding/table_dressing.h"
 #include "games/shedding/table_effects.h"
@@ -33,11 +30,6 @@ namespace PaoDeKuai {
 
 namespace {
 
-constexpr std::array<const char*, 3> kSheets = {
-    "game/Lord/lordAni/doudizhu0.plist",
-    "game/Lord/lordAni/doudizhu1.plist",
-    "game/Lord/lordAni/shuyin0.plist",
-};
 constexpr char kDealTimer[] = "runfast.deal";
 constexpr char kShowCardTimer[] = "runfast.showcard";
 constexpr char kShowEndTimer[] = "runfast.showend";
@@ -75,10 +67,6 @@ engine::Ref<CHuNanRunGame> CHuNanRunGame::create() {
 }
 
 CHuNanRunGame::CHuNanRunGame() {
-  for (const char* sheet : kSheets) {
-    engine::SpriteFrameCache::instance().AddSheet(sheet);
-  }
-  engine::ArmatureLibrary::instance().AddFile(shedding::kEffectFile);
   using services::Listen;
   Listen<MSG_HUNANRUN_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
   Listen<MSG_HUNANRUN_GAMESTART>(Host(), [this](auto& m) { OnGameStartMsg(m); });
@@ -88,12 +76,6 @@ CHuNanRunGame::CHuNanRunGame() {
   Listen<MSG_HUNANRUN_BOOM>(Host(), [this](auto& m) { OnBoomMsg(m); });
   Listen<MSG_HUNANRUN_AUTO>(Host(), [this](auto& m) { OnAutoMsg(m); });
   Listen<MSG_HUNANRUN_RECONNECT>(Host(), [this](auto& m) { OnReconnectMsg(m); });
-}
-
-CHuNanRunGame::~CHuNanRunGame() {
-  for (const char* sheet : kSheets) {
-    engine::SpriteFrameCache::instance().RemoveSheet(sheet);
-  }
 }
 
 bool CHuNanRunGame::init() {
@@ -148,44 +130,6 @@ void CHuNanRunGame::startBKMusic(float) {
   TableEnvironment().PlayBackgroundMusic(shedding::kMusic);
 }
 
-CHuNanRunPlayer* CHuNanRunGame::GetPlayerByChairId(int chair) const {
-  return games::SeatWithChair(seats_, chair);
-}
-
-CHuNanRunPlayer* CHuNanRunGame::GetPlayerById(int userId) const {
-  return games::SeatWithUser(seats_, userId);
-}
-
-void CHuNanRunGame::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= 3) {
-    return;
-  }
-  seats_[view]->OnUserEnter(player);
-  seats_[view]->SetIsReady(ready);
-  if (local && !playing) {
-    SendReadyRequest();
-  }
-}
-
-void CHuNanRunGame::OnEventUserLeave(int viewSeat, int) {
-  if (viewSeat >= 0 && viewSeat < 3) {
-    seats_[viewSeat]->OnUserLeave();
-  }
-}
-
-void CHuNanRunGame::OnEventUserGoldUpdate(ITablePlayer* player) {
-  if (CHuNanRunPlayer* seat = GetPlayerById(player->GetUserId())) {
-    seat->UpdateGold();
-  }
-}
-
-void CHuNanRunGame::OnEventUserReady(ITablePlayer* player) {
-  if (CHuNanRunPlayer* seat = GetPlayerById(player->GetUserId())) {
-    seat->SetIsReady(true);
-  }
-}
-
 void CHuNanRunGame::OnEventUpdateTableBaseGold() {
   top_->SetBaseScore(TableBaseGold());
 }
@@ -228,10 +172,6 @@ void CHuNanRunGame::OnEventResetGame() {
   top_->SetBaseScore(TableBaseGold());
 }
 
-engine::Vec2 CHuNanRunGame::GetKMatchScorePos(int viewSeat) {
-  return shedding::SeatScorePos(viewSeat);
-}
-
 void CHuNanRunGame::SendHandCard(const Cards& cards) {
   toDeal_ = cards;
   Schedule(
@@ -265,7 +205,7 @@ void CHuNanRunGame::OnSendCardMsg(MSG_HUNANRUN_SENDCARD& msg) {
   if (CHuNanRunPlayer* starter = GetPlayerByChairId(msg.starterChair.value()); starter == seats_[0].get()) {
     MSG_HUNANRUN_START_REQUEST request;
     request.start = true;
-    CHuNanRunPlayer0::SendRequest(request);
+    shedding::SendRequest(request);
   }
   shedding::PlaySound(shedding::kStartSound);
 }
@@ -469,10 +409,6 @@ void CHuNanRunGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const 
   }
   shedding::PlaySound(PhraseVoice(player->IsMale(), phraseId));
   shedding::ShowPhraseBubble(*this, view, text);
-}
-
-void CHuNanRunGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
-  shedding::ShowVoiceBubble(*this, player->GetViewId(), durationMs);
 }
 
 void CHuNanRunGame::PumpChatDlg() {

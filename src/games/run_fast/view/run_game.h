@@ -10,11 +10,11 @@
 #include "games/run_fast/view/run_game_end.h"
 #include "games/run_fast/view/run_player.h"
 #include "games/run_fast/view/run_top.h"
-#include "table/table_base.h"
+#include "games/shedding/seated_table.h"
 
 namespace PaoDeKuai {
 
-class CHuNanRunGame : public CTableBase {
+class CHuNanRunGame : public shedding::SeatedTableT<CHuNanRunPlayer> {
  public:
   static constexpr plovex::PID kGameId = plovex::kPidRunFast;
   // Seconds between two dealt cards, before the remaining cards show, and before the end panel shows.
@@ -24,35 +24,21 @@ class CHuNanRunGame : public CTableBase {
 
   static engine::Ref<CHuNanRunGame> create();
   CHuNanRunGame();
-  ~CHuNanRunGame() override;
 
   // The game's own init, which calls the base's with its game and chairs.
   using CTableBase::init;
   virtual bool init();
   void startBKMusic(float dt) override;
-  void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
-  void OnEventUserLeave(int viewSeat, int reserved) override;
-  void OnEventUserDisconnect(ITablePlayer*) override {}
-  void OnEventUserReconnect(ITablePlayer*) override {}
-  void OnEventUserGoldUpdate(ITablePlayer* player) override;
-  void OnEventUserReady(ITablePlayer* player) override;
   void OnEventUpdateTableBaseGold() override;
   void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
-  void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override;
   void PumpChatDlg() override;
-  engine::Vec2 GetKMatchScorePos(int viewSeat) override;
 
-  // The seat view whose player has the chair or the user id; null when none.
-  CHuNanRunPlayer* GetPlayerByChairId(int chair) const;
-  CHuNanRunPlayer* GetPlayerById(int userId) const;
   // Deals the cards to the local seat one by one, replacing what was still to deal.
   void SendHandCard(const Cards& cards);
   void ResetGame();
 
   // What tests read.
-  CHuNanRunPlayer* seat(int view) const { return seats_[view].get(); }
   CHuNanRunTop* top() const { return top_.get(); }
   CHuNanRunGameEnd* endPanel() const { return end_.get(); }
 
@@ -75,7 +61,6 @@ class CHuNanRunGame : public CTableBase {
   void RemoveEndPanel();
 
   engine::Ref<CHuNanRunTop> top_;
-  std::array<engine::Ref<CHuNanRunPlayer>, 3> seats_;
   engine::Ref<CHuNanRunGameEnd> end_;
   MSG_HUNANRUN_SHOWCARD shown_;
   Cards toDeal_;

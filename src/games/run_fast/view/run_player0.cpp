@@ -7,25 +7,12 @@
 #include "engine/scene/scene.h"
 #include "games/run_fast/messages.h"
 #include "games/run_fast/view/shared_tip_help.h"
-#include "services/net_manage_interface.h"
+#include "games/shedding/request_sink.h"
 #include "ui/toast.h"
 
 namespace PaoDeKuai {
 
 namespace {
-
-CHuNanRunPlayer0::RequestSink& Sink() {
-  static CHuNanRunPlayer0::RequestSink sink;
-  return sink;
-}
-
-void Send(const trivem::MessageWithOpcode& record) {
-  if (Sink()) {
-    Sink()(record);
-    return;
-  }
-  INetManage::shareNetMgr()->SendToTable(record);
-}
 
 bool HoldsThreeOfSpades(const Cards& cards) {
   return std::find(cards.begin(), cards.end(), kThreeOfSpades) != cards.end();
@@ -34,11 +21,7 @@ bool HoldsThreeOfSpades(const Cards& cards) {
 }  // namespace
 
 void CHuNanRunPlayer0::SetRequestSink(RequestSink sink) {
-  Sink() = std::move(sink);
-}
-
-void CHuNanRunPlayer0::SendRequest(const trivem::MessageWithOpcode& record) {
-  Send(record);
+  shedding::SetRequestSink(std::move(sink));
 }
 
 CHuNanRunPlayer0::~CHuNanRunPlayer0() {
@@ -111,17 +94,17 @@ void CHuNanRunPlayer0::SendPlay(const Cards& cards) {
   first_ = false;
   MSG_HUNANRUN_PUSHCARD_REQUEST request;
   request.cards = std::string(cards.begin(), cards.end());
-  Send(request);
+  shedding::SendRequest(request);
 }
 
 void CHuNanRunPlayer0::SendPass() {
-  Send(MSG_HUNANRUN_PUSHCARD_REQUEST());
+  shedding::SendRequest(MSG_HUNANRUN_PUSHCARD_REQUEST());
 }
 
 void CHuNanRunPlayer0::SendAutoOff() {
   MSG_HUNANRUN_AUTO_REQUEST request;
   request.on = false;
-  Send(request);
+  shedding::SendRequest(request);
 }
 
 void CHuNanRunPlayer0::OnPassDue() {

@@ -22,8 +22,6 @@ class CHuNanRunPlayer0 final : public shedding::HandSeatT<CHuNanRunPlayer, CHuNa
   // Where the seat's requests go: the table link, unless a test listens in its place.
   using RequestSink = std::function<void(const trivem::MessageWithOpcode&)>;
   static void SetRequestSink(RequestSink sink);
-  // Sends a request of the table's on the same way.
-  static void SendRequest(const trivem::MessageWithOpcode& record);
 
   ~CHuNanRunPlayer0() override;
 
