@@ -85,8 +85,10 @@ std::optional<std::string> IncludeFault(std::string_view from, std::string_view 
   if (in_rules && Segment(include, 2) == "view") {
     return "a game's rules reach a view";
   }
-  // The shared widgets and the mahjong base sit below every game, and the shared widgets below the mahjong base.
-  if (other == game || other == "common" || (other == "mahjong" && game != "common")) {
+  // The shared widgets and the family cores (the mahjong base, the shedding core) sit below every game, and the shared
+  // widgets below the cores.
+  const bool core = other == "mahjong" || other == "shedding";
+  if (other == game || other == "common" || (core && game != "common")) {
     return std::nullopt;
   }
   return "games/" + std::string(game) + "/ includes another game, games/" + std::string(other) + "/";
@@ -112,6 +114,8 @@ TEST(IncludeLayers, TellsEachFaultFromAnAllowedInclude) {
       {"games/mahjong/view/tile.h", "games/common/screen.h", false, false},
       {"games/mahjong/view/tile.h", "games/changsha/messages.h", false, true},
       {"games/common/screen.h", "games/mahjong/rules/tile_set.h", false, true},
+      {"games/run_fast/view/run_game.h", "games/shedding/seated_table.h", false, false},
+      {"games/common/screen.h", "games/shedding/seat_view.h", false, true},
       {"games/holdem/view/holdem_game.cpp", "games/doudizhu/messages.h", false, true},
       {"games/holdem/rules/bet_choices.h", "games/holdem/rules/card.h", false, false},
       {"games/niuniu/rules/niu_hand.h", "games/common/poker_card.h", false, false},
