@@ -13,6 +13,7 @@
 #include "games/run_fast/view/run_game.h"
 #include "games/run_fast/view/run_player0.h"
 #include "games/run_fast/view/shared_tip_help.h"
+#include "games/run_fast/view/texts.h"
 #include "protocol/lobby.h"
 #include "run_fast/flows/run_fast_flow_steps.h"
 #include "services/net_manage_interface.h"
@@ -21,6 +22,8 @@
 #include "support/client_flow.h"
 #include "support/flow_find.h"
 #include "support/flow_lobby.h"
+#include "ui/game_rule_panel.h"
+#include "ui/text_chat_bubble.h"
 
 namespace {
 
@@ -162,6 +165,27 @@ class RunFastFlow : public ::testing::Test {
         ExpectScreenMatchesServer(flow);
       }
     }
+    // The rules panel opens over the table and the back key closes it; a quick phrase comes back as a bubble at the
+    // local seat.
+    ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Wood/Help.png"));
+    flow.Frames(10);
+    ASSERT_NE(support::FindOnStage<ui::CGameRulePanel>(), nullptr);
+    EXPECT_FALSE(flow.Screenshot(Shot("rules_" + shape)).empty());
+    flow.host().Back();
+    flow.Frames(10);
+    EXPECT_EQ(support::FindOnStage<ui::CGameRulePanel>(), nullptr);
+    ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Wood/Chat.png"));
+    flow.Frames(5);
+    EXPECT_FALSE(flow.Screenshot(Shot("phrases_" + shape)).empty());
+    ASSERT_TRUE(flow.TapText(PaoDeKuai::kPhrases[2]));
+    ASSERT_TRUE(flow.WaitFor([] { return support::FindOnStage<ui::CTextChatBubble>() != nullptr; }, 120));
+    EXPECT_FALSE(flow.Screenshot(Shot("chat_" + shape)).empty());
+    // The hand at the new table is played out, and the end panel's back button leaves for the lobby.
+    PlayHand(flow, "", false);
+    ASSERT_FALSE(HasFatalFailure());
+    flow.Frames(40);
+    ASSERT_TRUE(flow.TapPicture("game/hunanpaodekuai/gameEnd/backBtn.png"));
+    ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr; }, 300));
     support::ExpectNoMissingResource(flow);
   }
 };

@@ -17,14 +17,14 @@ constexpr const char* kTypeVoices[] = {
 // The movement of a play and how far above the centre it plays (times s).
 struct PlayAnimation {
   HUNANRUN_CARD_TYPE type;
-  const char* movement;
   float above;
+  const char* movement;
 };
 
 constexpr PlayAnimation kPlayAnimations[] = {
-    {kTypeStraight, "danshun", 100}, {kTypePairStraight, "shaungshun", 100}, {kTypeTripleStraight, "feiji", 100},
-    {kTypePlaneWing, "feiji", 100},  {kTypeShortPlane, "feiji", 100},        {kTypeBomb, "zhadan", 100},
-    {kTypeRocket, "huojian", 150},
+    {kTypeStraight, 100, "danshun"}, {kTypePairStraight, 100, "shaungshun"}, {kTypeTripleStraight, 100, "feiji"},
+    {kTypePlaneWing, 100, "feiji"},  {kTypeShortPlane, 100, "feiji"},        {kTypeBomb, 100, "zhadan"},
+    {kTypeRocket, 150, "huojian"},
 };
 
 const PlayAnimation* AnimationOf(HUNANRUN_CARD_TYPE type) {
