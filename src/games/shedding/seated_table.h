@@ -4,13 +4,23 @@
 
 #include <array>
 
+#include <functional>
+
 #include "engine/layout/armature_data.h"
 #include "engine/render/sprite_frame_cache.h"
+#include "games/common/screen.h"
 #include "games/common/seat_lookup.h"
+#include "games/common/table_button.h"
 #include "games/shedding/seat_points.h"
 #include "games/shedding/table_dressing.h"
 #include "games/shedding/table_effects.h"
+#include "match/match_data.h"
+#include "services/agent_interface.h"
 #include "table/table_base.h"
+#include "ui/game_rule_panel.h"
+#include "ui/kz_task_icon.h"
+#include "ui/task_shortcut_button.h"
+#include "ui/trumpet_panel.h"
 
 namespace shedding {
 
@@ -18,6 +28,27 @@ inline constexpr std::array<const char*, 3> kEffectSheets = {
     "game/Lord/lordAni/doudizhu0.plist",
     "game/Lord/lordAni/doudizhu1.plist",
     "game/Lord/lordAni/shuyin0.plist",
+};
+
+// A table's button on the right edge, in window points from the top-right corner.
+struct EdgeButton {
+  const char* picture;
+  float fromRight;
+  float fromTop;
+};
+
+// What a game's table puts around its seats: the edge buttons, the voice button's pictures, where the broadcast
+// marquee stands below the top, the timed match's name plate and the rules panel.
+struct TableFurniture {
+  EdgeButton back;
+  EdgeButton help;
+  EdgeButton chat;
+  const char* voice;
+  const char* voicePressed;
+  float trumpetFromTop;
+  const char* matchName;
+  const char* rulesTitle;
+  const char* rules;
 };
 
 template <class Seat>
@@ -76,6 +107,54 @@ class SeatedTableT : public CTableBase {
   engine::Vec2 GetKMatchScorePos(int viewSeat) override { return SeatScorePos(viewSeat); }
 
  protected:
+  // The three seats, a head tap opening the player's card.
+  void AddSeats() {
+    for (int view = 0; view < 3; ++view) {
+      seats_[view] = Seat::create(view);
+      seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
+      AddChild(seats_[view]);
+    }
+  }
+  // The edge buttons, the voice and task buttons, both match panels, the marquee and the task icon; then, away from
+  // a table, the request to be seated.
+  void AddFurniture(const TableFurniture& look) {
+    const float s = games::S();
+    const engine::Size w = games::Win();
+    const auto edge = [&](const EdgeButton& button, std::function<void()> click) {
+      games::AddTableButton(*this, button.picture, {w.width - button.fromRight, w.height - button.fromTop},
+                            std::move(click));
+    };
+    edge(look.back, [this] { SendLeaveSceneRequest(); });
+    if (!IAgent::sharedAgent()->IsRWClient()) {
+      const char* title = look.rulesTitle;
+      const char* rules = look.rules;
+      edge(look.help, [this, title, rules] { AddChild(ui::CGameRulePanel::create(title, rules), kPopupZOrder); });
+    }
+    edge(look.chat, [this] { PumpChatDlg(); });
+    CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 10 * s}, look.voice, look.voicePressed);
+    if (auto shortcut = ui::TaskShortcutButton::create()) {
+      shortcut->SetPosition(w.width - 90 * s, w.height / 2 - 110 * s);
+      AddChild(shortcut);
+    }
+    // Both match panels sit in the top-left corner; each stays empty until its match's notices arrive.
+    const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
+    match::MatchResData matchPictures;
+    matchPictures.matchNamePicture = look.matchName;
+    CreateMatchPanel(matchCorner, matchPictures);
+    CreateKMatchPanel(matchCorner, nullptr);
+    if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
+      trumpet->SetPosition(w.width / 2 + 23, w.height - look.trumpetFromTop);
+      AddChild(trumpet);
+    }
+    if (auto icon = ui::CKZTaskIcon::create()) {
+      icon->SetPosition(65, 390);
+      AddChild(icon);
+    }
+    if (!IsLocalPlayerOnTable()) {
+      SendPeizhuoRequest();
+    }
+  }
+
   std::array<engine::Ref<Seat>, 3> seats_;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "games/common/chair_list.h"
-#include "games/common/table_button.h"
 #include "games/run_fast/view/run_bk.h"
 #include "games/run_fast/view/run_effects.h"
 #include "games/run_fast/view/texts.h"
@@ -15,16 +14,10 @@
 #include "games/shedding/table_dressing.h"
 #include "games/shedding/table_effects.h"
 #include "games/shedding/table_sounds.h"
-#include "match/match_data.h"
 #include "match/screenshot_share.h"
-#include "services/agent_interface.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
 #include "ui/phrase_chat_dlg.h"
-#include "ui/task_shortcut_button.h"
-#include "ui/trumpet_panel.h"
 
 namespace PaoDeKuai {
 
@@ -38,15 +31,18 @@ constexpr char kMatchNamePicture[] = "game/hunanpaodekuai/matchName.png";
 constexpr float kBoomRise = 100;
 constexpr float kBoomSeconds = 1;
 
-// The wooden buttons along the right edge, in window points from the top-right corner.
-struct CornerButton {
-  const char* picture;
-  float fromRight;
-  float fromTop;
+// What stands around the seats: the wooden buttons along the right edge, the marquee and the match name.
+const shedding::TableFurniture kFurniture{
+    {"game/common/TableButton/Wood/Back.png", 50, 55},
+    {"game/common/TableButton/Wood/Help.png", 145, 55},
+    {"game/common/TableButton/Wood/Chat.png", 50, 550},
+    "game/common/TableButton/Wood/Voice1.png",
+    "game/common/TableButton/Wood/Voice2.png",
+    30,
+    kMatchNamePicture,
+    kGameTitle,
+    kRulesText,
 };
-constexpr CornerButton kBackButton{"game/common/TableButton/Wood/Back.png", 50, 55};
-constexpr CornerButton kHelpButton{"game/common/TableButton/Wood/Help.png", 145, 55};
-constexpr CornerButton kChatButton{"game/common/TableButton/Wood/Chat.png", 50, 550};
 
 // The server's cards, cut at a hand: a longer list would lay out a sprite for each of its bytes.
 Cards CardsOf(const trivem::StringField& field) {
@@ -82,47 +78,12 @@ bool CHuNanRunGame::init() {
   if (!CTableBase::init(kGameId, 3)) {
     return false;
   }
-  const float s = S();
-  const engine::Size w = Win();
   AddChild(CHuNanRunBK::create());
   top_ = CHuNanRunTop::create();
   top_->SetBaseScore(TableBaseGold());
   AddChild(top_);
-  for (int view = 0; view < 3; ++view) {
-    seats_[view] = CHuNanRunPlayer::create(view);
-    seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
-    AddChild(seats_[view]);
-  }
-  const auto corner = [&](const CornerButton& look, std::function<void()> click) {
-    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
-  };
-  corner(kBackButton, [this] { SendLeaveSceneRequest(); });
-  if (!IAgent::sharedAgent()->IsRWClient()) {
-    corner(kHelpButton, [this] { AddChild(ui::CGameRulePanel::create(kGameTitle, kRulesText), kPopupZ); });
-  }
-  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 10 * s}, "game/common/TableButton/Wood/Voice1.png",
-                     "game/common/TableButton/Wood/Voice2.png");
-  if (auto shortcut = ui::TaskShortcutButton::create()) {
-    shortcut->SetPosition(w.width - 90 * s, w.height / 2 - 110 * s);
-    AddChild(shortcut);
-  }
-  corner(kChatButton, [this] { PumpChatDlg(); });
-  const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
-  match::MatchResData matchPictures;
-  matchPictures.matchNamePicture = kMatchNamePicture;
-  CreateMatchPanel(matchCorner, matchPictures);
-  CreateKMatchPanel(matchCorner, nullptr);
-  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-    trumpet->SetPosition(w.width / 2 + 23, w.height - 30);
-    AddChild(trumpet);
-  }
-  if (auto icon = ui::CKZTaskIcon::create()) {
-    icon->SetPosition(65, 390);
-    AddChild(icon);
-  }
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
-  }
+  AddSeats();
+  AddFurniture(kFurniture);
   return true;
 }
 
