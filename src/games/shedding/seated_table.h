@@ -120,9 +120,8 @@ class SeatedTableT : public CTableBase {
   void AddFurniture(const TableFurniture& look) {
     const float s = games::S();
     const engine::Size w = games::Win();
-    const auto edge = [&](const EdgeButton& button, std::function<void()> click) {
-      games::AddTableButton(*this, button.picture, {w.width - button.fromRight, w.height - button.fromTop},
-                            std::move(click));
+    const auto edge = [&](const EdgeButton& button, const std::function<void()>& click) {
+      games::AddTableButton(*this, button.picture, {w.width - button.fromRight, w.height - button.fromTop}, click);
     };
     edge(look.back, [this] { SendLeaveSceneRequest(); });
     if (!IAgent::sharedAgent()->IsRWClient()) {

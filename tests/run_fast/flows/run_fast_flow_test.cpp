@@ -117,7 +117,8 @@ class RunFastFlow : public ::testing::Test {
           continue;
         }
         PlayTurn(flow, turns++);
-        flow.Frames(1);
+        // The play reaches the screen once the server's notice has come.
+        ASSERT_TRUE(flow.WaitFor([&] { return Local().handCards().size() == game->hand(chair).size(); }, 90));
         ExpectScreenMatchesServer(flow);
         continue;
       }
