@@ -17,6 +17,7 @@ constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidNiuniu, IGameModule_get5002},
     {plovex::kPidTyg, IGameModule_get5003},
     {plovex::kPidTrsx, IGameModule_get5004},
+    {plovex::kPidRunFast, IGameModule_getPaoDeKuai},
     {plovex::kPidHoldem, IGameModule_get5008},
     {plovex::kPidTwoPlayerMahjong, IGameModule_getModuleGuoBiao2P},
     {plovex::kPidChangshaMahjong, IGameModule_get6004},

@@ -22,6 +22,7 @@ IGameModule* IGameModule_get5001();
 IGameModule* IGameModule_get5002();
 IGameModule* IGameModule_get5003();
 IGameModule* IGameModule_get5004();
+IGameModule* IGameModule_get5006();
 IGameModule* IGameModule_get5008();
 IGameModule* IGameModule_getModuleGuoBiao2P();
 IGameModule* IGameModule_get6004();
@@ -29,6 +30,7 @@ IGameModule* IGameModule_get6005();
 IGameModule* IGameModule_get7001();
 IGameModule* IGameModule_get7002();
 IGameModule* IGameModule_getFish();
+IGameModule* IGameModule_getPaoDeKuai();
 
 // Ties a module to a game id ahead of the built-in rows, replacing one tied before; null unties it. For a game that
 // the client is built without (a test's own game).

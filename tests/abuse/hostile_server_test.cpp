@@ -33,6 +33,7 @@
 #include "games/holdem/messages.h"
 #include "games/national_2p/messages.h"
 #include "games/niuniu/messages.h"
+#include "games/run_fast/messages.h"
 #include "games/trsx/messages.h"
 #include "games/tyg/messages.h"
 #include "games/xiangqi/messages.h"
@@ -125,6 +126,12 @@ std::vector<Sender> Doudizhu() {
   using namespace DDZ;
   return Records<MSG_LORD_AUTO, MSG_LORD_CALL, MSG_LORD_CHECK_TASK, MSG_LORD_GAMEEND, MSG_LORD_GAMESTART,
                  MSG_LORD_PUSHCARD, MSG_LORD_RECONNECT, MSG_LORD_SENDCARD, MSG_LORD_SHOWCARD>();
+}
+
+std::vector<Sender> RunFast() {
+  using namespace PaoDeKuai;
+  return Records<MSG_HUNANRUN_AUTO, MSG_HUNANRUN_BOOM, MSG_HUNANRUN_GAMEEND, MSG_HUNANRUN_GAMESTART,
+                 MSG_HUNANRUN_PUSHCARD, MSG_HUNANRUN_RECONNECT, MSG_HUNANRUN_SENDCARD, MSG_HUNANRUN_SHOWCARD>();
 }
 
 std::vector<Sender> Niuniu() {
@@ -240,6 +247,7 @@ const SceneRow kScenes[] = {
     {"niuniu", 5002, &Niuniu},
     {"tyg", 5003, &Tyg},
     {"trsx", 5004, &Trsx},
+    {"run_fast", 5006, &RunFast},
     {"holdem", 5008, &Holdem},
     {"national_2p", 6001, &TwoPlayerMahjong},
     {"changsha", 6004, &Changsha},

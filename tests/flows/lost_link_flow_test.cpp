@@ -25,6 +25,7 @@
 #include "holdem/flows/holdem_flow_steps.h"
 #include "national_2p/flows/national_2p_flow_steps.h"
 #include "niuniu/flows/niuniu_flow_steps.h"
+#include "run_fast/flows/run_fast_flow_steps.h"
 #include "services/net_manage_interface.h"
 #include "support/client_flow.h"
 #include "support/flow_find.h"
@@ -272,6 +273,69 @@ class TrsxRow : public LostLinkGame {
   }
 
   int acts_ = 0;
+};
+
+// Run-fast: the opening three of spades, turns played by drags, slides, taps and hints, the passes the client makes
+// by itself; the hand and counts compared.
+class RunFastRow : public LostLinkGame {
+ public:
+  void Reach(support::ClientFlow& flow) override { run_fast_flow::SitDown(flow); }
+
+  void Step(support::ClientFlow& flow) override {
+    PaoDeKuai::CHuNanRunGame* table = run_fast_flow::Game();
+    if (table == nullptr) {
+      flow.Frames(1);
+      return;
+    }
+    if (table->endPanel() != nullptr && table->endPanel()->IsVisible()) {
+      flow.Frames(10);
+      flow.TapPicture("game/hunanpaodekuai/gameEnd/startBtn.png");
+      flow.Frames(1);
+      return;
+    }
+    PaoDeKuai::CHuNanRunPlayer0& local = run_fast_flow::Local();
+    if (local.autoButton() != nullptr && local.autoButton()->IsVisibleOnScreen()) {
+      flow.host().Tap(support::ClientFlow::Centre(*local.autoButton()));
+      flow.Frames(20);
+      return;
+    }
+    int chair = -1;
+    standin::RunFastGame* game = run_fast_flow::ServerGame(flow, &chair);
+    if (game != nullptr && game->phase() == standin::RunFastGame::Phase::kPlaying && game->turn() == chair &&
+        local.isMyTurn() && local.pushBar() != nullptr && local.pushBar()->IsVisible()) {
+      flow.Frames(2);
+      run_fast_flow::ExpectScreenMatchesServer(flow);
+      run_fast_flow::PlayTurn(flow, turns_++);
+      return;
+    }
+    flow.Frames(1);
+  }
+
+  bool Restored(support::ClientFlow& flow) override {
+    int chair = -1;
+    standin::RunFastGame* game = run_fast_flow::ServerGame(flow, &chair);
+    if (run_fast_flow::Game() == nullptr || game == nullptr) {
+      return false;
+    }
+    return game->phase() == standin::RunFastGame::Phase::kIdle ||
+           run_fast_flow::Local().handCards().size() == game->hand(chair).size();
+  }
+
+  std::string Phase(support::ClientFlow& flow) override {
+    standin::RunFastGame* game = run_fast_flow::ServerGame(flow);
+    return game == nullptr ? "none" : "phase " + std::to_string(static_cast<int>(game->phase()));
+  }
+
+  void Compare(support::ClientFlow& flow) override {
+    standin::RunFastGame* game = run_fast_flow::ServerGame(flow);
+    ASSERT_NE(game, nullptr);
+    if (game->phase() != standin::RunFastGame::Phase::kIdle) {
+      run_fast_flow::ExpectScreenMatchesServer(flow);
+    }
+  }
+
+ private:
+  int turns_ = 0;
 };
 
 // Hold'em: the bar's buttons, calling by preference; seats, stacks and board compared.
@@ -855,6 +919,7 @@ const Row kRows[] = {
     {"Niuniu", 5002, [] { return std::make_unique<NiuniuRow>(); }},
     {"Tyg", 5009, [] { return std::make_unique<TygRow>(); }},
     {"Trsx", 5008, [] { return std::make_unique<TrsxRow>(); }},
+    {"RunFast", 5010, [] { return std::make_unique<RunFastRow>(); }},
     {"Holdem", 5003, [] { return std::make_unique<HoldemRow>(); }},
     {"Changsha", 5004,
      [] { return std::make_unique<HunanRow<changsha_flow::Steps>>("Button_start", "game/csmj/GameEnd/start.png"); }},

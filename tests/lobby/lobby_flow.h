@@ -19,9 +19,9 @@
 
 namespace lobby_test {
 
-// One game of each kind page, two of poker; the first poker game has no table in this client, so entering it comes
-// straight back to the lobby.
-inline constexpr int kPoker = 5006;
+// One game of each kind page, two of poker; the first of them (Pin San Zhang) has no table in this client, so entering
+// it comes straight back to the lobby.
+inline constexpr int kPoker = 5014;
 inline constexpr int kSecondPoker = 5001;
 inline constexpr int kMahjong = 6004;
 inline constexpr int kCasino = 5002;

@@ -85,10 +85,11 @@ std::optional<std::string> IncludeFault(std::string_view from, std::string_view 
   if (in_rules && Segment(include, 2) == "view") {
     return "a game's rules reach a view";
   }
-  // The shared widgets and the mahjong base sit below every game, and the shared widgets below the mahjong base;
-  // the five-seat banker core sits below its games and above the shared widgets.
-  if (other == game || other == "common" || (other == "mahjong" && game != "common") ||
-      (other == "banker" && game != "common" && game != "mahjong")) {
+  // The shared widgets and the family cores (the mahjong base, the shedding core) sit below every game, and the shared
+  // widgets below the cores; the five-seat banker core sits below its games and above the shared widgets.
+  const bool core = other == "mahjong" || other == "shedding";
+  if (other == game || other == "common" || (core && game != "common") ||
+      (other == "banker" && game != "common" && game != "mahjong" && game != "shedding")) {
     return std::nullopt;
   }
   return "games/" + std::string(game) + "/ includes another game, games/" + std::string(other) + "/";
@@ -118,6 +119,8 @@ TEST(IncludeLayers, TellsEachFaultFromAnAllowedInclude) {
       {"games/banker/banker_seat.h", "games/common/screen.h", false, false},
       {"games/banker/banker_seat.h", "games/niuniu/messages.h", false, true},
       {"games/common/screen.h", "games/banker/banker_card.h", false, true},
+      {"games/run_fast/view/run_game.h", "games/shedding/seated_table.h", false, false},
+      {"games/common/screen.h", "games/shedding/seat_view.h", false, true},
       {"games/holdem/view/holdem_game.cpp", "games/doudizhu/messages.h", false, true},
       {"games/holdem/rules/bet_choices.h", "games/holdem/rules/card.h", false, false},
       {"games/niuniu/rules/niu_hand.h", "games/common/poker_card.h", false, false},

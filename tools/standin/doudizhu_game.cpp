@@ -1,11 +1,11 @@
 #include "standin/doudizhu_game.h"
 
 #include <algorithm>
-#include <functional>
 #include <string>
 
 #include "games/doudizhu/messages.h"
 #include "games/doudizhu/rules/tip_help.h"
+#include "standin/card_sets.h"
 #include "standin/table.h"
 #include "wire/trivem.h"
 
@@ -15,85 +15,8 @@ namespace {
 
 using DDZ::Cards;
 
-std::string Bytes(const Cards& cards) {
-  return std::string(cards.begin(), cards.end());
-}
-
-Cards FromBytes(std::string_view bytes) {
-  return Cards(bytes.begin(), bytes.end());
-}
-
 int Next(int chair) {
   return (chair + 1) % DoudizhuGame::kChairs;
-}
-
-// How many cards of each value a set holds, by value 0-14.
-std::array<int, 15> CountByValue(const Cards& cards) {
-  std::array<int, 15> counts{};
-  for (const std::uint8_t card : cards) {
-    if (DDZ::CardValue(card) < 15) {
-      ++counts[DDZ::CardValue(card)];
-    }
-  }
-  return counts;
-}
-
-// The first `n` cards of the value in the hand.
-void TakeValue(const Cards& hand, int value, int n, Cards& out) {
-  for (const std::uint8_t card : hand) {
-    if (n > 0 && DDZ::CardValue(card) == value) {
-      out.push_back(card);
-      --n;
-    }
-  }
-}
-
-// Removes `cards` from `hand` when every one of them is there, once each.
-bool RemoveAll(Cards& hand, const Cards& cards) {
-  Cards rest = hand;
-  for (const std::uint8_t card : cards) {
-    const auto found = std::find(rest.begin(), rest.end(), card);
-    if (found == rest.end()) {
-      return false;
-    }
-    rest.erase(found);
-  }
-  hand = std::move(rest);
-  return true;
-}
-
-// The first set of `size` cards of the hand, by value from the lowest, that `accept` takes.
-bool FindSet(const Cards& hand, int size, const std::function<bool(const Cards&)>& accept, Cards* found) {
-  const std::array<int, 15> counts = CountByValue(hand);
-  std::array<int, 15> chosen{};
-  Cards candidate;
-  std::function<bool(int, int)> walk = [&](int value, int left) {
-    if (left == 0) {
-      candidate.clear();
-      for (int v = 1; v < 15; ++v) {
-        TakeValue(hand, v, chosen[v], candidate);
-      }
-      if (accept(candidate)) {
-        if (found != nullptr) {
-          *found = candidate;
-        }
-        return true;
-      }
-      return false;
-    }
-    if (value >= 15) {
-      return false;
-    }
-    for (int n = std::min(counts[value], left); n >= 0; --n) {
-      chosen[value] = n;
-      if (walk(value + 1, left - n)) {
-        return true;
-      }
-    }
-    chosen[value] = 0;
-    return false;
-  };
-  return walk(1, size);
 }
 
 // A mission's play type, for the missions of types 1-9 (played during the hand) and 10-18 (the winning play).

@@ -1,17 +1,11 @@
-// What the end panel of a hand is told: each seat's gold change by view, and when to show it.
+// What the end panel of a hand is told: the shedding tables' common record.
 #pragma once
 
-#include <array>
-#include <string>
+#include "games/shedding/game_end_data.h"
 
 namespace DDZ {
 
-inline constexpr int kSeatCount = 3;
-
-struct GameEndData {
-  std::array<std::string, kSeatCount> names;  // the seats' nicknames; not shown
-  std::array<int, kSeatCount> goldChange{};   // views 0, 1 and 2
-  float delay = 0;                            // seconds before the panel shows; the table waits them
-};
+using shedding::GameEndData;
+using shedding::kSeatCount;
 
 }  // namespace DDZ

@@ -1,9 +1,6 @@
 #include "games/doudizhu/view/lord_effects.h"
 
-#include "engine/action/instant_actions.h"
-#include "engine/layout/armature.h"
 #include "games/doudizhu/rules/tip_help.h"
-#include "games/doudizhu/view/screen.h"
 #include "games/doudizhu/view/sounds.h"
 
 namespace DDZ {
@@ -38,26 +35,6 @@ const PlayAnimation* AnimationOf(LORD_CARD_TYPE type) {
 const char* PlayMovement(LORD_CARD_TYPE type) {
   const PlayAnimation* animation = AnimationOf(type);
   return animation != nullptr ? animation->movement : "";
-}
-
-void PlayTableEffect(engine::Node* table, const char* movement, bool scaled, float aboveCentre) {
-  auto armature = engine::Armature::Create(kEffectArmature);
-  const float s = S();
-  const engine::Size w = Win();
-  if (scaled) {
-    armature->SetScale(s);
-  }
-  armature->SetPosition(w.width / 2, w.height / 2 + aboveCentre * s);
-  // Seen once: the loop's first end stops and removes it.
-  armature->SetMovementListener([](engine::Armature* played, engine::MovementEvent event, const std::string&) {
-    if (event == engine::MovementEvent::kLoopComplete || event == engine::MovementEvent::kComplete) {
-      // Removed by an action, after the armature has finished its own frame.
-      played->Stop();
-      played->RunAction(engine::RemoveNode::Create());
-    }
-  });
-  table->AddChild(armature);
-  armature->Play(movement, 1);
 }
 
 void PlayPushEffect(engine::Node* table, bool male, const Cards& cards) {

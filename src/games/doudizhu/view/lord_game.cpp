@@ -2,39 +2,23 @@
 
 #include <algorithm>
 
-#include "engine/layout/armature_data.h"
-#include "engine/render/sprite_frame_cache.h"
 #include "games/common/chair_list.h"
-#include "games/common/seat_lookup.h"
-#include "games/common/table_button.h"
 #include "games/doudizhu/view/layout.h"
 #include "games/doudizhu/view/lord_effects.h"
 #include "games/doudizhu/view/screen.h"
 #include "games/doudizhu/view/sounds.h"
 #include "games/doudizhu/view/texts.h"
-#include "match/match_data.h"
+#include "games/shedding/table_dressing.h"
 #include "match/screenshot_share.h"
-#include "services/agent_interface.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
 #include "ui/phrase_chat_dlg.h"
-#include "ui/task_shortcut_button.h"
-#include "ui/text_chat_bubble.h"
-#include "ui/trumpet_panel.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace DDZ {
 
 namespace {
 
-constexpr std::array<const char*, 3> kSheets = {
-    "game/Lord/lordAni/doudizhu0.plist",
-    "game/Lord/lordAni/doudizhu1.plist",
-    "game/Lord/lordAni/shuyin0.plist",
-};
 constexpr char kDealTimer[] = "lord.deal";
 constexpr char kShowCardTimer[] = "lord.showcard";
 constexpr char kShowEndTimer[] = "lord.showend";
@@ -43,15 +27,18 @@ constexpr float kSpringDelay = 1.5f;
 // The timed-match award shows the game's match name.
 constexpr char kMatchNamePicture[] = "game/Lord/matchName.png";
 
-// The round buttons at the top right, in window points from the top-right corner.
-struct CornerButton {
-  const char* picture;
-  float fromRight;
-  float fromTop;
+// What stands around the seats: the round buttons at the top right, the marquee and the match name.
+const shedding::TableFurniture kFurniture{
+    {"game/common/TableButton/Green/Back.png", 50, 55},
+    {"game/common/TableButton/Green/Help.png", 145, 55},
+    {"game/common/TableButton/Green/Chat.png", 245, 55},
+    "game/common/TableButton/Green/Voice1.png",
+    "game/common/TableButton/Green/Voice2.png",
+    90,
+    kMatchNamePicture,
+    kGameTitle,
+    kRulesText,
 };
-constexpr CornerButton kBackButton{"game/common/TableButton/Green/Back.png", 50, 55};
-constexpr CornerButton kHelpButton{"game/common/TableButton/Green/Help.png", 145, 55};
-constexpr CornerButton kChatButton{"game/common/TableButton/Green/Chat.png", 245, 55};
 
 // The mission banner's place, open, and a slide further right for a restored result.
 constexpr TablePoint kMissionPoint{1, -220, 0.5f, -235};
@@ -76,10 +63,6 @@ engine::Ref<CLordGame> CLordGame::create() {
 }
 
 CLordGame::CLordGame() {
-  for (const char* sheet : kSheets) {
-    engine::SpriteFrameCache::instance().AddSheet(sheet);
-  }
-  engine::ArmatureLibrary::instance().AddFile(kEffectFile);
   using services::Listen;
   Listen<MSG_LORD_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
   Listen<MSG_LORD_CALL>(Host(), [this](auto& m) { OnCallLordMsg(m); });
@@ -92,102 +75,21 @@ CLordGame::CLordGame() {
   Listen<MSG_LORD_CHECK_TASK>(Host(), [this](auto& m) { OnTaskFinished(m); });
 }
 
-CLordGame::~CLordGame() {
-  for (const char* sheet : kSheets) {
-    engine::SpriteFrameCache::instance().RemoveSheet(sheet);
-  }
-}
-
 bool CLordGame::init() {
   if (!CTableBase::init(kGameId, 3)) {
     return false;
   }
-  const float s = S();
-  const engine::Size w = Win();
   AddChild(CLordBK::create());
   top_ = CLordTop::create();
   top_->SetBaseScore(TableBaseGold());
   AddChild(top_);
-  for (int view = 0; view < 3; ++view) {
-    seats_[view] = CLordPlayer::create(view);
-    seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
-    AddChild(seats_[view]);
-  }
-
-  const auto corner = [&](const CornerButton& look, std::function<void()> click) {
-    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
-  };
-  corner(kBackButton, [this] { SendLeaveSceneRequest(); });
-  if (!IAgent::sharedAgent()->IsRWClient()) {
-    corner(kHelpButton, [this] { AddChild(ui::CGameRulePanel::create(kGameTitle, kRulesText), kPopupZ); });
-  }
-  corner(kChatButton, [this] { PumpChatDlg(); });
-  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 10 * s}, "game/common/TableButton/Green/Voice1.png",
-                     "game/common/TableButton/Green/Voice2.png");
-  if (auto shortcut = ui::TaskShortcutButton::create()) {
-    shortcut->SetPosition(w.width - 90 * s, w.height / 2 - 110 * s);
-    AddChild(shortcut);
-  }
-  // Both match panels sit in the top-left corner; each stays empty until its match's notices arrive.
-  const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
-  match::MatchResData matchPictures;
-  matchPictures.matchNamePicture = kMatchNamePicture;
-  CreateMatchPanel(matchCorner, matchPictures);
-  CreateKMatchPanel(matchCorner, nullptr);
-  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-    trumpet->SetPosition(w.width / 2 + 23, w.height - 90);
-    AddChild(trumpet);
-  }
-  if (auto icon = ui::CKZTaskIcon::create()) {
-    icon->SetPosition(65, 390);
-    AddChild(icon);
-  }
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
-  }
+  AddSeats();
+  AddFurniture(kFurniture);
   return true;
 }
 
 void CLordGame::startBKMusic(float) {
   TableEnvironment().PlayBackgroundMusic(kMusic);
-}
-
-CLordPlayer* CLordGame::GetPlayerByChairId(int chair) const {
-  return games::SeatWithChair(seats_, chair);
-}
-
-CLordPlayer* CLordGame::GetPlayerById(int userId) const {
-  return games::SeatWithUser(seats_, userId);
-}
-
-void CLordGame::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= 3) {
-    return;
-  }
-  seats_[view]->OnUserEnter(player);
-  seats_[view]->SetIsReady(ready);
-  if (local && !playing) {
-    SendReadyRequest();
-  }
-}
-
-void CLordGame::OnEventUserLeave(int viewSeat, int) {
-  if (viewSeat >= 0 && viewSeat < 3) {
-    seats_[viewSeat]->OnUserLeave();
-  }
-}
-
-void CLordGame::OnEventUserGoldUpdate(ITablePlayer* player) {
-  if (CLordPlayer* seat = GetPlayerById(player->GetUserId())) {
-    seat->UpdateGold();
-  }
-}
-
-void CLordGame::OnEventUserReady(ITablePlayer* player) {
-  if (CLordPlayer* seat = GetPlayerById(player->GetUserId())) {
-    seat->SetIsReady(true);
-  }
 }
 
 void CLordGame::OnEventUpdateTableBaseGold() {
@@ -241,10 +143,6 @@ void CLordGame::ResetHand() {
   }
   ResetTop();
   firstCaller_ = -1;
-}
-
-engine::Vec2 CLordGame::GetKMatchScorePos(int viewSeat) {
-  return SeatScorePos(viewSeat);
 }
 
 void CLordGame::OnSendCardMsg(MSG_LORD_SENDCARD& msg) {
@@ -521,33 +419,7 @@ void CLordGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char
     return;
   }
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  const ui::ChatBubbleData data = ui::TablePhraseBubble(view == 1 ? 3 : 0);
-  auto bubble = ui::CTextChatBubble::create(data, text);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(S());
-  bubble->SetAnchorPoint({view == 1 ? 1.0f : 0.0f, 0});
-  bubble->SetPosition(SeatPoint(kBubblePoints, view));
-  AddChild(bubble);
-}
-
-void CLordGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= 3) {
-    return;
-  }
-  ui::VoiceChatBubbleData data;
-  data.side = view == 1 ? 1 : 0;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(S());
-  bubble->SetAnchorPoint({view == 1 ? 1.0f : 0.0f, 0});
-  bubble->SetPosition(SeatPoint(kBubblePoints, view));
-  AddChild(bubble);
+  shedding::ShowPhraseBubble(*this, view, text);
 }
 
 void CLordGame::PumpChatDlg() {

@@ -12,11 +12,11 @@
 #include "games/doudizhu/view/lord_mission.h"
 #include "games/doudizhu/view/lord_player.h"
 #include "games/doudizhu/view/lord_top.h"
-#include "table/table_base.h"
+#include "games/shedding/seated_table.h"
 
 namespace DDZ {
 
-class CLordGame : public CTableBase {
+class CLordGame : public shedding::SeatedTableT<CLordPlayer> {
  public:
   static constexpr plovex::PID kGameId = plovex::kPidDoudizhu;
   // Seconds between two dealt cards, and before the remaining cards show.
@@ -25,32 +25,17 @@ class CLordGame : public CTableBase {
 
   static engine::Ref<CLordGame> create();
   CLordGame();
-  ~CLordGame() override;
 
   // The game's own init, which calls the base's with its game and chairs.
   using CTableBase::init;
   virtual bool init();
   void startBKMusic(float dt) override;
-  void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
-  void OnEventUserLeave(int viewSeat, int reserved) override;
-  void OnEventUserDisconnect(ITablePlayer*) override {}
-  void OnEventUserReconnect(ITablePlayer*) override {}
-  void OnEventUserGoldUpdate(ITablePlayer* player) override;
-  void OnEventUserReady(ITablePlayer* player) override;
   void OnEventUpdateTableBaseGold() override;
   void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
-  void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override;
   void PumpChatDlg() override;
-  engine::Vec2 GetKMatchScorePos(int viewSeat) override;
-
-  // The seat view whose player has the chair or the user id; null when none.
-  CLordPlayer* GetPlayerByChairId(int chair) const;
-  CLordPlayer* GetPlayerById(int userId) const;
 
   // What tests read.
-  CLordPlayer* seat(int view) const { return seats_[view].get(); }
   CLordTop* top() const { return top_.get(); }
   CLordMission* mission() const { return mission_.get(); }
   CLordGameEnd* endPanel() const { return end_.get(); }
@@ -77,7 +62,6 @@ class CLordGame : public CTableBase {
   void ShowRemainingCards(float dt);
 
   engine::Ref<CLordTop> top_;
-  std::array<engine::Ref<CLordPlayer>, 3> seats_;
   engine::Ref<CLordMission> mission_;
   engine::Ref<CLordGameEnd> end_;
   MSG_LORD_SHOWCARD remaining_;

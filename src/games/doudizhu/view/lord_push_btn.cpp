@@ -1,25 +1,20 @@
 #include "games/doudizhu/view/lord_push_btn.h"
 
-#include "games/doudizhu/view/screen.h"
+#include <array>
 
 namespace DDZ {
 
 namespace {
 
-struct PlayBarButton {
-  const char* picture;
-  float x;  // times s, from the bar's centre
-};
-
-constexpr std::array<PlayBarButton, 3> kPlayBarButtons = {{
-    {"game/Lord/btn/lord_pass_btn.png", -200},
-    {"game/Lord/btn/lord_tip_btn.png", 0},
-    {"game/Lord/btn/lord_push_btn.png", 200},
+constexpr std::array<shedding::PlayBar::Button, 3> kPlayBarButtons = {{
+    {shedding::PlayBar::kPass, "game/Lord/btn/lord_pass_btn.png", -200},
+    {shedding::PlayBar::kHint, "game/Lord/btn/lord_tip_btn.png", 0},
+    {shedding::PlayBar::kPlay, "game/Lord/btn/lord_push_btn.png", 200},
 }};
 
-constexpr float kBarY = 230;
-
 }  // namespace
+
+CLordPushBtn::CLordPushBtn() : shedding::PlayBar(kPlayBarButtons) {}
 
 engine::Ref<CLordPushBtn> CLordPushBtn::Create() {
   auto bar = engine::MakeRef<CLordPushBtn>();
@@ -29,47 +24,13 @@ engine::Ref<CLordPushBtn> CLordPushBtn::Create() {
   return bar;
 }
 
-bool CLordPushBtn::init() {
-  const float s = S();
-  SetPosition(Win().width / 2, kBarY * s);
-  SetScale(s);
-  for (int type = kPass; type <= kPlay; ++type) {
-    auto button = ui::CButton::create(kPlayBarButtons[type].picture);
-    if (!button || button->normalSprite() == nullptr) {
-      return false;
-    }
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetScale(s);
-    button->SetPosition(kPlayBarButtons[type].x * s, 0);
-    button->setButtonEvent(ui::CButton::kClicked, [this, type](ui::CButton::BtEvent) { OnClick(type); });
-    buttons_[type] = button;
-    AddChild(button);
-  }
-  return true;
-}
-
-void CLordPushBtn::SetBtnEnabled(int type, bool enabled) {
-  if (IsType(type)) {
-    buttons_[type]->setEnabled(enabled);
-  }
-}
-
 void CLordPushBtn::SetCallBack(int type, Handler handler) {
-  if (IsType(type)) {
-    handlers_[type] = std::move(handler);
+  if (!handler) {
+    shedding::PlayBar::SetCallBack(type, nullptr);
+    return;
   }
-}
-
-ui::CButton* CLordPushBtn::button(int type) const {
-  return IsType(type) ? buttons_[type].get() : nullptr;
-}
-
-void CLordPushBtn::OnClick(int type) {
-  engine::Ref<CLordPushBtn> keep(this);
-  const Handler handler = handlers_[type];
-  if (handler) {
-    handler(this);
-  }
+  shedding::PlayBar::SetCallBack(
+      type, [handler = std::move(handler)](shedding::PlayBar* bar) { handler(static_cast<CLordPushBtn*>(bar)); });
 }
 
 }  // namespace DDZ

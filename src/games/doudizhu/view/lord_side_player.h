@@ -2,18 +2,11 @@
 #pragma once
 
 #include "games/doudizhu/view/lord_player.h"
+#include "games/shedding/side_seat.h"
 
 namespace DDZ {
 
-class CLordSidePlayer : public CLordPlayer {
- public:
-  // Cards a row of a shown play; a play never holds more than two rows.
-  static constexpr int kRowCards = 10;
-
-  explicit CLordSidePlayer(int view) : CLordPlayer(view) {}
-  // Rows of ten: right-aligned at the right seat, from the left at the left seat.
-  void ResetPushCardPos() override;
-};
+using CLordSidePlayer = shedding::SideSeatT<CLordPlayer>;
 
 class CLordPlayer1 final : public CLordSidePlayer {
  public:

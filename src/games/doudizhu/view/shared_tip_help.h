@@ -2,12 +2,17 @@
 #pragma once
 
 #include "games/doudizhu/rules/tip_help.h"
+#include "games/shedding/shared_help.h"
 
 namespace DDZ {
 
 // The process-wide instance; empty until the local seat sets it up for a hand.
-CTipHelp& SharedTipHelp();
+inline CTipHelp& SharedTipHelp() {
+  return *shedding::SharedHelpSlot<CTipHelp>();
+}
 // A fresh, empty instance: no play to beat, no hints.
-void ResetSharedTipHelp();
+inline void ResetSharedTipHelp() {
+  shedding::SharedHelpSlot<CTipHelp>() = std::make_unique<CTipHelp>();
+}
 
 }  // namespace DDZ

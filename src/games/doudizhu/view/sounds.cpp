@@ -1,7 +1,5 @@
 #include "games/doudizhu/view/sounds.h"
 
-#include "table/table_environment.h"
-
 namespace DDZ {
 
 namespace {
@@ -12,10 +10,6 @@ constexpr const char* kTypeVoices[] = {
 };
 
 }  // namespace
-
-std::string VoiceLine(bool male, const std::string& line) {
-  return std::string("GameSound/lord/") + Voice(male) + "/" + line + ".mp3";
-}
 
 std::string PlayEffectSound(LORD_CARD_TYPE type) {
   switch (type) {
@@ -55,12 +49,6 @@ std::string CallVoice(bool male, int kind, bool accepted) {
 
 std::string PhraseVoice(bool male, int index) {
   return std::string("GameSound/PuTongHuaPhrase/poker/") + Voice(male) + "/" + std::to_string(index) + ".mp3";
-}
-
-void PlaySound(const std::string& file) {
-  if (!file.empty()) {
-    TableEnvironment().PlaySndEffect(file.c_str());
-  }
 }
 
 }  // namespace DDZ

@@ -4,22 +4,19 @@
 #include <string>
 
 #include "games/doudizhu/rules/card.h"
+#include "games/shedding/table_sounds.h"
 
 namespace DDZ {
 
-inline constexpr char kMusic[] = "GameSound/lord/bkMusic.mp3";
-inline constexpr char kStartSound[] = "GameSound/lord/effect/Start.mp3";
-inline constexpr char kWinSound[] = "GameSound/lord/effect/Win.mp3";
-inline constexpr char kLoseSound[] = "GameSound/lord/effect/Lose.mp3";
-inline constexpr char kLastSecondsSound[] = "GameSound/lord/effect/last3s.mp3";
+using shedding::kLastSecondsSound;
+using shedding::kLoseSound;
+using shedding::kMusic;
+using shedding::kStartSound;
+using shedding::kWinSound;
+using shedding::PlaySound;
+using shedding::Voice;
+using shedding::VoiceLine;
 
-// The voice folder of a player: "male" or "female".
-inline const char* Voice(bool male) {
-  return male ? "male" : "female";
-}
-
-// "GameSound/lord/<voice>/<line>.mp3".
-std::string VoiceLine(bool male, const std::string& line);
 // The effect a play type sounds before its voice (planes, bombs, the rocket); empty for the others.
 std::string PlayEffectSound(LORD_CARD_TYPE type);
 // The voice that names a play: a single by its value (a joker by its suit), a pair by its value, else its type.
@@ -28,8 +25,5 @@ std::string PlayVoice(bool male, LORD_CARD_TYPE type, const Cards& cards);
 std::string CallVoice(bool male, int kind, bool accepted);
 // The phrase's voice: "GameSound/PuTongHuaPhrase/poker/<voice>/<index>.mp3".
 std::string PhraseVoice(bool male, int index);
-
-// Plays an effect through the table's environment, which keeps the player's mutes.
-void PlaySound(const std::string& file);
 
 }  // namespace DDZ

@@ -1,0 +1,237 @@
+// Recognising a play and comparing it with the play to beat. The steps run in a fixed order and the first that
+// decides ends the classification; the order matters for sets that more than one step could read.
+#include <algorithm>
+
+#include "games/run_fast/rules/tip_help.h"
+
+namespace PaoDeKuai {
+
+namespace {
+
+// The distinct ranks of each count, highest first.
+struct CountLists {
+  std::vector<int> singles;
+  std::vector<int> pairs;
+  std::vector<int> threes;
+  std::vector<int> fours;
+};
+
+CountLists SplitByCount(const CardStruct& structure) {
+  CountLists lists;
+  for (const CardDef& def : structure) {
+    switch (def.count) {
+      case 1:
+        lists.singles.push_back(def.rank);
+        break;
+      case 2:
+        lists.pairs.push_back(def.rank);
+        break;
+      case 3:
+        lists.threes.push_back(def.rank);
+        break;
+      case 4:
+        lists.fours.push_back(def.rank);
+        break;
+      default:
+        break;
+    }
+  }
+  return lists;
+}
+
+// Ranks listed highest first that step down by one each.
+bool Consecutive(const std::vector<int>& ranks) {
+  for (std::size_t i = 1; i < ranks.size(); ++i) {
+    if (ranks.front() - ranks[i] != static_cast<int>(i)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Every rank held `width` times, one apart, none above the ace: the runs of step 7.
+bool IsRun(const CardStruct& structure, int n, int& width) {
+  const int distinct = static_cast<int>(structure.size());
+  if (distinct < 2 || n % distinct != 0) {
+    return false;
+  }
+  width = n / distinct;
+  std::vector<int> ranks;
+  for (const CardDef& def : structure) {
+    if (def.count != width) {
+      return false;
+    }
+    ranks.push_back(def.rank);
+  }
+  return Consecutive(ranks) && ranks.front() <= kRankAce;
+}
+
+bool LastCards(int n, int cardsLeft) {
+  return cardsLeft == 0 || cardsLeft == n;
+}
+
+}  // namespace
+
+Cards Deck() {
+  Cards deck;
+  for (int rank = 1; rank <= kRankTwo; ++rank) {
+    for (int suit = 0; suit <= kSpades; ++suit) {
+      const bool removed = (rank == kRankAce && suit == kSpades) || (rank == kRankTwo && suit != kSpades);
+      if (!removed) {
+        deck.push_back(MakeCard(rank, suit));
+      }
+    }
+  }
+  return deck;
+}
+
+void CTipHelp::GetCardStruct(const Cards& cards, CardStruct& out) {
+  CardStruct found;
+  for (const std::uint8_t card : cards) {
+    const int rank = CardRank(card);
+    if (std::any_of(found.begin(), found.end(), [rank](const CardDef& def) { return def.rank == rank; })) {
+      continue;
+    }
+    const auto count =
+        std::count_if(cards.begin(), cards.end(), [rank](std::uint8_t other) { return CardRank(other) == rank; });
+    found.push_back({static_cast<std::uint8_t>(rank), static_cast<std::uint8_t>(count)});
+  }
+  std::sort(found.begin(), found.end(), [](const CardDef& a, const CardDef& b) { return a.rank > b.rank; });
+  out.insert(out.end(), found.begin(), found.end());
+}
+
+HUNANRUN_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key, int cardsLeft) {
+  const int n = static_cast<int>(cards.size());
+  for (const std::uint8_t card : cards) {
+    if (CardSuit(card) > kSpades || CardRank(card) < 1 || CardRank(card) > kRankJoker) {
+      return kTypeInvalid;
+    }
+  }
+  if (n == 0) {
+    return kTypeInvalid;
+  }
+  if (n == 1) {
+    key = static_cast<std::uint8_t>(CardRank(cards[0]));
+    return kTypeSingle;
+  }
+  CardStruct structure;
+  GetCardStruct(cards, structure);
+  if (structure.size() == 1) {
+    key = structure[0].rank;
+    switch (n) {
+      case 2:
+        return key == kRankJoker ? kTypeRocket : kTypePair;
+      case 3:
+        return kTypeThree;
+      case 4:
+        return kTypeBomb;
+      default:
+        break;
+    }
+  }
+  const CountLists lists = SplitByCount(structure);
+  const auto wingCards = static_cast<int>(lists.singles.size() + 2 * lists.pairs.size());
+  switch (n) {
+    case 2:
+    case 3:
+      return kTypeInvalid;
+    case 4:
+      if (lists.threes.size() == 1 && lists.singles.size() == 1) {
+        key = static_cast<std::uint8_t>(lists.threes[0]);
+        if (LastCards(n, cardsLeft)) {
+          return kTypeThreeOne;
+        }
+      }
+      break;
+    case 5:
+      if (lists.threes.size() == 1 &&
+          (lists.singles.size() == 2 || (lists.pairs.size() == 1 && lists.pairs[0] != kRankJoker))) {
+        key = static_cast<std::uint8_t>(lists.threes[0]);
+        return kTypeThreeTwo;
+      }
+      if (lists.fours.size() == 1 && lists.singles.size() == 1) {
+        key = static_cast<std::uint8_t>(lists.fours[0]);
+        if (LastCards(n, cardsLeft)) {
+          return kTypeFourOne;
+        }
+      }
+      break;
+    case 6:
+      if (lists.fours.size() == 1 && lists.singles.size() == 2) {
+        key = static_cast<std::uint8_t>(lists.fours[0]);
+        return kTypeFourTwo;
+      }
+      break;
+    default:
+      break;
+  }
+  // A plane with wings: k threes in a row below the two, with 2k wing cards that hold no pair of jokers.
+  const int k = n / 5;
+  if (n % 5 == 0 && k >= 2 && static_cast<int>(lists.threes.size()) == k && wingCards == 2 * k &&
+      std::find(lists.pairs.begin(), lists.pairs.end(), kRankJoker) == lists.pairs.end() &&
+      lists.threes.front() < kRankTwo && Consecutive(lists.threes)) {
+    key = static_cast<std::uint8_t>(lists.threes.front());
+    return kTypePlaneWing;
+  }
+  int width = 0;
+  const bool run = IsRun(structure, n, width);
+  // A short plane carries fewer wings than a plane; a bare triple straight is never one, whatever the hand.
+  if (n > 6 && LastCards(n, cardsLeft) && lists.threes.size() >= 2 &&
+      wingCards < 2 * static_cast<int>(lists.threes.size()) && Consecutive(lists.threes) && !(run && width == 3)) {
+    key = static_cast<std::uint8_t>(lists.threes.front());
+    return kTypeShortPlane;
+  }
+  if (run) {
+    key = structure.front().rank;
+    switch (width) {
+      case 1:
+        return structure.size() >= 5 ? kTypeStraight : kTypeInvalid;
+      case 2:
+        return kTypePairStraight;
+      case 3:
+        return kTypeTripleStraight;
+      default:
+        return kTypeInvalid;
+    }
+  }
+  return kTypeInvalid;
+}
+
+void CTipHelp::SetPushCard(const Cards& cards) {
+  pushCard_ = cards;
+  pushKey_ = 0;
+  pushType_ = GetCardType(cards, pushKey_, static_cast<int>(hand_.size()));
+}
+
+bool CTipHelp::CheckWithCard(const Cards& selection) const {
+  std::uint8_t key = 0;
+  const HUNANRUN_CARD_TYPE type = GetCardType(selection, key, static_cast<int>(hand_.size()));
+  if (type == kTypeInvalid) {
+    return false;
+  }
+  if (type != pushType_) {
+    return type == kTypeBomb || type == kTypeRocket;
+  }
+  if (type == kTypeSingle && selection[0] == kBigJoker) {
+    return true;
+  }
+  return selection.size() == pushCard_.size() && key > pushKey_;
+}
+
+bool CTipHelp::IsHaveRocket() const {
+  return std::count_if(hand_.begin(), hand_.end(), [](std::uint8_t card) { return CardRank(card) == kRankJoker; }) == 2;
+}
+
+void CTipHelp::GetCardsByValue(int rank, int n, Cards& out) const {
+  for (const std::uint8_t card : hand_) {
+    if (n <= 0) {
+      return;
+    }
+    if (CardRank(card) == rank) {
+      out.push_back(card);
+      --n;
+    }
+  }
+}
+
+}  // namespace PaoDeKuai

@@ -1,0 +1,160 @@
+// The table base of the three-seat shedding games: the three seat views by view, the seat events the table
+// framework raises, the voice bubbles, and the effect sheets and armature loaded for the table's life.
+#pragma once
+
+#include <array>
+
+#include <functional>
+
+#include "engine/layout/armature_data.h"
+#include "engine/render/sprite_frame_cache.h"
+#include "games/common/screen.h"
+#include "games/common/seat_lookup.h"
+#include "games/common/table_button.h"
+#include "games/shedding/seat_points.h"
+#include "games/shedding/table_dressing.h"
+#include "games/shedding/table_effects.h"
+#include "match/match_data.h"
+#include "services/agent_interface.h"
+#include "table/table_base.h"
+#include "ui/game_rule_panel.h"
+#include "ui/kz_task_icon.h"
+#include "ui/task_shortcut_button.h"
+#include "ui/trumpet_panel.h"
+
+namespace shedding {
+
+inline constexpr std::array<const char*, 3> kEffectSheets = {
+    "game/Lord/lordAni/doudizhu0.plist",
+    "game/Lord/lordAni/doudizhu1.plist",
+    "game/Lord/lordAni/shuyin0.plist",
+};
+
+// A table's button on the right edge, in window points from the top-right corner.
+struct EdgeButton {
+  const char* picture;
+  float fromRight;
+  float fromTop;
+};
+
+// What a game's table puts around its seats: the edge buttons, the voice button's pictures, where the broadcast
+// marquee stands below the top, the timed match's name plate and the rules panel.
+struct TableFurniture {
+  EdgeButton back;
+  EdgeButton help;
+  EdgeButton chat;
+  const char* voice;
+  const char* voicePressed;
+  float trumpetFromTop;
+  const char* matchName;
+  const char* rulesTitle;
+  const char* rules;
+};
+
+template <class Seat>
+class SeatedTableT : public CTableBase {
+ public:
+  SeatedTableT() {
+    for (const char* sheet : kEffectSheets) {
+      engine::SpriteFrameCache::instance().AddSheet(sheet);
+    }
+    engine::ArmatureLibrary::instance().AddFile(kEffectFile);
+  }
+  ~SeatedTableT() override {
+    for (const char* sheet : kEffectSheets) {
+      engine::SpriteFrameCache::instance().RemoveSheet(sheet);
+    }
+  }
+
+  // The seat view whose player has the chair or the user id; null when none.
+  Seat* GetPlayerByChairId(int chair) const { return games::SeatWithChair(seats_, chair); }
+  Seat* GetPlayerById(int userId) const { return games::SeatWithUser(seats_, userId); }
+  Seat* seat(int view) const { return seats_[view].get(); }
+
+  // The local player asks to be ready as soon as it sits down outside a hand.
+  void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool, bool local) override {
+    const int view = player->GetViewId();
+    if (view < 0 || view >= 3) {
+      return;
+    }
+    seats_[view]->OnUserEnter(player);
+    seats_[view]->SetIsReady(ready);
+    if (local && !playing) {
+      SendReadyRequest();
+    }
+  }
+  void OnEventUserLeave(int viewSeat, int) override {
+    if (viewSeat >= 0 && viewSeat < 3) {
+      seats_[viewSeat]->OnUserLeave();
+    }
+  }
+  void OnEventUserDisconnect(ITablePlayer*) override {}
+  void OnEventUserReconnect(ITablePlayer*) override {}
+  void OnEventUserGoldUpdate(ITablePlayer* player) override {
+    if (Seat* seat = GetPlayerById(player->GetUserId())) {
+      seat->UpdateGold();
+    }
+  }
+  void OnEventUserReady(ITablePlayer* player) override {
+    if (Seat* seat = GetPlayerById(player->GetUserId())) {
+      seat->SetIsReady(true);
+    }
+  }
+  void OnEventEFaceChat(ITablePlayer*, int) override {}
+  void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override {
+    ShowVoiceBubble(*this, player->GetViewId(), durationMs);
+  }
+  engine::Vec2 GetKMatchScorePos(int viewSeat) override { return SeatScorePos(viewSeat); }
+
+ protected:
+  // The three seats, a head tap opening the player's card.
+  void AddSeats() {
+    for (int view = 0; view < 3; ++view) {
+      seats_[view] = Seat::create(view);
+      seats_[view]->SetClickHeadCallback([this](int clicked) { PumpUserInfo(clicked, {0, 0}, true); });
+      AddChild(seats_[view]);
+    }
+  }
+  // The edge buttons, the voice and task buttons, both match panels, the marquee and the task icon; then, away from
+  // a table, the request to be seated.
+  void AddFurniture(const TableFurniture& look) {
+    const float s = games::S();
+    const engine::Size w = games::Win();
+    const auto edge = [&](const EdgeButton& button, const std::function<void()>& click) {
+      games::AddTableButton(*this, button.picture, {w.width - button.fromRight, w.height - button.fromTop}, click);
+    };
+    edge(look.back, [this] { SendLeaveSceneRequest(); });
+    if (!IAgent::sharedAgent()->IsRWClient()) {
+      const char* title = look.rulesTitle;
+      const char* rules = look.rules;
+      edge(look.help, [this, title, rules] { AddChild(ui::CGameRulePanel::create(title, rules), kPopupZOrder); });
+    }
+    edge(look.chat, [this] { PumpChatDlg(); });
+    CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 10 * s}, look.voice, look.voicePressed);
+    if (auto shortcut = ui::TaskShortcutButton::create()) {
+      shortcut->SetPosition(w.width - 90 * s, w.height / 2 - 110 * s);
+      AddChild(shortcut);
+    }
+    // Both match panels sit in the top-left corner; each stays empty until its match's notices arrive.
+    const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
+    match::MatchResData matchPictures;
+    matchPictures.matchNamePicture = look.matchName;
+    CreateMatchPanel(matchCorner, matchPictures);
+    CreateKMatchPanel(matchCorner, nullptr);
+    if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
+      trumpet->SetPosition(w.width / 2 + 23, w.height - look.trumpetFromTop);
+      AddChild(trumpet);
+    }
+    if (auto icon = ui::CKZTaskIcon::create()) {
+      icon->SetPosition(65, 390);
+      AddChild(icon);
+    }
+    if (!IsLocalPlayerOnTable()) {
+      SendPeizhuoRequest();
+    }
+  }
+
+  std::array<engine::Ref<Seat>, 3> seats_;
+};
+
+}  // namespace shedding

@@ -1,0 +1,324 @@
+// The run-fast table: the game's notices on its seats and panels with the lengths and chairs the server sends trusted
+// nowhere, the opening rule and the pass the local seat makes by itself, a drag cut short by a play, the bomb
+// payments and the result in and out of knockout matches, and the state restored for a returning player.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "cards_text.h"
+#include "engine/system/file_utils.h"
+#include "engine/testing/test_host.h"
+#include "games/run_fast/view/run_game.h"
+#include "games/run_fast/view/run_player0.h"
+#include "services/agent_base.h"
+#include "services/user_interface.h"
+#include "support/build_paths.h"
+#include "support/sound_log.h"
+#include "table/table_player.h"
+
+namespace PaoDeKuai {
+namespace {
+
+using support::SoundLog;
+using testing::Parse;
+
+class TableAgent final : public CAgentBase {
+ public:
+  bool UpdatePlayerUserInfo() override { return false; }
+  void AsynRequestHead(const std::string&) override {}
+  void AsynRequestQRCode() override {}
+  void Share(const char*, const char*) override {}
+};
+
+std::string Bytes(const char* cards) {
+  const Cards parsed = Parse(cards);
+  return std::string(parsed.begin(), parsed.end());
+}
+
+// Every node below `root`, visible with its ancestors, whose picture or text is `name`.
+std::vector<engine::Node*> Shown(engine::Node* root, const std::string& name) {
+  std::vector<engine::Node*> found;
+  std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+    if (!node->IsVisible()) {
+      return;
+    }
+    if (node->PictureName() == name || node->Text() == name) {
+      found.push_back(node);
+    }
+    for (const auto& child : node->Children()) {
+      walk(child.get());
+    }
+  };
+  walk(root);
+  return found;
+}
+
+class RunFastTableTest : public ::testing::Test {
+ protected:
+  RunFastTableTest() : host_({1024, 768}, false), sounds_(std::make_shared<SoundLog>()) {
+    engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
+    scene_ = host_.RunScene();
+    host_.Step(1);
+    static TableAgent* agent = [] {
+      auto* made = new TableAgent();
+      IAgent::InstallSharedAgent(made);
+      return made;
+    }();
+    (void)agent;
+    SetTableEnvironment(sounds_);
+    CHuNanRunPlayer0::SetRequestSink([this](const trivem::MessageWithOpcode& record) {
+      sent_.push_back(record.GetOpcode());
+      if (record.GetOpcode() == MSG_HUNANRUN_PUSHCARD_REQUEST().GetOpcode()) {
+        plays_.emplace_back(static_cast<const MSG_HUNANRUN_PUSHCARD_REQUEST&>(record).cards.bytes());
+      }
+    });
+    IUser* user = IUser::shareLocalUser();
+    user->setId(500);
+    user->setTableId(7);
+    user->setSceneCategory(1);
+    user->setSceneTableBase(20);
+    table_ = CHuNanRunGame::create();
+    scene_->AddChild(table_);
+    host_.Step(1);
+    for (int view = 0; view < 3; ++view) {
+      players_[view].SetUserId(view == 0 ? 500 : 600 + view);
+      players_[view].SetViewId(view);
+      players_[view].SetChairId(view);
+      players_[view].SetNickName(("P" + std::to_string(view)).c_str());
+      players_[view].SetSex(2);
+      table_->OnEventUserEnter(&players_[view], false, true, false, view == 0);
+    }
+    sounds_->played.clear();
+  }
+  ~RunFastTableTest() override {
+    table_->RemoveFromParent();
+    CHuNanRunPlayer0::SetRequestSink(nullptr);
+    SetTableEnvironment(nullptr);
+    IUser::shareLocalUser()->setSceneCategory(0);
+  }
+
+  CHuNanRunPlayer0& Local() { return static_cast<CHuNanRunPlayer0&>(*table_->seat(0)); }
+
+  void Deal(int starter, const char* cards = "3456789TJQKA2345") {
+    MSG_HUNANRUN_SENDCARD deal;
+    deal.starterChair = starter;
+    deal.cards = Bytes(cards);
+    table_->OnSendCardMsg(deal);
+    host_.StepSeconds(1);
+  }
+  void Start(int leader, int firstHand) {
+    MSG_HUNANRUN_GAMESTART start;
+    start.leaderChair = leader;
+    start.firstHand = firstHand;
+    table_->OnGameStartMsg(start);
+  }
+  void Play(int chair, const char* cards, int next, bool freeLead = false) {
+    MSG_HUNANRUN_PUSHCARD play;
+    play.chair = chair;
+    play.cards = Bytes(cards);
+    play.nextChair = next;
+    play.freeLead = freeLead;
+    table_->OnPushCardMsg(play);
+  }
+  // Selects the local hand's cards of the bytes.
+  void Select(const Cards& cards) {
+    Local().UnSelectCard();
+    Local().SelectCards(cards);
+  }
+
+  engine::testing::TestHost host_;
+  engine::Scene* scene_ = nullptr;
+  std::shared_ptr<SoundLog> sounds_;
+  std::array<CTablePlayer, 3> players_;
+  engine::Ref<CHuNanRunGame> table_;
+  std::vector<unsigned> sent_;
+  std::vector<std::string> plays_;
+};
+
+constexpr unsigned kStartRequest = 50010051;
+constexpr unsigned kPushRequest = 50010052;
+
+TEST_F(RunFastTableTest, ADealGivesSixteenCardsAndOnlyTheStarterAsksToStart) {
+  Deal(0);
+  EXPECT_EQ(Local().handCards().size(), 16u);
+  EXPECT_EQ(table_->seat(1)->cardCount(), 16);
+  EXPECT_FALSE(table_->seat(1)->cardCountLabel()->IsVisible()) << "the count shows only at the last card";
+  EXPECT_EQ(sent_, std::vector<unsigned>{kStartRequest});
+  EXPECT_EQ(sounds_->played.front(), "GameSound/lord/effect/Start.mp3");
+
+  // A short deal deals only the bytes it holds; a starter on another chair asks nothing.
+  sent_.clear();
+  Deal(1, "345");
+  EXPECT_EQ(Local().handCards().size(), 3u);
+  EXPECT_TRUE(sent_.empty());
+}
+
+TEST_F(RunFastTableTest, TheFirstLeadMustHoldTheThreeOfSpades) {
+  Deal(0);
+  Start(0, kFirstHand);
+  ASSERT_NE(Local().pushBar(), nullptr);
+  EXPECT_FALSE(Local().pushBar()->button(CHuNanRunPushBtn::kHint)->isEnabled());
+  EXPECT_EQ(Local().pushBar()->button(CHuNanRunPushBtn::kPass), nullptr) << "no pass button";
+
+  Select(Parse("4"));
+  Local().OnPushBtnClick();
+  EXPECT_TRUE(plays_.empty());
+  host_.Step(1);
+  EXPECT_FALSE(Shown(scene_, CHuNanRunPlayer0::kOpeningToast).empty());
+  EXPECT_FALSE(Shown(scene_, CHuNanRunPlayer0::kCannotPush).empty());
+
+  Select(Parse("3"));
+  Local().OnPushBtnClick();
+  ASSERT_EQ(plays_.size(), 1u);
+  EXPECT_EQ(plays_[0], std::string(1, static_cast<char>(kThreeOfSpades)));
+  EXPECT_FALSE(Local().isFirstHandRule());
+}
+
+TEST_F(RunFastTableTest, FollowingWithNoAnswerHidesTheBarAndPassesHalfASecondLater) {
+  Deal(1, "3456789TJQKA3456");
+  Start(1, 0);
+  Play(1, "2", 0);
+  ASSERT_NE(Local().pushBar(), nullptr);
+  EXPECT_FALSE(Local().pushBar()->IsVisible());
+  host_.StepSeconds(0.4f);
+  EXPECT_TRUE(plays_.empty());
+  host_.StepSeconds(0.2f);
+  ASSERT_EQ(plays_.size(), 1u);
+  EXPECT_TRUE(plays_[0].empty()) << "a pass carries no cards";
+  EXPECT_FALSE(Shown(&Local(), CHuNanRunPlayer0::kNoBigger).empty());
+  EXPECT_NE(Local().passMark(), nullptr);
+
+  // Able to answer: the bar stays and each hint replaces the selection with the next answer.
+  plays_.clear();
+  Play(2, "3", 0);
+  ASSERT_TRUE(Local().pushBar()->IsVisible());
+  Local().OnTipBtnClick();
+  EXPECT_EQ(Local().GetSelectCardBytes(), Parse("7")) << "true singles first, lowest first";
+  Local().OnTipBtnClick();
+  EXPECT_EQ(Local().GetSelectCardBytes().size(), 1u);
+  Local().OnPushBtnClick();
+  EXPECT_EQ(plays_.size(), 1u);
+}
+
+// Mended: a play the server makes while cards are being dragged puts the dragged cards back first, so the played
+// card is taken out of the hand rather than duplicated.
+TEST_F(RunFastTableTest, APlayDuringADragTakesTheCardsOnceAndReturnsTheRest) {
+  Deal(0);
+  Start(0, 0);
+  const auto at = [this](int i) { return Local().handCards()[i]->ConvertToWorldSpace({10, 40}); };
+  host_.TouchDown(at(0));
+  host_.TouchMove(at(1));
+  host_.TouchMove({at(1).x, 400});
+  ASSERT_TRUE(Local().isDragging());
+  const std::uint8_t dragged = Local().caughtCards().front()->card();
+  ASSERT_EQ(Local().handCards().size() + Local().caughtCards().size(), 16u);
+  table_->seat(0)->PushCard({dragged}, true, true);
+  EXPECT_FALSE(Local().isDragging());
+  EXPECT_EQ(Local().handCards().size(), 15u);
+  for (const auto& card : Local().handCards()) {
+    EXPECT_NE(card->card(), dragged);
+  }
+  host_.TouchUp({at(0).x, 400});
+  EXPECT_TRUE(plays_.empty());
+}
+
+// Mended: an empty seat, a short gold list or a short status string count as no change and no mark; the panel a
+// reset removed is not shown.
+TEST_F(RunFastTableTest, TheEndOfAHandReadsOnlyWhatTheServerSent) {
+  Deal(0);
+  Start(0, 0);
+  Play(0, "3", 1);
+  table_->OnEventUserLeave(2, 0);
+  MSG_HUNANRUN_GAMEEND end;
+  end.payAllChair = 1;
+  end.goldChangeByChair.push_back(trivem::VariantIntT<int>(30));
+  end.goldChangeByChair.push_back(trivem::VariantIntT<int>(-30));
+  end.statusByChair = std::string("\x04\x01", 2);
+  table_->OnGameEndMsg(end);
+  EXPECT_EQ(Local().pushCards().size(), 1u) << "the winner's last play stays";
+  EXPECT_TRUE(table_->seat(1)->shutOutMark()->IsVisible());
+  EXPECT_TRUE(table_->seat(1)->payAllMark()->IsVisible());
+  EXPECT_FALSE(Local().shutOutMark()->IsVisible());
+  ASSERT_NE(table_->endPanel(), nullptr);
+  EXPECT_FALSE(table_->endPanel()->IsVisible());
+  EXPECT_EQ(sounds_->played.back(), "GameSound/lord/effect/Win.mp3");
+  host_.StepSeconds(1.1f);
+  EXPECT_TRUE(table_->endPanel()->IsVisible());
+  EXPECT_EQ(Shown(table_->endPanel(), "0").size(), 1u) << "the empty seat's change is 0";
+
+  // Continue asks to be ready and clears the table; a reset before the panel shows leaves nothing to show.
+  sent_.clear();
+  table_->endPanel()->OnContinueClick();
+  EXPECT_EQ(table_->endPanel(), nullptr);
+  EXPECT_EQ(sent_.size(), 0u) << "the ready request goes through the table base";
+  table_->OnGameEndMsg(end);
+  table_->OnEventResetGame();
+  host_.StepSeconds(1.1f);
+  EXPECT_EQ(table_->endPanel(), nullptr);
+}
+
+TEST_F(RunFastTableTest, InAKnockoutTheMarksShowButNeitherPanelNorBombFigures) {
+  IUser::shareLocalUser()->setSceneCategory(9);
+  Deal(0);
+  MSG_HUNANRUN_BOOM boom;
+  boom.goldChangeByView.push_back(trivem::VariantIntT<int>(-10));
+  table_->OnBoomMsg(boom);
+  EXPECT_TRUE(Shown(table_.get(), "game/hunanpaodekuai/gameEnd/jian.png").empty());
+  MSG_HUNANRUN_GAMEEND end;
+  end.payAllChair = kNoChair;
+  end.statusByChair = std::string("\x04", 1);
+  table_->OnGameEndMsg(end);
+  EXPECT_FALSE(table_->seat(2)->shutOutMark()->IsVisible()) << "a chair the statuses leave out is unmarked";
+  end.statusByChair = std::string("\x04\x04\x00", 3);
+  table_->OnGameEndMsg(end);
+  EXPECT_EQ(table_->endPanel(), nullptr);
+  EXPECT_TRUE(table_->seat(2)->shutOutMark()->IsVisible());
+
+  // Outside a match a payment rises from each view sent and goes after a second.
+  IUser::shareLocalUser()->setSceneCategory(1);
+  boom.goldChangeByView.push_back(trivem::VariantIntT<int>(20));
+  table_->OnBoomMsg(boom);
+  EXPECT_EQ(Shown(table_.get(), "game/hunanpaodekuai/gameEnd/jian.png").size(), 1u);
+  EXPECT_EQ(Shown(table_.get(), "game/hunanpaodekuai/gameEnd/jia.png").size(), 1u);
+  host_.StepSeconds(1.2f);
+  EXPECT_TRUE(Shown(table_.get(), "game/hunanpaodekuai/gameEnd/jia.png").empty());
+}
+
+TEST_F(RunFastTableTest, AReconnectRestoresHandsAndOnlyAPlayingStateGivesTheTurn) {
+  MSG_HUNANRUN_RECONNECT back;
+  back.state = 2;
+  back.baseScore = 40;
+  back.cards = Bytes("34567");
+  back.cardCountByChair = std::string("\x05\x01", 2);
+  back.autoPlayByChair.push_back(trivem::VariantIntT<bool>(true));
+  back.lastPlay = Bytes("99");
+  back.lastPlayChair = 1;
+  back.turnChair = 0;
+  table_->OnReconnectMsg(back);
+  EXPECT_EQ(Local().handCards().size(), 5u);
+  EXPECT_EQ(table_->seat(1)->cardCount(), 1);
+  EXPECT_EQ(table_->seat(2)->cardCount(), 0) << "a chair the counts leave out holds none";
+  EXPECT_TRUE(Local().isAuto());
+  EXPECT_EQ(Local().pushBar(), nullptr);
+  EXPECT_EQ(table_->top()->baseScoreLabel()->Text(), "40");
+
+  back.state = kReconnectPlaying;
+  table_->OnReconnectMsg(back);
+  EXPECT_EQ(table_->seat(1)->pushCards().size(), 2u);
+  EXPECT_TRUE(table_->seat(1)->cardCountLabel()->IsVisible()) << "a restored play shows the count";
+  EXPECT_EQ(table_->seat(1)->cardCount(), 1) << "and does not lower it";
+  ASSERT_NE(Local().pushBar(), nullptr);
+  // The auto cover keeps the cards from touches until it is cancelled.
+  Local().OnAutoClick();
+  EXPECT_EQ(sent_.back(), 50010053u);
+  MSG_HUNANRUN_AUTO off;
+  off.chair = 0;
+  off.on = false;
+  table_->OnAutoMsg(off);
+  EXPECT_FALSE(Local().isAuto());
+}
+
+}  // namespace
+}  // namespace PaoDeKuai
