@@ -131,8 +131,10 @@ class SeatedTableT : public CTableBase {
     }
     edge(look.chat, [this] { PumpChatDlg(); });
     CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 10 * s}, look.voice, look.voicePressed);
+    // The chest stands under the voice button: drawn smaller, its lid stays clear of the button.
     if (auto shortcut = ui::TaskShortcutButton::create()) {
       shortcut->SetPosition(w.width - 90 * s, w.height / 2 - 110 * s);
+      shortcut->SetScale(kChestScale);
       AddChild(shortcut);
     }
     // Both match panels sit in the top-left corner; each stays empty until its match's notices arrive.
@@ -145,8 +147,11 @@ class SeatedTableT : public CTableBase {
       trumpet->SetPosition(w.width / 2 + 23, w.height - look.trumpetFromTop);
       AddChild(trumpet);
     }
+    // The task icon hangs above its point, smaller, so the local seat's score rising below it stays readable.
     if (auto icon = ui::CKZTaskIcon::create()) {
       icon->SetPosition(65, 390);
+      icon->SetAnchorPoint({0.5f, kTaskIconAnchorY});
+      icon->SetScale(kTaskIconScale);
       AddChild(icon);
     }
     if (!IsLocalPlayerOnTable()) {
@@ -155,6 +160,11 @@ class SeatedTableT : public CTableBase {
   }
 
   std::array<engine::Ref<Seat>, 3> seats_;
+
+ private:
+  static constexpr float kChestScale = 0.72f;
+  static constexpr float kTaskIconScale = 0.7f;
+  static constexpr float kTaskIconAnchorY = 0.25f;
 };
 
 }  // namespace shedding
