@@ -49,6 +49,8 @@ struct TableFurniture {
   const char* matchName;
   const char* rulesTitle;
   const char* rules;
+  // Where the marquee hangs from its point: a table whose point lies on its top bar hangs it below the bar.
+  float trumpetAnchorY = 0.5f;
 };
 
 template <class Seat>
@@ -144,6 +146,7 @@ class SeatedTableT : public CTableBase {
     CreateMatchPanel(matchCorner, matchPictures);
     CreateKMatchPanel(matchCorner, nullptr);
     if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
+      trumpet->SetAnchorPoint({0.5f, look.trumpetAnchorY});
       trumpet->SetPosition(w.width / 2 + 23, w.height - look.trumpetFromTop);
       AddChild(trumpet);
     }
