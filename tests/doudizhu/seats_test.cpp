@@ -175,6 +175,26 @@ TEST_F(SeatTest, AnOpponentsPlayIsShownInGroupsInRowsOfTenAndBecomesThePlayToBea
   EXPECT_EQ(Shown(seats_[2], "game/Lord/tip/pass_card.png").size(), 1u);
 }
 
+TEST_F(SeatTest, AnOpponentsCountSitsOnItsCardBackAndItsReadyMarkClearsTheShownCards) {
+  for (int view : {1, 2}) {
+    CLordPlayer& seat = *seats_[view];
+    seat.SetHandCard(Cards(17, kFaceDown));
+    const engine::Rect back = seat.cardBack()->BoundingBox();
+    const engine::Rect count = seat.cardCountLabel()->BoundingBox();
+    EXPECT_FLOAT_EQ(count.MinX() + count.MaxX(), back.MinX() + back.MaxX()) << view;
+    EXPECT_FLOAT_EQ(count.MinY() + count.MaxY(), back.MinY() + back.MaxY()) << view;
+
+    // The last hand's cards lie face up when the player is ready for the next one.
+    seat.PushCard(Parse("33 44 55 66 77 88"), true, true);
+    seat.SetIsReady(true);
+    ASSERT_NE(seat.readyMark(), nullptr);
+    const engine::Rect mark = seat.readyMark()->BoundingBox();
+    for (const auto& card : seat.pushCards()) {
+      EXPECT_FALSE(mark.IntersectsRect(card->BoundingBox())) << view;
+    }
+  }
+}
+
 TEST_F(SeatTest, TappingAndSlidingToggleTheCardsTouchedAndNothingOffTheCards) {
   Deal("3 4 5 6 7 8 9 T J Q K A 2 s b 3 4");
   ASSERT_EQ(Local().handCards().size(), 17u);

@@ -17,6 +17,7 @@
 #include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "table/table_player.h"
+#include "ui/trumpet_panel.h"
 
 namespace PaoDeKuai {
 namespace {
@@ -318,6 +319,18 @@ TEST_F(RunFastTableTest, AReconnectRestoresHandsAndOnlyAPlayingStateGivesTheTurn
   off.on = false;
   table_->OnAutoMsg(off);
   EXPECT_FALSE(Local().isAuto());
+}
+
+TEST_F(RunFastTableTest, TheMarqueeHangsBelowTheBaseScore) {
+  const ui::TrumpetPanel* marquee = nullptr;
+  for (const auto& child : table_->Children()) {
+    if (auto* panel = dynamic_cast<const ui::TrumpetPanel*>(child.get())) {
+      marquee = panel;
+    }
+  }
+  ASSERT_NE(marquee, nullptr);
+  const engine::Node* score = table_->top()->baseScoreLabel();
+  EXPECT_LT(marquee->BoundingBox().MaxY(), score->ConvertToWorldSpace({0, 0}).y);
 }
 
 }  // namespace

@@ -191,6 +191,8 @@ inline constexpr float kGoldScale = 0.8f;
 inline constexpr float kCardBackScale = 0.3f;
 inline constexpr float kShownCardScale = 0.5f;
 inline constexpr int kClockZ = 100;
+// An opponent's ready mark is anchored this far below its foot, so it clears the shown cards' first row.
+inline constexpr float kSideReadyAnchorY = -1.2f;
 
 // The clock's wiggle when three seconds are left: 12 degrees either way, for as long as it runs.
 inline engine::Ref<engine::Action> Wiggle() {
@@ -361,6 +363,7 @@ void SeatViewT<Look>::SetHandCard(const Cards& cards) {
   }
   cardCountLabel_ = engine::DigitLabel::Create(std::to_string(cardCount_), Picture("head_goldnum.png"), 15, 19, '0');
   if (cardCountLabel_) {
+    cardCountLabel_->SetAnchorPoint({0.5f, 0.5f});
     cardCountLabel_->SetScale(s);
     cardCountLabel_->SetPosition(GetHandCardPos());
     AddChild(cardCountLabel_);
@@ -428,6 +431,10 @@ void SeatViewT<Look>::SetIsReady(bool ready) {
   }
   if (!ready_) {
     ShowSign(ready_, Picture("head_ok.png"), GetReadyPos());
+    // An opponent's mark stands above its point, over the rows where the last hand's cards still lie face up.
+    if (ready_ && view_ != 0) {
+      ready_->SetAnchorPoint({0.5f, seat_detail::kSideReadyAnchorY});
+    }
   }
 }
 

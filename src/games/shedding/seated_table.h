@@ -49,6 +49,8 @@ struct TableFurniture {
   const char* matchName;
   const char* rulesTitle;
   const char* rules;
+  // Where the marquee hangs from its point: a table whose point lies on its top bar hangs it below the bar.
+  float trumpetAnchorY = 0.5f;
 };
 
 template <class Seat>
@@ -131,8 +133,10 @@ class SeatedTableT : public CTableBase {
     }
     edge(look.chat, [this] { PumpChatDlg(); });
     CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 10 * s}, look.voice, look.voicePressed);
+    // The chest stands under the voice button: drawn smaller, its lid stays clear of the button.
     if (auto shortcut = ui::TaskShortcutButton::create()) {
       shortcut->SetPosition(w.width - 90 * s, w.height / 2 - 110 * s);
+      shortcut->SetScale(kChestScale);
       AddChild(shortcut);
     }
     // Both match panels sit in the top-left corner; each stays empty until its match's notices arrive.
@@ -142,11 +146,15 @@ class SeatedTableT : public CTableBase {
     CreateMatchPanel(matchCorner, matchPictures);
     CreateKMatchPanel(matchCorner, nullptr);
     if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
+      trumpet->SetAnchorPoint({0.5f, look.trumpetAnchorY});
       trumpet->SetPosition(w.width / 2 + 23, w.height - look.trumpetFromTop);
       AddChild(trumpet);
     }
+    // The task icon hangs above its point, smaller, so the local seat's score rising below it stays readable.
     if (auto icon = ui::CKZTaskIcon::create()) {
       icon->SetPosition(65, 390);
+      icon->SetAnchorPoint({0.5f, kTaskIconAnchorY});
+      icon->SetScale(kTaskIconScale);
       AddChild(icon);
     }
     if (!IsLocalPlayerOnTable()) {
@@ -155,6 +163,11 @@ class SeatedTableT : public CTableBase {
   }
 
   std::array<engine::Ref<Seat>, 3> seats_;
+
+ private:
+  static constexpr float kChestScale = 0.72f;
+  static constexpr float kTaskIconScale = 0.7f;
+  static constexpr float kTaskIconAnchorY = 0.25f;
 };
 
 }  // namespace shedding

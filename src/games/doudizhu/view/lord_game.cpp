@@ -23,6 +23,10 @@ constexpr char kDealTimer[] = "lord.deal";
 constexpr char kShowCardTimer[] = "lord.showcard";
 constexpr char kShowEndTimer[] = "lord.showend";
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
+// The mission banner lies under the seats, so that a raised card stays in front of its closed tab; the felt lies
+// under both.
+constexpr int kFeltZ = -2;
+constexpr int kMissionZ = -1;
 constexpr float kSpringDelay = 1.5f;
 // The timed-match award shows the game's match name.
 constexpr char kMatchNamePicture[] = "game/Lord/matchName.png";
@@ -79,7 +83,7 @@ bool CLordGame::init() {
   if (!CTableBase::init(kGameId, 3)) {
     return false;
   }
-  AddChild(CLordBK::create());
+  AddChild(CLordBK::create(), kFeltZ);
   top_ = CLordTop::create();
   top_->SetBaseScore(TableBaseGold());
   AddChild(top_);
@@ -204,7 +208,7 @@ void CLordGame::NewMission(int type, int multiple, int value, engine::Vec2 at) {
   mission_->SetPosition(at);
   mission_->setMission(static_cast<std::uint8_t>(type), static_cast<std::uint16_t>(multiple),
                        static_cast<std::uint16_t>(value));
-  AddChild(mission_);
+  AddChild(mission_, kMissionZ);
 }
 
 void CLordGame::OnGameStartMsg(MSG_LORD_GAMESTART& msg) {

@@ -42,6 +42,8 @@ const shedding::TableFurniture kFurniture{
     kMatchNamePicture,
     kGameTitle,
     kRulesText,
+    // The marquee's point lies on the base-score plate; it hangs below the plate so the score stays in view.
+    1.95f,
 };
 
 // The server's cards, cut at a hand: a longer list would lay out a sprite for each of its bytes.
