@@ -90,7 +90,7 @@ std::vector<Output> PaintButton(const SourceLine& line, const Palette& palette) 
 }
 
 std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& palette) {
-  line.Only({"text", "icon", "tone", "state", "size", "font", "lift"});
+  line.Only({"text", "icon", "tone", "state", "size", "font", "lift", "side"});
   auto canvas = NewCanvas(line);
   State state = ReadState(line);
   Color base = state == State::kDisabled ? palette["muted"] : ToneColor(line.Text("tone", "primary"), palette, line);
@@ -98,7 +98,13 @@ std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& pale
   double lift = line.Number("lift", 0);
   double side = std::min(canvas->width(), canvas->height());
   double margin = std::max(2.0, side * 0.05);
-  double x = (canvas->width() - side) / 2 + margin;
+  // A button drawn in the left end of a wider picture shows left of the point it is placed on, clear of what stands
+  // to its right.
+  const std::string at = line.Text("side", "centre");
+  if (at != "centre" && at != "left") {
+    line.Fail("side must be centre or left");
+  }
+  double x = (at == "left" ? 0 : (canvas->width() - side) / 2) + margin;
   double y = (canvas->height() - side) / 2 + margin;
   double d = side - margin * 2;
   Plaque(*canvas, x, y, d, d, d / 2, base, palette, state == State::kPressed,
