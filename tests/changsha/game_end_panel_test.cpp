@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -203,6 +204,32 @@ TEST_P(EndPanelShots, BothStates) {
   host_.StepSeconds(2.0f);
   EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("changsha") + "/end_drawn_" + size + ".png"));
   EXPECT_TRUE(host_.MissingResources().empty());
+}
+
+TEST_P(EndPanelShots, TheHandTypesFitTheirRowAtEveryCount) {
+  if (!host_.CanDraw()) {
+    GTEST_SKIP() << "no drawing here";
+  }
+  for (const std::size_t count : {1u, 3u, 4u, 6u, 10u}) {
+    SCOPED_TRACE(count);
+    CSMJGameEndData data = SelfDrawnByView2();
+    data.fanTypes[2].clear();
+    for (std::size_t j = 0; j < count; ++j) {
+      data.fanTypes[2].push_back(static_cast<int>(j * 3 % 30));
+    }
+    auto panel = Show(data);
+    engine::ui::Widget* row = FindWidget(panel.get(), "Panel_player_2");
+    ASSERT_NE(row, nullptr);
+    engine::ui::Widget* types = FindWidget(row, "BitmapLabel_paixing_0");
+    ASSERT_NE(types, nullptr);
+    const float height = types->ContentSize().height * types->ScaleY();
+    EXPECT_GT(height, 0);
+    EXPECT_LE(height, row->ContentSize().height);
+    if (count == 1) {
+      EXPECT_EQ(types->Scale(), 1.0f) << "a single type keeps its size";
+    }
+    panel->RemoveFromParent();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EndPanelShots, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}));

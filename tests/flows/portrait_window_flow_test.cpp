@@ -25,7 +25,7 @@ using lobby_test::LoggedIn;
 // An 800-pixel-high display whose window manager puts a 28-pixel title bar on each window.
 constexpr float kTitleBar = 28;
 constexpr engine::Rect kUsable{0, 0, 1440, 800};
-constexpr char kBoardGamesPage[] = "platform/room2.png";
+constexpr char kBoardGamesPage[] = "platform/room3.png";
 
 struct PortraitTable {
   plovex::PID game;
@@ -81,8 +81,8 @@ TEST_P(PortraitWindowFlow, APortraitTableFitsTheDisplayAndLeavingItGivesBackTheP
   const std::string width = std::to_string(static_cast<int>(window.width));
 
   for (const PortraitTable& table : kTables) {
-    // Into the game's room page and its first room, by touches: back to the home page, the board games' page (with
-    // the card games), the game.
+    // Into the game's room page and its first room, by touches: back to the home page, the board and casual games'
+    // page, the game.
     for (int back = 0; back < 3 && flow->host().FindByPicture(kBoardGamesPage) == nullptr; ++back) {
       ASSERT_TRUE(flow->TapPicture(CRoomLayer::kBackButton) || flow->TapPicture("lobby/back.png")) << table.game;
       flow->Frames(lobby_test::kSettleFrames);

@@ -24,7 +24,7 @@ namespace lobby_test {
 inline constexpr int kPoker = 5014;
 inline constexpr int kSecondPoker = 5001;
 inline constexpr int kMahjong = 6004;
-inline constexpr int kCasino = 5002;
+inline constexpr int kCasino = 7002;
 // Frames of a page change: it has settled 0.9 s after the tap.
 inline constexpr int kSettleFrames = 32;
 inline constexpr int kLoginFrames = 400;

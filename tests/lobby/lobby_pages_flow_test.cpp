@@ -201,7 +201,7 @@ TEST_P(LobbyPages, BadgesAndTheLeftBarFollowTheTipFlags) {
 
 TEST(GameStrip, TheArrowShowsWhileTheFourthGameIsCutOffUntilTheStripScrolls) {
   auto flow = std::make_unique<support::ClientFlow>(engine::Size{1024, 768},
-                                                    support::ClientFlow::ListedGames({5001, 5006, 5014, 7001, 6004}));
+                                                    support::ClientFlow::ListedGames({5001, 5006, 5014, 5002, 6004}));
   IGlobalData::sharedGlobalData()->IsPumpSigninToday();
   ASSERT_TRUE(flow->WaitFor(LoggedIn, kLoginFrames));
   flow->Frames(kSettleFrames);

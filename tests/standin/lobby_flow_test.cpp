@@ -76,9 +76,9 @@ class StandinLobbyTest : public StandinTest {
 };
 
 TEST_F(StandinLobbyTest, LoginCarriesEverythingTheLobbyNeedsThenTheSignedMatches) {
-  // The catalogue offers the games that play here, one of each lobby group.
+  // The catalogue offers the games that play here, one of each lobby group: cards, mahjong, board and casual.
   standin::GameRegistry games;
-  for (const int game : {5001, 6004, 5002}) {
+  for (const int game : {5001, 6004, 7002}) {
     games.Add(game, [] { return std::unique_ptr<standin::TableGame>(); });
   }
   Start(std::move(games));
@@ -101,7 +101,7 @@ TEST_F(StandinLobbyTest, LoginCarriesEverythingTheLobbyNeedsThenTheSignedMatches
     offered.insert(room.gameId);
     kinds.insert(room.gameKind);
   }
-  EXPECT_EQ(offered, (std::set<int>{5001, 5002, 6004}));
+  EXPECT_EQ(offered, (std::set<int>{5001, 6004, 7002}));
   EXPECT_EQ(reply.rooms->rooms.items().size(), 3u * 4u) << "four grades a game";
   EXPECT_EQ(kinds, (std::set<int>{1, 2, 9}));
   EXPECT_TRUE(client->Expect<plovex::MSG_KMATCH_NOTIFY_SIGNED>());

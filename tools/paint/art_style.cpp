@@ -103,25 +103,10 @@ std::vector<Output> PaintPortrait(const SourceLine& line, const Palette& palette
   return {PictureOutput(line.name, canvas)};
 }
 
-// Emblems drawn in the pack's hand on a medallion: the daily sign-in's calendar page, the crown of VIP and of the
-// top prize, the money bag of relief gold, and the membership's other privileges: a mahjong tile, a gift, a red
-// lantern and a book of rules.
-std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette) {
-  line.Only({"emblem", "disc", "ring", "scale"});
-  auto canvas = NewCanvas(line);
+void DrawEmblem(Canvas& on, const Palette& palette, const SourceLine& line, const std::string& emblem, double cx,
+                double cy, double e) {
+  Canvas* canvas = &on;
   cairo_t* cr = canvas->cr();
-  const double w = canvas->width();
-  const double h = canvas->height();
-  const double side = std::min(w, h);
-  const std::string disc = line.Text("disc", "none");
-  if (!IsNone(disc)) {
-    Disc(*canvas, palette, w / 2, h / 2, side / 2 - std::max(2.0, side * 0.04), palette.Get(disc, line),
-         line.Text("ring", "gold"), line);
-  }
-  const double e = side * line.Number("scale", IsNone(disc) ? 0.92 : 0.62);
-  const double cx = w / 2;
-  const double cy = h / 2;
-  const std::string emblem = line.Text("emblem");
   if (emblem == "calendar") {
     const double pw = e * 0.8;
     const double ph = e * 0.82;
@@ -296,6 +281,26 @@ std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette) 
   } else {
     line.Fail("emblem= is calendar, crown, moneybag, tile, gift, lantern or book");
   }
+}
+
+// Emblems drawn in the pack's hand on a medallion: the daily sign-in's calendar page, the crown of VIP and of the
+// top prize, the money bag of relief gold, and the membership's other privileges: a mahjong tile, a gift, a red
+// lantern and a book of rules.
+std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette) {
+  line.Only({"emblem", "disc", "ring", "scale"});
+  auto canvas = NewCanvas(line);
+  const double w = canvas->width();
+  const double h = canvas->height();
+  const double side = std::min(w, h);
+  const std::string disc = line.Text("disc", "none");
+  if (!IsNone(disc)) {
+    Disc(*canvas, palette, w / 2, h / 2, side / 2 - std::max(2.0, side * 0.04), palette.Get(disc, line),
+         line.Text("ring", "gold"), line);
+  }
+  const double e = side * line.Number("scale", IsNone(disc) ? 0.92 : 0.62);
+  const double cx = w / 2;
+  const double cy = h / 2;
+  DrawEmblem(*canvas, palette, line, line.Text("emblem"), cx, cy, e);
   return {PictureOutput(line.name, canvas)};
 }
 

@@ -24,11 +24,14 @@ State ReadState(const SourceLine& line) {
   line.Fail("state must be normal, pressed or disabled, not " + state);
 }
 
-// The words and an optional emoji on a button face, centred in (x, y, w, h).
+// The words and an optional icon on a button face, centred in (x, y, w, h): one of the pack's painted emblems, or an
+// emoji as a small accent.
 void Face(Canvas& canvas, const SourceLine& line, const Palette& palette, State state, double x, double y, double w,
           double h) {
   std::string text = line.Text("text");
   std::string icon = line.Text("icon");
+  std::string emblem = line.Text("emblem");
+  const bool has_icon = !icon.empty() || !emblem.empty();
   double size = line.Number("size", h * 0.5);
   TextLook look = CaptionLook(palette, size);
   if (line.Has("font")) {
@@ -40,11 +43,13 @@ void Face(Canvas& canvas, const SourceLine& line, const Palette& palette, State 
     look.fill_bottom = palette["muted"].Lighter(0.3);
     look.outline = palette["muted_dark"];
   }
-  double icon_size = icon.empty() ? 0 : h * 0.7;
-  double gap = icon.empty() || text.empty() ? 0 : h * 0.12;
+  double icon_size = has_icon ? h * 0.7 : 0;
+  double gap = !has_icon || text.empty() ? 0 : h * 0.12;
   double text_w = text.empty() ? 0 : std::min(canvas.Measure(text, look).first, w * 0.86 - icon_size - gap);
   double start = x + (w - icon_size - gap - text_w) / 2;
-  if (!icon.empty()) {
+  if (!emblem.empty()) {
+    DrawEmblem(canvas, palette, line, emblem, start + icon_size / 2, y + h / 2, icon_size);
+  } else if (!icon.empty()) {
     canvas.Emoji(icon, start + icon_size / 2, y + h / 2, icon_size);
   }
   if (!text.empty()) {
@@ -55,7 +60,7 @@ void Face(Canvas& canvas, const SourceLine& line, const Palette& palette, State 
 }  // namespace
 
 std::vector<Output> PaintButton(const SourceLine& line, const Palette& palette) {
-  line.Only({"text", "icon", "tone", "state", "size", "radius", "font", "well"});
+  line.Only({"text", "icon", "emblem", "tone", "state", "size", "radius", "font", "well"});
   auto canvas = NewCanvas(line);
   State state = ReadState(line);
   Color base = state == State::kDisabled ? palette["muted"] : ToneColor(line.Text("tone", "primary"), palette, line);
@@ -90,7 +95,7 @@ std::vector<Output> PaintButton(const SourceLine& line, const Palette& palette) 
 }
 
 std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& palette) {
-  line.Only({"text", "icon", "tone", "state", "size", "font", "lift"});
+  line.Only({"text", "icon", "tone", "state", "size", "font", "lift", "side"});
   auto canvas = NewCanvas(line);
   State state = ReadState(line);
   Color base = state == State::kDisabled ? palette["muted"] : ToneColor(line.Text("tone", "primary"), palette, line);
@@ -98,7 +103,13 @@ std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& pale
   double lift = line.Number("lift", 0);
   double side = std::min(canvas->width(), canvas->height());
   double margin = std::max(2.0, side * 0.05);
-  double x = (canvas->width() - side) / 2 + margin;
+  // A button drawn in the left end of a wider picture shows left of the point it is placed on, clear of what stands
+  // to its right.
+  const std::string at = line.Text("side", "centre");
+  if (at != "centre" && at != "left") {
+    line.Fail("side must be centre or left");
+  }
+  double x = (at == "left" ? 0 : (canvas->width() - side) / 2) + margin;
   double y = (canvas->height() - side) / 2 + margin;
   double d = side - margin * 2;
   Plaque(*canvas, x, y, d, d, d / 2, base, palette, state == State::kPressed,

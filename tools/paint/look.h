@@ -14,6 +14,11 @@ inline bool IsNone(const std::string& value) {
   return value == "none";
 }
 
+// An emblem of the pack's own hand, `e` across, centred on (cx, cy): calendar, crown, moneybag, tile, gift, lantern
+// or book.
+void DrawEmblem(Canvas& canvas, const Palette& palette, const SourceLine& line, const std::string& emblem, double cx,
+                double cy, double e);
+
 // The body colour of a tone: primary (lacquer), secondary (jade), muted, or any palette colour.
 Color ToneColor(const std::string& tone, const Palette& palette, const SourceLine& where);
 

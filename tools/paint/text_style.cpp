@@ -81,11 +81,23 @@ std::vector<Output> PaintTitle(const SourceLine& line, const Palette& palette) {
 }
 
 std::vector<Output> PaintBadge(const SourceLine& line, const Palette& palette) {
-  line.Only({"text", "tone", "shape", "size", "font", "icon"});
+  line.Only({"text", "tone", "shape", "size", "font", "icon", "side"});
   auto canvas = NewCanvas(line);
   double w = canvas->width();
   double h = canvas->height();
   std::string shape = line.Text("shape", "pill");
+  std::string side = line.Text("side", "centre");
+  if (side != "centre" && side != "right") {
+    line.Fail("side must be centre or right");
+  }
+  if (side == "right") {
+    // A round badge drawn in the right end of a wider picture: placed by its centre, it shows that far to the right.
+    if (shape != "circle" || w < h) {
+      line.Fail("side=right needs a circle in a picture at least as wide as it is high");
+    }
+    cairo_translate(canvas->cr(), w - h, 0);
+    w = h;
+  }
   Color base = ToneColor(line.Text("tone", "primary"), palette, line);
   double m = std::max(1.0, std::min(w, h) * 0.06);
   if (shape == "dot") {

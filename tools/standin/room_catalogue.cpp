@@ -25,20 +25,21 @@ constexpr std::array<Grade, 4> kGrades = {{
 }  // namespace
 
 const std::vector<PlayableGame>& PlayableGames() {
+  // Grouped as the lobby's kind pages show them: card games, mahjong, then board and casual games.
   static const std::vector<PlayableGame> games = {
       {plovex::kPidDoudizhu, 3, plovex::kGameKindPoker, true},
       {plovex::kPidRunFast, 3, plovex::kGameKindPoker, true},
       {plovex::kPidPinSanZhang, 5, plovex::kGameKindPoker, true},
-      {plovex::kPidArmyChess, 2, plovex::kGameKindPoker, true},
-      {plovex::kPidChineseChess, 2, plovex::kGameKindPoker, true},
+      {plovex::kPidNiuniu, 5, plovex::kGameKindPoker, true},
+      {plovex::kPidTrsx, 5, plovex::kGameKindPoker, true},
+      {plovex::kPidHoldem, 9, plovex::kGameKindPoker, true},
       {plovex::kPidTwoPlayerMahjong, 2, plovex::kGameKindMahjong, true},
       {plovex::kPidChangshaMahjong, 4, plovex::kGameKindMahjong, true},
       {plovex::kPidYueyangMahjong, 4, plovex::kGameKindMahjong, true},
       {plovex::kPidNationalMahjong, 4, plovex::kGameKindMahjong, true},
-      {plovex::kPidNiuniu, 5, plovex::kGameKindCasino, true},
+      {plovex::kPidArmyChess, 2, plovex::kGameKindCasino, true},
+      {plovex::kPidChineseChess, 2, plovex::kGameKindCasino, true},
       {plovex::kPidTyg, 30, plovex::kGameKindCasino, false},
-      {plovex::kPidTrsx, 5, plovex::kGameKindCasino, true},
-      {plovex::kPidHoldem, 9, plovex::kGameKindCasino, true},
       {plovex::kPidFish, 4, plovex::kGameKindCasino, false},
   };
   return games;

@@ -24,12 +24,22 @@ constexpr const char* kDrawnFile = "game/csmj/GameEnd/huangzhuang.csb";
 constexpr int kSheetZ = 2;
 // Hu counts from this one up are a big win.
 constexpr int kBigWinCount = 4;
+// The hand types keep this far from their row's top and bottom edges.
+constexpr float kTypesMargin = 4;
 
 constexpr std::array<const char*, 30> kFanNames = {
     "庄",     "自摸",   "点炮",   "七对子", "十三幺", "飘胡",   "站立",   "穷胡",   "杠上开花", "大哥大",
     "三叉",   "四归一", "枪",     "二八将", "天胡",   "地胡",   "碰碰胡", "将将胡", "清一色",   "海底捞月",
     "海底炮", "抢杠胡", "杠上炮", "全求人", "大四喜", "六六顺", "缺一色", "板板胡", "平胡",     "豪华七对",
 };
+
+// A winner with many hand types would run their lines out of the row: the lines shrink together, about their left
+// middle, until they fit the row's height.
+void FitTypesIntoRow(engine::Node* types, float rowHeight) {
+  const float height = types->ContentSize().height;
+  const float room = rowHeight - kTypesMargin * 2;
+  types->SetScale(height > room && room > 0 ? room / height : 1.0f);
+}
 
 const MJ::DrawnHandLook kDrawnLook = {
     .file = kDrawnFile,
@@ -152,6 +162,7 @@ void GameEndPanel::FillRow(engine::Node* row, int view) {
         text += GetFanText(fans[j], value) + " " + "\n";
       }
       SetWidgetText(types, text);
+      FitTypesIntoRow(types, row->ContentSize().height);
     }
   }
   if (engine::ui::Widget* count = engine::ui::FindWidget(row, "BitmapLabel_hufa_0")) {
