@@ -22,6 +22,7 @@ IGameModule* IGameModule_get5001();
 IGameModule* IGameModule_get5002();
 IGameModule* IGameModule_get5008();
 IGameModule* IGameModule_getModuleGuoBiao2P();
+IGameModule* IGameModule_getModuleGuoBiao();
 IGameModule* IGameModule_get6004();
 IGameModule* IGameModule_get6005();
 IGameModule* IGameModule_get7001();
