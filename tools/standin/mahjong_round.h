@@ -108,8 +108,9 @@ class MahjongRound : public TableGame {
   // Sends the result record of the hand just settled (winners_, winningTile_, winFrom_ say how) and returns the gold
   // each chair wins or loses.
   virtual std::map<int, int> SendResult(TableHost& host, Table& table) = 0;
-  // The tiles of a new wall, unshuffled.
+  // The tiles of a new wall, unshuffled, and every kind in it that plays.
   virtual Tiles NewWall() const { return mahjong::FullWall(); }
+  virtual Tiles PlayingKinds() const { return mahjong::Kinds(); }
   // A tile that is laid aside as it is drawn (a flower), and the draw made again.
   virtual bool SetsAside(std::uint8_t) const { return false; }
   virtual void OnSetAside(int, std::uint8_t) {}

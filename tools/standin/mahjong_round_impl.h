@@ -85,7 +85,7 @@ auto MahjongRound<Wire>::DrawOffers(int chair, std::uint8_t drawn) const -> std:
   if (wall_.empty()) {
     return offers;
   }
-  for (const std::uint8_t kind : mahjong::Kinds()) {
+  for (const std::uint8_t kind : PlayingKinds()) {
     if (mahjong::Count(hand, kind) == 4) {
       for (const int code : rules_.concealedKongs) {
         offers.push_back(Op(code, kind));
@@ -200,7 +200,7 @@ void MahjongRound<Wire>::Discard(TableHost& host, Table& table, int chair, std::
     push.tile = tile;
     if (seat == chair && IsVip(table, chair)) {
       const auto wins = [this, chair](const Tiles& with) { return Wins(with, melds_[chair]); };
-      const Tiles needed = mahjong::NeededTiles(hands_[chair], wins);
+      const Tiles needed = mahjong::NeededTiles(hands_[chair], wins, PlayingKinds());
       if (!needed.empty()) {
         TingParam& record = push.ting.get();
         record.discardTile = tile;
@@ -485,7 +485,8 @@ bool MahjongRound<Wire>::OnMessage(TableHost& host, Table& table, int chair, uns
     case Wire::PushCardRequest::kOpcode: {
       typename Wire::PushCardRequest request;
       if (trivem::Decode(request, bytes, length) && wait_ == Wait::kDiscard && chair == waitChair_ &&
-          mahjong::IsTile(request.tile) && mahjong::Count(hands_[chair], static_cast<std::uint8_t>(request.tile)) > 0) {
+          mahjong::Count(PlayingKinds(), static_cast<std::uint8_t>(request.tile)) > 0 &&
+          mahjong::Count(hands_[chair], static_cast<std::uint8_t>(request.tile)) > 0) {
         Discard(host, table, chair, static_cast<std::uint8_t>(request.tile));
       }
       return true;
@@ -590,7 +591,7 @@ auto MahjongRound<Wire>::ReadyHands(int chair) const -> std::vector<TingParam> {
     Tiles rest = hand;
     mahjong::RemoveAll(rest, {discard});
     const auto wins = [this, chair](const Tiles& with) { return Wins(with, melds_[chair]); };
-    const Tiles needed = mahjong::NeededTiles(rest, wins);
+    const Tiles needed = mahjong::NeededTiles(rest, wins, PlayingKinds());
     if (needed.empty()) {
       continue;
     }

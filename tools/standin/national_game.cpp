@@ -52,6 +52,10 @@ Tiles NationalGame::NewWall() const {
   return national::FullWall();
 }
 
+Tiles NationalGame::PlayingKinds() const {
+  return national::Kinds();
+}
+
 bool NationalGame::SetsAside(std::uint8_t tile) const {
   return national::IsFlower(tile);
 }

@@ -55,6 +55,7 @@ class NationalGame final : public MahjongRound<NationalWire> {
   int FanOf(const std::vector<int>& types) const override;
   std::map<int, int> SendResult(TableHost& host, Table& table) override;
   Tiles NewWall() const override;
+  Tiles PlayingKinds() const override;
   bool SetsAside(std::uint8_t tile) const override;
   void OnSetAside(int chair, std::uint8_t tile) override;
   void OnStartRecord(plovex::MSG_GBMJ_GAMESTART& start) const override { start.roundWind = roundWind_; }
