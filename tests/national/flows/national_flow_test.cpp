@@ -167,18 +167,20 @@ TEST_F(NationalFlow, HandsByTouchWithChatADroppedLinkChangingTableAndLeaving) {
       break;
     }
     const bool change = hand == 1;
-    ASSERT_TRUE(
-        flow.TapPicture(change ? "game/gbmj/result/button_huanzhuo.png" : "game/gbmj/result/button_kaishi.png"));
-    flow.Frames(2);
+    const engine::Node* button =
+        flow.host().FindByPicture(change ? "game/gbmj/result/button_huanzhuo.png" : "game/gbmj/result/button_kaishi.png");
+    ASSERT_NE(button, nullptr);
+    flow.host().Tap(support::ClientFlow::Centre(*button));
+    // Before the next hand can start: the table is cleared, and changing table hides the seat winds.
     EXPECT_EQ(Game()->endPanel(), nullptr);
     for (int view = 0; view < national_flow::kViews; ++view) {
       EXPECT_TRUE(Game()->seat(view)->pushCards().empty());
       EXPECT_TRUE(Game()->seat(view)->operCards().empty());
-      // Changing table hides the seat winds until the next hand places them.
       if (change) {
         EXPECT_FALSE(Game()->background()->seatWind(view)->IsVisible());
       }
     }
+    flow.Frames(2);
     ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() >= 13; }, 900));
   }
   std::printf("hands %d: claims taken %d, passed %d, discards by tap %d, by drag %d, wins %d, drawn %d\n", hand + 1,
