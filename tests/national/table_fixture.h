@@ -65,7 +65,8 @@ class TableFixture {
     engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     SetTableEnvironment(sounds_);
-    CMJPlayer0::SetRequestSink([this](const trivem::MessageWithOpcode& record) { sent_.push_back(record.GetOpcode()); });
+    CMJPlayer0::SetRequestSink(
+        [this](const trivem::MessageWithOpcode& record) { sent_.push_back(record.GetOpcode()); });
     IUser* user = IUser::shareLocalUser();
     user->setId(500);
     user->setTableId(7);

@@ -52,9 +52,9 @@ TEST_F(NationalTableTest, WindsHideWhenTheTableIsChangedAndTheRoundWindIsOne) {
   }
   Start(kHand13, 1, 3);
   table_->background()->ShowQuanFeng(3);
-  const auto rounds = std::count_if(table_->background()->board()->Children().begin(),
-                                    table_->background()->board()->Children().end(),
-                                    [](const auto& child) { return child->PictureName() == "game/gbmj/Feng4.png"; });
+  const auto rounds =
+      std::count_if(table_->background()->board()->Children().begin(), table_->background()->board()->Children().end(),
+                    [](const auto& child) { return child->PictureName() == "game/gbmj/Feng4.png"; });
   EXPECT_EQ(rounds, 1);
   plovex::MSG_GBMJ_GAMEEND end;
   end.endKind = plovex::kGbmjEndDrawn;
@@ -200,13 +200,19 @@ TEST_F(NationalTableTest, ResultPanelsOfEachOutcome) {
     std::vector<const char*> absent;
   };
   const std::vector<Case> cases = {
-      {plovex::kGbmjEndOnDiscard, 1, "game/common/mahjong/GameEnd/TitleWin.png",
+      {plovex::kGbmjEndOnDiscard,
+       1,
+       "game/common/mahjong/GameEnd/TitleWin.png",
        {"game/gbmj/result/HuMark.png", "game/gbmj/result/FangHuMark.png", "game/gbmj/result/ZhuangMark.png"},
        {"game/gbmj/result/ZiMoMark.png"}},
-      {plovex::kGbmjEndSelfDrawn, 2, "game/common/mahjong/GameEnd/TitleLose.png",
+      {plovex::kGbmjEndSelfDrawn,
+       2,
+       "game/common/mahjong/GameEnd/TitleLose.png",
        {"game/gbmj/result/ZiMoMark.png", "game/gbmj/result/ZhuangMark.png"},
        {"game/gbmj/result/HuMark.png", "game/gbmj/result/FangHuMark.png"}},
-      {plovex::kGbmjEndDrawn, -1, "game/common/mahjong/GameEnd/TitleHuang.png",
+      {plovex::kGbmjEndDrawn,
+       -1,
+       "game/common/mahjong/GameEnd/TitleHuang.png",
        {"game/gbmj/result/ZhuangMark.png"},
        {"game/gbmj/result/HuMark.png", "game/gbmj/result/ZiMoMark.png"}},
   };
@@ -246,9 +252,8 @@ TEST_F(NationalTableTest, ResultPanelsOfEachOutcome) {
       EXPECT_EQ(panel->cardSheet()->Children().size(), 1u + 10u + 1u + 1u);
       ASSERT_NE(panel->fanLabel(), nullptr);
       EXPECT_EQ(panel->fanLabel()->Text(), "清龙2番   箭刻2番   门前清2番   自摸2番   \n花牌2番   ");
-      EXPECT_EQ(panel->avatar()->PictureName(), c.winner == localChair_
-                                                        ? "game/common/mahjong/GameEnd/Avatar.png"
-                                                        : "game/common/mahjong/GameEnd/AvatarWeep.png");
+      EXPECT_EQ(panel->avatar()->PictureName(), c.winner == localChair_ ? "game/common/mahjong/GameEnd/Avatar.png"
+                                                                        : "game/common/mahjong/GameEnd/AvatarWeep.png");
     }
     panel->OnContinueClick();
     EXPECT_EQ(table_->endPanel(), nullptr);

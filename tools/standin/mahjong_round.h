@@ -1,6 +1,6 @@
-// The round that the stand-in's four-chair mahjong games share: a seeded wall (108 tiles unless the game says), draws, discards and
-// claims by priority, own kongs, the server's clock with auto-play, robots that play legally and the state a
-// returning player is sent. A game supplies its records (the Wire), what wins and what it is worth, its result, and
+// The round that the stand-in's four-chair mahjong games share: a seeded wall (108 tiles unless the game says), draws,
+// discards and claims by priority, own kongs, the server's clock with auto-play, robots that play legally and the state
+// a returning player is sent. A game supplies its records (the Wire), what wins and what it is worth, its result, and
 // for the phases only it has, a few hooks.
 #pragma once
 

@@ -80,7 +80,7 @@ struct MSG_GBMJ_RECONNECT_USERCARD final : trivem::Message {
 struct MSG_GBMJ_GAMESTART final : trivem::OpcodeMessage<60300010> {
   trivem::VariantIntT<int> bankerChair;
   trivem::VariantIntT<int> wallCount;
-  trivem::StringField hand;             // the local player's
+  trivem::StringField hand;            // the local player's
   trivem::VariantIntT<int> roundWind;  // 0 east to 3 north
   trivem::Metadata GetMetadata() const override {
     static constexpr trivem::FieldTable kFields{
@@ -172,10 +172,10 @@ struct MSG_GBMJ_GAMEEND final : trivem::OpcodeMessage<60300015> {
   trivem::VectorT<GBMJ_FAN> fans;
   trivem::Metadata GetMetadata() const override {
     static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_GAMEEND::endKind>,     trivem::Field<2, &MSG_GBMJ_GAMEEND::bankerChair>,
-        trivem::Field<3, &MSG_GBMJ_GAMEEND::winnerChair>, trivem::Field<4, &MSG_GBMJ_GAMEEND::discarderChair>,
-        trivem::Field<5, &MSG_GBMJ_GAMEEND::winnerMelds>, trivem::Field<6, &MSG_GBMJ_GAMEEND::winnerHand>,
-        trivem::Field<7, &MSG_GBMJ_GAMEEND::winningTile>, trivem::Field<8, &MSG_GBMJ_GAMEEND::goldByChair>,
+        trivem::Field<1, &MSG_GBMJ_GAMEEND::endKind>,      trivem::Field<2, &MSG_GBMJ_GAMEEND::bankerChair>,
+        trivem::Field<3, &MSG_GBMJ_GAMEEND::winnerChair>,  trivem::Field<4, &MSG_GBMJ_GAMEEND::discarderChair>,
+        trivem::Field<5, &MSG_GBMJ_GAMEEND::winnerMelds>,  trivem::Field<6, &MSG_GBMJ_GAMEEND::winnerHand>,
+        trivem::Field<7, &MSG_GBMJ_GAMEEND::winningTile>,  trivem::Field<8, &MSG_GBMJ_GAMEEND::goldByChair>,
         trivem::Field<9, &MSG_GBMJ_GAMEEND::scoreByChair>, trivem::Field<10, &MSG_GBMJ_GAMEEND::fans>,
     };
     return trivem::SortedFields(kFields);
@@ -195,14 +195,10 @@ struct MSG_GBMJ_RECONNECT final : trivem::OpcodeMessage<60300016> {
   trivem::VectorT<GBMJ_TING_PARAM> tings;
   trivem::Metadata GetMetadata() const override {
     static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_RECONNECT::bankerChair>,
-        trivem::Field<2, &MSG_GBMJ_RECONNECT::roundWind>,
-        trivem::Field<3, &MSG_GBMJ_RECONNECT::wallCount>,
-        trivem::Field<4, &MSG_GBMJ_RECONNECT::autoPlayByChair>,
-        trivem::Field<5, &MSG_GBMJ_RECONNECT::cardsByChair>,
-        trivem::Field<6, &MSG_GBMJ_RECONNECT::turnChair>,
-        trivem::Field<7, &MSG_GBMJ_RECONNECT::mustDiscard>,
-        trivem::Field<8, &MSG_GBMJ_RECONNECT::offers>,
+        trivem::Field<1, &MSG_GBMJ_RECONNECT::bankerChair>,  trivem::Field<2, &MSG_GBMJ_RECONNECT::roundWind>,
+        trivem::Field<3, &MSG_GBMJ_RECONNECT::wallCount>,    trivem::Field<4, &MSG_GBMJ_RECONNECT::autoPlayByChair>,
+        trivem::Field<5, &MSG_GBMJ_RECONNECT::cardsByChair>, trivem::Field<6, &MSG_GBMJ_RECONNECT::turnChair>,
+        trivem::Field<7, &MSG_GBMJ_RECONNECT::mustDiscard>,  trivem::Field<8, &MSG_GBMJ_RECONNECT::offers>,
         trivem::Field<9, &MSG_GBMJ_RECONNECT::tings>,
     };
     return trivem::SortedFields(kFields);

@@ -18,7 +18,7 @@
 #include "support/client_flow.h"
 #include "support/find_node.h"
 #include "support/flow_find.h"
-#include "ui/button.h"
+#include "support/national_flow_touch.h"
 
 namespace national_flow {
 
@@ -105,69 +105,14 @@ inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
   EXPECT_EQ(support::ExpectSeatGoldMatchesServer(flow, *Game(), kViews), kViews);
 }
 
-inline std::vector<ui::CButton*> BarButtons(MJ::NationalBar& bar) {
-  std::vector<ui::CButton*> buttons;
-  for (const auto& child : bar.Children()) {
-    if (auto* button = dynamic_cast<ui::CButton*>(child.get())) {
-      buttons.push_back(button);
-    }
-  }
-  return buttons;
-}
-
-inline MJ::NationalTile* CardOf(std::uint8_t tile) {
-  for (const auto& card : Local().handCards()) {
-    if (card->m_cbCard == tile && card->m_bCanSelect) {
-      return card.get();
-    }
-  }
-  return nullptr;
-}
-
-// Lets the tile go by touch: a tap to lift it and a second to send it, or a drag above the line.
+// Lets the tile go by touch, a tap or a drag in turn.
 inline void DiscardByTouch(support::ClientFlow& flow, Seen& seen, std::uint8_t tile) {
-  MJ::NationalTile* card = CardOf(tile);
-  ASSERT_NE(card, nullptr) << "the server's tile is in the hand on screen";
-  const engine::Vec2 at = support::ClientFlow::Centre(*card);
-  if ((seen.tapDiscards + seen.dragDiscards) % 2 == 0) {
-    flow.host().Tap(at);
-    flow.Frames(1);
-    EXPECT_TRUE(card->m_bSelected);
-    flow.host().Tap(support::ClientFlow::Centre(*card));
-    ++seen.tapDiscards;
-  } else {
-    flow.host().TouchDown(at);
-    flow.host().TouchMove({at.x + 10, at.y + 60});
-    flow.host().TouchMove({at.x + 20, at.y + 200});
-    flow.host().TouchUp({at.x + 20, at.y + 200});
-    ++seen.dragDiscards;
-  }
+  support::NationalDiscardByTouch(flow, Local(), tile, seen.tapDiscards, seen.dragDiscards);
 }
 
-// Answers the bar: every other offer taken (the first of a choice when it opens one), the rest passed. False when
-// there was nothing to answer.
+// Answers the bar: every other offer taken, the rest passed. False when there was nothing to answer.
 inline bool AnswerOffers(support::ClientFlow& flow, Seen& seen, int& answers) {
-  MJ::NationalBar* bar = Local().bar();
-  if (bar == nullptr) {
-    return false;
-  }
-  std::vector<ui::CButton*> buttons = BarButtons(*bar);
-  if (buttons.size() < 2) {
-    return false;
-  }
-  const bool take = answers++ % 2 == 0;
-  flow.host().Tap(support::ClientFlow::Centre(*buttons[take ? 1 : 0]));
-  flow.Frames(2);
-  if (MJ::NationalBar* still = Local().bar(); still != nullptr && still->m_pSelectLayer) {
-    for (const auto& child : still->m_pSelectLayer->Children()) {
-      if (auto* option = dynamic_cast<ui::CButton*>(child.get())) {
-        flow.host().Tap(support::ClientFlow::Centre(*option));
-        break;
-      }
-    }
-  }
-  ++(take ? seen.claimsTaken : seen.claimsPassed);
-  return true;
+  return support::NationalAnswerBar(flow, Local(), answers, seen.claimsTaken, seen.claimsPassed);
 }
 
 }  // namespace national_flow

@@ -92,8 +92,7 @@ class NationalFlow : public ::testing::Test {
         if (AnswerOffers(flow, seen, answers)) {
           flow.WaitFor(
               [&] {
-                return game->melds(chair).size() != melds || game->waitingChair() != chair ||
-                       Local().bar() == nullptr;
+                return game->melds(chair).size() != melds || game->waitingChair() != chair || Local().bar() == nullptr;
               },
               90);
           ++steps;
@@ -152,8 +151,7 @@ TEST_F(NationalFlow, HandsByTouchWithChatADroppedLinkChangingTableAndLeaving) {
       flow.Frames(10);
       ASSERT_TRUE(flow.TapText(MJ::kNationalPhrases[2]));
       flow.Frames(5);
-      EXPECT_GE(flow.CountVisible([](const engine::Node& node) { return node.Text() == MJ::kNationalPhrases[2]; }),
-                1);
+      EXPECT_GE(flow.CountVisible([](const engine::Node& node) { return node.Text() == MJ::kNationalPhrases[2]; }), 1);
     }
     PlayHand(flow, seen, hand == 0 ? "1365" : "", hand == 1);
     if (::testing::Test::HasFatalFailure()) {
@@ -167,8 +165,8 @@ TEST_F(NationalFlow, HandsByTouchWithChatADroppedLinkChangingTableAndLeaving) {
       break;
     }
     const bool change = hand == 1;
-    const engine::Node* button =
-        flow.host().FindByPicture(change ? "game/gbmj/result/button_huanzhuo.png" : "game/gbmj/result/button_kaishi.png");
+    const engine::Node* button = flow.host().FindByPicture(change ? "game/gbmj/result/button_huanzhuo.png"
+                                                                  : "game/gbmj/result/button_kaishi.png");
     ASSERT_NE(button, nullptr);
     flow.host().Tap(support::ClientFlow::Centre(*button));
     // Before the next hand can start: the table is cleared, and changing table hides the seat winds.

@@ -358,7 +358,8 @@ void NationalSeat::AddOperCard(const MJ_OPERATE& meld) {
     return;
   }
   // A record whose code lays no tiles makes no meld, and nothing is added for it.
-  auto made = NationalMeld::create(Geometry().lookView, static_cast<std::uint8_t>(meld.tile), meld.code, look_.tileStyle);
+  auto made =
+      NationalMeld::create(Geometry().lookView, static_cast<std::uint8_t>(meld.tile), meld.code, look_.tileStyle);
   if (!made) {
     return;
   }

@@ -1,6 +1,6 @@
 // A national mahjong tile and meld (the two-player and the four-seat game): the base tile sprite with the back colour
-// of its game (yellow unless told), drawn with the pictures of a look view. The two-player table draws its opponent with the four-seat table's top
-// view, so the same pictures and meld steps serve both.
+// of its game (yellow unless told), drawn with the pictures of a look view. The two-player table draws its opponent
+// with the four-seat table's top view, so the same pictures and meld steps serve both.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,7 @@ class NationalTile : public BaseMJCard {
 class NationalMeld : public BaseMJOPCard {
  public:
   // A meld laid out with the steps of the look view; null for a code that shows no meld.
-  static engine::Ref<NationalMeld> create(int lookView, std::uint8_t tile, int code,
-                                          int style = BaseMJCard::kYellow) {
+  static engine::Ref<NationalMeld> create(int lookView, std::uint8_t tile, int code, int style = BaseMJCard::kYellow) {
     auto meld = engine::MakeRef<NationalMeld>();
     meld->style_ = style;
     if (!meld->init(lookView, tile, code)) {

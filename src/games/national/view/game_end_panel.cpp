@@ -39,8 +39,7 @@ engine::Ref<engine::Sprite> AddFromTop(engine::Node* parent, const char* file, f
   return MJ::AddPicture(parent, file, {x, parent->ContentSize().height - fromTop}, 1, anchor);
 }
 
-engine::Ref<engine::Label> AddText(engine::Node* parent, const std::string& text, float x, float fromTop,
-                                   bool right) {
+engine::Ref<engine::Label> AddText(engine::Node* parent, const std::string& text, float x, float fromTop, bool right) {
   auto label = engine::Label::Create(text, "arial", kFontSize);
   if (label) {
     label->SetColor(kInk);
@@ -103,9 +102,8 @@ void GameEndPanel::SetGameEnd(const plovex::MSG_GBMJ_GAMEEND& record, int localC
   }
   scoreSheet_ = AddFromTop(bg, "game/gbmj/result/ScoreBG.png", 28, drawn ? 230 : 330);
   BuildScores(record, table);
-  avatar_ = AddFromTop(bg, localWon ? "game/common/mahjong/GameEnd/Avatar.png"
-                                    : "game/common/mahjong/GameEnd/AvatarWeep.png",
-                       -9, 52);
+  avatar_ = AddFromTop(
+      bg, localWon ? "game/common/mahjong/GameEnd/Avatar.png" : "game/common/mahjong/GameEnd/AvatarWeep.png", -9, 52);
   const std::array<std::pair<const char*, float>, 4> buttons = {{
       {"game/gbmj/result/button_xuanyao.png", 129},
       {"game/gbmj/result/button_fanhui.png", 349},
@@ -163,7 +161,8 @@ void GameEndPanel::BuildTiles(const plovex::MSG_GBMJ_GAMEEND& record) {
       hand.push_back(tile);
     }
   }
-  std::stable_sort(hand.begin(), hand.end(), [](const auto& a, const auto& b) { return card_compare(a.get(), b.get()); });
+  std::stable_sort(hand.begin(), hand.end(),
+                   [](const auto& a, const auto& b) { return card_compare(a.get(), b.get()); });
   for (const auto& tile : hand) {
     tile->SetPosition(x, kTilesY);
     sheet->AddChild(tile);

@@ -15,15 +15,14 @@ namespace {
 // Below, right of, above and left of the centre, unscaled.
 constexpr float kWindStep = 56;
 constexpr float kCentreRise = 50;
-constexpr std::array<engine::Vec2, 4> kWindPlaces = {
-    engine::Vec2{0, -kWindStep}, engine::Vec2{kWindStep, 0}, engine::Vec2{0, kWindStep}, engine::Vec2{-kWindStep, 0}};
+constexpr std::array<engine::Vec2, 4> kWindPlaces = {engine::Vec2{0, -kWindStep}, engine::Vec2{kWindStep, 0},
+                                                     engine::Vec2{0, kWindStep}, engine::Vec2{-kWindStep, 0}};
 constexpr engine::Vec2 kRoundWindFromCentre{300, 0};
 constexpr float kRoundWindY = 130;
 
 }  // namespace
 
-engine::Ref<MJ::BaseMJCard> TableBoard::CreateMJCard(std::uint8_t tile, int view,
-                                                     MJ::BaseMJCard::CardType type) const {
+engine::Ref<MJ::BaseMJCard> TableBoard::CreateMJCard(std::uint8_t tile, int view, MJ::BaseMJCard::CardType type) const {
   return MJCard::create(tile, view, type);
 }
 
