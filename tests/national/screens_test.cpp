@@ -110,6 +110,7 @@ TEST_P(NationalScreensTest, States) {
   Draw(0, 0x11, {Op(MJ::MJ_OP_FLAG_DISCARD, 0), Op(MJ::MJ_OP_GANG_CONCEALED, 0x11)}, 1);
   Shot("own_turn_kong_offer");
   Local().ClearOperBtn();
+  Discard(0, 0x11);
   plovex::MSG_GBMJ_PICKCARD draw;
   draw.chair = localChair_;
   draw.tile = 0x45;
