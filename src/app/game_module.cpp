@@ -22,6 +22,7 @@ constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidTwoPlayerMahjong, IGameModule_getModuleGuoBiao2P},
     {plovex::kPidChangshaMahjong, IGameModule_get6004},
     {plovex::kPidYueyangMahjong, IGameModule_get6005},
+    {plovex::kPidNationalMahjong, IGameModule_getModuleGuoBiao},
     {plovex::kPidArmyChess, IGameModule_get7001},
     {plovex::kPidChineseChess, IGameModule_get7002},
     {plovex::kPidFish, IGameModule_getFish},

@@ -25,6 +25,7 @@ IGameModule* IGameModule_get5004();
 IGameModule* IGameModule_get5006();
 IGameModule* IGameModule_get5008();
 IGameModule* IGameModule_getModuleGuoBiao2P();
+IGameModule* IGameModule_getModuleGuoBiao();
 IGameModule* IGameModule_get6004();
 IGameModule* IGameModule_get6005();
 IGameModule* IGameModule_get7001();

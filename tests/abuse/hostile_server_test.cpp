@@ -31,6 +31,7 @@
 #include "games/doudizhu/messages.h"
 #include "games/fish/messages.h"
 #include "games/holdem/messages.h"
+#include "games/national/messages.h"
 #include "games/national_2p/messages.h"
 #include "games/niuniu/messages.h"
 #include "games/run_fast/messages.h"
@@ -210,6 +211,12 @@ std::vector<Sender> Yueyang() {
                  MSG_YUEYANGMJ_RECONNECT>();
 }
 
+std::vector<Sender> National() {
+  using namespace plovex;
+  return Records<MSG_GBMJ_AUTO, MSG_GBMJ_BUHUA, MSG_GBMJ_GAMEEND, MSG_GBMJ_GAMESTART, MSG_GBMJ_OPERATE,
+                 MSG_GBMJ_OPERATE_NOTIFY, MSG_GBMJ_PICKCARD, MSG_GBMJ_PUSHCARD, MSG_GBMJ_RECONNECT>();
+}
+
 std::vector<Sender> ArmyChess() {
   using namespace Kardombel;
   return Records<MSG_KDB_DRAW_ASK, MSG_KDB_DRAW_REPLY, MSG_KDB_MOVE_NOTIFY, MSG_KDB_MOVE_TIMEOUT, MSG_KDB_NOTIFY_BEGIN,
@@ -252,6 +259,7 @@ const SceneRow kScenes[] = {
     {"national_2p", 6001, &TwoPlayerMahjong},
     {"changsha", 6004, &Changsha},
     {"yueyang", 6005, &Yueyang},
+    {"national", 6030, &National},
     {"army_chess", 7001, &ArmyChess},
     {"xiangqi", 7002, &Xiangqi},
     {"fish", 7003, &FishTable},

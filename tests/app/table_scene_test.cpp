@@ -28,7 +28,7 @@ class TableSceneTest : public ::testing::Test {
 };
 
 TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
-  for (const int pid : {5005, 6030, 0}) {
+  for (const int pid : {5005, 6002, 0}) {
     EXPECT_EQ(game_get_module(static_cast<plovex::PID>(pid)), nullptr);
     EXPECT_FALSE(game_create_table(static_cast<plovex::PID>(pid)));
   }

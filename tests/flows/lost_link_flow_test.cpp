@@ -23,6 +23,7 @@
 #include "engine/scene/scene.h"
 #include "fish/flows/fish_flow_steps.h"
 #include "holdem/flows/holdem_flow_steps.h"
+#include "national/flows/national_flow_steps.h"
 #include "national_2p/flows/national_2p_flow_steps.h"
 #include "niuniu/flows/niuniu_flow_steps.h"
 #include "run_fast/flows/run_fast_flow_steps.h"
@@ -592,6 +593,97 @@ class National2pRow : public LostLinkGame {
   int answers_ = 0;
 };
 
+// National mahjong: offers taken and passed, tiles let go by tap and by drag; the four seats' tiles, melds, discards
+// and flowers, and the wall, compared.
+class NationalRow : public LostLinkGame {
+ public:
+  void Reach(support::ClientFlow& flow) override { national_flow::SitDown(flow); }
+
+  void Step(support::ClientFlow& flow) override {
+    using standin::NationalGame;
+    GBMJ::GameTable* table = national_flow::Game();
+    int chair = -1;
+    NationalGame* game = national_flow::ServerGame(flow, &chair);
+    if (table == nullptr || game == nullptr) {
+      flow.Frames(1);
+      return;
+    }
+    if (table->endPanel() != nullptr) {
+      flow.Frames(130);
+      flow.TapPicture("game/gbmj/result/button_kaishi.png");
+      flow.Frames(2);
+      return;
+    }
+    MJ::NationalLocalSeat& local = national_flow::Local();
+    if (local.autoButton() != nullptr) {
+      flow.host().Tap(support::ClientFlow::Centre(*local.autoButton()));
+      flow.Frames(10);
+      return;
+    }
+    const bool waitingOnMe = game->waitingChair() == chair && game->waiting() != NationalGame::Wait::kDeal;
+    if (waitingOnMe && national_flow::AnswerOffers(flow, seen_, answers_)) {
+      flow.Frames(3);
+      return;
+    }
+    if (local.canDiscard() && waitingOnMe && game->waiting() == NationalGame::Wait::kDiscard &&
+        local.bar() == nullptr && !table->dealing()) {
+      flow.Frames(2);
+      national_flow::ExpectScreenMatchesServer(flow);
+      const std::size_t before = game->discards(chair).size();
+      national_flow::DiscardByTouch(flow, seen_, game->ChooseDiscard(chair));
+      ASSERT_TRUE(
+          flow.WaitFor([&] { return game->discards(chair).size() != before || game->waitingChair() != chair; }, 90))
+          << "the discard went";
+      flow.Frames(2);
+      return;
+    }
+    flow.Frames(1);
+  }
+
+  bool Restored(support::ClientFlow& flow) override {
+    int chair = -1;
+    standin::NationalGame* game = national_flow::ServerGame(flow, &chair);
+    GBMJ::GameTable* table = national_flow::Game();
+    if (table == nullptr || game == nullptr) {
+      return false;
+    }
+    if (!InHand(*game)) {
+      return true;
+    }
+    for (int view = 0; view < national_flow::kViews; ++view) {
+      const MJ::NationalSeat& seat = *table->seat(view);
+      const int at = seat.GetChairId();
+      if (at < 0 || seat.handCards().size() != game->hand(at).size() ||
+          seat.pushCards().size() != game->discards(at).size()) {
+        return false;
+      }
+    }
+    return !table->dealing() && table->background()->board()->m_pRemainLabel != nullptr;
+  }
+
+  void Compare(support::ClientFlow& flow) override {
+    standin::NationalGame* game = national_flow::ServerGame(flow);
+    ASSERT_NE(game, nullptr);
+    if (InHand(*game)) {
+      national_flow::ExpectScreenMatchesServer(flow);
+    }
+  }
+
+  std::string Phase(support::ClientFlow& flow) override {
+    standin::NationalGame* game = national_flow::ServerGame(flow);
+    return game == nullptr ? "none" : "wait " + std::to_string(static_cast<int>(game->waiting()));
+  }
+
+ private:
+  static bool InHand(const standin::NationalGame& game) {
+    return game.waiting() != standin::NationalGame::Wait::kNothing &&
+           game.waiting() != standin::NationalGame::Wait::kDeal;
+  }
+
+  national_flow::Seen seen_;
+  int answers_ = 0;
+};
+
 // Army chess, in portrait: the layout declared ready, moves chosen from the client's own path search; every cell of
 // the board compared.
 class ArmyChessRow : public LostLinkGame {
@@ -932,6 +1024,7 @@ const Row kRows[] = {
                                                               yueyang_flow::kDrawnContinue);
      }},
     {"National2p", 5009, [] { return std::make_unique<National2pRow>(); }},
+    {"National", 5010, [] { return std::make_unique<NationalRow>(); }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, LostLinkFlow, ::testing::ValuesIn(kRows),

@@ -7,6 +7,7 @@
 #include "standin/fish_game.h"
 #include "standin/holdem_game.h"
 #include "standin/national_2p_game.h"
+#include "standin/national_game.h"
 #include "standin/niuniu_game.h"
 #include "standin/run_fast_game.h"
 #include "standin/trsx_game.h"
@@ -28,6 +29,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidTwoPlayerMahjong, [] { return std::make_unique<National2pGame>(); });
   games.Add(plovex::kPidChangshaMahjong, [] { return std::make_unique<ChangshaGame>(); });
   games.Add(plovex::kPidYueyangMahjong, [] { return std::make_unique<YueyangGame>(); });
+  games.Add(plovex::kPidNationalMahjong, [] { return std::make_unique<NationalGame>(); });
   games.Add(plovex::kPidFish, [] { return std::make_unique<FishGame>(); });
   games.Add(plovex::kPidArmyChess, [] { return std::make_unique<ArmyChessGame>(); });
   return games;

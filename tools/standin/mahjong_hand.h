@@ -44,11 +44,12 @@ struct HandShape {
 };
 HandShape ShapeOf(const Tiles& concealed);
 
-// The tiles that the hand of 3n+1 concealed tiles needs, each kind once, given whether the win test accepts it.
+// The tiles that the hand of 3n+1 concealed tiles needs, each kind (of the set given, else of the suits) once, given
+// whether the win test accepts it.
 template <class Accept>
-Tiles NeededTiles(const Tiles& concealed, Accept&& accepts) {
+Tiles NeededTiles(const Tiles& concealed, Accept&& accepts, const Tiles& kinds = Kinds()) {
   Tiles needed;
-  for (const std::uint8_t kind : Kinds()) {
+  for (const std::uint8_t kind : kinds) {
     Tiles with = concealed;
     with.push_back(kind);
     if (accepts(with)) {

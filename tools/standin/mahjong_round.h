@@ -1,6 +1,6 @@
-// The round that the stand-in's four-chair mahjong games share: a seeded wall of 108 tiles, draws, discards and
-// claims by priority, own kongs, the server's clock with auto-play, robots that play legally and the state a
-// returning player is sent. A game supplies its records (the Wire), what wins and what it is worth, its result, and
+// The round that the stand-in's four-chair mahjong games share: a seeded wall (108 tiles unless the game says), draws,
+// discards and claims by priority, own kongs, the server's clock with auto-play, robots that play legally and the state
+// a returning player is sent. A game supplies its records (the Wire), what wins and what it is worth, its result, and
 // for the phases only it has, a few hooks.
 #pragma once
 
@@ -108,6 +108,18 @@ class MahjongRound : public TableGame {
   // Sends the result record of the hand just settled (winners_, winningTile_, winFrom_ say how) and returns the gold
   // each chair wins or loses.
   virtual std::map<int, int> SendResult(TableHost& host, Table& table) = 0;
+  // The tiles of a new wall, unshuffled, and every kind in it that plays.
+  virtual Tiles NewWall() const { return mahjong::FullWall(); }
+  virtual Tiles PlayingKinds() const { return mahjong::Kinds(); }
+  // A tile that is laid aside as it is drawn (a flower), and the draw made again.
+  virtual bool SetsAside(std::uint8_t) const { return false; }
+  virtual void OnSetAside(int, std::uint8_t) {}
+  // What a game's records carry beyond the round's fields: the game start, a draw (with the tiles just laid
+  // aside) and a returning player's state.
+  virtual void OnStartRecord(typename Wire::GameStart&) const {}
+  virtual void OnDrawRecord(typename Wire::PickCard&, int) const {}
+  virtual void OnStateRecord(typename Wire::Reconnect&) const {}
+  virtual void OnStateCards(typename Wire::ReconnectCards&, int) const {}
   // A new deal forgets what the game keeps of the last hand.
   virtual void OnDeal() {}
   // The deal's pause is over: the banker draws, unless the game has something to offer first.

@@ -41,7 +41,7 @@ void MahjongRound<Wire>::OnBegin(TableHost& host, Table& table) {
 
 template <class Wire>
 void MahjongRound<Wire>::Deal(TableHost& host, Table& table) {
-  wall_ = mahjong::FullWall();
+  wall_ = NewWall();
   std::shuffle(wall_.begin(), wall_.end(), host.random());
   for (int chair = 0; chair < kChairs; ++chair) {
     hands_[chair].assign(wall_.end() - kHandTiles, wall_.end());
@@ -60,6 +60,7 @@ void MahjongRound<Wire>::Deal(TableHost& host, Table& table) {
     start.bankerChair = banker_;
     start.wallCount = static_cast<int>(wall_.size());
     start.hand = Bytes(hands_[chair]);
+    OnStartRecord(start);
     host.SendToChair(chair, start);
   }
   // Nothing is queued behind the deal, so the first offer waits for the clients' deal to finish.
@@ -84,7 +85,7 @@ auto MahjongRound<Wire>::DrawOffers(int chair, std::uint8_t drawn) const -> std:
   if (wall_.empty()) {
     return offers;
   }
-  for (const std::uint8_t kind : mahjong::Kinds()) {
+  for (const std::uint8_t kind : PlayingKinds()) {
     if (mahjong::Count(hand, kind) == 4) {
       for (const int code : rules_.concealedKongs) {
         offers.push_back(Op(code, kind));
@@ -149,8 +150,19 @@ void MahjongRound<Wire>::Draw(TableHost& host, Table& table, int chair, bool aft
   if (wall_.size() == 1 && TakesLastDraw(host, table, chair)) {
     return;
   }
-  const std::uint8_t tile = wall_.back();
+  std::uint8_t tile = wall_.back();
   wall_.pop_back();
+  int setAside = 0;
+  while (SetsAside(tile)) {
+    OnSetAside(chair, tile);
+    ++setAside;
+    if (wall_.empty()) {
+      Finish(host, table);
+      return;
+    }
+    tile = wall_.back();
+    wall_.pop_back();
+  }
   hands_[chair].push_back(tile);
   drewAfterKong_ = afterKong;
   lastDrawn_ = tile;
@@ -161,6 +173,7 @@ void MahjongRound<Wire>::Draw(TableHost& host, Table& table, int chair, bool aft
     typename Wire::PickCard draw;
     draw.wallCount = static_cast<int>(wall_.size());
     draw.chair = chair;
+    OnDrawRecord(draw, setAside);
     if (seat == chair) {
       draw.tile = tile;
       for (const Operate& offer : offers_) {
@@ -187,7 +200,7 @@ void MahjongRound<Wire>::Discard(TableHost& host, Table& table, int chair, std::
     push.tile = tile;
     if (seat == chair && IsVip(table, chair)) {
       const auto wins = [this, chair](const Tiles& with) { return Wins(with, melds_[chair]); };
-      const Tiles needed = mahjong::NeededTiles(hands_[chair], wins);
+      const Tiles needed = mahjong::NeededTiles(hands_[chair], wins, PlayingKinds());
       if (!needed.empty()) {
         TingParam& record = push.ting.get();
         record.discardTile = tile;
@@ -472,7 +485,8 @@ bool MahjongRound<Wire>::OnMessage(TableHost& host, Table& table, int chair, uns
     case Wire::PushCardRequest::kOpcode: {
       typename Wire::PushCardRequest request;
       if (trivem::Decode(request, bytes, length) && wait_ == Wait::kDiscard && chair == waitChair_ &&
-          mahjong::IsTile(request.tile) && mahjong::Count(hands_[chair], static_cast<std::uint8_t>(request.tile)) > 0) {
+          mahjong::Count(PlayingKinds(), static_cast<std::uint8_t>(request.tile)) > 0 &&
+          mahjong::Count(hands_[chair], static_cast<std::uint8_t>(request.tile)) > 0) {
         Discard(host, table, chair, static_cast<std::uint8_t>(request.tile));
       }
       return true;
@@ -519,11 +533,13 @@ void MahjongRound<Wire>::OnSeated(TableHost& host, Table& table, int chair) {
     }
     // Other chairs' tiles travel as face-down bytes: only their count is shown.
     cards.hand = seat == chair ? Bytes(hands_[seat]) : std::string(hands_[seat].size(), '\0');
+    OnStateCards(cards, seat);
     state.cardsByChair.push_back(std::move(cards));
   }
   const bool turn = wait_ == Wait::kDiscard || wait_ == Wait::kClaim;
   state.turnChair = turn || wait_ == Wait::kOpening || wait_ == Wait::kLastTile ? waitChair_ : Wire::kNoChair;
   state.mustDiscard = wait_ == Wait::kDiscard;
+  OnStateRecord(state);
   if (turn && chair == waitChair_) {
     for (const Operate& offer : offers_) {
       state.offers.push_back(offer);
@@ -575,7 +591,7 @@ auto MahjongRound<Wire>::ReadyHands(int chair) const -> std::vector<TingParam> {
     Tiles rest = hand;
     mahjong::RemoveAll(rest, {discard});
     const auto wins = [this, chair](const Tiles& with) { return Wins(with, melds_[chair]); };
-    const Tiles needed = mahjong::NeededTiles(rest, wins);
+    const Tiles needed = mahjong::NeededTiles(rest, wins, PlayingKinds());
     if (needed.empty()) {
       continue;
     }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "standin/national_hand.h"
 #include "standin/table.h"
 #include "wire/trivem.h"
 
@@ -12,6 +13,8 @@ namespace standin {
 namespace {
 
 using mahjong::Tiles;
+using national::SetsAndPair;
+using national::SevenPairs;
 using plovex::GB2PMJ_OPERATE;
 
 constexpr int kCharacters = 1;
@@ -31,10 +34,6 @@ constexpr int kWin = 128;
 constexpr int kReady = 256;
 // A player may double at most this many times in a hand.
 constexpr int kMostDoublings = 3;
-constexpr int kTileSpace = 0x60;
-
-using Counts = std::array<int, kTileSpace>;
-
 int Other(int chair) {
   return 1 - chair;
 }
@@ -75,74 +74,6 @@ bool Plays(std::uint8_t tile) {
   const int number = mahjong::NumberOf(tile);
   return (suit == kCharacters && number >= 1 && number <= mahjong::kNumbers) ||
          (suit == kHonours && number >= 1 && number <= kHonourKinds);
-}
-
-Counts CountsOf(const Tiles& tiles) {
-  Counts counts{};
-  for (const std::uint8_t tile : tiles) {
-    if (tile < kTileSpace) {
-      ++counts[tile];
-    }
-  }
-  return counts;
-}
-
-// Whether the counts split wholly into sets of three; honours and, with pungsOnly, every tile make pungs only.
-bool AllSets(Counts& counts, bool pungsOnly) {
-  for (int tile = 0; tile < kTileSpace; ++tile) {
-    int& here = counts[tile];
-    if (here == 0) {
-      continue;
-    }
-    if (here >= 3) {
-      here -= 3;
-      const bool ok = AllSets(counts, pungsOnly);
-      here += 3;
-      if (ok) {
-        return true;
-      }
-    }
-    const bool chows = !pungsOnly && mahjong::SuitOf(static_cast<std::uint8_t>(tile)) == kCharacters &&
-                       mahjong::NumberOf(static_cast<std::uint8_t>(tile)) <= mahjong::kNumbers - 2;
-    if (chows && counts[tile + 1] > 0 && counts[tile + 2] > 0) {
-      --here;
-      --counts[tile + 1];
-      --counts[tile + 2];
-      const bool ok = AllSets(counts, pungsOnly);
-      ++here;
-      ++counts[tile + 1];
-      ++counts[tile + 2];
-      return ok;
-    }
-    return false;
-  }
-  return true;
-}
-
-bool SetsAndPair(const Tiles& concealed, bool pungsOnly) {
-  if (concealed.size() % 3 != 2 || !std::all_of(concealed.begin(), concealed.end(), Plays)) {
-    return false;
-  }
-  Counts counts = CountsOf(concealed);
-  for (int tile = 0; tile < kTileSpace; ++tile) {
-    if (counts[tile] >= 2) {
-      counts[tile] -= 2;
-      const bool ok = AllSets(counts, pungsOnly);
-      counts[tile] += 2;
-      if (ok) {
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-bool SevenPairs(const Tiles& concealed) {
-  if (concealed.size() != 14) {
-    return false;
-  }
-  const Counts counts = CountsOf(concealed);
-  return std::all_of(counts.begin(), counts.end(), [](int n) { return n % 2 == 0; });
 }
 
 // The tiles a meld shows.

@@ -19,6 +19,7 @@
 #include "support/client_flow.h"
 #include "support/find_node.h"
 #include "support/flow_find.h"
+#include "support/national_flow_touch.h"
 #include "ui/button.h"
 
 namespace national_2p_flow {
@@ -115,42 +116,12 @@ inline bool HasPicture(engine::Node& node, std::string_view picture) {
 }
 
 inline std::vector<ui::CButton*> BarButtons(MJ::NationalBar& bar) {
-  std::vector<ui::CButton*> buttons;
-  for (const auto& child : bar.Children()) {
-    if (auto* button = dynamic_cast<ui::CButton*>(child.get())) {
-      buttons.push_back(button);
-    }
-  }
-  return buttons;
-}
-
-inline MJ::NationalTile* CardOf(std::uint8_t tile) {
-  for (const auto& card : Local().handCards()) {
-    if (card->m_cbCard == tile && card->m_bCanSelect) {
-      return card.get();
-    }
-  }
-  return nullptr;
+  return support::NationalBarButtons(bar);
 }
 
 // Lets the tile go by touch: a tap to lift it and a second to send it, or a drag above the line.
 inline void DiscardByTouch(support::ClientFlow& flow, Seen& seen, std::uint8_t tile) {
-  MJ::NationalTile* card = CardOf(tile);
-  ASSERT_NE(card, nullptr) << "the server's tile is in the hand on screen";
-  const engine::Vec2 at = support::ClientFlow::Centre(*card);
-  if ((seen.tapDiscards + seen.dragDiscards) % 2 == 0) {
-    flow.host().Tap(at);
-    flow.Frames(1);
-    EXPECT_TRUE(card->m_bSelected);
-    flow.host().Tap(support::ClientFlow::Centre(*card));
-    ++seen.tapDiscards;
-  } else {
-    flow.host().TouchDown(at);
-    flow.host().TouchMove({at.x + 10, at.y + 60});
-    flow.host().TouchMove({at.x + 20, at.y + 200});
-    flow.host().TouchUp({at.x + 20, at.y + 200});
-    ++seen.dragDiscards;
-  }
+  support::NationalDiscardByTouch(flow, Local(), tile, seen.tapDiscards, seen.dragDiscards);
 }
 
 // Takes the win of a pass-win panel, or answers the bar: every other offer taken (the first of a choice when it opens
@@ -162,27 +133,7 @@ inline bool AnswerOffers(support::ClientFlow& flow, Seen& seen, int& answers) {
     flow.Frames(3);
     return true;
   }
-  MJ::NationalBar* bar = Local().bar();
-  if (bar == nullptr) {
-    return false;
-  }
-  std::vector<ui::CButton*> buttons = BarButtons(*bar);
-  if (buttons.size() < 2) {
-    return false;
-  }
-  const bool take = answers++ % 2 == 0;
-  flow.host().Tap(support::ClientFlow::Centre(*buttons[take ? 1 : 0]));
-  flow.Frames(2);
-  if (MJ::NationalBar* still = Local().bar(); still != nullptr && still->m_pSelectLayer) {
-    for (const auto& child : still->m_pSelectLayer->Children()) {
-      if (auto* option = dynamic_cast<ui::CButton*>(child.get())) {
-        flow.host().Tap(support::ClientFlow::Centre(*option));
-        break;
-      }
-    }
-  }
-  ++(take ? seen.claimsTaken : seen.claimsPassed);
-  return true;
+  return support::NationalAnswerBar(flow, Local(), answers, seen.claimsTaken, seen.claimsPassed);
 }
 
 }  // namespace national_2p_flow

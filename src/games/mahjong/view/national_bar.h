@@ -11,8 +11,9 @@ namespace MJ {
 class NationalBar : public BaseMJBtn {
  public:
   // Null when the bar cannot be built.
-  static engine::Ref<NationalBar> create(const std::vector<MJ_OPERATE>& offers) {
+  static engine::Ref<NationalBar> create(const std::vector<MJ_OPERATE>& offers, int style = BaseMJCard::kYellow) {
     auto bar = engine::MakeRef<NationalBar>();
+    bar->style_ = style;
     if (!bar->init(offers)) {
       return nullptr;
     }
@@ -20,8 +21,11 @@ class NationalBar : public BaseMJBtn {
   }
   int GetButtonStyle() const override { return kLight; }
   engine::Ref<BaseMJOPCard> CreateMJOPCard(int view, unsigned char tile, int code) const override {
-    return NationalMeld::create(view, tile, code);
+    return NationalMeld::create(view, tile, code, style_);
   }
+
+ private:
+  int style_ = BaseMJCard::kYellow;
 };
 
 }  // namespace MJ

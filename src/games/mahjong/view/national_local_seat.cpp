@@ -73,7 +73,7 @@ void NationalLocalSeat::ShowOffers(const NationalOffers& offers) {
   if (!AnyOffer(offers, kOperationBits)) {
     return;
   }
-  auto bar = NationalBar::create(offers);
+  auto bar = NationalBar::create(offers, look_.tileStyle);
   if (bar) {
     bar->m_fnCallback = [this](const MJ_OPERATE& choice) { OnOperBtnClicked(choice); };
   }
@@ -89,7 +89,7 @@ void NationalLocalSeat::OnNextOperate(const NationalOffers& offers) {
 }
 
 void NationalLocalSeat::OnOperBtnClicked(const MJ_OPERATE& choice) {
-  if (choice.code == MJ_OP_TING) {
+  if (choice.code == MJ_OP_TING && look_.tingMode) {
     OnTingClick();
     return;
   }
@@ -114,7 +114,7 @@ void NationalLocalSeat::ClearOperBtn() {
 void NationalLocalSeat::OnTingClick() {
   SetTingProcessing(true);
   ClearOperBtn();
-  auto bar = NationalBar::create({});
+  auto bar = NationalBar::create({}, look_.tileStyle);
   if (bar) {
     bar->m_fnCallback = [this](const MJ_OPERATE&) { OnTingCancelClick(); };
   }
@@ -282,7 +282,7 @@ bool NationalLocalSeat::touchBegan(const engine::Touch& touch) {
     table_->OnPlayerSelectCard(card);
   }
   selected_ = card;
-  drag_ = NationalTile::create(card->m_cbCard, 0, BaseMJCard::kHand);
+  drag_ = NationalTile::create(card->m_cbCard, 0, BaseMJCard::kHand, look_.tileStyle);
   if (drag_) {
     drag_->SetScale(games::S());
     drag_->SetVisible(false);

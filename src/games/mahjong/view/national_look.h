@@ -47,6 +47,8 @@ struct NationalSeatGeometry {
   // The depth of the i-th tile of a row, from the near row out: base + col - rowStep x row; 0 and 0 lay them flat.
   int depthBase;
   int depthRowStep;
+  // Above 0: tile i lies at this depth less i (the lower tiles of a side seat in front), in place of the rows.
+  int depthFromFront;
   NationalPoint discardSign;
   // From the head frame's top-left corner, unscaled.
   engine::Vec2 flowerIcon;
@@ -104,6 +106,17 @@ struct NationalTableLook {
   // The phrases of the chat dialog, by id, and the folder of their voices ("<folder>/<sex>/<id>.mp3").
   std::vector<const char*> phrases;
   const char* phraseFolder;
+  // Where the task shortcut, the voice and the chat buttons stand: this far below the window's top edge.
+  float shortcutBelowTop = 0;
+  int shortcutZ = 0;
+  float voiceBelowTop = 0;
+  float chatBelowTop = 0;
+  // The back colour of the tiles (a BaseMJCard::CardStyle).
+  int tileStyle = 0;
+  // The ready hand is declared with its own button, voice and effect, and the seat keeps it.
+  bool tingMode = false;
+  // The other seats' tiles all come face down, so any tile they lose is a back.
+  bool othersFaceDown = false;
   NationalSeatLook seat;
   std::vector<NationalSeatGeometry> views;
   std::vector<NationalBubble> bubbles;

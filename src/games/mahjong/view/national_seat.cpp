@@ -214,7 +214,7 @@ void NationalSeat::touchEnded(const engine::Touch& touch) {
 }
 
 engine::Ref<NationalTile> NationalSeat::MakeTile(std::uint8_t tile, BaseMJCard::CardType type) {
-  auto card = NationalTile::create(tile, Geometry().lookView, type);
+  auto card = NationalTile::create(tile, Geometry().lookView, type, look_.tileStyle);
   if (card) {
     card->SetScale(games::S());
     AddChild(card);
@@ -262,7 +262,7 @@ void NationalSeat::AddHuaCard(const NationalTiles& flowers) {
   const engine::Vec2 start = target + engine::Vec2{kFlowerStart, 0};
   std::vector<engine::Ref<NationalTile>> made;
   for (std::size_t i = 0; i < flowers.size() && i < kMostTiles; ++i) {
-    auto card = NationalTile::create(flowers[i], 0, BaseMJCard::kHand);
+    auto card = NationalTile::create(flowers[i], 0, BaseMJCard::kHand, look_.tileStyle);
     if (!card) {
       continue;
     }
@@ -287,6 +287,10 @@ void NationalSeat::AddHuaCard(const NationalTiles& flowers) {
 }
 
 bool NationalSeat::RemoveOneHandCard(std::uint8_t tile) {
+  // At a table that deals the others face down, their tiles are all backs.
+  if (view_ != 0 && look_.othersFaceDown) {
+    tile = kTileBack;
+  }
   auto found = std::find_if(hand_.begin(), hand_.end(),
                             [tile](const engine::Ref<NationalTile>& card) { return card->m_cbCard == tile; });
   if (found == hand_.end() && view_ != 0) {
@@ -329,7 +333,7 @@ void NationalSeat::OnPushCard(std::uint8_t tile) {
   }
   discardSign_ = AddPicture(table_, kDiscardSignPicture, GetPushCardSignPos(), games::S(), {0.5f, 0.5f}, kSignZ);
   if (discardSign_) {
-    if (auto shown = NationalTile::create(tile, 0, BaseMJCard::kHand)) {
+    if (auto shown = NationalTile::create(tile, 0, BaseMJCard::kHand, look_.tileStyle)) {
       shown->SetPosition(kSignTile);
       discardSign_->AddChild(shown);
     }
@@ -354,7 +358,8 @@ void NationalSeat::AddOperCard(const MJ_OPERATE& meld) {
     return;
   }
   // A record whose code lays no tiles makes no meld, and nothing is added for it.
-  auto made = NationalMeld::create(Geometry().lookView, static_cast<std::uint8_t>(meld.tile), meld.code);
+  auto made =
+      NationalMeld::create(Geometry().lookView, static_cast<std::uint8_t>(meld.tile), meld.code, look_.tileStyle);
   if (!made) {
     return;
   }
@@ -369,6 +374,9 @@ void NationalSeat::OnOperate(int code, std::uint8_t tile) {
     return;
   }
   if (code == MJ_OP_TING) {
+    if (!look_.tingMode) {
+      return;
+    }
     ting_ = true;
     if (view_ == 0) {
       if (table_ != nullptr) {
@@ -391,7 +399,7 @@ void NationalSeat::OnOperate(int code, std::uint8_t tile) {
       return meld->m_nCode == MJ_OP_PENG && meld->m_cbCard == tile;
     });
     if (pung != melds_.end()) {
-      if (auto kong = NationalMeld::create(Geometry().lookView, tile, code)) {
+      if (auto kong = NationalMeld::create(Geometry().lookView, tile, code, look_.tileStyle)) {
         kong->SetScale(games::S());
         AddChild(kong);
         (*pung)->RemoveFromParent(true);
@@ -399,7 +407,7 @@ void NationalSeat::OnOperate(int code, std::uint8_t tile) {
       }
     }
   } else if (melds_.size() < kMostMelds) {
-    if (auto meld = NationalMeld::create(Geometry().lookView, tile, code)) {
+    if (auto meld = NationalMeld::create(Geometry().lookView, tile, code, look_.tileStyle)) {
       meld->SetScale(games::S());
       AddChild(meld);
       melds_.push_back(meld);
@@ -524,6 +532,9 @@ engine::Vec2 NationalSeat::GetHandCardDis(bool apart) const {
 
 int NationalSeat::GetCardDepth(int i) const {
   const NationalSeatGeometry& geometry = Geometry();
+  if (geometry.depthFromFront > 0) {
+    return geometry.depthFromFront - i;
+  }
   if (geometry.depthBase == 0 && geometry.depthRowStep == 0) {
     return 0;
   }

@@ -94,11 +94,12 @@ bool NationalTable::init() {
                           [this] { AddChild(ui::CGameRulePanel::create(look_.title, look_.rules), kHelpZ); });
   }
   if (auto shortcut = ui::TaskShortcutButton::create()) {
-    shortcut->SetPosition(w.width - 90, w.height - 470);
-    AddChild(shortcut, 1);
+    shortcut->SetPosition(w.width - 90, w.height - look_.shortcutBelowTop);
+    AddChild(shortcut, look_.shortcutZ);
   }
-  CreateVoiceChatBtn({w.width - 50, w.height - 540}, look_.voiceButton, look_.voiceButtonPressed);
-  games::AddTableButton(*this, look_.chatButton, {w.width - 50, w.height - 630}, [this] { PumpChatDlg(); });
+  CreateVoiceChatBtn({w.width - 50, w.height - look_.voiceBelowTop}, look_.voiceButton, look_.voiceButtonPressed);
+  games::AddTableButton(*this, look_.chatButton, {w.width - 50, w.height - look_.chatBelowTop},
+                        [this] { PumpChatDlg(); });
   const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
   CreateMatchPanel(matchCorner, match::MatchResData{});
   CreateKMatchPanel(matchCorner, nullptr);
@@ -391,6 +392,9 @@ void NationalTable::OnDraw(const NationalDraw& draw) {
   if (target == nullptr) {
     return;
   }
+  for (int i = 0; i < std::min(draw.flowers, static_cast<int>(kMostTiles)); ++i) {
+    target->AddHuaCard();
+  }
   target->AddHandCard(static_cast<std::uint8_t>(draw.tile), false);
   ClearGuoHuPanel();
   if (draw.passWinFan < 1 || !OfferPassWin(target, draw.offers, draw.passWinFan, draw.noDouble, true)) {
@@ -629,6 +633,9 @@ void NationalTable::PlayOperSndEffect(int code, bool male) {
       word = "gang";
       break;
     case MJ_OP_TING:
+      if (!look_.tingMode) {
+        return;
+      }
       word = "ting";
       break;
     default:
@@ -672,7 +679,9 @@ void NationalTable::PlayOperEffect(int code, int view) {
       animation->Play(CPGAnimation::kGang);
       break;
     case MJ_OP_TING:
-      animation->Play(CPGAnimation::kTing);
+      if (look_.tingMode) {
+        animation->Play(CPGAnimation::kTing);
+      }
       break;
     default:
       break;

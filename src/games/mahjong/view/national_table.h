@@ -45,6 +45,7 @@ struct NationalDraw {
   NationalTings tings;
   int passWinFan = 0;
   bool noDouble = false;
+  int flowers = 0;  // laid aside before the drawn tile comes
 };
 
 struct NationalDiscard {

@@ -1,6 +1,6 @@
-// A national mahjong tile and meld (the two-player and the four-seat game): the base tile sprite with the yellow back,
-// drawn with the pictures of a look view. The two-player table draws its opponent with the four-seat table's top
-// view, so the same pictures and meld steps serve both.
+// A national mahjong tile and meld (the two-player and the four-seat game): the base tile sprite with the back colour
+// of its game (yellow unless told), drawn with the pictures of a look view. The two-player table draws its opponent
+// with the four-seat table's top view, so the same pictures and meld steps serve both.
 #pragma once
 
 #include <cstdint>
@@ -12,26 +12,42 @@ namespace MJ {
 
 class NationalTile : public BaseMJCard {
  public:
-  NationalTile(std::uint8_t tile, int view, CardType type) : BaseMJCard(tile, view, type) {}
+  NationalTile(std::uint8_t tile, int view, CardType type, int style = kYellow)
+      : BaseMJCard(tile, view, type), style_(style) {}
   // A tile drawn with the pictures of the look view; null when it cannot be built.
-  static engine::Ref<NationalTile> create(std::uint8_t tile, int lookView, CardType type) {
-    return CreateCard<NationalTile>(tile, lookView, type);
+  static engine::Ref<NationalTile> create(std::uint8_t tile, int lookView, CardType type, int style = kYellow) {
+    auto card = engine::MakeRef<NationalTile>(tile, lookView, type, style);
+    if (!card->init()) {
+      return nullptr;
+    }
+    return card;
   }
-  int GetCardStyle() const override { return kYellow; }
+  int GetCardStyle() const override { return style_; }
   // The bouncing last-discard sign: at the tile's centre for the bottom view, 18 higher for any other.
   void SetLastSign();
+
+ private:
+  int style_;
 };
 
 class NationalMeld : public BaseMJOPCard {
  public:
   // A meld laid out with the steps of the look view; null for a code that shows no meld.
-  static engine::Ref<NationalMeld> create(int lookView, std::uint8_t tile, int code) {
-    return CreateMeld<NationalMeld>(lookView, tile, code);
+  static engine::Ref<NationalMeld> create(int lookView, std::uint8_t tile, int code, int style = BaseMJCard::kYellow) {
+    auto meld = engine::MakeRef<NationalMeld>();
+    meld->style_ = style;
+    if (!meld->init(lookView, tile, code)) {
+      return nullptr;
+    }
+    return meld;
   }
   engine::Ref<BaseMJCard> CreateMJCard(std::uint8_t tile, int view, BaseMJCard::CardType type) const override {
-    return NationalTile::create(tile, view, type);
+    return NationalTile::create(tile, view, type, style_);
   }
   NationalTile* TileAt(std::size_t i) const { return static_cast<NationalTile*>(m_vCards[i].get()); }
+
+ private:
+  int style_ = BaseMJCard::kYellow;
 };
 
 }  // namespace MJ

@@ -36,6 +36,12 @@ MJ::NationalTableLook MakeLook() {
   look.voiceButtonPressed = "game/common/TableButton/Wood/Voice2.png";
   look.phrases = {kPhrases.begin(), kPhrases.end()};
   look.phraseFolder = "GameSound/Phrase/common";
+  look.shortcutBelowTop = 470;
+  look.shortcutZ = 1;
+  look.voiceBelowTop = 540;
+  look.chatBelowTop = 630;
+  look.tileStyle = MJ::BaseMJCard::kYellow;
+  look.tingMode = true;
   look.seat = {
       .headBk = "game/gb2pmj/head_bk.png",
       .banker = "game/gb2pmj/banker.png",

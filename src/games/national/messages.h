@@ -1,0 +1,284 @@
+// The records of the national mahjong service (6030) between the four-seat table and the game server, all on the
+// table path.
+#pragma once
+
+#include "wire/trivem.h"
+
+namespace plovex {
+
+// A chair number that names nobody (written as a ten-byte varint).
+inline constexpr int kGbmjNoChair = -1;
+
+// How a hand ended.
+enum GbmjEndKind : int {
+  kGbmjEndDrawn = 0,
+  kGbmjEndOnDiscard = 1,
+  kGbmjEndSelfDrawn = 2,
+};
+
+// One operation or meld.
+struct GBMJ_OPERATE final : trivem::Message {
+  trivem::VariantIntT<int> code;  // an operation code
+  trivem::VariantIntT<int> tile;  // the tile it is about; for a chow, the taken tile
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &GBMJ_OPERATE::code>,
+        trivem::Field<2, &GBMJ_OPERATE::tile>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// One ready-hand option: what discarding a tile would leave.
+struct GBMJ_TING_PARAM final : trivem::Message {
+  trivem::VariantIntT<int> discardTile;
+  trivem::StringField winningTiles;                                  // a tile byte each; empty: not ready
+  trivem::VectorT<trivem::VariantIntT<int>> fanByWinningTile;        // in the order of winningTiles
+  trivem::VectorT<trivem::VariantIntT<int>> tilesLeftByWinningTile;  // in the order of winningTiles
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &GBMJ_TING_PARAM::discardTile>,
+        trivem::Field<2, &GBMJ_TING_PARAM::winningTiles>,
+        trivem::Field<3, &GBMJ_TING_PARAM::fanByWinningTile>,
+        trivem::Field<4, &GBMJ_TING_PARAM::tilesLeftByWinningTile>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// One fan of a winning hand.
+struct GBMJ_FAN final : trivem::Message {
+  trivem::StringField name;  // text, never a format
+  trivem::VariantIntT<int> fan;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &GBMJ_FAN::name>,
+        trivem::Field<2, &GBMJ_FAN::fan>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// One chair's tiles for a returning player.
+struct MSG_GBMJ_RECONNECT_USERCARD final : trivem::Message {
+  trivem::StringField discards;  // oldest first
+  trivem::VectorT<GBMJ_OPERATE> melds;
+  trivem::StringField hand;  // another chair's only counts
+  trivem::VariantIntT<int> flowers;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_RECONNECT_USERCARD::discards>,
+        trivem::Field<2, &MSG_GBMJ_RECONNECT_USERCARD::melds>,
+        trivem::Field<3, &MSG_GBMJ_RECONNECT_USERCARD::hand>,
+        trivem::Field<4, &MSG_GBMJ_RECONNECT_USERCARD::flowers>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// A hand starts.
+struct MSG_GBMJ_GAMESTART final : trivem::OpcodeMessage<60300010> {
+  trivem::VariantIntT<int> bankerChair;
+  trivem::VariantIntT<int> wallCount;
+  trivem::StringField hand;            // the local player's
+  trivem::VariantIntT<int> roundWind;  // 0 east to 3 north
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_GAMESTART::bankerChair>,
+        trivem::Field<2, &MSG_GBMJ_GAMESTART::wallCount>,
+        trivem::Field<3, &MSG_GBMJ_GAMESTART::hand>,
+        trivem::Field<4, &MSG_GBMJ_GAMESTART::roundWind>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// A discard.
+struct MSG_GBMJ_PUSHCARD final : trivem::OpcodeMessage<60300011> {
+  trivem::VariantIntT<int> chair;
+  trivem::VariantIntT<int> tile;
+  trivem::ObjectFieldT<GBMJ_TING_PARAM> ting;  // for the local discarder; no winning tiles when not ready
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_PUSHCARD::chair>,
+        trivem::Field<2, &MSG_GBMJ_PUSHCARD::tile>,
+        trivem::Field<3, &MSG_GBMJ_PUSHCARD::ting>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// A draw.
+struct MSG_GBMJ_PICKCARD final : trivem::OpcodeMessage<60300012> {
+  trivem::VariantIntT<int> wallCount;  // after the draw
+  trivem::VariantIntT<int> chair;
+  trivem::VariantIntT<int> tile;     // 0 adds a face-down tile
+  trivem::VariantIntT<int> flowers;  // laid aside before this draw
+  trivem::VectorT<GBMJ_OPERATE> offers;
+  trivem::VectorT<GBMJ_TING_PARAM> tings;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_PICKCARD::wallCount>, trivem::Field<2, &MSG_GBMJ_PICKCARD::chair>,
+        trivem::Field<3, &MSG_GBMJ_PICKCARD::tile>,      trivem::Field<4, &MSG_GBMJ_PICKCARD::flowers>,
+        trivem::Field<5, &MSG_GBMJ_PICKCARD::offers>,    trivem::Field<6, &MSG_GBMJ_PICKCARD::tings>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// Offers to a player; a chair that is no seat names nobody.
+struct MSG_GBMJ_OPERATE final : trivem::OpcodeMessage<60300013> {
+  trivem::VariantIntT<int> chair;
+  trivem::VectorT<GBMJ_OPERATE> offers;
+  trivem::VectorT<GBMJ_TING_PARAM> tings;  // used when the offers carry the discard flag
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_OPERATE::chair>,
+        trivem::Field<2, &MSG_GBMJ_OPERATE::offers>,
+        trivem::Field<3, &MSG_GBMJ_OPERATE::tings>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// An operation was made.
+struct MSG_GBMJ_OPERATE_NOTIFY final : trivem::OpcodeMessage<60300014> {
+  trivem::VariantIntT<int> fromChair;  // whose discard was taken
+  trivem::VariantIntT<int> chair;      // who acted
+  trivem::VariantIntT<int> code;       // 0 a pass
+  trivem::VariantIntT<int> tile;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_OPERATE_NOTIFY::fromChair>,
+        trivem::Field<2, &MSG_GBMJ_OPERATE_NOTIFY::chair>,
+        trivem::Field<3, &MSG_GBMJ_OPERATE_NOTIFY::code>,
+        trivem::Field<4, &MSG_GBMJ_OPERATE_NOTIFY::tile>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// The hand ends.
+struct MSG_GBMJ_GAMEEND final : trivem::OpcodeMessage<60300015> {
+  trivem::VariantIntT<int> endKind;  // a GbmjEndKind
+  trivem::VariantIntT<int> bankerChair;
+  trivem::VariantIntT<int> winnerChair;     // -1 after a drawn game
+  trivem::VariantIntT<int> discarderChair;  // on a discard win
+  trivem::VectorT<GBMJ_OPERATE> winnerMelds;
+  trivem::StringField winnerHand;  // without the winning tile
+  trivem::VariantIntT<int> winningTile;
+  trivem::VectorT<trivem::VariantIntT<int>> goldByChair;   // won (positive) or lost
+  trivem::VectorT<trivem::VariantIntT<int>> scoreByChair;  // won (positive) or lost
+  trivem::VectorT<GBMJ_FAN> fans;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_GAMEEND::endKind>,      trivem::Field<2, &MSG_GBMJ_GAMEEND::bankerChair>,
+        trivem::Field<3, &MSG_GBMJ_GAMEEND::winnerChair>,  trivem::Field<4, &MSG_GBMJ_GAMEEND::discarderChair>,
+        trivem::Field<5, &MSG_GBMJ_GAMEEND::winnerMelds>,  trivem::Field<6, &MSG_GBMJ_GAMEEND::winnerHand>,
+        trivem::Field<7, &MSG_GBMJ_GAMEEND::winningTile>,  trivem::Field<8, &MSG_GBMJ_GAMEEND::goldByChair>,
+        trivem::Field<9, &MSG_GBMJ_GAMEEND::scoreByChair>, trivem::Field<10, &MSG_GBMJ_GAMEEND::fans>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// The state of a running hand for a returning player.
+struct MSG_GBMJ_RECONNECT final : trivem::OpcodeMessage<60300016> {
+  trivem::VariantIntT<int> bankerChair;  // -1 none yet
+  trivem::VariantIntT<int> roundWind;
+  trivem::VariantIntT<int> wallCount;
+  trivem::VectorT<trivem::VariantIntT<bool>> autoPlayByChair;
+  trivem::VectorT<MSG_GBMJ_RECONNECT_USERCARD> cardsByChair;
+  trivem::VariantIntT<int> turnChair;
+  trivem::VariantIntT<bool> mustDiscard;  // the own-draw turn; false: a response to a discard
+  trivem::VectorT<GBMJ_OPERATE> offers;
+  trivem::VectorT<GBMJ_TING_PARAM> tings;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_RECONNECT::bankerChair>,  trivem::Field<2, &MSG_GBMJ_RECONNECT::roundWind>,
+        trivem::Field<3, &MSG_GBMJ_RECONNECT::wallCount>,    trivem::Field<4, &MSG_GBMJ_RECONNECT::autoPlayByChair>,
+        trivem::Field<5, &MSG_GBMJ_RECONNECT::cardsByChair>, trivem::Field<6, &MSG_GBMJ_RECONNECT::turnChair>,
+        trivem::Field<7, &MSG_GBMJ_RECONNECT::mustDiscard>,  trivem::Field<8, &MSG_GBMJ_RECONNECT::offers>,
+        trivem::Field<9, &MSG_GBMJ_RECONNECT::tings>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// Automatic play switched.
+struct MSG_GBMJ_AUTO final : trivem::OpcodeMessage<60300017> {
+  trivem::VariantIntT<int> chair;
+  trivem::VariantIntT<bool> on;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_AUTO::chair>,
+        trivem::Field<2, &MSG_GBMJ_AUTO::on>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// Flowers replaced.
+struct MSG_GBMJ_BUHUA final : trivem::OpcodeMessage<60300018> {
+  trivem::VariantIntT<int> chair;
+  trivem::StringField hand;  // after the replacement; read for the local player only
+  trivem::VariantIntT<int> flowers;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_BUHUA::chair>,
+        trivem::Field<2, &MSG_GBMJ_BUHUA::hand>,
+        trivem::Field<3, &MSG_GBMJ_BUHUA::flowers>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// A discard.
+struct MSG_GBMJ_PUSHCARD_REQUEST final : trivem::OpcodeMessage<60300050> {
+  trivem::VariantIntT<int> tile;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_PUSHCARD_REQUEST::tile>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// The chosen offer; code 0 passes, 128 takes a win.
+struct MSG_GBMJ_OPERATE_REQUEST final : trivem::OpcodeMessage<60300051> {
+  trivem::VariantIntT<int> code;
+  trivem::VariantIntT<int> tile;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_OPERATE_REQUEST::code>,
+        trivem::Field<2, &MSG_GBMJ_OPERATE_REQUEST::tile>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// Automatic play; the client only ever asks to leave it.
+struct MSG_GBMJ_AUTO_REQUEST final : trivem::OpcodeMessage<60300052> {
+  trivem::VariantIntT<bool> on;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_AUTO_REQUEST::on>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+// Declared by the service and never sent: a win goes as the operation request with code 128.
+struct MSG_GBMJ_HU_REQUEST final : trivem::OpcodeMessage<60300053> {
+  trivem::VariantIntT<int> code;
+  trivem::VariantIntT<int> tile;
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &MSG_GBMJ_HU_REQUEST::code>,
+        trivem::Field<2, &MSG_GBMJ_HU_REQUEST::tile>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
+}  // namespace plovex

@@ -1,0 +1,52 @@
+// The national mahjong table (game 6030, four seats): the national table over the game's records, with the round
+// and seat winds, the drawn game announced on the table and its four-player result panel.
+#pragma once
+
+#include "games/mahjong/view/cpg_animation.h"
+#include "games/mahjong/view/national_table.h"
+#include "games/national/messages.h"
+#include "games/national/view/table_background.h"
+
+namespace GBMJ {
+
+class GameEndPanel;
+
+class GameTable : public MJ::NationalTable {
+ public:
+  static constexpr plovex::PID kGameId = plovex::kPidNationalMahjong;
+  static constexpr int kChairs = 4;
+
+  static engine::Ref<GameTable> create();
+  GameTable();
+
+  bool init() override;
+  void OnResetGame() override;
+
+  // The notices of the game server.
+  void OnGameStartMsg(plovex::MSG_GBMJ_GAMESTART& msg);
+  void OnBuHuaMsg(plovex::MSG_GBMJ_BUHUA& msg);
+  void OnPushCardMsg(plovex::MSG_GBMJ_PUSHCARD& msg);
+  void OnPickCardMsg(plovex::MSG_GBMJ_PICKCARD& msg);
+  void OnOperateMsg(plovex::MSG_GBMJ_OPERATE& msg);
+  void OnOperateNotifyMsg(plovex::MSG_GBMJ_OPERATE_NOTIFY& msg);
+  void OnGameEndMsg(plovex::MSG_GBMJ_GAMEEND& msg);
+  void OnReconnectMsg(plovex::MSG_GBMJ_RECONNECT& msg);
+  void OnAutoMsg(plovex::MSG_GBMJ_AUTO& msg) { OnAuto(msg.chair.value(), msg.on.value()); }
+
+  // What tests read.
+  TableBackground* background() const { return static_cast<TableBackground*>(background_.get()); }
+  GameEndPanel* endPanel() const;
+  MJ::CPGAnimation* tableAnimation() const { return animation_.get(); }
+
+ protected:
+  engine::Ref<MJ::NationalBackground> MakeBackground() override { return TableBackground::create(); }
+  engine::Ref<MJ::NationalLocalSeat> MakeLocalSeat() override;
+  engine::Ref<MJ::BaseMJHuPanel> MakeHuPanel(const MJ::NationalTing& ting, bool modal) override;
+
+ private:
+  void PlaceWinds(int bankerChair, int roundWind);
+
+  engine::Ref<MJ::CPGAnimation> animation_;
+};
+
+}  // namespace GBMJ

@@ -1,0 +1,167 @@
+#include "games/national/view/look.h"
+
+#include "games/mahjong/view/cpg_animation.h"
+#include "games/mahjong/view/national_phrases.h"
+#include "games/national/view/mj_card.h"
+#include "games/national/view/texts.h"
+
+namespace GBMJ {
+
+namespace {
+
+using MJ::NationalMeasure;
+
+// Window fractions with their scaled, width-scaled and unscaled parts.
+constexpr NationalMeasure Scaled(float window, float s) {
+  return {window, s, 0, 0};
+}
+constexpr NationalMeasure Wide(float window, float sw) {
+  return {window, 0, sw, 0};
+}
+constexpr NationalMeasure Fixed(float window, float fixed) {
+  return {window, 0, 0, fixed};
+}
+
+MJ::NationalSeatGeometry Local() {
+  MJ::NationalSeatGeometry g{};
+  g.lookView = 0;
+  g.headBk = {Scaled(0, 53), Scaled(0, 211)};
+  g.ready = {Scaled(0.5f, 0), Scaled(0.5f, -100)};
+  g.hand = {Scaled(0.5f, -473), Scaled(0, 56)};
+  g.meldStep = {{215, 0}, {0, 0}};
+  g.handStep = {{70, 0}, {0, 0}};
+  g.gapStep = {{70, 0}, {10, 0}};
+  g.discard = {Scaled(0.5f, -167), Scaled(0, 177)};
+  g.discardPerRow = {0, 45};
+  g.discardPerRowCol = {37, 0};
+  g.depthBase = 30;
+  g.depthRowStep = 10;
+  g.discardSign = {Scaled(0.5f, 0), Scaled(0, 200)};
+  g.flowerIcon = {116, -123};
+  g.flowerTimes = {149, -130};
+  g.tingAnchor = {0.5f, 0};
+  g.tingIcon = {Scaled(0.5f, 0), Scaled(0, 110)};
+  g.operation = {Scaled(0.5f, 0), Scaled(0, 230)};
+  return g;
+}
+
+MJ::NationalSeatGeometry Right() {
+  MJ::NationalSeatGeometry g{};
+  g.lookView = 1;
+  g.headBk = {Scaled(1, -53), Scaled(0.5f, 115)};
+  g.ready = {Scaled(1, -250), Scaled(1, -250)};
+  g.hand = {Wide(1, -149), Scaled(0.5f, -129)};
+  g.meldStep = {{0, 95}, {0, 0}};
+  g.handStep = {{0, 28}, {0, 0}};
+  g.gapStep = {{0, 38}, {0, 0}};
+  g.discard = {Wide(1, -275), Scaled(0.5f, -112)};
+  g.discardPerRow = {-48, 0};
+  g.discardPerRowCol = {0, 31};
+  // The lower tiles of the right-hand seat are in front.
+  g.depthFromFront = 100;
+  g.discardSign = {Scaled(1, -250), Scaled(0.5f, 100)};
+  g.flowerIcon = {-19, 66};
+  g.flowerTimes = {14, 59};
+  g.operation = {Wide(1, -200), Scaled(0.5f, 50)};
+  return g;
+}
+
+MJ::NationalSeatGeometry Opposite() {
+  MJ::NationalSeatGeometry g{};
+  g.lookView = 2;
+  g.headBk = {Fixed(0.5f, 287), Fixed(1, -90)};
+  g.ready = {Scaled(0.5f, 0), Scaled(1, -150)};
+  g.hand = {Scaled(0.5f, 170), Scaled(1, -42)};
+  g.meldStep = {{-113, 0}, {0, 0}};
+  g.handStep = {{-37, 0}, {0, 0}};
+  g.gapStep = {{-42, 0}, {0, 0}};
+  g.discard = {Scaled(0.5f, 165), Scaled(1, -126)};
+  g.discardPerRow = {0, -45};
+  g.discardPerRowCol = {-37, 0};
+  g.discardSign = {Scaled(0.5f, 0), Scaled(1, -130)};
+  g.flowerIcon = {-34, -26};
+  g.flowerTimes = {-32, -54};
+  g.operation = {Scaled(0.5f, 0), Scaled(1, -150)};
+  return g;
+}
+
+MJ::NationalSeatGeometry Left() {
+  MJ::NationalSeatGeometry g{};
+  g.lookView = 3;
+  g.headBk = {Scaled(0, 53), Scaled(0.5f, 115)};
+  g.ready = {Scaled(0, 250), Scaled(1, -250)};
+  g.hand = {Wide(0, 173), Scaled(0.5f, 283)};
+  g.meldStep = {{0, -95}, {0, 0}};
+  g.handStep = {{0, -28}, {0, 0}};
+  g.gapStep = {{0, -38}, {0, 0}};
+  g.discard = {Wide(0, 274), Scaled(0.5f, 167)};
+  g.discardPerRow = {48, 0};
+  g.discardPerRowCol = {0, -31};
+  g.discardSign = {Scaled(0, 250), Scaled(0.5f, 100)};
+  g.flowerIcon = {71, 83};
+  g.flowerTimes = {104, 76};
+  g.operation = {Wide(0, 200), Scaled(0.5f, 50)};
+  return g;
+}
+
+MJ::NationalTableLook MakeLook() {
+  MJ::NationalTableLook look;
+  look.gameId = plovex::kPidNationalMahjong;
+  look.chairs = 4;
+  look.title = kGameTitle;
+  look.rules = kRulesText;
+  look.shareText = MJ::kNationalShareText;
+  look.music = "GameSound/Mahjong/bkMusic.mp3";
+  look.dealSound = "GameSound/Mahjong/effect/sendCard.mp3";
+  look.voiceFolder = "GameSound/Mahjong";
+  look.armatureFiles = {MJ::CPGAnimation::kFile};
+  look.backButton = "game/common/TableButton/Wood/Back.png";
+  look.helpButton = "game/common/TableButton/Wood/Help.png";
+  look.chatButton = "game/common/TableButton/Wood/Chat.png";
+  look.voiceButton = "game/common/TableButton/Wood/Voice1.png";
+  look.voiceButtonPressed = "game/common/TableButton/Wood/Voice2.png";
+  look.phrases = {MJ::kNationalPhrases.begin(), MJ::kNationalPhrases.end()};
+  look.phraseFolder = "GameSound/Phrase/common";
+  look.shortcutBelowTop = 420;
+  look.shortcutZ = 0;
+  look.voiceBelowTop = 490;
+  look.chatBelowTop = 580;
+  look.tileStyle = kCardStyle;
+  look.tingMode = false;
+  look.othersFaceDown = true;
+  look.seat = {
+      .headBk = "game/gbmj/head_bk.png",
+      .banker = "game/gbmj/banker.png",
+      .ready = "common/head_ok.png",
+      .flowerIcon = "game/gbmj/HuaIcon.png",
+      .flowerTimes = "game/gbmj/HuaX.png",
+      .flowerDigits = "game/gbmj/HuaNumber.png",
+      .flowerDigitWidth = 14,
+      .flowerDigitHeight = 18,
+      .autoCover = "game/gbmj/operBtn/autoBg.png",
+      .autoButton = "game/gbmj/operBtn/auto.png",
+      .doublingArmature = nullptr,
+      .doublingMovement = nullptr,
+  };
+  look.views = {Local(), Right(), Opposite(), Left()};
+  const MJ::NationalPoint right{Scaled(1, -105), Scaled(0.5f, 150)};
+  const MJ::NationalPoint left{Scaled(0, 105), Scaled(0.5f, 150)};
+  const MJ::NationalPoint bottom{Scaled(0, 105), Scaled(0, 180)};
+  const MJ::NationalPoint top{Wide(1, -275), Scaled(1, -60)};
+  look.bubbles = {
+      {bottom, {0, 0.5f}, 0, bottom, {0, 0.5f}, 0},
+      {right, {1, 0.5f}, 3, right, {1, 0.5f}, 1},
+      {top, {1, 0.5f}, 3, top, {1, 0.5f}, 1},
+      {left, {0, 0.5f}, 0, left, {0, 0.5f}, 0},
+  };
+  return look;
+}
+
+}  // namespace
+
+const MJ::NationalTableLook& TableLook() {
+  static const MJ::NationalTableLook look = MakeLook();
+  return look;
+}
+
+}  // namespace GBMJ

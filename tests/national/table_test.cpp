@@ -1,0 +1,298 @@
+// The national table against the game's notices: the winds, the deal over four seats, flowers, the result panel and
+// the mends of a reset, an empty seat and a record that leaves entries out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/game_module.h"
+#include "games/common/screen.h"
+#include "games/mahjong/rules/mj_operate.h"
+#include "games/national/rules/result_text.h"
+#include "table_fixture.h"
+
+namespace GBMJ {
+namespace {
+
+using testing::Bytes;
+using testing::kHand13;
+using testing::Op;
+
+class NationalTableTest : public ::testing::Test, public testing::TableFixture {};
+
+engine::Vec2 Centre() {
+  const engine::Size w = games::Win();
+  return {w.width / 2, w.height / 2 + 50};
+}
+
+// Where each view's wind place lies from the centre: below, right, above, left.
+constexpr engine::Vec2 kPlaces[4] = {{0, -56}, {56, 0}, {0, 56}, {-56, 0}};
+
+TEST(NationalWindsTest, EveryBankerAndLocalChairPutTheFirstWindAtTheBanker) {
+  for (int local = 0; local < 4; ++local) {
+    testing::TableFixture table({1024, 768}, false, local);
+    for (int banker = 0; banker < 4; ++banker) {
+      table.Start(kHand13, banker, banker);
+      const int bankerView = table.table_->CalcViewId(banker);
+      for (int wind = 0; wind < 4; ++wind) {
+        engine::Sprite* picture = table.table_->background()->seatWind(wind);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->IsVisible());
+        const engine::Vec2 expected = Centre() + kPlaces[(bankerView + wind) % 4];
+        EXPECT_EQ(picture->Position().x, expected.x) << local << banker << wind;
+        EXPECT_EQ(picture->Position().y, expected.y) << local << banker << wind;
+      }
+      EXPECT_TRUE(table.Seat(bankerView).bankerMark() != nullptr);
+    }
+  }
+}
+
+TEST_F(NationalTableTest, WindsHideWhenTheTableIsChangedAndTheRoundWindIsOne) {
+  for (int wind = 0; wind < 4; ++wind) {
+    EXPECT_FALSE(table_->background()->seatWind(wind)->IsVisible());
+  }
+  Start(kHand13, 1, 3);
+  table_->background()->ShowQuanFeng(3);
+  const auto rounds =
+      std::count_if(table_->background()->board()->Children().begin(), table_->background()->board()->Children().end(),
+                    [](const auto& child) { return child->PictureName() == "game/gbmj/Feng4.png"; });
+  EXPECT_EQ(rounds, 1);
+  plovex::MSG_GBMJ_GAMEEND end;
+  end.endKind = plovex::kGbmjEndDrawn;
+  end.winnerChair = -1;
+  table_->OnGameEndMsg(end);
+  ASSERT_NE(table_->endPanel(), nullptr);
+  table_->endPanel()->OnChangeTableClick();
+  EXPECT_EQ(table_->endPanel(), nullptr);
+  EXPECT_EQ(table_->background()->roundWind(), nullptr);
+  for (int wind = 0; wind < 4; ++wind) {
+    EXPECT_FALSE(table_->background()->seatWind(wind)->IsVisible());
+  }
+}
+
+TEST_F(NationalTableTest, ReconnectWithoutBankerShowsTheRoundWindAndCountsMissingChairsEmpty) {
+  plovex::MSG_GBMJ_RECONNECT msg;
+  msg.bankerChair = -1;
+  msg.roundWind = 2;
+  msg.wallCount = 50;
+  plovex::MSG_GBMJ_RECONNECT_USERCARD cards;
+  cards.hand = Bytes({0, 0, 0});
+  cards.flowers = 2;
+  msg.cardsByChair.push_back(cards);  // chair 0 only
+  msg.autoPlayByChair.push_back(trivem::VariantIntT<bool>(false));
+  msg.autoPlayByChair.push_back(trivem::VariantIntT<bool>(true));  // the local chair 1, with no tiles listed
+  msg.turnChair = 9;
+  table_->OnReconnectMsg(msg);
+  ASSERT_NE(table_->background()->roundWind(), nullptr);
+  for (int wind = 0; wind < 4; ++wind) {
+    EXPECT_FALSE(table_->background()->seatWind(wind)->IsVisible());
+  }
+  EXPECT_EQ(Seat(3).handCards().size(), 3u);
+  EXPECT_EQ(Seat(3).flowerCount(), 2);
+  EXPECT_NE(Local().autoCover(), nullptr);
+}
+
+TEST_F(NationalTableTest, DealsFourViewsAndCountsFlowersBeforeTheDrawnTile) {
+  Start(Bytes({0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x41, 0x41, 0x45, 0x46}), localChair_);
+  host_.StepSeconds(3);
+  EXPECT_EQ(Local().handCards().size(), 14u);
+  for (int view = 1; view < 4; ++view) {
+    EXPECT_EQ(Seat(view).handCards().size(), 13u);
+  }
+  Draw(2, 0, {}, 2);
+  EXPECT_EQ(Seat(2).flowerCount(), 2);
+  EXPECT_EQ(Seat(2).handCards().size(), 14u);
+  // Another seat's discard takes one of its face-down tiles.
+  Discard(2, 0x31);
+  EXPECT_EQ(Seat(2).handCards().size(), 13u);
+  EXPECT_EQ(Seat(2).pushCards().size(), 1u);
+}
+
+TEST_F(NationalTableTest, ReadyAndXiaoNoticesChangeNoTilesAndPlayNoTingVoice) {
+  StartAndDeal(kHand13, localChair_);
+  for (const int code : {MJ::MJ_OP_TING, MJ::MJ_OP_XIAO, MJ::MJ_OP_PASS}) {
+    sounds_->played.clear();
+    Notify(Chair(2), localChair_, code, 0x11);
+    EXPECT_EQ(HandOf(Local()).size(), 13u);
+    EXPECT_TRUE(Local().operCards().empty());
+    EXPECT_FALSE(Local().ting());
+    EXPECT_TRUE(sounds_->played.empty()) << code;
+  }
+  // A ready choice goes to the server like any other.
+  Local().OnOperBtnClicked({MJ::MJ_OP_TING, 0});
+  ASSERT_FALSE(sent_.empty());
+  EXPECT_EQ(sent_.back(), plovex::MSG_GBMJ_OPERATE_REQUEST::kOpcode);
+}
+
+TEST_F(NationalTableTest, AResetDuringTheClosingStepsLeavesTheWallHidden) {
+  Start(kHand13, localChair_);
+  host_.StepSeconds(1.6f);  // the deal's five ticks are over; the closing steps remain
+  table_->OnEventResetGame();
+  host_.StepSeconds(2);
+  EXPECT_EQ(table_->background()->board()->m_pRemainLabel, nullptr);
+  for (int view = 0; view < 4; ++view) {
+    EXPECT_TRUE(Seat(view).handCards().empty());
+    EXPECT_FALSE(Seat(view).IsUserExist());
+  }
+}
+
+TEST_F(NationalTableTest, LeavingTakesTheReadyMarkAndAnEmptySeatResets) {
+  Seat(2).SetIsReady(true);
+  table_->OnEventUserLeave(2, 0);
+  EXPECT_EQ(Seat(2).readyMark(), nullptr);
+  Seat(2).Reset();
+  EXPECT_EQ(Seat(2).flowerLabel(), nullptr);
+  EXPECT_EQ(table_->GetPlayerByChairId(-1), nullptr);
+}
+
+plovex::MSG_GBMJ_GAMEEND Win(int kind, int winner, int discarder, int banker) {
+  plovex::MSG_GBMJ_GAMEEND end;
+  end.endKind = kind;
+  end.bankerChair = banker;
+  end.winnerChair = winner;
+  end.discarderChair = discarder;
+  end.winnerMelds.push_back(Op(MJ::MJ_OP_PENG, 0x41));
+  end.winnerMelds.push_back(Op(0x4000, 0x11));  // a code that lays no tiles
+  end.winnerHand = Bytes({0x19, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x45});
+  end.winningTile = 0x45;
+  for (const int gold : {-300, 900, 0}) {  // chair 3 left out
+    end.goldByChair.push_back(trivem::VariantIntT<int>(gold));
+  }
+  for (const int score : {-3, 9, 0, -6}) {
+    end.scoreByChair.push_back(trivem::VariantIntT<int>(score));
+  }
+  for (const char* name : {"清龙", "箭刻", "门前清", "自摸", "花牌"}) {
+    plovex::GBMJ_FAN fan;
+    fan.name = name;
+    fan.fan = 2;
+    end.fans.push_back(fan);
+  }
+  return end;
+}
+
+std::vector<std::string> Texts(engine::Node* node) {
+  std::vector<std::string> texts;
+  for (const auto& child : node->Children()) {
+    if (!child->Text().empty()) {
+      texts.emplace_back(child->Text());
+    }
+  }
+  return texts;
+}
+
+std::vector<std::string> Pictures(engine::Node* node) {
+  std::vector<std::string> names;
+  for (const auto& child : node->Children()) {
+    names.emplace_back(child->PictureName());
+  }
+  return names;
+}
+
+bool Has(const std::vector<std::string>& list, const std::string& item) {
+  return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+TEST_F(NationalTableTest, ResultPanelsOfEachOutcome) {
+  struct Case {
+    int kind;
+    int winner;
+    const char* title;
+    std::vector<const char*> marks;
+    std::vector<const char*> absent;
+  };
+  const std::vector<Case> cases = {
+      {plovex::kGbmjEndOnDiscard,
+       1,
+       "game/common/mahjong/GameEnd/TitleWin.png",
+       {"game/gbmj/result/HuMark.png", "game/gbmj/result/FangHuMark.png", "game/gbmj/result/ZhuangMark.png"},
+       {"game/gbmj/result/ZiMoMark.png"}},
+      {plovex::kGbmjEndSelfDrawn,
+       2,
+       "game/common/mahjong/GameEnd/TitleLose.png",
+       {"game/gbmj/result/ZiMoMark.png", "game/gbmj/result/ZhuangMark.png"},
+       {"game/gbmj/result/HuMark.png", "game/gbmj/result/FangHuMark.png"}},
+      {plovex::kGbmjEndDrawn,
+       -1,
+       "game/common/mahjong/GameEnd/TitleHuang.png",
+       {"game/gbmj/result/ZhuangMark.png"},
+       {"game/gbmj/result/HuMark.png", "game/gbmj/result/ZiMoMark.png"}},
+  };
+  for (const Case& c : cases) {
+    StartAndDeal(kHand13, 0);
+    sounds_->played.clear();
+    auto end = Win(c.kind, c.winner, 3, 0);
+    table_->OnGameEndMsg(end);
+    GameEndPanel* panel = table_->endPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->IsVisible());
+    host_.StepSeconds(2.1f);
+    EXPECT_TRUE(panel->IsVisible());
+    ASSERT_NE(panel->title(), nullptr);
+    EXPECT_EQ(panel->title()->PictureName(), c.title);
+    EXPECT_EQ(panel->title()->Position().x, c.kind != 0 && c.winner != localChair_ ? 231 : 6);
+    const auto marks = Pictures(panel->scoreSheet());
+    for (const char* mark : c.marks) {
+      EXPECT_TRUE(Has(marks, mark)) << c.kind << mark;
+    }
+    for (const char* mark : c.absent) {
+      EXPECT_FALSE(Has(marks, mark)) << c.kind << mark;
+    }
+    const auto texts = Texts(panel->scoreSheet());
+    for (const char* figure : {"-3", "+9", "0", "-6", "-300", "+900"}) {
+      EXPECT_TRUE(Has(texts, figure)) << figure;
+    }
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "0"), 3);  // chair 2's score and gold, and chair 3's missing gold
+    const float sheetTop = panel->background()->ContentSize().height - panel->scoreSheet()->Position().y;
+    EXPECT_EQ(sheetTop, c.kind == 0 ? 230 : 330);
+    if (c.kind == 0) {
+      EXPECT_EQ(panel->cardSheet(), nullptr);
+      EXPECT_TRUE(table_->tableAnimation() != nullptr);
+    } else {
+      ASSERT_NE(panel->cardSheet(), nullptr);
+      // The pung alone makes a meld; ten hand tiles and the winning tile follow.
+      EXPECT_EQ(panel->cardSheet()->Children().size(), 1u + 10u + 1u + 1u);
+      ASSERT_NE(panel->fanLabel(), nullptr);
+      EXPECT_EQ(panel->fanLabel()->Text(), "清龙2番   箭刻2番   门前清2番   自摸2番   \n花牌2番   ");
+      EXPECT_EQ(panel->avatar()->PictureName(), c.winner == localChair_ ? "game/common/mahjong/GameEnd/Avatar.png"
+                                                                        : "game/common/mahjong/GameEnd/AvatarWeep.png");
+    }
+    panel->OnContinueClick();
+    EXPECT_EQ(table_->endPanel(), nullptr);
+  }
+}
+
+TEST_F(NationalTableTest, PanelShownLaterIsNoneAfterAReset) {
+  auto end = Win(plovex::kGbmjEndSelfDrawn, 5, -1, 7);  // chairs no row names: no marks
+  table_->OnGameEndMsg(end);
+  ASSERT_NE(table_->endPanel(), nullptr);
+  EXPECT_TRUE(Has(Texts(table_->endPanel()->scoreSheet()), "茶客"));
+  table_->OnResetGame();
+  host_.StepSeconds(3);
+  EXPECT_EQ(table_->endPanel(), nullptr);
+}
+
+TEST_F(NationalTableTest, AWinnerNobodySitsAsCriesInTheMaleVoice) {
+  testing::TableFixture empty({1024, 768}, false, 1, {3});
+  empty.sounds_->played.clear();
+  auto end = Win(plovex::kGbmjEndOnDiscard, 3, 0, 0);
+  empty.table_->OnGameEndMsg(end);
+  EXPECT_TRUE(Has(empty.sounds_->played, "GameSound/Mahjong/male/hu.mp3"));
+  EXPECT_TRUE(Has(Texts(empty.table_->endPanel()->scoreSheet()), "(玩家名称)"));
+}
+
+TEST(NationalModuleTest, MakesTablesForItsGameOnly) {
+  IGameModule* module = IGameModule_getModuleGuoBiao();
+  EXPECT_EQ(module->CreateTable(plovex::kPidTwoPlayerMahjong), nullptr);
+  EXPECT_EQ(module->CreateTable(plovex::kPidChangshaMahjong), nullptr);
+}
+
+TEST(NationalRulesTest, FiguresAndWindPlaces) {
+  EXPECT_EQ(SignedFigure(0), "0");
+  EXPECT_EQ(SignedFigure(12), "+12");
+  EXPECT_EQ(SignedFigure(-12), "-12");
+  EXPECT_EQ(FanText({}), "");
+  EXPECT_EQ(WindPlace(1, 3), 0);
+  EXPECT_EQ(WindPlace(3, 2), 1);
+}
+
+}  // namespace
+}  // namespace GBMJ

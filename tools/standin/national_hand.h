@@ -1,0 +1,28 @@
+// The hand arithmetic of the national games at the stand-in, over the full set: the three numbered suits, the seven
+// honours (which make no chows) and the eight flowers (which are laid aside and never play).
+#pragma once
+
+#include <cstdint>
+
+#include "standin/mahjong_hand.h"
+
+namespace standin::national {
+
+inline constexpr int kHonours = 4;
+inline constexpr int kFlowerSuit = 5;
+inline constexpr int kHonourKinds = 7;
+inline constexpr int kFlowerKinds = 8;
+
+bool IsFlower(std::uint8_t tile);
+// A numbered tile or an honour.
+bool Plays(std::uint8_t tile);
+// Every kind that plays, in order.
+mahjong::Tiles Kinds();
+// Four of every kind that plays and one of each flower: 144 tiles.
+mahjong::Tiles FullWall();
+// Whether the 3n + 2 concealed tiles split into sets and a pair; pungsOnly forbids chows.
+bool SetsAndPair(const mahjong::Tiles& concealed, bool pungsOnly);
+// Fourteen concealed tiles in seven pairs.
+bool SevenPairs(const mahjong::Tiles& concealed);
+
+}  // namespace standin::national
