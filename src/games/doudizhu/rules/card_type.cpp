@@ -9,11 +9,11 @@ namespace DDZ {
 
 namespace {
 
-using Shedding::Consecutive;
+using shedding::Consecutive;
 
 // A plane carries wings: its triples must run without a gap and without twos, and the two jokers never fly as a wing
 // pair, since together they are the rocket.
-bool IsPlaneWithWings(const Shedding::CountLists& lists, std::uint8_t& key) {
+bool IsPlaneWithWings(const shedding::CountLists& lists, std::uint8_t& key) {
   key = static_cast<std::uint8_t>(lists.threes.front());
   if (!Consecutive(lists.threes) || lists.threes.front() > kValueAce) {
     return false;
@@ -97,7 +97,7 @@ LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
     }
   }
 
-  const Shedding::CountLists lists = Shedding::SplitByCount(Shedding::ReadCounts(structure, &CardDef::value));
+  const shedding::CountLists lists = shedding::SplitByCount(shedding::ReadCounts(structure, &CardDef::value));
   switch (n) {
     case 0:
     case 2:

@@ -24,7 +24,7 @@ CardStruct Without(const CardStruct& structure, const std::vector<int>& values) 
 // The lowest k values held at least `minCount` times, by count first, then by value; `out` holds just them.
 bool PickWings(int k, const CardStruct& structure, int minCount, std::vector<int>& out) {
   std::vector<int> wings;
-  if (!Shedding::PickLowest(k, Shedding::ReadCounts(structure, &CardDef::value), minCount, Shedding::kAnyCount,
+  if (!shedding::PickLowest(k, shedding::ReadCounts(structure, &CardDef::value), minCount, shedding::kAnyCount,
                             wings)) {
     return false;
   }
@@ -34,7 +34,7 @@ bool PickWings(int k, const CardStruct& structure, int minCount, std::vector<int
 
 // Runs of `length` consecutive values, at most an ace and above `low`, that the hand holds `width` times.
 std::vector<std::vector<int>> Runs(const CardStruct& hand, int width, int length, int low) {
-  return Shedding::RunWindows(Shedding::ReadCounts(hand, &CardDef::value), width, Shedding::kAnyCount, length, low,
+  return shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::value), width, shedding::kAnyCount, length, low,
                               kValueAce);
 }
 

@@ -9,7 +9,7 @@ namespace PaoDeKuai {
 
 namespace {
 
-using Shedding::Consecutive;
+using shedding::Consecutive;
 
 // Every rank held `width` times, one apart, none above the ace: the runs of step 7.
 bool IsRun(const CardStruct& structure, int n, int& width) {
@@ -91,7 +91,7 @@ HUNANRUN_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key, 
         break;
     }
   }
-  const Shedding::CountLists lists = Shedding::SplitByCount(Shedding::ReadCounts(structure, &CardDef::rank));
+  const shedding::CountLists lists = shedding::SplitByCount(shedding::ReadCounts(structure, &CardDef::rank));
   const auto wingCards = static_cast<int>(lists.singles.size() + 2 * lists.pairs.size());
   switch (n) {
     case 2:

@@ -26,17 +26,17 @@ CardStruct Without(const CardStruct& structure, const std::vector<int>& ranks) {
 
 // Runs of `length` ranks one apart, at most an ace and above `low`, each held `width` to four times.
 std::vector<std::vector<int>> Runs(const CardStruct& hand, int width, int length, int low) {
-  return Shedding::RunWindows(Shedding::ReadCounts(hand, &CardDef::rank), width, 4, length, low, kRankAce);
+  return shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::rank), width, 4, length, low, kRankAce);
 }
 
 }  // namespace
 
 bool CTipHelp::GetSmallOne(int n, const CardStruct& structure, std::vector<int>& out) {
-  return Shedding::PickLowest(n, Shedding::ReadCounts(structure, &CardDef::rank), 1, 4, out);
+  return shedding::PickLowest(n, shedding::ReadCounts(structure, &CardDef::rank), 1, 4, out);
 }
 
 bool CTipHelp::GetSmallPair(int n, const CardStruct& structure, std::vector<int>& out) {
-  return Shedding::PickLowest(n, Shedding::ReadCounts(structure, &CardDef::rank), 2, 4, out);
+  return shedding::PickLowest(n, shedding::ReadCounts(structure, &CardDef::rank), 2, 4, out);
 }
 
 void CTipHelp::AppendRanks(const std::vector<int>& ranks, int n, Cards& out) const {

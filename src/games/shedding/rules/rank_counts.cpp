@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace Shedding {
+namespace shedding {
 
 CountLists SplitByCount(const RankCounts& counts) {
   CountLists lists;
@@ -78,4 +78,4 @@ bool PickLowest(int n, const RankCounts& counts, int minCount, int maxCount, std
   return true;
 }
 
-}  // namespace Shedding
+}  // namespace shedding

@@ -5,7 +5,7 @@
 #include <limits>
 #include <vector>
 
-namespace Shedding {
+namespace shedding {
 
 // One distinct rank of a set and how many cards of it the set holds.
 struct RankCount {
@@ -53,4 +53,4 @@ std::vector<std::vector<int>> RunWindows(const RankCounts& counts, int minCount,
 // rank first; false, with `out` untouched, when the set has fewer than `n` distinct ranks or fewer such ranks.
 bool PickLowest(int n, const RankCounts& counts, int minCount, int maxCount, std::vector<int>& out);
 
-}  // namespace Shedding
+}  // namespace shedding
