@@ -3,7 +3,6 @@
 // payments and the result in and out of knockout matches, and the state restored for a returning player.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "games/run_fast/view/run_player0.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 #include "support/sound_log.h"
 #include "support/three_seat_table.h"
 #include "table/table_player.h"
@@ -21,30 +21,13 @@
 namespace PaoDeKuai {
 namespace {
 
+using support::Shown;
 using support::SoundLog;
 using testing::Parse;
 
 std::string Bytes(const char* cards) {
   const Cards parsed = Parse(cards);
   return std::string(parsed.begin(), parsed.end());
-}
-
-// Every node below `root`, visible with its ancestors, whose picture or text is `name`.
-std::vector<engine::Node*> Shown(engine::Node* root, const std::string& name) {
-  std::vector<engine::Node*> found;
-  std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
-    if (!node->IsVisible()) {
-      return;
-    }
-    if (node->PictureName() == name || node->Text() == name) {
-      found.push_back(node);
-    }
-    for (const auto& child : node->Children()) {
-      walk(child.get());
-    }
-  };
-  walk(root);
-  return found;
 }
 
 class RunFastTableTest : public ::testing::Test {
