@@ -10,9 +10,9 @@
 #include "games/doudizhu/view/lord_game.h"
 #include "games/doudizhu/view/lord_player0.h"
 #include "games/doudizhu/view/shared_tip_help.h"
-#include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/sound_log.h"
+#include "support/three_seat_table.h"
 #include "view_fixture.h"
 
 namespace DDZ {
@@ -20,14 +20,6 @@ namespace {
 
 using support::SoundLog;
 using testing::ViewTest;
-
-class TableAgent final : public CAgentBase {
- public:
-  bool UpdatePlayerUserInfo() override { return false; }
-  void AsynRequestHead(const std::string&) override {}
-  void AsynRequestQRCode() override {}
-  void Share(const char*, const char*) override {}
-};
 
 std::string Bytes(const char* cards) {
   const Cards parsed = Parse(cards);
@@ -39,31 +31,15 @@ class LordTableTest : public ViewTest {
   static constexpr int kLocalChair = 0;
 
   LordTableTest() : sounds_(std::make_shared<SoundLog>()) {
-    static TableAgent* agent = [] {
-      auto* made = new TableAgent();
-      IAgent::InstallSharedAgent(made);
-      return made;
-    }();
-    (void)agent;
+    support::InstallQuietAgent();
     SetTableEnvironment(sounds_);
     CLordPlayer0::SetRequestSink(
         [this](const trivem::MessageWithOpcode& record) { sent_.push_back(record.GetOpcode()); });
-    IUser* user = IUser::shareLocalUser();
-    user->setId(500);
-    user->setTableId(7);
-    user->setSceneCategory(1);
-    user->setSceneTableBase(20);
+    support::SeatLocalUser();
     table_ = CLordGame::create();
     scene_->AddChild(table_);
     host_.Step(1);
-    for (int view = 0; view < 3; ++view) {
-      players_[view].SetUserId(view == 0 ? 500 : 600 + view);
-      players_[view].SetViewId(view);
-      players_[view].SetChairId((kLocalChair + view) % 3);
-      players_[view].SetNickName(("P" + std::to_string(view)).c_str());
-      players_[view].SetSex(2);
-      table_->OnEventUserEnter(&players_[view], false, true, false, view == 0);
-    }
+    support::EnterThreePlayers(*table_, players_, kLocalChair);
     sounds_->played.clear();
   }
   ~LordTableTest() override {

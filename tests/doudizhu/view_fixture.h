@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 
 namespace DDZ::testing {
 
@@ -24,20 +24,7 @@ class ViewTest : public ::testing::Test {
 
   // Every node below `root`, visible with its ancestors up to `root`, whose picture or text is `name`.
   static std::vector<engine::Node*> Shown(engine::Node* root, const std::string& name) {
-    std::vector<engine::Node*> found;
-    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
-      if (!node->IsVisible()) {
-        return;
-      }
-      if (node->PictureName() == name || node->Text() == name) {
-        found.push_back(node);
-      }
-      for (const auto& child : node->Children()) {
-        walk(child.get());
-      }
-    };
-    walk(root);
-    return found;
+    return support::Shown(root, name);
   }
 
   // The world centre of a node.

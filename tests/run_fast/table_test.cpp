@@ -3,7 +3,6 @@
 // payments and the result in and out of knockout matches, and the state restored for a returning player.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,48 +11,24 @@
 #include "engine/testing/test_host.h"
 #include "games/run_fast/view/run_game.h"
 #include "games/run_fast/view/run_player0.h"
-#include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 #include "support/sound_log.h"
+#include "support/three_seat_table.h"
 #include "table/table_player.h"
 #include "ui/trumpet_panel.h"
 
 namespace PaoDeKuai {
 namespace {
 
+using support::Shown;
 using support::SoundLog;
 using testing::Parse;
-
-class TableAgent final : public CAgentBase {
- public:
-  bool UpdatePlayerUserInfo() override { return false; }
-  void AsynRequestHead(const std::string&) override {}
-  void AsynRequestQRCode() override {}
-  void Share(const char*, const char*) override {}
-};
 
 std::string Bytes(const char* cards) {
   const Cards parsed = Parse(cards);
   return std::string(parsed.begin(), parsed.end());
-}
-
-// Every node below `root`, visible with its ancestors, whose picture or text is `name`.
-std::vector<engine::Node*> Shown(engine::Node* root, const std::string& name) {
-  std::vector<engine::Node*> found;
-  std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
-    if (!node->IsVisible()) {
-      return;
-    }
-    if (node->PictureName() == name || node->Text() == name) {
-      found.push_back(node);
-    }
-    for (const auto& child : node->Children()) {
-      walk(child.get());
-    }
-  };
-  walk(root);
-  return found;
 }
 
 class RunFastTableTest : public ::testing::Test {
@@ -62,12 +37,7 @@ class RunFastTableTest : public ::testing::Test {
     engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     host_.Step(1);
-    static TableAgent* agent = [] {
-      auto* made = new TableAgent();
-      IAgent::InstallSharedAgent(made);
-      return made;
-    }();
-    (void)agent;
+    support::InstallQuietAgent();
     SetTableEnvironment(sounds_);
     CHuNanRunPlayer0::SetRequestSink([this](const trivem::MessageWithOpcode& record) {
       sent_.push_back(record.GetOpcode());
@@ -75,22 +45,11 @@ class RunFastTableTest : public ::testing::Test {
         plays_.emplace_back(static_cast<const MSG_HUNANRUN_PUSHCARD_REQUEST&>(record).cards.bytes());
       }
     });
-    IUser* user = IUser::shareLocalUser();
-    user->setId(500);
-    user->setTableId(7);
-    user->setSceneCategory(1);
-    user->setSceneTableBase(20);
+    support::SeatLocalUser();
     table_ = CHuNanRunGame::create();
     scene_->AddChild(table_);
     host_.Step(1);
-    for (int view = 0; view < 3; ++view) {
-      players_[view].SetUserId(view == 0 ? 500 : 600 + view);
-      players_[view].SetViewId(view);
-      players_[view].SetChairId(view);
-      players_[view].SetNickName(("P" + std::to_string(view)).c_str());
-      players_[view].SetSex(2);
-      table_->OnEventUserEnter(&players_[view], false, true, false, view == 0);
-    }
+    support::EnterThreePlayers(*table_, players_, 0);
     sounds_->played.clear();
   }
   ~RunFastTableTest() override {

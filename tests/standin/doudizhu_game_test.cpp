@@ -7,6 +7,7 @@
 #include "games/doudizhu/rules/tip_help.h"
 #include "protocol/scene.h"
 #include "protocol/table.h"
+#include "shedding_table_fixture.h"
 #include "standin/doudizhu_game.h"
 #include "standin_fixture.h"
 #include "util/serializer.h"
@@ -96,32 +97,10 @@ class RecordingHost final : public standin::TableHost {
   std::mt19937 random_;
 };
 
-class DoudizhuTableTest : public StandinTest {
+class DoudizhuTableTest : public SheddingTableTest<DoudizhuGame, DDZ::MSG_LORD_SENDCARD> {
  protected:
-  void SetUp() override { Start(standin::GameRegistry::BuiltIn()); }
-
   // Logs in, sits down at a Dou Di Zhu table and gets ready; the hand is dealt at once (the robots are ready).
-  void SitAndReady(const std::string& identity) {
-    client_ = LogIn(identity, &userId_);
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.gameId = plovex::kPidDoudizhu;
-    enter.grade = 1;
-    ASSERT_TRUE(client_->Send(standin::kLobbyPath, enter));
-    const auto entered = client_->Expect<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>();
-    ASSERT_TRUE(entered);
-    ASSERT_TRUE(client_->Send({entered->domainId, entered->sceneId, 0}, plovex::MSG_SCENE_PEIZHUO_JOIN_REQUEST()));
-    const auto welcome = client_->Expect<plovex::MSG_TABLE_WELCOME_NOTIFY>();
-    ASSERT_TRUE(welcome);
-    path_ = {entered->domainId, entered->sceneId, static_cast<int>(welcome->tableId)};
-    ASSERT_TRUE(client_->Send(path_, plovex::MSG_TABLE_READY_REQUEST()));
-    deal_ = client_->Expect<DDZ::MSG_LORD_SENDCARD>();
-    ASSERT_TRUE(deal_);
-    standin::Table* table = server_->FindTable({path_.x, path_.y, path_.z});
-    ASSERT_NE(table, nullptr);
-    chair_ = table->ChairOf(userId_);
-    game_ = dynamic_cast<DoudizhuGame*>(table->game());
-    ASSERT_NE(game_, nullptr);
-  }
+  void SitAndReady(const std::string& identity) { SitAndReadyAt(plovex::kPidDoudizhu, identity); }
 
   // Steps the server's clock until it is the player's turn in the phase; false once the phase is over.
   bool UntilMyTurn(DoudizhuGame::Phase phase) {
@@ -145,13 +124,6 @@ class DoudizhuTableTest : public StandinTest {
     }
     return total;
   }
-
-  std::unique_ptr<support::StandinClient> client_;
-  unsigned userId_ = 0;
-  netmsg::PROCPATH path_;
-  std::optional<DDZ::MSG_LORD_SENDCARD> deal_;
-  DoudizhuGame* game_ = nullptr;
-  int chair_ = -1;
 };
 
 TEST_F(DoudizhuTableTest, AHandRunsFromTheDealThroughCallingAndTurnsToTheResult) {

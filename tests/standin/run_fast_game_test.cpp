@@ -7,6 +7,7 @@
 #include "games/run_fast/rules/tip_help.h"
 #include "protocol/scene.h"
 #include "protocol/table.h"
+#include "shedding_table_fixture.h"
 #include "standin/run_fast_game.h"
 #include "standin_fixture.h"
 #include "stepped_table_host.h"
@@ -34,32 +35,13 @@ TEST(RunFastRobot, LeadsItsLowestRankAndOtherwiseBeatsOrPasses) {
   }
 }
 
-class RunFastTableTest : public StandinTest {
+class RunFastTableTest : public SheddingTableTest<RunFastGame, PaoDeKuai::MSG_HUNANRUN_SENDCARD> {
  protected:
-  void SetUp() override { Start(standin::GameRegistry::BuiltIn()); }
-
-  // Logs in, sits down at a run-fast table and gets ready; the hand is dealt at once (the robots are ready).
+  // Logs in, sits down at a run-fast table and gets ready; the hand is dealt at once (the robots are ready), and a
+  // starter asks to start.
   void SitAndReady(const std::string& identity) {
-    client_ = LogIn(identity, &userId_);
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.gameId = plovex::kPidRunFast;
-    enter.grade = 1;
-    ASSERT_TRUE(client_->Send(standin::kLobbyPath, enter));
-    const auto entered = client_->Expect<plovex::MSG_LOBBY_ENTER_SCENE_REPLY>();
-    ASSERT_TRUE(entered);
-    ASSERT_TRUE(client_->Send({entered->domainId, entered->sceneId, 0}, plovex::MSG_SCENE_PEIZHUO_JOIN_REQUEST()));
-    const auto welcome = client_->Expect<plovex::MSG_TABLE_WELCOME_NOTIFY>();
-    ASSERT_TRUE(welcome);
-    path_ = {entered->domainId, entered->sceneId, static_cast<int>(welcome->tableId)};
-    ASSERT_TRUE(client_->Send(path_, plovex::MSG_TABLE_READY_REQUEST()));
-    deal_ = client_->Expect<PaoDeKuai::MSG_HUNANRUN_SENDCARD>();
-    ASSERT_TRUE(deal_);
-    standin::Table* table = server_->FindTable({path_.x, path_.y, path_.z});
-    ASSERT_NE(table, nullptr);
-    chair_ = table->ChairOf(userId_);
-    game_ = dynamic_cast<RunFastGame*>(table->game());
-    ASSERT_NE(game_, nullptr);
-    if (deal_->starterChair == chair_) {
+    SitAndReadyAt(plovex::kPidRunFast, identity);
+    if (!HasFatalFailure() && deal_->starterChair == chair_) {
       ASSERT_TRUE(client_->Send(path_, PaoDeKuai::MSG_HUNANRUN_START_REQUEST()));
     }
   }
@@ -78,13 +60,6 @@ class RunFastTableTest : public StandinTest {
     }
     return false;
   }
-
-  std::unique_ptr<support::StandinClient> client_;
-  unsigned userId_ = 0;
-  netmsg::PROCPATH path_;
-  std::optional<PaoDeKuai::MSG_HUNANRUN_SENDCARD> deal_;
-  RunFastGame* game_ = nullptr;
-  int chair_ = -1;
 };
 
 TEST_F(RunFastTableTest, AHandRunsFromTheDealThroughLegalTurnsToTheResultAndAgainAfterReady) {

@@ -1,6 +1,10 @@
 // Finds the first node of a type in a tree, depth first: how tests find a table, a panel or a popup on the stage.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 
@@ -27,6 +31,24 @@ T* FindNode(engine::Node* node) {
 template <typename T>
 T* FindOnStage() {
   return FindNode<T>(engine::Director::instance().RunningScene());
+}
+
+// Every node below `root`, visible with its ancestors up to `root`, whose picture or text is `name`.
+inline std::vector<engine::Node*> Shown(engine::Node* root, const std::string& name) {
+  std::vector<engine::Node*> found;
+  std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+    if (!node->IsVisible()) {
+      return;
+    }
+    if (node->PictureName() == name || node->Text() == name) {
+      found.push_back(node);
+    }
+    for (const auto& child : node->Children()) {
+      walk(child.get());
+    }
+  };
+  walk(root);
+  return found;
 }
 
 }  // namespace support

@@ -127,14 +127,9 @@ int DoudizhuGame::BottomType(const Cards& bottom) {
   return 0;
 }
 
-bool DoudizhuGame::IsRobot(const Table& table, int chair) const {
-  const SeatedPlayer* player = table.At(chair);
-  return player == nullptr || player->robot;
-}
-
 void DoudizhuGame::OnBegin(TableHost& host, Table& table) {
   deals_ = 0;
-  auto_ = {};
+  turns_.ClearAuto();
   Deal(host, table);
 }
 
@@ -311,7 +306,7 @@ void DoudizhuGame::CheckMission(TableHost& host, int playType, const Cards& card
 
 void DoudizhuGame::Finish(TableHost& host, Table& table, int winner) {
   phase_ = Phase::kIdle;
-  ++turnSerial_;
+  turns_.Stop();
   if (missionState_ == 0) {
     missionState_ = DDZ::kMissionFailed;
     DDZ::MSG_LORD_CHECK_TASK result;
@@ -352,35 +347,15 @@ void DoudizhuGame::Finish(TableHost& host, Table& table, int winner) {
     end.goldChangeByChair.push_back(change);
   }
   host.SendToAll(end);
-  auto_ = {};
+  turns_.ClearAuto();
   host.EndGame(gold);
 }
 
-void DoudizhuGame::SetAuto(TableHost& host, int chair, bool on) {
-  if (auto_[chair] == on) {
-    return;
-  }
-  auto_[chair] = on;
-  DDZ::MSG_LORD_AUTO notice;
-  notice.chair = chair;
-  notice.on = on;
-  host.SendToAll(notice);
-}
-
 void DoudizhuGame::ArmTurn(TableHost& host, Table& table) {
-  const long long serial = ++turnSerial_;
   const int chair = turn_;
-  const bool robot = IsRobot(table, chair);
-  const long long delay = robot || auto_[chair] ? kRobotMs : kTurnMs;
-  host.Later(delay, [this, serial, chair, robot](TableHost& later, Table& at) {
-    if (serial != turnSerial_ || phase_ == Phase::kIdle) {
-      return;
-    }
-    if (!robot && !IsRobot(at, chair)) {
-      SetAuto(later, chair, true);
-    }
-    ActFor(later, at, chair);
-  });
+  turns_.Arm<DDZ::MSG_LORD_AUTO>(
+      host, table, chair, [this] { return phase_ != Phase::kIdle; },
+      [this, chair](TableHost& later, Table& at) { ActFor(later, at, chair); });
 }
 
 void DoudizhuGame::ActFor(TableHost& host, Table& table, int chair) {
@@ -388,7 +363,7 @@ void DoudizhuGame::ActFor(TableHost& host, Table& table, int chair) {
     // Robots call when they hold a two or a joker, and never grab from a player.
     const std::array<int, 15> counts = CountByValue(hands_[chair]);
     const bool strong = counts[DDZ::kValueJoker] + counts[DDZ::kValueTwo] >= 2;
-    Answer(host, table, chair, offeredKind_ == DDZ::kCallLord && strong && !auto_[chair]);
+    Answer(host, table, chair, offeredKind_ == DDZ::kCallLord && strong && !turns_.autoPlay(chair));
     return;
   }
   Play(host, table, chair, ChoosePlay(hands_[chair], lastPlay_, freeLead_));
@@ -413,7 +388,7 @@ bool DoudizhuGame::OnMessage(TableHost& host, Table& table, int chair, unsigned 
   if (opcode == DDZ::MSG_LORD_AUTO_REQUEST::kOpcode) {
     DDZ::MSG_LORD_AUTO_REQUEST request;
     if (trivem::Decode(request, bytes, length) && !request.on && chair >= 0 && chair < kChairs) {
-      SetAuto(host, chair, false);
+      turns_.SetAuto<DDZ::MSG_LORD_AUTO>(host, chair, false);
       if (phase_ != Phase::kIdle && chair == turn_) {
         ArmTurn(host, table);
       }
@@ -433,7 +408,7 @@ void DoudizhuGame::OnSeated(TableHost& host, Table& table, int chair) {
   state.landlordChair = landlord_ < 0 ? 0 : landlord_;
   std::string counts;
   for (int seat = 0; seat < kChairs; ++seat) {
-    state.autoPlayByChair.push_back(auto_[seat]);
+    state.autoPlayByChair.push_back(turns_.autoPlay(seat));
     counts.push_back(static_cast<char>(hands_[seat].size()));
   }
   state.cardCountByChair = counts;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "games/doudizhu/rules/card.h"
+#include "standin/shedding_turns.h"
 #include "standin/table_game.h"
 
 namespace standin {
@@ -17,8 +18,8 @@ class DoudizhuGame final : public TableGame {
   static constexpr int kChairs = 3;
   static constexpr int kHandCards = 17;
   // How long the server waits for a player before it plays for them, and how long a robot thinks.
-  static constexpr long long kTurnMs = 15000;
-  static constexpr long long kRobotMs = 1000;
+  static constexpr long long kTurnMs = SheddingTurns::kTurnMs;
+  static constexpr long long kRobotMs = SheddingTurns::kRobotMs;
 
   enum class Phase { kIdle, kCalling, kPlaying };
 
@@ -37,7 +38,7 @@ class DoudizhuGame final : public TableGame {
   const DDZ::Cards& lastPlay() const { return lastPlay_; }
   int lastPlayChair() const { return lastChair_; }
   int multiple() const { return multiple_; }
-  bool autoPlay(int chair) const { return auto_[chair]; }
+  bool autoPlay(int chair) const { return turns_.autoPlay(chair); }
   int deals() const { return deals_; }
 
   // Whether some play of `hand` beats `play` under the game's comparison: every set of the play's size is tried,
@@ -56,17 +57,14 @@ class DoudizhuGame final : public TableGame {
   void StartPlay(TableHost& host, Table& table);
   bool Play(TableHost& host, Table& table, int chair, const DDZ::Cards& cards);
   void Finish(TableHost& host, Table& table, int winner);
-  void SetAuto(TableHost& host, int chair, bool on);
   // Arms the clock of the chair whose turn it is: a robot or an auto-played chair acts soon, a player in 15 s.
   void ArmTurn(TableHost& host, Table& table);
   void ActFor(TableHost& host, Table& table, int chair);
   void CheckMission(TableHost& host, int playType, const DDZ::Cards& cards, bool winning);
-  bool IsRobot(const Table& table, int chair) const;
 
   Phase phase_ = Phase::kIdle;
   std::array<DDZ::Cards, kChairs> hands_;
   DDZ::Cards bottom_;
-  std::array<bool, kChairs> auto_{};
   std::array<int, kChairs> plays_{};
   int deals_ = 0;
   int firstCaller_ = 0;
@@ -85,8 +83,7 @@ class DoudizhuGame final : public TableGame {
   int missionMultiple_ = 0;
   int missionValue_ = 0;
   int missionState_ = 0;
-  // Raised at each turn, so that a clock armed for an earlier turn does nothing.
-  long long turnSerial_ = 0;
+  SheddingTurns turns_;
 };
 
 }  // namespace standin

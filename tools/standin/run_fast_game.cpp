@@ -63,13 +63,8 @@ bool RunFastGame::Allowed(int chair, const Cards& cards) const {
   return freeLead_ || RulesFor(hand, lastPlay_).CheckWithCard(cards);
 }
 
-bool RunFastGame::IsRobot(const Table& table, int chair) const {
-  const SeatedPlayer* player = table.At(chair);
-  return player == nullptr || player->robot;
-}
-
 void RunFastGame::OnBegin(TableHost& host, Table& table) {
-  auto_ = {};
+  turns_.ClearAuto();
   Deal(host, table);
 }
 
@@ -97,7 +92,7 @@ void RunFastGame::Deal(TableHost& host, Table& table) {
   lastPlay_.clear();
   lastChair_ = -1;
   turn_ = starter_;
-  ++turnSerial_;
+  turns_.Stop();
   for (int chair = 0; chair < kChairs; ++chair) {
     PaoDeKuai::MSG_HUNANRUN_SENDCARD deal;
     deal.starterChair = starter_;
@@ -105,7 +100,7 @@ void RunFastGame::Deal(TableHost& host, Table& table) {
     host.SendToChair(chair, deal);
   }
   // A robot starter asks to start at once; a player's client does so when the deal names its chair.
-  if (IsRobot(table, starter_)) {
+  if (IsRobotChair(table, starter_)) {
     Start(host, table);
   }
 }
@@ -115,10 +110,10 @@ void RunFastGame::Start(TableHost& host, Table& table) {
     return;
   }
   started_ = true;
-  const long long serial = turnSerial_;
+  const long long serial = turns_.serial();
   // The hand starts when the client's deal has run, so that nobody must answer a partial hand.
   host.Later(kDealMs, [this, serial](TableHost& later, Table& at) {
-    if (serial != turnSerial_ || phase_ != Phase::kDealt) {
+    if (serial != turns_.serial() || phase_ != Phase::kDealt) {
       return;
     }
     phase_ = Phase::kPlaying;
@@ -196,7 +191,7 @@ void RunFastGame::PayBomb(TableHost& host, Table& table, int bomber) {
 
 void RunFastGame::Finish(TableHost& host, Table& table, int winner) {
   phase_ = Phase::kIdle;
-  ++turnSerial_;
+  turns_.Stop();
   lastWinner_ = winner;
   PaoDeKuai::MSG_HUNANRUN_SHOWCARD remaining;
   for (int chair = 0; chair < kChairs; ++chair) {
@@ -226,35 +221,17 @@ void RunFastGame::Finish(TableHost& host, Table& table, int winner) {
   }
   end.statusByChair = status;
   host.SendToAll(end);
-  auto_ = {};
+  turns_.ClearAuto();
   host.EndGame(gold);
 }
 
-void RunFastGame::SetAuto(TableHost& host, int chair, bool on) {
-  if (auto_[chair] == on) {
-    return;
-  }
-  auto_[chair] = on;
-  PaoDeKuai::MSG_HUNANRUN_AUTO notice;
-  notice.chair = chair;
-  notice.on = on;
-  host.SendToAll(notice);
-}
-
 void RunFastGame::ArmTurn(TableHost& host, Table& table) {
-  const long long serial = ++turnSerial_;
   const int chair = turn_;
-  const bool robot = IsRobot(table, chair);
-  const long long delay = robot || auto_[chair] ? kRobotMs : kTurnMs;
-  host.Later(delay, [this, serial, chair, robot](TableHost& later, Table& at) {
-    if (serial != turnSerial_ || phase_ != Phase::kPlaying) {
-      return;
-    }
-    if (!robot && !IsRobot(at, chair)) {
-      SetAuto(later, chair, true);
-    }
-    Play(later, at, chair, ChoosePlay(hands_[chair], lastPlay_, freeLead_));
-  });
+  turns_.Arm<PaoDeKuai::MSG_HUNANRUN_AUTO>(
+      host, table, chair, [this] { return phase_ == Phase::kPlaying; },
+      [this, chair](TableHost& later, Table& at) {
+        Play(later, at, chair, ChoosePlay(hands_[chair], lastPlay_, freeLead_));
+      });
 }
 
 bool RunFastGame::OnMessage(TableHost& host, Table& table, int chair, unsigned opcode, const void* body, int length) {
@@ -276,7 +253,7 @@ bool RunFastGame::OnMessage(TableHost& host, Table& table, int chair, unsigned o
   if (opcode == PaoDeKuai::MSG_HUNANRUN_AUTO_REQUEST::kOpcode) {
     PaoDeKuai::MSG_HUNANRUN_AUTO_REQUEST request;
     if (trivem::Decode(request, bytes, length) && !request.on && chair >= 0 && chair < kChairs) {
-      SetAuto(host, chair, false);
+      turns_.SetAuto<PaoDeKuai::MSG_HUNANRUN_AUTO>(host, chair, false);
       if (phase_ == Phase::kPlaying && chair == turn_) {
         ArmTurn(host, table);
       }
@@ -295,7 +272,7 @@ void RunFastGame::OnSeated(TableHost& host, Table& table, int chair) {
   state.state = phase_ == Phase::kPlaying ? PaoDeKuai::kReconnectPlaying : 1;
   std::string counts;
   for (int seat = 0; seat < kChairs; ++seat) {
-    state.autoPlayByChair.push_back(auto_[seat]);
+    state.autoPlayByChair.push_back(turns_.autoPlay(seat));
     counts.push_back(static_cast<char>(hands_[seat].size()));
   }
   state.cardCountByChair = counts;

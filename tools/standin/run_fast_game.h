@@ -6,6 +6,7 @@
 #include <array>
 
 #include "games/run_fast/rules/card.h"
+#include "standin/shedding_turns.h"
 #include "standin/table_game.h"
 
 namespace standin {
@@ -15,8 +16,8 @@ class RunFastGame final : public TableGame {
   static constexpr int kChairs = 3;
   // How long the server waits for a player before it plays for them, how long a robot thinks, and how long the
   // client's deal runs before anyone must play.
-  static constexpr long long kTurnMs = 15000;
-  static constexpr long long kRobotMs = 1000;
+  static constexpr long long kTurnMs = SheddingTurns::kTurnMs;
+  static constexpr long long kRobotMs = SheddingTurns::kRobotMs;
   static constexpr long long kDealMs = 1000;
   // A bomb's payment: each other chair pays the bomber this many times the base.
   static constexpr int kBombStakes = 2;
@@ -40,7 +41,7 @@ class RunFastGame final : public TableGame {
   bool firstHand() const { return firstHand_; }
   const PaoDeKuai::Cards& lastPlay() const { return lastPlay_; }
   int lastPlayChair() const { return lastChair_; }
-  bool autoPlay(int chair) const { return auto_[chair]; }
+  bool autoPlay(int chair) const { return turns_.autoPlay(chair); }
   int deals() const { return deals_; }
 
   // A legal play of `hand`: on a free lead its lowest rank's cards (with the three of spades on the opening), else
@@ -55,14 +56,11 @@ class RunFastGame final : public TableGame {
   bool Play(TableHost& host, Table& table, int chair, const PaoDeKuai::Cards& cards);
   void PayBomb(TableHost& host, Table& table, int bomber);
   void Finish(TableHost& host, Table& table, int winner);
-  void SetAuto(TableHost& host, int chair, bool on);
   // Arms the clock of the chair whose turn it is: a robot or an auto-played chair acts soon, a player in 15 s.
   void ArmTurn(TableHost& host, Table& table);
-  bool IsRobot(const Table& table, int chair) const;
 
   Phase phase_ = Phase::kIdle;
   std::array<PaoDeKuai::Cards, kChairs> hands_;
-  std::array<bool, kChairs> auto_{};
   std::array<int, kChairs> plays_{};
   int deals_ = 0;
   int starter_ = 0;
@@ -73,8 +71,7 @@ class RunFastGame final : public TableGame {
   bool freeLead_ = false;
   PaoDeKuai::Cards lastPlay_;
   int lastChair_ = -1;
-  // Raised at each turn, so that a clock armed for an earlier turn does nothing.
-  long long turnSerial_ = 0;
+  SheddingTurns turns_;
 };
 
 }  // namespace standin

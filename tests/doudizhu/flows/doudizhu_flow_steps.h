@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/scene/director.h"
@@ -17,6 +18,7 @@
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
 #include "support/flow_find.h"
+#include "support/shedding_touches.h"
 
 namespace doudizhu_flow {
 
@@ -87,37 +89,15 @@ inline void PlayTurn(support::ClientFlow& flow, int turn) {
   const std::size_t before = game->hand(chair).size();
   const engine::Vec2 lowest = hand.back()->ConvertToWorldSpace({60, 40});
   if (local.isFreeLead()) {
-    if (turn % 2 == 0) {
-      // Drag the lowest card above the line.
-      flow.host().TouchDown(lowest);
-      flow.host().TouchMove({lowest.x, 260});
-      flow.host().TouchMove({lowest.x, 330});
-      flow.host().TouchUp({lowest.x, 330});
-    } else {
-      // A slide over two cards toggles both; sliding back clears them; then the lowest goes by tap.
-      if (hand.size() >= 2) {
-        const engine::Vec2 next = hand[hand.size() - 2]->ConvertToWorldSpace({10, 40});
-        for (int pass = 0; pass < 2; ++pass) {
-          flow.host().TouchDown(next);
-          flow.host().TouchMove(lowest);
-          flow.host().TouchUp(lowest);
-          EXPECT_EQ(local.GetSelectCardBytes().size(), pass == 0 ? 2u : 0u);
-        }
-      }
-      flow.host().Tap(lowest);
-      flow.Frames(1);
-      ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
+    std::function<engine::Vec2()> next;
+    if (hand.size() >= 2) {
+      next = [at = hand[hand.size() - 2]->ConvertToWorldSpace({10, 40})] { return at; };
     }
+    support::LeadLowestByTouches(flow, local, turn, lowest, next, "game/Lord/btn/lord_push_btn.png");
   } else {
     // A single too low to beat sends nothing.
     if (!DDZ::SharedTipHelp().CheckWithCard({hand.back()->card()})) {
-      flow.host().Tap(lowest);
-      flow.Frames(1);
-      ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_push_btn.png"));
-      flow.Frames(10);
-      EXPECT_EQ(game->hand(chair).size(), before);
-      EXPECT_EQ(game->turn(), chair);
-      flow.host().Tap(lowest);
+      support::ExpectPushRefused(flow, *game, chair, before, lowest, "game/Lord/btn/lord_push_btn.png");
     }
     ASSERT_TRUE(flow.TapPicture("game/Lord/btn/lord_tip_btn.png"));
     if (local.isMyTurn() && !local.GetSelectCardBytes().empty()) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "games/run_fast/view/run_game.h"
@@ -15,6 +16,7 @@
 #include "standin/run_fast_game.h"
 #include "support/client_flow.h"
 #include "support/flow_find.h"
+#include "support/shedding_touches.h"
 
 namespace run_fast_flow {
 
@@ -94,37 +96,17 @@ inline void PlayTurn(support::ClientFlow& flow, int turn) {
     EXPECT_EQ(local.GetSelectCardBytes(), PaoDeKuai::Cards{PaoDeKuai::kThreeOfSpades});
     ASSERT_TRUE(flow.TapPicture("game/hunanpaodekuai/btn/lord_push_btn.png"));
   } else if (local.isFreeLead()) {
-    const engine::Vec2 lowest = CardPoint(last);
-    if (turn % 2 == 0) {
-      // Drag the lowest card above the line.
-      flow.host().TouchDown(lowest);
-      flow.host().TouchMove({lowest.x, 260});
-      flow.host().TouchMove({lowest.x, 330});
-      flow.host().TouchUp({lowest.x, 330});
-    } else {
-      // A slide over two cards toggles both; sliding back clears them; then the lowest goes by tap.
-      if (hand.size() >= 2) {
-        for (int pass = 0; pass < 2; ++pass) {
-          flow.host().TouchDown(CardPoint(last - 1));
-          flow.host().TouchMove(lowest);
-          flow.host().TouchUp(lowest);
-          EXPECT_EQ(local.GetSelectCardBytes().size(), pass == 0 ? 2u : 0u);
-        }
-      }
-      flow.host().Tap(lowest);
-      flow.Frames(1);
-      ASSERT_TRUE(flow.TapPicture("game/hunanpaodekuai/btn/lord_push_btn.png"));
+    // The card before the lowest is found again at each slide, where the last one left it.
+    std::function<engine::Vec2()> next;
+    if (hand.size() >= 2) {
+      next = [last] { return CardPoint(last - 1); };
     }
+    support::LeadLowestByTouches(flow, local, turn, CardPoint(last), next, "game/hunanpaodekuai/btn/lord_push_btn.png");
   } else {
     // A single too low to beat sends nothing; the hint finds an answer.
     if (!PaoDeKuai::SharedTipHelp().CheckWithCard({hand.back()->card()})) {
-      flow.host().Tap(CardPoint(last));
-      flow.Frames(1);
-      ASSERT_TRUE(flow.TapPicture("game/hunanpaodekuai/btn/lord_push_btn.png"));
-      flow.Frames(10);
-      EXPECT_EQ(game->hand(chair).size(), before);
-      EXPECT_EQ(game->turn(), chair);
-      flow.host().Tap(CardPoint(last));
+      support::ExpectPushRefused(flow, *game, chair, before, CardPoint(last),
+                                 "game/hunanpaodekuai/btn/lord_push_btn.png");
     }
     ASSERT_TRUE(flow.TapPicture("game/hunanpaodekuai/btn/lord_tip_btn.png"));
     ASSERT_FALSE(local.GetSelectCardBytes().empty());

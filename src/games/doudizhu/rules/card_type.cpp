@@ -3,57 +3,19 @@
 #include <array>
 
 #include "games/doudizhu/rules/tip_help.h"
+#include "games/shedding/rules/rank_counts.h"
 
 namespace DDZ {
 
 namespace {
 
-// The distinct values of one count, highest first.
-struct CountLists {
-  std::vector<int> singles;
-  std::vector<int> pairs;
-  std::vector<int> triples;
-  std::vector<int> fours;
-};
-
-CountLists SplitByCount(const CardStruct& structure) {
-  CountLists lists;
-  for (const CardDef& def : structure) {
-    switch (def.count) {
-      case 1:
-        lists.singles.push_back(def.value);
-        break;
-      case 2:
-        lists.pairs.push_back(def.value);
-        break;
-      case 3:
-        lists.triples.push_back(def.value);
-        break;
-      case 4:
-        lists.fours.push_back(def.value);
-        break;
-      default:
-        break;
-    }
-  }
-  return lists;
-}
-
-// Values listed highest first that step down by one each.
-bool Consecutive(const std::vector<int>& values) {
-  for (std::size_t i = 1; i < values.size(); ++i) {
-    if (values.front() - values[i] != static_cast<int>(i)) {
-      return false;
-    }
-  }
-  return true;
-}
+using shedding::Consecutive;
 
 // A plane carries wings: its triples must run without a gap and without twos, and the two jokers never fly as a wing
 // pair, since together they are the rocket.
-bool IsPlaneWithWings(const CountLists& lists, std::uint8_t& key) {
-  key = static_cast<std::uint8_t>(lists.triples.front());
-  if (!Consecutive(lists.triples) || lists.triples.front() > kValueAce) {
+bool IsPlaneWithWings(const shedding::CountLists& lists, std::uint8_t& key) {
+  key = static_cast<std::uint8_t>(lists.threes.front());
+  if (!Consecutive(lists.threes) || lists.threes.front() > kValueAce) {
     return false;
   }
   for (int pair : lists.pairs) {
@@ -135,7 +97,7 @@ LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
     }
   }
 
-  const CountLists lists = SplitByCount(structure);
+  const shedding::CountLists lists = shedding::SplitByCount(shedding::ReadCounts(structure, &CardDef::value));
   switch (n) {
     case 0:
     case 2:
@@ -143,14 +105,14 @@ LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
       return kTypeInvalid;
     case 4:
       // The single may be a joker.
-      if (lists.triples.size() == 1 && lists.singles.size() == 1) {
-        key = static_cast<std::uint8_t>(lists.triples.front());
+      if (lists.threes.size() == 1 && lists.singles.size() == 1) {
+        key = static_cast<std::uint8_t>(lists.threes.front());
         return kTypeThreeOne;
       }
       return kTypeInvalid;
     case 5:
-      if (lists.triples.size() == 1 && lists.pairs.size() == 1 && lists.pairs.front() != kValueJoker) {
-        key = static_cast<std::uint8_t>(lists.triples.front());
+      if (lists.threes.size() == 1 && lists.pairs.size() == 1 && lists.pairs.front() != kValueJoker) {
+        key = static_cast<std::uint8_t>(lists.threes.front());
         return kTypeThreePair;
       }
       break;
@@ -174,7 +136,7 @@ LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
 
   // Single-card wings may mix singles and pairs as long as the pairs number half the triples; pair wings need one
   // pair a triple. The two readings never both fit one set of cards.
-  const auto triples = lists.triples.size();
+  const auto triples = lists.threes.size();
   bool plane = false;
   if (n % 4 == 0 && n / 4 != 1) {
     const auto wings = static_cast<std::size_t>(n / 4);

@@ -2,8 +2,10 @@
 // and the whole list is reversed at the end, so the player sees the cheapest play of the same type first, then the
 // bombs from the lowest, then the rocket. The list is a helpful choice, not every play that would win.
 #include <algorithm>
+#include <utility>
 
 #include "games/doudizhu/rules/tip_help.h"
+#include "games/shedding/rules/rank_counts.h"
 
 namespace DDZ {
 
@@ -19,25 +21,21 @@ CardStruct Without(const CardStruct& structure, const std::vector<int>& values) 
   return rest;
 }
 
-// The lowest k values of the structure held at least `minCount` times, by count first, then by value.
+// The lowest k values held at least `minCount` times, by count first, then by value; `out` holds just them.
 bool PickWings(int k, const CardStruct& structure, int minCount, std::vector<int>& out) {
-  CardStruct candidates;
-  for (const CardDef& def : structure) {
-    if (def.count >= minCount) {
-      candidates.push_back(def);
-    }
-  }
-  if (static_cast<int>(structure.size()) < k || static_cast<int>(candidates.size()) < k) {
+  std::vector<int> wings;
+  if (!shedding::PickLowest(k, shedding::ReadCounts(structure, &CardDef::value), minCount, shedding::kAnyCount,
+                            wings)) {
     return false;
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const CardDef& a, const CardDef& b) {
-    return a.count != b.count ? a.count < b.count : a.value < b.value;
-  });
-  out.clear();
-  for (int i = 0; i < k; ++i) {
-    out.push_back(candidates[i].value);
-  }
+  out = std::move(wings);
   return true;
+}
+
+// Runs of `length` consecutive values, at most an ace and above `low`, that the hand holds `width` times.
+std::vector<std::vector<int>> Runs(const CardStruct& hand, int width, int length, int low) {
+  return shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::value), width, shedding::kAnyCount, length, low,
+                              kValueAce);
 }
 
 bool HoldsAtLeast(const CardStruct& structure, int count) {
@@ -187,34 +185,9 @@ void CTipHelp::TipPlane(const CardStruct& hand) {
 void CTipHelp::TipLine(const CardStruct& hand, int width) {
   const int length = static_cast<int>(pushCard_.size()) / width;
   const auto low = static_cast<std::uint8_t>(pushKey_ + 1 - length);
-  for (const std::vector<int>& window : LineWindows(hand, width, length, low)) {
+  for (const std::vector<int>& window : Runs(hand, width, length, low)) {
     AppendValues(window, width, tips_.emplace_back());
   }
-}
-
-std::vector<std::vector<int>> CTipHelp::LineWindows(const CardStruct& hand, int width, int length, int low) const {
-  std::vector<int> candidates;
-  for (const CardDef& def : hand) {
-    if (def.value > low && def.value <= kValueAce && def.count >= width) {
-      candidates.push_back(def.value);
-    }
-  }
-  std::vector<std::vector<int>> windows;
-  if (length <= 0) {
-    return windows;
-  }
-  for (std::size_t i = 0; i + static_cast<std::size_t>(length) <= candidates.size(); ++i) {
-    std::vector<int> window(candidates.begin() + static_cast<std::ptrdiff_t>(i),
-                            candidates.begin() + static_cast<std::ptrdiff_t>(i) + length);
-    bool consecutive = true;
-    for (int j = 1; j < length; ++j) {
-      consecutive = consecutive && window.front() - window[j] == j;
-    }
-    if (consecutive) {
-      windows.push_back(std::move(window));
-    }
-  }
-  return windows;
 }
 
 void CTipHelp::TipThreeOne(const CardStruct& hand) {
@@ -265,7 +238,7 @@ void CTipHelp::TipPlanWing(const CardStruct& hand) {
   const bool singleWings = total % 4 == 0;
   const int length = singleWings ? total / 4 : total / 5;
   const auto low = static_cast<std::uint8_t>(pushKey_ + 1 - length);
-  for (const std::vector<int>& window : LineWindows(hand, 3, length, low)) {
+  for (const std::vector<int>& window : Runs(hand, 3, length, low)) {
     std::vector<int> excluded = window;
     if (!singleWings) {
       excluded.push_back(kValueJoker);

@@ -52,8 +52,6 @@ class CTipHelp {
 
   // Sequences of `width` cards a value, as long as the play to beat.
   void TipLine(const CardStruct& hand, int width);
-  // Windows of `length` consecutive values, at most an ace and above `low`, that the hand holds `width` times.
-  std::vector<std::vector<int>> LineWindows(const CardStruct& hand, int width, int length, int low) const;
   // Appends `n` cards of each value in order.
   void AppendValues(const std::vector<int>& values, int n, Cards& out) const;
 

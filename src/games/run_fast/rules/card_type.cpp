@@ -3,51 +3,13 @@
 #include <algorithm>
 
 #include "games/run_fast/rules/tip_help.h"
+#include "games/shedding/rules/rank_counts.h"
 
 namespace PaoDeKuai {
 
 namespace {
 
-// The distinct ranks of each count, highest first.
-struct CountLists {
-  std::vector<int> singles;
-  std::vector<int> pairs;
-  std::vector<int> threes;
-  std::vector<int> fours;
-};
-
-CountLists SplitByCount(const CardStruct& structure) {
-  CountLists lists;
-  for (const CardDef& def : structure) {
-    switch (def.count) {
-      case 1:
-        lists.singles.push_back(def.rank);
-        break;
-      case 2:
-        lists.pairs.push_back(def.rank);
-        break;
-      case 3:
-        lists.threes.push_back(def.rank);
-        break;
-      case 4:
-        lists.fours.push_back(def.rank);
-        break;
-      default:
-        break;
-    }
-  }
-  return lists;
-}
-
-// Ranks listed highest first that step down by one each.
-bool Consecutive(const std::vector<int>& ranks) {
-  for (std::size_t i = 1; i < ranks.size(); ++i) {
-    if (ranks.front() - ranks[i] != static_cast<int>(i)) {
-      return false;
-    }
-  }
-  return true;
-}
+using shedding::Consecutive;
 
 // Every rank held `width` times, one apart, none above the ace: the runs of step 7.
 bool IsRun(const CardStruct& structure, int n, int& width) {
@@ -129,7 +91,7 @@ HUNANRUN_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key, 
         break;
     }
   }
-  const CountLists lists = SplitByCount(structure);
+  const shedding::CountLists lists = shedding::SplitByCount(shedding::ReadCounts(structure, &CardDef::rank));
   const auto wingCards = static_cast<int>(lists.singles.size() + 2 * lists.pairs.size());
   switch (n) {
     case 2:

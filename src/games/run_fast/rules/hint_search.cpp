@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/run_fast/rules/tip_help.h"
+#include "games/shedding/rules/rank_counts.h"
 
 namespace PaoDeKuai {
 
@@ -23,79 +24,25 @@ CardStruct Without(const CardStruct& structure, const std::vector<int>& ranks) {
   return left;
 }
 
-bool Taken(const std::vector<int>& chosen, int rank) {
-  return std::find(chosen.begin(), chosen.end(), rank) != chosen.end();
-}
-
-// The lowest rank not yet chosen that holds exactly `count` cards, or 0.
-int LowestWith(const CardStruct& structure, int count, const std::vector<int>& chosen) {
-  for (auto def = structure.rbegin(); def != structure.rend(); ++def) {
-    if (def->count == count && !Taken(chosen, def->rank)) {
-      return def->rank;
-    }
-  }
-  return 0;
-}
-
-// Picks `n` ranks, each time the lowest of the first count in `counts` that has one left.
-bool PickLowest(int n, const CardStruct& structure, std::initializer_list<int> counts, std::vector<int>& out) {
-  std::vector<int> chosen;
-  for (int i = 0; i < n; ++i) {
-    int rank = 0;
-    for (const int count : counts) {
-      rank = LowestWith(structure, count, chosen);
-      if (rank != 0) {
-        break;
-      }
-    }
-    if (rank == 0) {
-      return false;
-    }
-    chosen.push_back(rank);
-  }
-  out.insert(out.end(), chosen.begin(), chosen.end());
-  return true;
+// Runs of `length` ranks one apart, at most an ace and above `low`, each held `width` to four times.
+std::vector<std::vector<int>> Runs(const CardStruct& hand, int width, int length, int low) {
+  return shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::rank), width, 4, length, low, kRankAce);
 }
 
 }  // namespace
 
 bool CTipHelp::GetSmallOne(int n, const CardStruct& structure, std::vector<int>& out) {
-  if (static_cast<int>(structure.size()) < n) {
-    return false;
-  }
-  return PickLowest(n, structure, {1, 2, 3, 4}, out);
+  return shedding::PickLowest(n, shedding::ReadCounts(structure, &CardDef::rank), 1, 4, out);
 }
 
 bool CTipHelp::GetSmallPair(int n, const CardStruct& structure, std::vector<int>& out) {
-  const auto held = std::count_if(structure.begin(), structure.end(),
-                                  [](const CardDef& def) { return def.count >= 2 && def.count <= 4; });
-  if (static_cast<int>(structure.size()) < n || held < n) {
-    return false;
-  }
-  return PickLowest(n, structure, {2, 3, 4}, out);
+  return shedding::PickLowest(n, shedding::ReadCounts(structure, &CardDef::rank), 2, 4, out);
 }
 
 void CTipHelp::AppendRanks(const std::vector<int>& ranks, int n, Cards& out) const {
   for (const int rank : ranks) {
     GetCardsByValue(rank, n, out);
   }
-}
-
-std::vector<std::vector<int>> CTipHelp::Windows(const CardStruct& hand, int width, int maxCount, int length, int low) {
-  std::vector<int> candidates;
-  for (const CardDef& def : hand) {
-    if (def.rank > low && def.rank <= kRankAce && def.count >= width && def.count <= maxCount) {
-      candidates.push_back(def.rank);
-    }
-  }
-  std::vector<std::vector<int>> windows;
-  for (std::size_t i = 0; length > 0 && i + length <= candidates.size(); ++i) {
-    if (candidates[i] - candidates[i + length - 1] == length - 1) {
-      windows.emplace_back(candidates.begin() + static_cast<long>(i),
-                           candidates.begin() + static_cast<long>(i + length));
-    }
-  }
-  return windows;
 }
 
 void CTipHelp::CalcTip(const Cards& cards) {
@@ -311,7 +258,7 @@ void CTipHelp::TipThreePair(const CardStruct& hand) {
 void CTipHelp::TipLine(const CardStruct& hand, int width) {
   const int length = static_cast<int>(pushCard_.size()) / width;
   // Singles may come from any rank; pairs from ranks of two to four, threes from ranks of three or four.
-  for (const auto& window : Windows(hand, width, 4, length, pushKey_ - length + 1)) {
+  for (const auto& window : Runs(hand, width, length, pushKey_ - length + 1)) {
     Cards tip;
     AppendRanks(window, width, tip);
     tips_.push_back(tip);
@@ -322,7 +269,7 @@ void CTipHelp::TipPlanWing(const CardStruct& hand) {
   const int total = static_cast<int>(pushCard_.size());
   const bool pairWings = total % 4 != 0;
   const int n = pairWings ? total / 5 : total / 4;
-  for (const auto& window : Windows(hand, 3, 4, n, pushKey_ - n + 1)) {
+  for (const auto& window : Runs(hand, 3, n, pushKey_ - n + 1)) {
     const CardStruct rest = Without(hand, window);
     Cards tip;
     AppendRanks(window, 3, tip);

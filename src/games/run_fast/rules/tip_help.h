@@ -52,8 +52,6 @@ class CTipHelp {
   void TipFourTwo(const CardStruct& hand);
   void ReverseTipCard();
 
-  // Windows of `length` ranks one apart, highest first, each at most an ace and above `low`, held `width` times.
-  static std::vector<std::vector<int>> Windows(const CardStruct& hand, int width, int maxCount, int length, int low);
   // Appends `n` cards of each rank in order.
   void AppendRanks(const std::vector<int>& ranks, int n, Cards& out) const;
   // The lowest `n` wing ranks: singles before pairs before threes before fours.
