@@ -18,6 +18,7 @@ constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidTyg, IGameModule_get5003},
     {plovex::kPidTrsx, IGameModule_get5004},
     {plovex::kPidHoldem, IGameModule_get5008},
+    {plovex::kPidPinSanZhang, IGameModule_get5014},
     {plovex::kPidTwoPlayerMahjong, IGameModule_getModuleGuoBiao2P},
     {plovex::kPidChangshaMahjong, IGameModule_get6004},
     {plovex::kPidYueyangMahjong, IGameModule_get6005},

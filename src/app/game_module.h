@@ -23,6 +23,7 @@ IGameModule* IGameModule_get5002();
 IGameModule* IGameModule_get5003();
 IGameModule* IGameModule_get5004();
 IGameModule* IGameModule_get5008();
+IGameModule* IGameModule_get5014();
 IGameModule* IGameModule_getModuleGuoBiao2P();
 IGameModule* IGameModule_get6004();
 IGameModule* IGameModule_get6005();
