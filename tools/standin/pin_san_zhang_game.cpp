@@ -368,7 +368,7 @@ void PinSanZhangGame::AskCompare(TableHost& host, Table& table, int chair, int a
   compareValue_ = 1000 + deals_ * 16 + round_;
   const long long serial = ++serial_;
   if (IsRobotChair(table, chair)) {
-    const int target = others[host.random() % others.size()];
+    const int target = others[host.random()() % others.size()];
     host.Later(kRobotCompareMs, [this, serial, chair, target](TableHost& later, Table& at) {
       if (serial == serial_ && comparer_ == chair) {
         RunCompare(later, at, chair, target);
