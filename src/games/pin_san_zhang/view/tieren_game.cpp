@@ -70,6 +70,8 @@ constexpr float kCompareHeadStart = 0.1f;
 constexpr float kResultAbove = 160;
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr int kCountdownZ = 10;
+// Above the seats and the table's buttons, below the compare head groups (z 100).
+constexpr int kCompareZ = 50;
 
 Cards CardsOf(const trivem::StringField& field) {
   const std::string_view bytes = field.bytes();
@@ -446,7 +448,7 @@ void CTieRenGame::OnShowResultMsg(MSG_PSANZHANG_SHOWRESULT& msg) {
   other->CleanSelectUser();
   askerChair_ = msg.askerChair.value();
   compare_ = PSanZhangCmp::create();
-  AddChild(compare_, kPopupZ - 1);
+  AddChild(compare_, kCompareZ);
 
   const float s = games::S();
   const engine::Size w = games::Win();
