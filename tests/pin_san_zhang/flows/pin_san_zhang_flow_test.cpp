@@ -8,18 +8,12 @@
 
 #include "app/app_delegate.h"
 #include "engine/scene/layer.h"
-#include "games/common/gold_text.h"
 #include "games/pin_san_zhang/view/texts.h"
-#include "games/pin_san_zhang/view/tieren_game.h"
-#include "games/pin_san_zhang/view/tieren_player0.h"
-#include "protocol/lobby.h"
+#include "pin_san_zhang/flows/pin_san_zhang_flow_steps.h"
 #include "services/net_manage_interface.h"
-#include "standin/pin_san_zhang_game.h"
-#include "standin/standin_server.h"
 #include "support/build_paths.h"
 #include "support/client_flow.h"
 #include "support/find_node.h"
-#include "support/flow_find.h"
 #include "support/flow_lobby.h"
 #include "ui/text_chat_bubble.h"
 
@@ -29,28 +23,13 @@ using standin::PinSanZhangGame;
 using support::FindOnStage;
 using support::FlowLobby;
 
-PSANZHANG::CTieRenGame* Game() {
-  return FindOnStage<PSANZHANG::CTieRenGame>();
-}
-PSANZHANG::CTieRenPlayer0& Local() {
-  return static_cast<PSANZHANG::CTieRenPlayer0&>(*Game()->seat(0));
-}
-PinSanZhangGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
-  return support::LocalGame<PinSanZhangGame>(flow, chair);
-}
-
-bool Tap(support::ClientFlow& flow, const engine::Node* node) {
-  if (node == nullptr || !node->IsVisibleOnScreen()) {
-    return false;
-  }
-  flow.host().Tap(support::ClientFlow::Centre(*node));
-  flow.Frames(2);
-  return true;
-}
-
-bool Usable(const ui::CButton* button) {
-  return button != nullptr && button->IsVisibleOnScreen() && button->isEnabled();
-}
+using psz_flow::Game;
+using psz_flow::Local;
+using psz_flow::ServerGame;
+using psz_flow::SitDown;
+using psz_flow::Sorted;
+using psz_flow::Tap;
+using psz_flow::Usable;
 
 class PinSanZhangFlow : public ::testing::Test {
  protected:
@@ -68,52 +47,11 @@ class PinSanZhangFlow : public ::testing::Test {
   }
   void TearDown() override { AppDelegate::SetLobbySceneMaker(nullptr); }
 
-  static void SitDown(support::ClientFlow& flow) {
-    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 600));
-    plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
-    enter.gameId = plovex::kPidPinSanZhang;
-    enter.grade = 1;
-    INetManage::shareNetMgr()->SendToLobby(enter);
-    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() == 3u; }, 900));
-  }
-
   static void DropLink(support::ClientFlow& flow) {
     flow.server().Cut(flow.server().ConnectionIds().front());
     ASSERT_TRUE(flow.WaitFor([] { return !INetManage::shareNetMgr()->IsLogined(); }, 120));
     ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 900));
     flow.Frames(30);
-  }
-
-  // The pot, the round and every seat's cards and marks as the server has them, once the table is still.
-  static void ExpectScreenMatchesServer(support::ClientFlow& flow, PinSanZhangGame& server) {
-    PSANZHANG::CTieRenGame* game = Game();
-    if (game->compareOverlay() != nullptr || server.phase() != PinSanZhangGame::Phase::kBetting) {
-      return;
-    }
-    EXPECT_EQ(game->totalLabel()->String(), games::GetGoldText(server.total()));
-    EXPECT_EQ(game->roundLabel()->String(), std::to_string(std::min(server.round(), 15)) + "/15");
-    for (int view = 0; view < PSANZHANG::kViews; ++view) {
-      PSANZHANG::CTieRenPlayer* seat = game->seat(view);
-      const int chair = seat->GetChairId();
-      if (chair < 0 || !server.playing(chair)) {
-        continue;
-      }
-      EXPECT_EQ(seat->handCards().size(), 3u) << view;
-      EXPECT_EQ(seat->IsStillIn(), server.inHand(chair)) << view;
-      if (view != 0 && seat->lookedMark() != nullptr && server.inHand(chair)) {
-        EXPECT_EQ(seat->lookedMark()->IsVisible(), server.looked(chair)) << view;
-      }
-    }
-    if (server.inHand(Local().GetChairId()) && Local().IsLooked()) {
-      PSANZHANG::Cards shown;
-      for (const auto& card : Local().handCards()) {
-        shown.push_back(card->card());
-      }
-      PSANZHANG::Cards dealt = server.hand(Local().GetChairId());
-      std::sort(shown.begin(), shown.end());
-      std::sort(dealt.begin(), dealt.end());
-      EXPECT_EQ(shown, dealt) << "the looked cards are the server's";
-    }
   }
 
   // One choice of the local player in turn, by touches: look first in the first hand, raise once, call, compare
@@ -234,7 +172,7 @@ class PinSanZhangFlow : public ::testing::Test {
       if (myTurn && local.selectBar() != nullptr &&
           Usable(local.selectBar()->button(PSANZHANG::CPSZSelectBtn::kFold)) && game->compareOverlay() == nullptr) {
         flow.Frames(5);
-        ExpectScreenMatchesServer(flow, *server);
+        psz_flow::ExpectScreenMatchesServer(flow);
         ActByTouches(flow, *server, hand, raised, hand == 0 ? shots : "");
         flow.Frames(10);
         continue;
@@ -267,14 +205,7 @@ class PinSanZhangFlow : public ::testing::Test {
       if (at < 0 || !server->playing(at)) {
         continue;
       }
-      PSANZHANG::Cards shown;
-      for (const auto& card : seat->handCards()) {
-        shown.push_back(card->card());
-      }
-      PSANZHANG::Cards dealt = server->hand(at);
-      std::sort(shown.begin(), shown.end());
-      std::sort(dealt.begin(), dealt.end());
-      EXPECT_EQ(shown, dealt) << view;
+      EXPECT_EQ(Sorted(seat->handCards()), Sorted(server->hand(at))) << view;
     }
   }
 };
