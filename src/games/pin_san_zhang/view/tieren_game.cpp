@@ -62,7 +62,6 @@ const games::BankerChrome kChrome{
 constexpr engine::Color3B kTopColour{255, 240, 190};
 constexpr engine::Color3B kMiddleColour{17, 61, 23};
 constexpr engine::Color3B kTotalColour{113, 255, 143};
-constexpr engine::Color3B kCountdownColour{217, 210, 162};
 constexpr std::uint8_t kOverlayAlpha = 127;
 constexpr float kPointerSeconds = 0.3f;
 constexpr float kHeadGrowSeconds = 0.2f;
