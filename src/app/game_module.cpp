@@ -19,6 +19,7 @@ constexpr auto kModules = std::to_array<ModuleEntry>({
     {plovex::kPidTrsx, IGameModule_get5004},
     {plovex::kPidRunFast, IGameModule_getPaoDeKuai},
     {plovex::kPidHoldem, IGameModule_get5008},
+    {plovex::kPidPinSanZhang, IGameModule_get5014},
     {plovex::kPidTwoPlayerMahjong, IGameModule_getModuleGuoBiao2P},
     {plovex::kPidChangshaMahjong, IGameModule_get6004},
     {plovex::kPidYueyangMahjong, IGameModule_get6005},

@@ -24,6 +24,7 @@ IGameModule* IGameModule_get5003();
 IGameModule* IGameModule_get5004();
 IGameModule* IGameModule_get5006();
 IGameModule* IGameModule_get5008();
+IGameModule* IGameModule_get5014();
 IGameModule* IGameModule_getModuleGuoBiao2P();
 IGameModule* IGameModule_getModuleGuoBiao();
 IGameModule* IGameModule_get6004();

@@ -34,6 +34,7 @@
 #include "games/national/messages.h"
 #include "games/national_2p/messages.h"
 #include "games/niuniu/messages.h"
+#include "games/pin_san_zhang/messages.h"
 #include "games/run_fast/messages.h"
 #include "games/trsx/messages.h"
 #include "games/tyg/messages.h"
@@ -139,6 +140,14 @@ std::vector<Sender> Niuniu() {
   using namespace plovex;
   return Records<MSG_NN_BANKER, MSG_NN_DOWNCHIP, MSG_NN_DOWNCHIP_FINISHED, MSG_NN_GAMEEND, MSG_NN_GAMESTATE,
                  MSG_NN_QIANG, MSG_NN_RECONNECT, MSG_NN_SENDCARD, MSG_NN_SHOWCARD>();
+}
+
+std::vector<Sender> PinSanZhang() {
+  using namespace PSANZHANG;
+  return Records<MSG_PSANZHANG_BANKER, MSG_PSANZHANG_COMPUSER, MSG_PSANZHANG_GAMEEND, MSG_PSANZHANG_GAMESTATE,
+                 MSG_PSANZHANG_GREAT, MSG_PSANZHANG_RECONNECT, MSG_PSANZHANG_SELECTACT, MSG_PSANZHANG_SENDCARD,
+                 MSG_PSANZHANG_SHOWCARD, MSG_PSANZHANG_SHOWFOLD, MSG_PSANZHANG_SHOWRALLCHIP, MSG_PSANZHANG_SHOWRESULT,
+                 MSG_PSANZHANG_SHOWSEEING, MSG_PSANZHANG_SUREACT>();
 }
 
 std::vector<Sender> Trsx() {
@@ -256,6 +265,7 @@ const SceneRow kScenes[] = {
     {"trsx", 5004, &Trsx},
     {"run_fast", 5006, &RunFast},
     {"holdem", 5008, &Holdem},
+    {"pin_san_zhang", 5014, &PinSanZhang},
     {"national_2p", 6001, &TwoPlayerMahjong},
     {"changsha", 6004, &Changsha},
     {"yueyang", 6005, &Yueyang},

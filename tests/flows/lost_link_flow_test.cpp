@@ -26,6 +26,7 @@
 #include "national/flows/national_flow_steps.h"
 #include "national_2p/flows/national_2p_flow_steps.h"
 #include "niuniu/flows/niuniu_flow_steps.h"
+#include "pin_san_zhang/flows/pin_san_zhang_flow_steps.h"
 #include "run_fast/flows/run_fast_flow_steps.h"
 #include "services/net_manage_interface.h"
 #include "support/client_flow.h"
@@ -337,6 +338,56 @@ class RunFastRow : public LostLinkGame {
 
  private:
   int turns_ = 0;
+};
+
+// Pin San Zhang: calls and, from round 3, comparisons by touches; the own cards, the pot, the round and the marks
+// compared.
+class PinSanZhangRow : public LostLinkGame {
+ public:
+  void Reach(support::ClientFlow& flow) override { psz_flow::SitDown(flow); }
+
+  void Step(support::ClientFlow& flow) override {
+    if (!psz_flow::MyTurn(flow)) {
+      flow.Frames(1);
+      return;
+    }
+    flow.Frames(5);
+    if (psz_flow::MyTurn(flow)) {
+      psz_flow::ExpectScreenMatchesServer(flow);
+      psz_flow::PlayTurn(flow);
+    }
+  }
+
+  bool Restored(support::ClientFlow& flow) override {
+    int chair = -1;
+    standin::PinSanZhangGame* server = psz_flow::ServerGame(flow, &chair);
+    if (psz_flow::Game() == nullptr || server == nullptr) {
+      return false;
+    }
+    return !Restoring(*server, chair) || psz_flow::Local().handCards().size() == 3u;
+  }
+
+  void Compare(support::ClientFlow& flow) override {
+    int chair = -1;
+    standin::PinSanZhangGame* server = psz_flow::ServerGame(flow, &chair);
+    ASSERT_NE(server, nullptr);
+    if (!Restoring(*server, chair)) {
+      return;
+    }
+    EXPECT_EQ(psz_flow::Local().handCards().size(), 3u) << "the own three cards are back";
+    EXPECT_EQ(psz_flow::Local().IsLooked(), server->looked(chair));
+    psz_flow::ExpectScreenMatchesServer(flow);
+  }
+
+  std::string Phase(support::ClientFlow& flow) override {
+    standin::PinSanZhangGame* server = psz_flow::ServerGame(flow);
+    return server == nullptr ? "none" : "phase " + std::to_string(static_cast<int>(server->phase()));
+  }
+
+ private:
+  static bool Restoring(const standin::PinSanZhangGame& server, int chair) {
+    return chair >= 0 && server.playing(chair) && server.phase() != standin::PinSanZhangGame::Phase::kIdle;
+  }
 };
 
 // Hold'em: the bar's buttons, calling by preference; seats, stacks and board compared.
@@ -1012,6 +1063,7 @@ const Row kRows[] = {
     {"Tyg", 5009, [] { return std::make_unique<TygRow>(); }},
     {"Trsx", 5008, [] { return std::make_unique<TrsxRow>(); }},
     {"RunFast", 5010, [] { return std::make_unique<RunFastRow>(); }},
+    {"PinSanZhang", 5014, [] { return std::make_unique<PinSanZhangRow>(); }},
     {"Holdem", 5003, [] { return std::make_unique<HoldemRow>(); }},
     {"Changsha", 5004,
      [] { return std::make_unique<HunanRow<changsha_flow::Steps>>("Button_start", "game/csmj/GameEnd/start.png"); }},

@@ -9,6 +9,7 @@
 #include "standin/national_2p_game.h"
 #include "standin/national_game.h"
 #include "standin/niuniu_game.h"
+#include "standin/pin_san_zhang_game.h"
 #include "standin/run_fast_game.h"
 #include "standin/trsx_game.h"
 #include "standin/tyg_game.h"
@@ -25,6 +26,7 @@ GameRegistry GameRegistry::BuiltIn() {
   games.Add(plovex::kPidTyg, [] { return std::make_unique<TygGame>(); });
   games.Add(plovex::kPidTrsx, [] { return std::make_unique<TrsxGame>(); });
   games.Add(plovex::kPidRunFast, [] { return std::make_unique<RunFastGame>(); });
+  games.Add(plovex::kPidPinSanZhang, [] { return std::make_unique<PinSanZhangGame>(); });
   games.Add(plovex::kPidChineseChess, [] { return std::make_unique<XiangqiGame>(); });
   games.Add(plovex::kPidTwoPlayerMahjong, [] { return std::make_unique<National2pGame>(); });
   games.Add(plovex::kPidChangshaMahjong, [] { return std::make_unique<ChangshaGame>(); });

@@ -106,7 +106,7 @@ bool CBankerCard::SetIsSelect(bool select, bool) {
   return true;
 }
 
-void CBankerCard::Move(engine::Vec2 point, float scale, float delay, engine::Node* layer) {
+void CBankerCard::Move(engine::Vec2 point, float scale, float delay, engine::Node* layer, float seconds, bool spin) {
   layer_ = layer;
   engine::WeakRef<CBankerCard> self(this);
   RunAction(engine::Sequence::Create({
@@ -116,8 +116,10 @@ void CBankerCard::Move(engine::Vec2 point, float scale, float delay, engine::Nod
           card->ReaddCard();
         }
       }),
-      engine::Parallel::Create({engine::MoveTo::Create(kMoveTime, point), engine::RotateTo::Create(kMoveTime, 0),
-                                engine::ScaleTo::Create(kMoveTime, scale)}),
+      engine::Parallel::Create({engine::MoveTo::Create(seconds, point),
+                                spin ? engine::Ref<engine::TimedAction>(engine::RotateBy::Create(seconds, 360))
+                                     : engine::Ref<engine::TimedAction>(engine::RotateTo::Create(seconds, 0)),
+                                engine::ScaleTo::Create(seconds, scale)}),
   }));
 }
 

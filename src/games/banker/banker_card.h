@@ -34,8 +34,10 @@ class CBankerCard : public engine::Layer {
   // Raises a picked card by the lift and lowers it again; false when the flag was already so.
   bool SetIsSelect(bool select, bool flag);
   float GetSelectYPos() const;
-  // After `delay` seconds the card moves into `layer` and flies to `point` there, growing to `scale`.
-  void Move(engine::Vec2 point, float scale, float delay, engine::Node* layer);
+  // After `delay` seconds the card moves into `layer` and flies to `point` there in `seconds`, growing to `scale`;
+  // a spinning card turns once on the way, another turns upright.
+  void Move(engine::Vec2 point, float scale, float delay, engine::Node* layer, float seconds = kMoveTime,
+            bool spin = false);
   void ReaddCard();
 
   engine::Rect rect() const;

@@ -158,7 +158,7 @@ void CBankerSeat::SendHandCard(std::uint8_t card, float delay, int z) {
   sprite->SetScale(style_.dealScale * s);
   sprite->SetPosition(win.width / 2 + static_cast<float>(z), win.height / 2 + style_.dealRise * s);
   deal->AddChild(sprite, z);
-  sprite->Move(GetInitNextHandCardPos(), GetHandCardScale() * s, delay, cards);
+  sprite->Move(GetInitNextHandCardPos(), GetHandCardScale() * s, delay, cards, style_.flySeconds, style_.flySpins);
   hand_.push_back(sprite);
   engine::WeakRef<CBankerSeat> self(this);
   RunAction(engine::Sequence::Create({engine::Delay::Create(delay), engine::Call::Create([self] {

@@ -25,6 +25,8 @@ struct BankerSeatStyle {
   float dealScale;   // a card leaving the table centre, times s
   float dealRise;    // the centre's height above the window's middle, times s
   const char* dealSound;
+  float flySeconds = CBankerCard::kMoveTime;  // a dealt card's flight to the hand
+  bool flySpins = false;                      // turning once on the way
 };
 
 // How a game draws the seated player: the plate behind the head (also the head tap's area), the head picture, the VIP

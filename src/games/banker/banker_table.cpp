@@ -25,6 +25,7 @@ namespace games {
 namespace {
 
 constexpr float kScoreRiseSeconds = 1;
+constexpr float kGreatRise = 100;
 constexpr int kTrumpetZ = 20000;
 // The window corners of the corner pictures, as shares of its size, and their anchors.
 constexpr std::array<engine::Vec2, 4> kCornerAt = {{{0, 1}, {0, 0}, {1, 1}, {1, 0}}};
@@ -59,7 +60,8 @@ void CBankerTable::AddChrome(const BankerChrome& chrome, std::string rules) {
   const float s = S();
   const engine::Size w = Win();
   const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
+    const float top = look.belowMiddle ? w.height / 2 : w.height;
+    AddTableButton(*this, look.picture, {w.width - look.fromRight, top - look.fromTop}, std::move(click));
   };
   edge(chrome.back, [this] { SendLeaveSceneRequest(); });
   if (!IAgent::sharedAgent()->IsRWClient()) {
@@ -70,7 +72,11 @@ void CBankerTable::AddChrome(const BankerChrome& chrome, std::string rules) {
   }
   CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - chrome.voiceBelowMiddle}, chrome.voice[0], chrome.voice[1]);
   if (auto icon = ui::CKZTaskIcon::create()) {
-    icon->SetPosition(chrome.taskIcon.x, chrome.taskFromTop ? w.height - chrome.taskIcon.y : chrome.taskIcon.y);
+    float y = chrome.taskFromTop ? w.height - chrome.taskIcon.y : chrome.taskIcon.y;
+    if (chrome.taskBelowMiddle) {
+      y = w.height / 2 - chrome.taskIcon.y;
+    }
+    icon->SetPosition(chrome.taskIcon.x, y);
     AddChild(icon);
   }
   edge(chrome.chat, [this] { PumpChatDlg(); });
@@ -144,6 +150,16 @@ CBankerSeat* CBankerTable::BankerSeatOfChair(int chair) const {
     return nullptr;
   }
   return BankerSeat(CalcViewId(chair));
+}
+
+void CBankerTable::ShowRisingScore(int value, engine::Vec2 at, engine::Node& parent, int z) {
+  const float s = S();
+  auto text = CreateScoreText(value, style_.scoreLook, kScoreGlyphWidth * s);
+  text->SetScale(s);
+  text->SetPosition(at);
+  parent.AddChild(text, z);
+  text->RunAction(engine::Sequence::Create(
+      {engine::MoveBy::Create(kScoreRiseSeconds, {0, kGreatRise * s}), engine::RemoveNode::Create()}));
 }
 
 void CBankerTable::After(float seconds, std::function<void()> step) {

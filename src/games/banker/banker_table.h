@@ -32,6 +32,7 @@ struct EdgeButton {
   const char* picture;
   float fromRight;
   float fromTop;
+  bool belowMiddle = false;  // `fromTop` counts down from the window's middle instead
 };
 
 // What stands around a banker table's play: the corner pictures, the edge buttons, the voice button, the task icon,
@@ -48,6 +49,7 @@ struct BankerChrome {
   bool taskFromTop;
   const char* matchName;
   const char* title;
+  bool taskBelowMiddle = false;  // the task icon's y counts down from the window's middle instead
 };
 
 struct BankerTableStyle {
@@ -134,6 +136,8 @@ class CBankerTable : public CTableBase {
   // `cards` passes of face-down cards fly to the seats in the hand, `step` seconds apart from `firstDelay`, each
   // pass in view order. Returns how many cards flew.
   int DealFaceDown(int cards, float firstDelay, float step);
+  // A score text of the hand rising from a seat by 100 s in a second, then removed.
+  void ShowRisingScore(int value, engine::Vec2 at, engine::Node& parent, int z);
   // Runs a step after some seconds, as an action of the table, so that a reset stops it.
   void After(float seconds, std::function<void()> step);
   // Clears the seats and layers for the next hand (start, change table).

@@ -39,6 +39,11 @@ constexpr int kChairs = 5;
 constexpr int kGameId = plovex::kPidPinSanZhang;
 constexpr char kVoiceAnimations[] = "game/common/TableChat/VoiceChat.xml";
 
+// The stand-in seats the test game's players and plays nothing at its tables.
+standin::GameRegistry TestGames() {
+  return support::ClientFlow::ListedGames({kGameId});
+}
+
 // Where each view seat's name shows, as fractions of the window.
 constexpr std::array<engine::Vec2, kChairs> kSeatPlaces{{
     {0.5f, 0.12f},
@@ -235,7 +240,7 @@ class TableScreenFlow : public TableFlow, public ::testing::WithParamInterface<e
 TEST_P(TableScreenFlow, SeatsReadyPhraseVoiceAndPopups) {
   const engine::Size window = GetParam();
   const std::string width = std::to_string(static_cast<int>(window.width));
-  support::ClientFlow flow(window);
+  support::ClientFlow flow(window, TestGames());
   SitDown(flow);
   ExpectSeatsMatchTheServer(flow);
   EXPECT_EQ(Spinners(flow), 0) << "the welcome removed the spinner";
@@ -310,7 +315,7 @@ INSTANTIATE_TEST_SUITE_P(FourByThreeAndSixteenByNine, TableScreenFlow,
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
 
 TEST_F(TableFlow, ChangingTablesSeatsTheUserAmongOthersAndLeavingReturnsToTheLobby) {
-  support::ClientFlow flow({1365, 768});
+  support::ClientFlow flow({1365, 768}, TestGames());
   SitDown(flow);
   std::vector<unsigned> before;
   for (const auto& player : Table()->Seats()) {
@@ -348,7 +353,7 @@ TEST_F(TableFlow, ChangingTablesSeatsTheUserAmongOthersAndLeavingReturnsToTheLob
 }
 
 TEST_F(TableFlow, MessagesQueuedDuringASceneChangeReachTheNewTableOnceInOrderAndNoneAfterItsExit) {
-  support::ClientFlow flow({1365, 768});
+  support::ClientFlow flow({1365, 768}, TestGames());
   SitDown(flow);
   const unsigned robot = RobotAt(1);
   const netmsg::PROCPATH path = TablePath();
@@ -427,7 +432,7 @@ TEST_F(TableFlow, MessagesQueuedDuringASceneChangeReachTheNewTableOnceInOrderAnd
 }
 
 TEST_F(TableFlow, EachReLoginEndsWhereItShould) {
-  support::ClientFlow flow({1365, 768});
+  support::ClientFlow flow({1365, 768}, TestGames());
   SitDown(flow);
 
   // Seated at a table whose game runs: the client keeps its table and the welcome seats everyone again.

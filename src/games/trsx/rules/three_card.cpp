@@ -177,35 +177,6 @@ int ClassifyThree(const Cards& three) {
   return kJhHighCard;
 }
 
-Cards SortThree(Cards three, int type) {
-  if (three.size() != kGroupSize) {
-    return three;
-  }
-  switch (type) {
-    case kJhStraightFlush:
-    case kJhStraight:
-      std::sort(three.begin(), three.end());
-      if (CardRank(three[0]) == games::kRankAce && CardRank(three[1]) == 12 && CardRank(three[2]) == 13) {
-        std::swap(three[1], three[2]);
-      }
-      break;
-    case kJhFlush:
-    case kJhHighCard:
-      if (CardRank(three[2]) == games::kRankAce) {
-        std::rotate(three.begin(), three.begin() + 2, three.end());
-      }
-      break;
-    case kJhPair:
-      if (CardRank(three[1]) == CardRank(three[2])) {
-        std::rotate(three.begin(), three.begin() + 1, three.end());
-      }
-      break;
-    default:
-      break;
-  }
-  return three;
-}
-
 Cards GetThreeCard(const Cards& hand) {
   std::vector<Cards> found;
   for (std::size_t i = 0; i < 4 && i < hand.size(); ++i) {

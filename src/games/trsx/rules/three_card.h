@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/banker/rules/three_card_order.h"
+
 namespace TRSX {
 
 using Cards = std::vector<std::uint8_t>;
@@ -30,9 +32,8 @@ bool IsStraight(int a, int b, int c);
 // The type of three placed cards, in any order.
 int ClassifyThree(const Cards& three);
 
-// The three cards in the order they are shown for their type: straights rise (A-K-Q for K-Q-A), a flush or high card
-// with an ace leads with it, a pair stands before its kicker.
-Cards SortThree(Cards three, int type);
+// The three cards in the order they are shown for their type, as every three-card banker game shows them.
+using games::SortThree;
 
 // The finders of types 1 to 6 over six cards sorted in descending byte order; each returns three cards or none.
 Cards GetThreeCard(const Cards& hand);

@@ -71,7 +71,6 @@ constexpr engine::Color3B kGirlLit{255, 255, 255};
 constexpr engine::Color3B kGirlDimmed{166, 166, 166};
 constexpr int kGirlLoops = 10;
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
-constexpr float kGreatRise = 100;
 
 Cards CardsOf(const trivem::StringField& field) {
   const std::string_view bytes = field.bytes();
@@ -350,21 +349,11 @@ void CTieRenGame::OnShowStageScoreMsg(plovex::MSG_TRSX_SHOWSTAGESCORE& msg) {
   }
 }
 
-void CTieRenGame::ShowGreat(int value, engine::Vec2 at) {
-  const float s = games::S();
-  auto text = games::CreateScoreText(value, kTableStyle.scoreLook, games::kScoreGlyphWidth * s);
-  text->SetScale(s);
-  text->SetPosition(at);
-  main_->AddChild(text, 1);
-  text->RunAction(
-      engine::Sequence::Create({engine::MoveBy::Create(1, {0, kGreatRise * s}), engine::RemoveNode::Create()}));
-}
-
 void CTieRenGame::OnBoomMsg(plovex::MSG_TRSX_GREAT& msg) {
   for (int chair = 0; chair < kChairs; ++chair) {
     const CTieRenPlayer* at = SeatOfChair(chair);
     if (at != nullptr && at->IsUserExist() && at->IsGaming()) {
-      ShowGreat(AtChair(msg.valueByChair, chair), at->GetWinLoseGoldPos());
+      ShowRisingScore(AtChair(msg.valueByChair, chair), at->GetWinLoseGoldPos(), *main_, 1);
     }
   }
 }

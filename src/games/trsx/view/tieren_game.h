@@ -80,8 +80,6 @@ class CTieRenGame : public games::CBankerTable {
   void StopTimer();
   void ShowBaseScore();
   void OnGirlMovement(engine::Armature* girl, engine::MovementEvent event, const std::string& movement);
-  // A score text for the GREAT record: rises 100 s in a second and goes.
-  void ShowGreat(int value, engine::Vec2 at);
   // The groups a restore record says a playing chair has shown, with the stage scores beside them.
   template <class Record>
   void RestoreShown(const Record& msg, int chair, CTieRenPlayer& at);

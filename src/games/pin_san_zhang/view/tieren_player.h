@@ -1,0 +1,143 @@
+// A seat view of the Pin San Zhang table: the head group with its shadow, the turn ring, the banker mark, the looked
+// and fold marks, the bubble that reports an action, the chips the seat bets and the pot flying to a winner, its
+// three cards and their hand type, and the compare head group and target frame. The local seat adds the betting
+// controls (CTieRenPlayer0).
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/layer.h"
+#include "engine/widget/progress_timer.h"
+#include "engine/widget/sprite.h"
+#include "games/banker/banker_seat.h"
+#include "games/pin_san_zhang/rules/betting.h"
+#include "games/pin_san_zhang/rules/hand_type.h"
+#include "ui/button.h"
+
+namespace PSANZHANG {
+
+// A card of the table: the banker tables' sprite with a shadow that greys it when its seat is out.
+class CTieRenCard : public games::CBankerCard {
+ public:
+  static engine::Ref<CTieRenCard> CreateCard(std::uint8_t card, bool flag);
+  bool Init(std::uint8_t card, bool flag) override;
+  void showShadow();
+  void hideShadow();
+  bool shadowShown() const;
+
+ private:
+  engine::Ref<engine::ColorLayer> shadow_;
+};
+
+class CTieRenPlayer : public games::CBankerSeat {
+ public:
+  static constexpr float kTurnSeconds = 12;
+
+  // 0 makes the local seat, 1 to 4 the others; null for any other view.
+  static engine::Ref<CTieRenPlayer> create(int view);
+  explicit CTieRenPlayer(int view);
+
+  void Reset() override;
+  void OnUserEnter(ITablePlayer* player) override;
+  void OnUserLeave() override;
+  void OnGameStart() override;
+  void SetIsReady(bool) override {}
+  void SetBanker(bool banker) override;
+  // The three cards turn up in display order; a missing card or byte is left alone.
+  virtual void ShowHandCard(const Cards& cards);
+  // Restored cards: the bytes in display order, `count` of them laid at once.
+  void SendHandCard(const Cards& cards, int count) override;
+  using games::CBankerSeat::SendHandCard;
+  void SetMyHandCard(const Cards& cards);
+  const Cards& MyHandCard() const { return bytes_; }
+
+  // The local seat's controls (Part of the local seat only); nothing here.
+  virtual void OnUserSelect(bool myTurn, int last, bool lastLooked, int round, bool autoAct, bool noRaise) {}
+  virtual void CleanSelectBtn(bool all) {}
+  virtual void ShowButton() {}
+  virtual void CleanShowButton() {}
+  // The report of an action: a bubble, the chips and the marks.
+  virtual void ShowSelectMsg(int action, int amount, bool looked);
+  void ShowSeeSign(bool show);
+  void ShowFoldSign(bool show);
+  void ShowCardType(int type);
+  void GetWinChips();
+  void SetUserLose();
+  bool IsStillIn() const { return inHand_; }
+
+  // The turn ring: the whole 12 s, or what is left of them, running out in the time given.
+  void StartTimer();
+  void StartTimer(int seconds);
+  void StopTimer();
+  void Update(float dt) override;
+
+  // Chips from the head into the pot; the ante also sets the seat's unit.
+  void PutChipMove(int amount, int unit, bool isAnte);
+  void ReconnectCreatChips(int total, int unit);
+  int chipUnit() const { return unit_; }
+  void SetChipUnit(int unit) { unit_ = unit; }
+  void SetChipLayer(engine::Node* layer) { chipLayer_ = layer; }
+
+  // Comparison targets.
+  void ShowSelUserBtn(bool show);
+  void SetSelArr(const std::vector<CTieRenPlayer*>& list, int value);
+  void CleanSelectUser();
+  void OnSelectUser();
+  engine::Node* GetHeadLayer() const { return compareHead_.get(); }
+  ui::CButton* GetSelBtn() const { return selBtn_.get(); }
+  // The compare head group's grey shadow.
+  void ShowCompareShadow(bool show);
+
+  void SetLooked(bool looked) { looked_ = looked; }
+  bool IsLooked() const { return looked_; }
+  void SetAutoCall(bool on) { autoCall_ = on; }
+  bool IsAutoCall() const { return autoCall_; }
+  void ClearHandFlags();
+
+  engine::Vec2 GetWinLoseGoldPos() const override { return GetHeadBKPos(); }
+  engine::Vec2 GetReadyPos() const override { return GetHeadBKPos(); }
+  engine::Vec2 GetHeadBKPos() const;
+  engine::Vec2 GetHeadPos() const;
+  float GetHandCardScale() const override;
+  engine::Vec2 GetInitNextHandCardPos() const override;
+
+  // What the table and tests read.
+  engine::Sprite* headShadow() const { return shadow_.get(); }
+  engine::ProgressTimer* timerRing() const { return ring_.get(); }
+  engine::Sprite* bankerMark() const { return bankerMark_.get(); }
+  engine::Sprite* lookedMark() const { return lookedMark_.get(); }
+  engine::Sprite* foldMark() const { return foldMark_.get(); }
+  engine::Node* speaker() const { return speaker_.get(); }
+  engine::Node* chipLayer() const { return chipLayer_.get(); }
+
+ protected:
+  engine::Ref<games::CBankerCard> NewCard(std::uint8_t card) const override;
+  // A chip sprite with its worth written on it, in the chip layer at the point.
+  engine::Sprite* AddChip(Chip chip, int worth, engine::Vec2 at, float scale);
+  void ShowShadow(bool show);
+
+  Cards bytes_;
+  bool looked_ = false;
+  bool autoCall_ = false;
+  bool shown_ = false;
+
+ private:
+  void InitCompareHeadLayer();
+  void ColourHead(engine::Color3B colour);
+
+  int unit_ = 0;
+  int compareValue_ = 0;
+  bool inHand_ = false;
+  std::vector<engine::WeakRef<CTieRenPlayer>> candidates_;
+  engine::Ref<engine::Sprite> shadow_;
+  engine::Ref<engine::ProgressTimer> ring_;
+  engine::Ref<ui::CButton> selBtn_;
+  engine::Ref<engine::Node> compareHead_;
+  engine::Ref<engine::Sprite> bankerMark_;
+  engine::Ref<engine::Sprite> lookedMark_;
+  engine::Ref<engine::Sprite> foldMark_;
+  engine::Ref<engine::Node> speaker_;
+  engine::WeakRef<engine::Node> chipLayer_;
+};
+
+}  // namespace PSANZHANG
