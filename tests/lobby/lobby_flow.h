@@ -19,8 +19,7 @@
 
 namespace lobby_test {
 
-// One game of each kind page, two of poker; the first of them (Pin San Zhang) has no table in this client, so entering
-// it comes straight back to the lobby.
+// One game of each kind page, two of poker.
 inline constexpr int kPoker = 5014;
 inline constexpr int kSecondPoker = 5001;
 inline constexpr int kMahjong = 6004;

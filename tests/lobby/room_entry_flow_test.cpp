@@ -14,6 +14,8 @@
 #include "services/game_traits.h"
 #include "standin/lobby_service.h"
 #include "standin/standin_server.h"
+#include "support/find_node.h"
+#include "table/table_base.h"
 
 namespace lobby_test {
 namespace {
@@ -40,11 +42,15 @@ class RoomEntry : public LobbyFlowTest {
   }
   const standin::User& Player() { return *flow_->server().FindUser(IUser::shareLocalUser()->getId()); }
   int Waiting() { return CountText(*flow_, CLobbyScene::kEntering); }
-  // The table scene came and went: the room was left and a new lobby shows the room page again.
-  bool BackOnRoomPage(CLobbyScene* before) {
-    CLobbyScene* lobby = Lobby();
-    return lobby != nullptr && lobby != before && lobby->lobbyState() == lobby::kLobbyStateRoom &&
-           flow_->host().FindByText("新手场") != nullptr && Player().domainId == 0;
+  // The room was entered: its table comes, and leaving it brings a new lobby.
+  void EnterThenLeave(int frames) {
+    ASSERT_TRUE(flow_->WaitFor([] { return support::FindOnStage<CTableBase>() != nullptr; }, frames))
+        << "the room's table came";
+    flow_->Frames(10);
+    support::FindOnStage<CTableBase>()->SendLeaveSceneRequest();
+    ASSERT_TRUE(
+        flow_->WaitFor([&] { return support::FindOnStage<CTableBase>() == nullptr && Lobby() != nullptr; }, 300))
+        << "back in a new lobby";
   }
 };
 
@@ -64,7 +70,6 @@ TEST_P(RoomEntry, GoldLimitsDecideBeforeAnythingIsSent) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.gold);
     SetGold(flow, c.gold);
-    CLobbyScene* before = Lobby();
     ASSERT_TRUE(flow.TapText("新手场"));
     flow.Frames(3);
     if (c.dialog != nullptr) {
@@ -77,7 +82,7 @@ TEST_P(RoomEntry, GoldLimitsDecideBeforeAnythingIsSent) {
       EXPECT_EQ(CountText(flow, c.dialog), 0);
       continue;
     }
-    ASSERT_TRUE(flow.WaitFor([&] { return BackOnRoomPage(before); }, 60)) << "entered, then back from the table";
+    ASSERT_NO_FATAL_FAILURE(EnterThenLeave(60));
     EXPECT_EQ(IGlobalData::sharedGlobalData()->GetQuickStartRoom(), kPoker);
     EXPECT_EQ(Lobby()->lobbyGameId(), kPoker);
     flow.Frames(kSettleFrames);
@@ -113,11 +118,11 @@ TEST_P(RoomEntry, RefusalTimeOutAndALateSuccess) {
 
   // A reply after the time-out still enters.
   flow.server().lobby().DelayEnterReplies(7000);
-  CLobbyScene* before = Lobby();
   ASSERT_TRUE(flow.TapText("初级场"));
   flow.Frames(kTimeoutFrames);
   EXPECT_EQ(CountText(flow, CLobbyScene::kEnterTimedOut), 1);
-  ASSERT_TRUE(flow.WaitFor([&] { return BackOnRoomPage(before); }, 90)) << "the late success reply starts the game";
+  // The late success reply starts the game.
+  ASSERT_NO_FATAL_FAILURE(EnterThenLeave(90));
   flow.server().lobby().DelayEnterReplies(0);
 }
 
