@@ -185,26 +185,11 @@ void HunanLocalSeat::CloseCard() {
 }
 
 void HunanLocalSeat::OpenCard() {
-  for (const auto& card : hand_) {
-    if (card->m_pBg) {
-      card->m_pBg->SetVisible(true);
-    }
-    if (card->m_pFace) {
-      card->m_pFace->SetVisible(true);
-    }
-    Drop(card->m_pBack);
-  }
+  ShowFaces(hand_);
 }
 
 HunanTile* HunanLocalSeat::GetHandCardFromPt(engine::Vec2 point) const {
-  for (const auto& card : hand_) {
-    const engine::Vec2 local = card->ConvertToNodeSpace(point);
-    const engine::Size size = card->ContentSize();
-    if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
-      return card.get();
-    }
-  }
-  return nullptr;
+  return TileUnder(hand_, point);
 }
 
 bool HunanLocalSeat::touchBegan(const engine::Touch& touch) {

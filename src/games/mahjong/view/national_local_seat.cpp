@@ -250,26 +250,11 @@ void NationalLocalSeat::CloseCard() {
 }
 
 void NationalLocalSeat::OpenCard() {
-  for (const auto& card : hand_) {
-    if (card->m_pBg) {
-      card->m_pBg->SetVisible(true);
-    }
-    if (card->m_pFace) {
-      card->m_pFace->SetVisible(true);
-    }
-    Drop(card->m_pBack);
-  }
+  ShowFaces(hand_);
 }
 
 NationalTile* NationalLocalSeat::GetHandCardFromPt(engine::Vec2 point) const {
-  for (const auto& card : hand_) {
-    const engine::Vec2 local = card->ConvertToNodeSpace(point);
-    const engine::Size size = card->ContentSize();
-    if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
-      return card.get();
-    }
-  }
-  return nullptr;
+  return TileUnder(hand_, point);
 }
 
 bool NationalLocalSeat::touchBegan(const engine::Touch& touch) {

@@ -1,7 +1,8 @@
-// Small helpers the mahjong backgrounds and panels share to place pictures and start pulses.
+// Small helpers the mahjong backgrounds, panels and seats share: placing pictures, pulses, and the local hand's tiles.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/widget/digit_label.h"
@@ -24,6 +25,34 @@ void Drop(engine::Ref<T>& node) {
   if (node) {
     node->RemoveFromParent(true);
     node = nullptr;
+  }
+}
+
+// The hand's tile whose box holds the world point, or null: both families' tiles are nodes with a background, a face
+// and a back.
+template <typename Tile>
+Tile* TileUnder(const std::vector<engine::Ref<Tile>>& hand, engine::Vec2 point) {
+  for (const auto& tile : hand) {
+    const engine::Vec2 local = tile->ConvertToNodeSpace(point);
+    const engine::Size size = tile->ContentSize();
+    if (local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height) {
+      return tile.get();
+    }
+  }
+  return nullptr;
+}
+
+// Turns every tile of the hand face up: its background and face shown, its back removed.
+template <typename Tile>
+void ShowFaces(const std::vector<engine::Ref<Tile>>& hand) {
+  for (const auto& tile : hand) {
+    if (tile->m_pBg) {
+      tile->m_pBg->SetVisible(true);
+    }
+    if (tile->m_pFace) {
+      tile->m_pFace->SetVisible(true);
+    }
+    Drop(tile->m_pBack);
   }
 }
 
