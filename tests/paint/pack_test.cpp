@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "source_file.h"
 #include "support/build_paths.h"
 
 namespace {
@@ -43,6 +44,46 @@ TEST(Pack, TiledPicturesArePowersOfTwo) {
     EXPECT_TRUE(width > 0 && (width & (width - 1)) == 0) << name << " " << width;
     EXPECT_TRUE(height > 0 && (height & (height - 1)) == 0) << name << " " << height;
   }
+}
+
+// Whatever a player looks at for long is drawn in the pack's own hand: an emoji may stand only as a small accent,
+// under 48 pixels, never as a picture, an icon on a button or the growth of a sea floor.
+TEST(Pack, PicturesAreDrawnNotTakenFromEmoji) {
+  const auto pictographic = [](const std::string& text) {
+    // Any character from U+1F000 on: four bytes in UTF-8 starting F0 9F.
+    return text.find("\xF0\x9F") != std::string::npos;
+  };
+  const fs::path root = fs::path(support::SourceDir()) / "resources";
+  int lines = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.path().extension() != ".paint") {
+      continue;
+    }
+    const std::string file = fs::relative(entry.path(), root).string();
+    for (const paint::SourceLine& line : paint::ReadSource(entry.path().string(), file, "")) {
+      std::vector<paint::SourceLine> pictures = {line};
+      if (line.style == "sheet") {
+        pictures = line.block;
+      }
+      for (paint::SourceLine picture : pictures) {
+        if (picture.style == "frame") {
+          const std::string size = picture.Text("size");
+          picture.width = std::stoi(size);
+          picture.height = std::stoi(size.substr(size.find('x') + 1));
+          picture.style = picture.Text("style");
+        }
+        ++lines;
+        if (std::min(picture.width, picture.height) < 48) {
+          continue;
+        }
+        const bool emoji = picture.style == "emoji" || pictographic(picture.Text("icon")) ||
+                           pictographic(picture.Text("art")) || pictographic(picture.Text("text")) ||
+                           pictographic(picture.Text("decor")) || pictographic(picture.Text("emblem"));
+        EXPECT_FALSE(emoji) << file << ":" << picture.line << " " << picture.name;
+      }
+    }
+  }
+  EXPECT_GT(lines, 500);
 }
 
 }  // namespace

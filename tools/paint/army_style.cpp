@@ -169,9 +169,10 @@ std::vector<Output> PaintArmyEffect(const SourceLine& line, const Palette& palet
     canvas->FillRadial(palette["lacquer_light"].WithAlpha(0.9), palette["lacquer"].WithAlpha(0), w / 2, h / 2,
                        side * (0.3 + 0.18 * pulse));
     cairo_new_path(cr);
-    canvas->Emoji("🚨", w / 2, h / 2, side * 0.6);
+    DrawEmblem(*canvas, palette, line, "siren", w / 2, h / 2, side * 0.6);
   } else if (kind == "skull") {
-    WithAlpha(*canvas, 1.0 - 0.3 * t, [&] { canvas->Emoji("💀", w / 2, h / 2, side * (0.7 + 0.2 * t)); });
+    WithAlpha(*canvas, 1.0 - 0.3 * t,
+              [&] { DrawEmblem(*canvas, palette, line, "skull", w / 2, h / 2, side * (0.6 + 0.2 * t)); });
   } else if (kind == "smog") {
     // Grey puffs spreading and thinning.
     WithAlpha(*canvas, 0.9 - 0.6 * t, [&] {
@@ -192,7 +193,7 @@ std::vector<Output> PaintArmyEffect(const SourceLine& line, const Palette& palet
       canvas->Circle(w / 2, h / 2, r);
       canvas->FillRadial(palette["gold_light"], palette["lacquer"].WithAlpha(0.1), w / 2, h / 2, r);
       cairo_new_path(cr);
-      canvas->Emoji("💥", w / 2, h / 2, r * 1.6);
+      DrawEmblem(*canvas, palette, line, "burst", w / 2, h / 2, r * 1.6);
     });
   } else {
     line.Fail("kind must be alert, skull, smog or explosion");
@@ -467,7 +468,7 @@ std::vector<Output> PaintArmyPanel(const SourceLine& line, const Palette& palett
     canvas->Circle(x, y, size * 0.62);
     canvas->FillRadial(palette["gold"].WithAlpha(0.35), palette["gold"].WithAlpha(0), x, y, size * 0.62);
     cairo_new_path(cr);
-    canvas->EmojiWithShadow(emblem, x, y, size, 0.5);
+    DrawEmblem(*canvas, palette, line, emblem, x, y, size);
   }
   return {PictureOutput(line.name, canvas)};
 }

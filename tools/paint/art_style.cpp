@@ -64,8 +64,9 @@ std::vector<Output> PaintEmoji(const SourceLine& line, const Palette& palette) {
 
 // Head and shoulders, drawn in the pack's hand: a woman, a man, or a guest in a round cap (every player without a
 // picture of their own). On a medallion (`disc`), or standing free at the picture's foot: the mascots and the dealer.
+// `mood` is calm, glad (a winner's laugh) or weep (a loser's tears).
 std::vector<Output> PaintPortrait(const SourceLine& line, const Palette& palette) {
-  line.Only({"figure", "disc", "ring", "cloth"});
+  line.Only({"figure", "disc", "ring", "cloth", "mood"});
   auto canvas = NewCanvas(line);
   cairo_t* cr = canvas->cr();
   const double w = canvas->width();
@@ -87,6 +88,14 @@ std::vector<Output> PaintPortrait(const SourceLine& line, const Palette& palette
     line.Fail("figure= is woman, man or guest");
   }
   bust.cloth = palette.Setting(line, "cloth", cloth);
+  const std::string mood = line.Text("mood", "calm");
+  if (mood == "glad") {
+    bust.mood = Bust::Mood::kGlad;
+  } else if (mood == "weep") {
+    bust.mood = Bust::Mood::kWeep;
+  } else if (mood != "calm") {
+    line.Fail("mood= is calm, glad or weep");
+  }
   const std::string disc = line.Text("disc", "felt_light");
   if (IsNone(disc)) {
     DrawBust(*canvas, palette, bust, w / 2, h - side, side / Bust::kUnits);
@@ -103,189 +112,8 @@ std::vector<Output> PaintPortrait(const SourceLine& line, const Palette& palette
   return {PictureOutput(line.name, canvas)};
 }
 
-void DrawEmblem(Canvas& on, const Palette& palette, const SourceLine& line, const std::string& emblem, double cx,
-                double cy, double e) {
-  Canvas* canvas = &on;
-  cairo_t* cr = canvas->cr();
-  if (emblem == "calendar") {
-    const double pw = e * 0.8;
-    const double ph = e * 0.82;
-    const double x = cx - pw / 2;
-    const double y = cy - ph / 2 + e * 0.04;
-    canvas->Shadow(
-        [&](cairo_t* c) {
-          RoundedRectPath(c, x, y, pw, ph, e * 0.08);
-          cairo_fill(c);
-        },
-        0, e * 0.03, e * 0.04, palette["shade"]);
-    canvas->RoundedRect(x, y, pw, ph, e * 0.08);
-    canvas->FillVertical(palette["mist"], palette["ivory_dark"], y, y + ph);
-    cairo_new_path(cr);
-    // The red head of the page, with the two rings that bind it.
-    cairo_save(cr);
-    canvas->RoundedRect(x, y, pw, ph, e * 0.08);
-    cairo_clip(cr);
-    cairo_rectangle(cr, x, y, pw, ph * 0.3);
-    canvas->FillVertical(palette["lacquer_light"], palette["lacquer"], y, y + ph * 0.3);
-    cairo_new_path(cr);
-    cairo_restore(cr);
-    for (const int s : {-1, 1}) {
-      canvas->RoundedRect(cx + s * pw * 0.25 - e * 0.035, y - e * 0.07, e * 0.07, e * 0.16, e * 0.035);
-      canvas->FillVertical(palette["gold_light"], palette["gold_dark"], y - e * 0.07, y + e * 0.09);
-      cairo_new_path(cr);
-    }
-    TextLook head;
-    head.size = e * 0.15;
-    head.fill = palette["mist"];
-    canvas->Text("每日", cx, y + ph * 0.16, pw * 0.9, head);
-    TextLook day;
-    day.size = e * 0.34;
-    day.fill = palette["lacquer"];
-    canvas->Text("签", cx, y + ph * 0.64, pw * 0.9, day);
-  } else if (emblem == "crown") {
-    const double cw = e * 0.86;
-    const double ch = e * 0.56;
-    DrawCrown(*canvas, palette, cx, cy - ch * 0.6, cw, ch, palette["lacquer_light"]);
-    canvas->RoundedRect(cx - cw * 0.47, cy + ch * 0.32, cw * 0.94, ch * 0.22, ch * 0.08);
-    canvas->FillVertical(palette["gold"], palette["gold_dark"], cy + ch * 0.32, cy + ch * 0.54);
-    cairo_new_path(cr);
-    for (const double x : {-0.28, 0.0, 0.28}) {
-      cairo_arc(cr, cx + x * cw, cy + ch * 0.43, ch * 0.06, 0, 2 * M_PI);
-      canvas->Fill(x == 0 ? palette["jade_light"] : palette["lacquer_light"]);
-      cairo_new_path(cr);
-    }
-  } else if (emblem == "moneybag") {
-    // A pear-shaped cloth bag, tied at the neck with a red cord, lettered with gold.
-    const auto bag = [&](cairo_t* c) {
-      cairo_move_to(c, cx - e * 0.12, cy - e * 0.26);
-      cairo_curve_to(c, cx - e * 0.46, cy - e * 0.06, cx - e * 0.48, cy + e * 0.42, cx, cy + e * 0.42);
-      cairo_curve_to(c, cx + e * 0.48, cy + e * 0.42, cx + e * 0.46, cy - e * 0.06, cx + e * 0.12, cy - e * 0.26);
-      cairo_close_path(c);
-    };
-    canvas->Shadow(
-        [&](cairo_t* c) {
-          bag(c);
-          cairo_fill(c);
-        },
-        0, e * 0.03, e * 0.04, palette["shade"]);
-    bag(cr);
-    canvas->FillRadial(palette["gold_light"], palette["gold_dark"], cx - e * 0.12, cy, e * 0.55);
-    cairo_new_path(cr);
-    // The gathered top above the cord.
-    cairo_move_to(cr, cx - e * 0.12, cy - e * 0.26);
-    cairo_curve_to(cr, cx - e * 0.26, cy - e * 0.42, cx - e * 0.16, cy - e * 0.46, cx, cy - e * 0.36);
-    cairo_curve_to(cr, cx + e * 0.16, cy - e * 0.46, cx + e * 0.26, cy - e * 0.42, cx + e * 0.12, cy - e * 0.26);
-    cairo_close_path(cr);
-    canvas->Fill(palette["gold"]);
-    cairo_new_path(cr);
-    canvas->RoundedRect(cx - e * 0.16, cy - e * 0.3, e * 0.32, e * 0.07, e * 0.035);
-    canvas->Fill(palette["lacquer"]);
-    cairo_new_path(cr);
-    TextLook glyph;
-    glyph.size = e * 0.36;
-    glyph.fill = palette["lacquer"];
-    canvas->Text("金", cx, cy + e * 0.12, e * 0.6, glyph);
-  } else if (emblem == "tile") {
-    // A standing mahjong tile: the ivory face on its jade back, the red centre character cut in it.
-    const double tw = e * 0.62;
-    const double th = e * 0.84;
-    const double x = cx - tw / 2;
-    const double y = cy - th / 2;
-    Plaque(*canvas, x, y, tw, th + e * 0.08, e * 0.08, palette["jade"], palette, false, 0);
-    canvas->RoundedRect(x, y, tw, th * 0.92, e * 0.08);
-    canvas->FillVertical(palette["mist"], palette["ivory_dark"], y, y + th);
-    cairo_new_path(cr);
-    TextLook glyph;
-    glyph.size = e * 0.5;
-    glyph.fill = palette["lacquer"];
-    canvas->Text("中", cx, cy - th * 0.04, tw * 0.9, glyph);
-  } else if (emblem == "gift") {
-    // A lacquer box tied with a gold ribbon and its bow.
-    const double bw = e * 0.78;
-    const double bh = e * 0.56;
-    const double x = cx - bw / 2;
-    const double y = cy - bh / 2 + e * 0.12;
-    Plaque(*canvas, x, y, bw, bh, e * 0.05, palette["lacquer"], palette, false, 0);
-    canvas->RoundedRect(x - e * 0.04, y - e * 0.02, bw + e * 0.08, e * 0.16, e * 0.04);
-    canvas->FillVertical(palette["lacquer_light"], palette["lacquer"], y - e * 0.02, y + e * 0.14);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, cx - e * 0.07, y - e * 0.02, e * 0.14, bh + e * 0.02);
-    canvas->FillVertical(palette["gold_light"], palette["gold_dark"], y, y + bh);
-    cairo_new_path(cr);
-    for (const int side_sign : {-1, 1}) {
-      cairo_move_to(cr, cx, y - e * 0.02);
-      cairo_curve_to(cr, cx + side_sign * e * 0.1, y - e * 0.3, cx + side_sign * e * 0.32, y - e * 0.22, cx,
-                     y - e * 0.02);
-      canvas->FillVertical(palette["gold_light"], palette["gold"], y - e * 0.26, y);
-      cairo_new_path(cr);
-    }
-  } else if (emblem == "lantern") {
-    // A red paper lantern with gold caps and a tassel.
-    const double lw = e * 0.66;
-    const double lh = e * 0.6;
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, lw / 2, lh / 2);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-    canvas->FillRadial(palette["lacquer_light"], palette["lacquer_dark"], cx - lw * 0.15, cy - lh * 0.2, lw * 0.7);
-    cairo_new_path(cr);
-    for (const double k : {-0.5, 0.0, 0.5}) {
-      cairo_save(cr);
-      cairo_translate(cr, cx, cy);
-      cairo_scale(cr, std::max(0.01, lw / 2 * (1 - std::abs(k))), lh / 2);
-      cairo_arc(cr, 0, 0, 1, -M_PI / 2, M_PI / 2);
-      cairo_restore(cr);
-      canvas->Stroke(palette["lacquer_dark"], std::max(1.0, e * 0.015));
-      cairo_new_path(cr);
-    }
-    for (const int sign : {-1, 1}) {
-      const double capY = cy + sign * lh / 2 - (sign > 0 ? 0 : e * 0.08);
-      canvas->RoundedRect(cx - lw * 0.22, capY, lw * 0.44, e * 0.08, e * 0.02);
-      canvas->FillVertical(palette["gold_light"], palette["gold_dark"], capY, capY + e * 0.08);
-      cairo_new_path(cr);
-    }
-    cairo_rectangle(cr, cx - e * 0.02, cy + lh / 2 + e * 0.08, e * 0.04, e * 0.12);
-    canvas->Fill(palette["gold"]);
-    cairo_new_path(cr);
-  } else if (emblem == "book") {
-    // An open book of rules: two ivory pages on a jade cover, lines of writing on each.
-    const double bw = e * 0.86;
-    const double bh = e * 0.56;
-    const double x = cx - bw / 2;
-    const double y = cy - bh / 2;
-    canvas->RoundedRect(x - e * 0.03, y + e * 0.03, bw + e * 0.06, bh + e * 0.04, e * 0.04);
-    canvas->Fill(palette["jade_dark"]);
-    cairo_new_path(cr);
-    for (const int sign : {-1, 1}) {
-      const double px = sign < 0 ? x : cx;
-      cairo_move_to(cr, px, y + (sign < 0 ? e * 0.04 : 0));
-      cairo_curve_to(cr, px + bw * 0.2, y - e * 0.04, px + bw * 0.3, y, px + bw / 2, y + (sign < 0 ? 0 : e * 0.04));
-      cairo_line_to(cr, px + bw / 2, y + bh);
-      cairo_line_to(cr, px, y + bh);
-      cairo_close_path(cr);
-      canvas->FillVertical(palette["mist"], palette["ivory_dark"], y, y + bh);
-      cairo_new_path(cr);
-      for (int row = 1; row <= 4; ++row) {
-        const double ly = y + bh * (0.15 + 0.18 * row);
-        cairo_move_to(cr, px + bw * 0.08, ly);
-        cairo_line_to(cr, px + bw * 0.42, ly);
-        canvas->Stroke(palette["muted"], std::max(1.0, e * 0.02));
-        cairo_new_path(cr);
-      }
-    }
-    cairo_move_to(cr, cx, y);
-    cairo_line_to(cr, cx, y + bh);
-    canvas->Stroke(palette["wood"], std::max(1.0, e * 0.02));
-    cairo_new_path(cr);
-  } else {
-    line.Fail("emblem= is calendar, crown, moneybag, tile, gift, lantern or book");
-  }
-}
-
-// Emblems drawn in the pack's hand on a medallion: the daily sign-in's calendar page, the crown of VIP and of the
-// top prize, the money bag of relief gold, and the membership's other privileges: a mahjong tile, a gift, a red
-// lantern and a book of rules.
+// An emblem of the pack's hand (look.h names them), standing free or on a medallion: the prizes, the coins beside
+// the figures, the dice, and the pictures on the buttons.
 std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette) {
   line.Only({"emblem", "disc", "ring", "scale"});
   auto canvas = NewCanvas(line);

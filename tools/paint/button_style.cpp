@@ -95,7 +95,7 @@ std::vector<Output> PaintButton(const SourceLine& line, const Palette& palette) 
 }
 
 std::vector<Output> PaintRoundButton(const SourceLine& line, const Palette& palette) {
-  line.Only({"text", "icon", "tone", "state", "size", "font", "lift", "side"});
+  line.Only({"text", "icon", "emblem", "tone", "state", "size", "font", "lift", "side"});
   auto canvas = NewCanvas(line);
   State state = ReadState(line);
   Color base = state == State::kDisabled ? palette["muted"] : ToneColor(line.Text("tone", "primary"), palette, line);

@@ -138,7 +138,19 @@ std::vector<Output> PaintCard(const SourceLine& line, const Palette& palette) {
     Color color = big ? palette["suit_red"] : palette["suit_black"];
     Index(*canvas, big ? "大王" : "小王", "", color, true);
     CourtField(*canvas, palette, color, 32 * s, 14 * s, w - 64 * s, h - 28 * s);
-    canvas->Emoji(big ? "🐲" : "🐯", w / 2, h / 2 - 8 * s, 38 * s);
+    // The jester, in red and gold for the big joker and in black and silver for the small one.
+    Bust jester;
+    jester.hair = Bust::Hair::kJester;
+    jester.mood = Bust::Mood::kGlad;
+    jester.cloth = big ? palette["suit_red"] : palette["suit_black"].Lighter(0.15);
+    jester.trim = big ? palette["gold"] : palette["slate_light"];
+    cairo_t* cr = canvas->cr();
+    cairo_save(cr);
+    canvas->RoundedRect(32 * s + 3, 14 * s + 3, w - 64 * s - 6, 78 * s, 2);
+    cairo_clip(cr);
+    cairo_new_path(cr);
+    DrawBust(*canvas, palette, jester, w / 2, 20 * s, 0.4 * s);
+    cairo_restore(cr);
     TextLook look = TitleLook(palette, 15 * s);
     look.fill = color.Lighter(0.15);
     look.fill_bottom = color;

@@ -1,4 +1,5 @@
-// The spinning-coin sheet: one picture of frames, its sheet description and the frame-animation file.
+// The spinning-coin sheet, and the flickering sheets of other lights drawn the same way: one picture of frames, its
+// sheet description and the frame-animation file.
 #include <cmath>
 #include <sstream>
 
@@ -24,8 +25,7 @@ std::string Stem(const std::string& name) {
 }
 
 // One frame: the coin turned by `angle` about its upright axis, its edge showing as it turns.
-void Coin(Canvas& sheet, const Palette& palette, const std::string& emoji, double x, double y, double size,
-          double angle) {
+void Coin(Canvas& sheet, const Palette& palette, double x, double y, double size, double angle) {
   cairo_t* cr = sheet.cr();
   double c = std::cos(angle);
   double squeeze = std::max(std::abs(c), 0.06);
@@ -45,17 +45,34 @@ void Coin(Canvas& sheet, const Palette& palette, const std::string& emoji, doubl
       cairo_new_path(cr);
     }
   }
+  DrawCoin(sheet, palette, cx + (c >= 0 ? -edge / 2 : edge / 2), cy, r, squeeze, palette["gold"]);
+}
+
+// One frame of a light that does not turn over, such as a spark or a flame: it swells, sways and brightens with
+// `angle`, one beat a round.
+void Flicker(Canvas& sheet, const Palette& palette, const SourceLine& line, const std::string& emblem, double x,
+             double y, double size, double angle) {
+  cairo_t* cr = sheet.cr();
+  const double cx = x + size / 2;
+  const double cy = y + size / 2;
   cairo_save(cr);
-  cairo_translate(cr, cx + (c >= 0 ? -edge / 2 : edge / 2), cy);
-  cairo_scale(cr, c >= 0 ? squeeze : -squeeze, 1);
-  sheet.Emoji(emoji, 0, 0, r * 2);
+  cairo_rectangle(cr, x, y, size, size);
+  cairo_clip(cr);
+  cairo_translate(cr, cx, cy + size * 0.4);
+  cairo_rotate(cr, std::sin(angle) * 0.12);
+  cairo_scale(cr, 1 - 0.06 * std::cos(angle), 1 + 0.1 * std::cos(angle));
+  cairo_translate(cr, -cx, -cy - size * 0.4);
+  cairo_push_group(cr);
+  DrawEmblem(sheet, palette, line, emblem, cx, cy, size * 0.9);
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, 0.8 + 0.2 * std::cos(angle));
   cairo_restore(cr);
 }
 
 }  // namespace
 
 std::vector<Output> PaintCoinSheet(const SourceLine& line, const Palette& palette) {
-  line.Only({"frames", "animations", "prefix", "delay", "emoji"});
+  line.Only({"frames", "animations", "prefix", "delay", "emblem"});
   if (line.width == 0) {
     line.Fail("a coin sheet needs the size of one frame");
   }
@@ -66,7 +83,7 @@ std::vector<Output> PaintCoinSheet(const SourceLine& line, const Palette& palett
   }
   std::string prefix = line.Text("prefix", Stem(line.name));
   double delay = line.Number("delay", 0.06);
-  std::string emoji = line.Text("emoji", "🪙");
+  const std::string emblem = line.Text("emblem", "coin");
   int size = std::min(line.width, line.height);
   auto sheet = std::make_shared<Canvas>(line.width * frames, line.height * animations);
   std::ostringstream plist;
@@ -84,8 +101,14 @@ std::vector<Output> PaintCoinSheet(const SourceLine& line, const Palette& palett
     for (int f = 0; f < frames; ++f) {
       double x = f * line.width;
       double y = a * line.height;
-      Coin(*sheet, palette, emoji, x + (line.width - size) / 2.0, y + (line.height - size) / 2.0, size,
-           phase + 2 * M_PI * f / frames);
+      const double left = x + (line.width - size) / 2.0;
+      const double top = y + (line.height - size) / 2.0;
+      const double turn = phase + 2 * M_PI * f / frames;
+      if (emblem == "coin") {
+        Coin(*sheet, palette, left, top, size, turn);
+      } else {
+        Flicker(*sheet, palette, line, emblem, left, top, size, turn);
+      }
       char frame_name[64];
       std::snprintf(frame_name, sizeof frame_name, "%s%d_%02d.png", prefix.c_str(), a, f);
       plist << "  <frame name=\"" << frame_name << "\" x=\"" << x << "\" y=\"" << y << "\" w=\"" << line.width

@@ -12,12 +12,21 @@ struct Bust {
   // The drawing is laid out on a square of this many units, the head in its upper half.
   static constexpr double kUnits = 150;
   enum class Hair {
-    kBun,    // long hair gathered in a bun with a hairpin
-    kShort,  // a short crop
-    kCap,    // under a round cap with a red knot
+    kBun,     // long hair gathered in a bun with a hairpin
+    kShort,   // a short crop
+    kCap,     // under a round cap with a red knot
+    kJester,  // under a fool's cap of three points with bells, a ruff at the neck: the jokers
+  };
+  enum class Mood {
+    kCalm,  // a closed smile
+    kGlad,  // laughing eyes and an open smile: a winner
+    kWeep,  // raised brows, tears and a turned-down mouth: a loser
   };
   Hair hair = Hair::kShort;
+  Mood mood = Mood::kCalm;
   Color cloth;
+  // The jester's second colour: the middle point of the cap and every other point of the ruff.
+  Color trim;
   // A gold crown over the hair, its jewel in the cloth's colour.
   bool crown = false;
   bool beard = false;

@@ -186,33 +186,8 @@ void Blast(Canvas& canvas, const Color& color, double t) {
 
 // A coin seen turning about its upright axis, `turn` of the way round.
 void Coin(Canvas& canvas, const Palette& palette, const Color& metal, double turn) {
-  const double w = canvas.width();
-  const double h = canvas.height();
-  const double r = std::min(w, h) / 2 - 2;
-  const double squeeze = std::max(0.08, std::abs(std::cos(turn * M_PI)));
-  cairo_t* cr = canvas.cr();
-  cairo_save(cr);
-  cairo_translate(cr, w / 2, h / 2);
-  cairo_scale(cr, squeeze, 1);
-  cairo_arc(cr, 0, 0, r, 0, 2 * M_PI);
-  cairo_restore(cr);
-  canvas.FillRadial(metal.Lighter(0.55), metal.Darker(0.35), w / 2 - r * 0.3 * squeeze, h / 2 - r * 0.3, r * 1.3);
-  canvas.Stroke(metal.Darker(0.5), 1.5);
-  cairo_new_path(cr);
-  if (squeeze > 0.3) {
-    cairo_save(cr);
-    cairo_translate(cr, w / 2, h / 2);
-    cairo_scale(cr, squeeze, 1);
-    cairo_arc(cr, 0, 0, r * 0.68, 0, 2 * M_PI);
-    cairo_restore(cr);
-    canvas.Stroke(metal.Darker(0.3), 1.5);
-    cairo_new_path(cr);
-    // The square hole of an old coin.
-    const double s = r * 0.22;
-    cairo_rectangle(cr, w / 2 - s * squeeze, h / 2 - s, 2 * s * squeeze, 2 * s);
-    canvas.Fill(palette["ink"].WithAlpha(0.7));
-    cairo_new_path(cr);
-  }
+  const double r = std::min(canvas.width(), canvas.height()) / 2.0 - 2;
+  DrawCoin(canvas, palette, canvas.width() / 2.0, canvas.height() / 2.0, r, std::abs(std::cos(turn * M_PI)), metal);
 }
 
 // The white water of a passing wave: a tall band of foam, ragged on its left edge.

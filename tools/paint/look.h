@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 #include "palette.h"
@@ -14,10 +15,17 @@ inline bool IsNone(const std::string& value) {
   return value == "none";
 }
 
-// An emblem of the pack's own hand, `e` across, centred on (cx, cy): calendar, crown, moneybag, tile, gift, lantern
-// or book.
+// An emblem of the pack's own hand, `e` across, centred on (cx, cy); an unknown name fails at the line with the list
+// of names.
 void DrawEmblem(Canvas& canvas, const Palette& palette, const SourceLine& line, const std::string& emblem, double cx,
                 double cy, double e);
+// The names DrawEmblem knows, in order.
+std::vector<std::string> EmblemNames();
+
+// An old coin of radius `r` in `metal`: rim, face, square hole and the marks of its legend, narrowed to `squeeze` of
+// its width as it turns about its upright axis (1 faces the viewer).
+void DrawCoin(Canvas& canvas, const Palette& palette, double cx, double cy, double r, double squeeze,
+              const Color& metal);
 
 // The body colour of a tone: primary (lacquer), secondary (jade), muted, or any palette colour.
 Color ToneColor(const std::string& tone, const Palette& palette, const SourceLine& where);

@@ -61,7 +61,7 @@ std::vector<Output> PaintSeabed(const SourceLine& line, const Palette& palette) 
   // Growth and stones along the edges, never in the middle where the fish are followed.
   std::vector<std::string> decor = line.List("decor");
   if (decor.empty()) {
-    decor = {"🪸", "🪨", "🐚", "🌿"};
+    decor = {"coral", "rock", "shell", "weed"};
   }
   const int count = 26;
   for (int i = 0; i < count; ++i) {
@@ -84,11 +84,15 @@ std::vector<Output> PaintSeabed(const SourceLine& line, const Palette& palette) 
       y = t * h;
     }
     const double size = 48 + unit(random) * 56;
-    const std::string& emoji = decor[static_cast<std::size_t>(unit(random) * decor.size()) % decor.size()];
+    const std::string& emblem = decor[static_cast<std::size_t>(unit(random) * decor.size()) % decor.size()];
+    const double turn = (unit(random) - 0.5) * 1.2;
     // Seen through the water: a little faded into it.
     const int side = static_cast<int>(size * 1.6);
     Canvas piece(side, side);
-    piece.EmojiWithShadow(emoji, side / 2.0, side / 2.0, size, 0.5);
+    cairo_translate(piece.cr(), side / 2.0, side / 2.0);
+    cairo_rotate(piece.cr(), turn);
+    cairo_translate(piece.cr(), -side / 2.0, -side / 2.0);
+    DrawEmblem(piece, palette, line, emblem, side / 2.0, side / 2.0, size);
     cairo_set_source_surface(canvas->cr(), piece.surface(), x - side / 2.0, y - side / 2.0);
     cairo_paint_with_alpha(canvas->cr(), 0.8);
   }

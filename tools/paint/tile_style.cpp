@@ -98,7 +98,8 @@ std::vector<Output> PaintTileFace(const SourceLine& line, const Palette& palette
         line.Fail("bamboos run 1 to 9");
       }
       if (number == 1) {
-        canvas->Emoji("🦚", w / 2, h / 2, h * 0.7);
+        // The one of bamboos is the grove's bird rather than a stick.
+        DrawEmblem(*canvas, palette, line, "bird", w / 2, h / 2, std::min(w * 1.05, h * 0.8));
         break;
       }
       const double m = w * 0.12;
