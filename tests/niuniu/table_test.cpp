@@ -3,6 +3,8 @@
 // wild values, in any order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -12,6 +14,7 @@
 #include "engine/system/file_utils.h"
 #include "engine/system/random.h"
 #include "engine/testing/test_host.h"
+#include "games/common/screen.h"
 #include "games/niuniu/view/niuniu_game.h"
 #include "games/niuniu/view/niuniu_player0.h"
 #include "protocol/record_bytes.h"
@@ -43,6 +46,14 @@ class WelcomedTable : public CNiuNiuGame {
 
 std::string Bytes(const Cards& cards) {
   return std::string(cards.begin(), cards.end());
+}
+
+// The window box of a node's content.
+engine::Rect WorldBox(const engine::Node& node) {
+  const engine::Size size = node.ContentSize();
+  const engine::Vec2 low = node.ConvertToWorldSpace({0, 0});
+  const engine::Vec2 high = node.ConvertToWorldSpace({size.width, size.height});
+  return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
 class NiuTableTest : public ::testing::Test {
@@ -142,6 +153,75 @@ class NiuTableTest : public ::testing::Test {
     const engine::Size size = card.ContentSize();
     host_.Tap(card.ConvertToWorldSpace({size.width / 2, size.height / 2}));
     host_.Step(1);
+  }
+
+  // A full table whose banker sits on a side seat shows every hand and settles with six-figure scores.
+  void SettleWideScores() {
+    Seat(0, {1, 2, 3, 4});
+    Deal();
+    Banker(1);
+    for (int chair = 0; chair < kViews; ++chair) {
+      plovex::MSG_NN_SHOWCARD shown;
+      shown.handType = 5;
+      shown.chair = chair;
+      shown.cards = Bytes(Parse("TJQ5A"));
+      table_->OnShowCardMsg(shown);
+    }
+    plovex::MSG_NN_GAMEEND end;
+    end.bankerChair = 1;
+    for (const int delta : {-10400, 41600, -10400, -10400, -10400}) {
+      end.goldChangeByChair.push_back(delta);
+    }
+    table_->OnGameEndMsg(end);
+    host_.StepSeconds(1.2f);
+  }
+
+  // Every score, where it starts and where it rests, lies in the window, clear of every plate, badge, sign and card
+  // and of the other scores.
+  void ExpectScoresClear() {
+    const float s = games::S();
+    std::vector<engine::Rect> taken;
+    for (int view = 0; view < kViews; ++view) {
+      const CNiuNiuPlayer& seat = *table_->seat(view);
+      for (const engine::Node* node :
+           {static_cast<const engine::Node*>(seat.headPlate()), static_cast<const engine::Node*>(seat.bankerBadge()),
+            static_cast<const engine::Node*>(seat.qiangSign()), static_cast<const engine::Node*>(seat.chipSign()),
+            static_cast<const engine::Node*>(seat.readySign())}) {
+        if (node != nullptr) {
+          taken.push_back(WorldBox(*node));
+        }
+      }
+      for (const auto& card : seat.handCards()) {
+        taken.push_back(WorldBox(*card));
+      }
+    }
+    std::vector<engine::Rect> scores;
+    for (const auto& child : table_->effectLayer()->Children()) {
+      if (dynamic_cast<const engine::Layer*>(child.get()) != nullptr && child->ContentSize().height == 31) {
+        scores.push_back(WorldBox(*child));
+      }
+    }
+    ASSERT_EQ(scores.size(), 5u);
+    const engine::Rect window{0, 0, games::Win().width, games::Win().height};
+    // The scores rise together: they are compared where they all start and where they all rest.
+    for (const float rise : {-40 * s, 0.0f}) {
+      std::vector<engine::Rect> at = scores;
+      for (engine::Rect& box : at) {
+        box.origin.y += rise;
+      }
+      for (std::size_t i = 0; i < at.size(); ++i) {
+        const engine::Rect& box = at[i];
+        EXPECT_TRUE(window.ContainsPoint(box.origin) && window.ContainsPoint({box.MaxX(), box.MaxY()}))
+            << "score " << i << " leaves the window";
+        for (const engine::Rect& other : taken) {
+          EXPECT_FALSE(box.IntersectsRect(other)) << "score " << i << " at " << box.MinX() << "," << box.MinY()
+                                                  << " covers what stands at " << other.MinX() << "," << other.MinY();
+        }
+        for (std::size_t j = i + 1; j < at.size(); ++j) {
+          EXPECT_FALSE(box.IntersectsRect(at[j])) << "scores " << i << " and " << j << " meet";
+        }
+      }
+    }
   }
 
   engine::testing::TestHost host_;
@@ -351,6 +431,21 @@ TEST_F(NiuTableTest, TheSettlementFliesCoinsRaisesScoresAndEndsTheHandOnTime) {
   EXPECT_TRUE(table_->effectLayer()->Children().empty());
   EXPECT_TRUE(table_->cardLayer()->Children().empty());
   EXPECT_FALSE(table_->seat(1)->IsBanker());
+}
+
+class NiuWideTableTest : public NiuTableTest {
+ protected:
+  NiuWideTableTest() : NiuTableTest({1365, 768}) {}
+};
+
+TEST_F(NiuTableTest, TheScoresRiseClearOfThePlatesBadgesAndCardsAt4By3) {
+  SettleWideScores();
+  ExpectScoresClear();
+}
+
+TEST_F(NiuWideTableTest, TheScoresRiseClearOfThePlatesBadgesAndCardsAt16By9) {
+  SettleWideScores();
+  ExpectScoresClear();
 }
 
 TEST_F(NiuTableTest, AllZeroDeltasShowTheLossAndNoCoinsAndAResetEndsTheHand) {

@@ -102,6 +102,15 @@ const games::BankerTableStyle kTableStyle{
     kShareText,
     kBubbleLooks,
     kAnimationFiles,
+    // The scores rise beside the plates: the local one right of its plate and banker badge, the side ones above
+    // theirs (left of the badge), the top ones below their plates between their cards and the window's edge.
+    {{
+        {{0, 0.5f}, {134, 0}},
+        {{0.5f, 0}, {-40, 48}},
+        {{1, 1}, {188, -88}},
+        {{0, 1}, {-188, -88}},
+        {{0.5f, 0}, {-20, 48}},
+    }},
 };
 
 }  // namespace
