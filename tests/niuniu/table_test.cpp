@@ -3,8 +3,6 @@
 // wild values, in any order.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <memory>
 #include <random>
 #include <string>
@@ -21,6 +19,7 @@
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/score_clearance.h"
 #include "support/sound_log.h"
 #include "wire/trivem.h"
 
@@ -46,14 +45,6 @@ class WelcomedTable : public CNiuNiuGame {
 
 std::string Bytes(const Cards& cards) {
   return std::string(cards.begin(), cards.end());
-}
-
-// The window box of a node's content.
-engine::Rect WorldBox(const engine::Node& node) {
-  const engine::Size size = node.ContentSize();
-  const engine::Vec2 low = node.ConvertToWorldSpace({0, 0});
-  const engine::Vec2 high = node.ConvertToWorldSpace({size.width, size.height});
-  return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
 }
 
 class NiuTableTest : public ::testing::Test {
@@ -179,7 +170,6 @@ class NiuTableTest : public ::testing::Test {
   // Every score, where it starts and where it rests, lies in the window, clear of every plate, badge, sign and card
   // and of the other scores.
   void ExpectScoresClear() {
-    const float s = games::S();
     std::vector<engine::Rect> taken;
     for (int view = 0; view < kViews; ++view) {
       const CNiuNiuPlayer& seat = *table_->seat(view);
@@ -188,40 +178,14 @@ class NiuTableTest : public ::testing::Test {
             static_cast<const engine::Node*>(seat.qiangSign()), static_cast<const engine::Node*>(seat.chipSign()),
             static_cast<const engine::Node*>(seat.readySign())}) {
         if (node != nullptr) {
-          taken.push_back(WorldBox(*node));
+          taken.push_back(support::WindowBox(*node));
         }
       }
       for (const auto& card : seat.handCards()) {
-        taken.push_back(WorldBox(*card));
+        taken.push_back(support::WindowBox(*card));
       }
     }
-    std::vector<engine::Rect> scores;
-    for (const auto& child : table_->effectLayer()->Children()) {
-      if (dynamic_cast<const engine::Layer*>(child.get()) != nullptr && child->ContentSize().height == 31) {
-        scores.push_back(WorldBox(*child));
-      }
-    }
-    ASSERT_EQ(scores.size(), 5u);
-    const engine::Rect window{0, 0, games::Win().width, games::Win().height};
-    // The scores rise together: they are compared where they all start and where they all rest.
-    for (const float rise : {-40 * s, 0.0f}) {
-      std::vector<engine::Rect> at = scores;
-      for (engine::Rect& box : at) {
-        box.origin.y += rise;
-      }
-      for (std::size_t i = 0; i < at.size(); ++i) {
-        const engine::Rect& box = at[i];
-        EXPECT_TRUE(window.ContainsPoint(box.origin) && window.ContainsPoint({box.MaxX(), box.MaxY()}))
-            << "score " << i << " leaves the window";
-        for (const engine::Rect& other : taken) {
-          EXPECT_FALSE(box.IntersectsRect(other)) << "score " << i << " at " << box.MinX() << "," << box.MinY()
-                                                  << " covers what stands at " << other.MinX() << "," << other.MinY();
-        }
-        for (std::size_t j = i + 1; j < at.size(); ++j) {
-          EXPECT_FALSE(box.IntersectsRect(at[j])) << "scores " << i << " and " << j << " meet";
-        }
-      }
-    }
+    support::ExpectScoresClear(*table_->effectLayer(), taken, 40 * games::S(), 5);
   }
 
   engine::testing::TestHost host_;
