@@ -188,6 +188,25 @@ class NiuTableTest : public ::testing::Test {
     support::ExpectScoresClear(*table_->effectLayer(), taken, 40 * games::S(), 5);
   }
 
+  // The end buttons meet no shown card, and the middle one covers the whole base score rather than part of it.
+  void ExpectEndButtonsClear() {
+    host_.StepSeconds(2);
+    ASSERT_NE(table_->endButtons(), nullptr);
+    const games::CEndButtons& buttons = *table_->endButtons();
+    for (const ui::CButton* button : {buttons.startButton(), buttons.changeTableButton(), buttons.shareButton()}) {
+      const engine::Rect box = support::WindowBox(*button);
+      for (int view = 0; view < kViews; ++view) {
+        for (const auto& card : table_->seat(view)->handCards()) {
+          EXPECT_FALSE(box.IntersectsRect(support::WindowBox(*card))) << "an end button covers a card of view " << view;
+        }
+      }
+    }
+    const engine::Rect middle = support::WindowBox(*buttons.changeTableButton());
+    const engine::Rect score = support::WindowBox(*table_->baseScoreLabel());
+    EXPECT_TRUE(middle.ContainsPoint(score.origin) && middle.ContainsPoint({score.MaxX(), score.MaxY()}))
+        << "the base score shows half under the middle button";
+  }
+
   engine::testing::TestHost host_;
   engine::Scene* scene_ = nullptr;
   std::shared_ptr<SoundLog> sounds_;
@@ -405,11 +424,13 @@ class NiuWideTableTest : public NiuTableTest {
 TEST_F(NiuTableTest, TheScoresRiseClearOfThePlatesBadgesAndCardsAt4By3) {
   SettleWideScores();
   ExpectScoresClear();
+  ExpectEndButtonsClear();
 }
 
 TEST_F(NiuWideTableTest, TheScoresRiseClearOfThePlatesBadgesAndCardsAt16By9) {
   SettleWideScores();
   ExpectScoresClear();
+  ExpectEndButtonsClear();
 }
 
 TEST_F(NiuTableTest, AllZeroDeltasShowTheLossAndNoCoinsAndAResetEndsTheHand) {

@@ -95,7 +95,8 @@ const games::BankerTableStyle kTableStyle{
     kCoinsSound,
     {"game/niuniu/gameend/jia.png", "game/niuniu/gameend/jian.png", "game/niuniu/gameend/winNum.png",
      "game/niuniu/gameend/loseNum.png"},
-    {"game/niuniu/start.png", "game/niuniu/changeTable.png", "game/niuniu/share.png"},
+    // Hung a little low: the middle button covers the whole base-score box, and the row clears the side hands.
+    {"game/niuniu/start.png", "game/niuniu/changeTable.png", "game/niuniu/share.png", 0.875f},
     0,
     40,
     false,
