@@ -12,12 +12,14 @@
 #include "engine/system/file_utils.h"
 #include "engine/system/random.h"
 #include "engine/testing/test_host.h"
+#include "games/common/screen.h"
 #include "games/niuniu/view/niuniu_game.h"
 #include "games/niuniu/view/niuniu_player0.h"
 #include "protocol/record_bytes.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/score_clearance.h"
 #include "support/sound_log.h"
 #include "wire/trivem.h"
 
@@ -142,6 +144,67 @@ class NiuTableTest : public ::testing::Test {
     const engine::Size size = card.ContentSize();
     host_.Tap(card.ConvertToWorldSpace({size.width / 2, size.height / 2}));
     host_.Step(1);
+  }
+
+  // A full table whose banker sits on a side seat shows every hand and settles with six-figure scores.
+  void SettleWideScores() {
+    Seat(0, {1, 2, 3, 4});
+    Deal();
+    Banker(1);
+    for (int chair = 0; chair < kViews; ++chair) {
+      plovex::MSG_NN_SHOWCARD shown;
+      shown.handType = 5;
+      shown.chair = chair;
+      shown.cards = Bytes(Parse("TJQ5A"));
+      table_->OnShowCardMsg(shown);
+    }
+    plovex::MSG_NN_GAMEEND end;
+    end.bankerChair = 1;
+    for (const int delta : {-10400, 41600, -10400, -10400, -10400}) {
+      end.goldChangeByChair.push_back(delta);
+    }
+    table_->OnGameEndMsg(end);
+    host_.StepSeconds(1.2f);
+  }
+
+  // Every score, where it starts and where it rests, lies in the window, clear of every plate, badge, sign and card
+  // and of the other scores.
+  void ExpectScoresClear() {
+    std::vector<engine::Rect> taken;
+    for (int view = 0; view < kViews; ++view) {
+      const CNiuNiuPlayer& seat = *table_->seat(view);
+      for (const engine::Node* node :
+           {static_cast<const engine::Node*>(seat.headPlate()), static_cast<const engine::Node*>(seat.bankerBadge()),
+            static_cast<const engine::Node*>(seat.qiangSign()), static_cast<const engine::Node*>(seat.chipSign()),
+            static_cast<const engine::Node*>(seat.readySign())}) {
+        if (node != nullptr) {
+          taken.push_back(support::WindowBox(*node));
+        }
+      }
+      for (const auto& card : seat.handCards()) {
+        taken.push_back(support::WindowBox(*card));
+      }
+    }
+    support::ExpectScoresClear(*table_->effectLayer(), taken, 40 * games::S(), 5);
+  }
+
+  // The end buttons meet no shown card, and the middle one covers the whole base score rather than part of it.
+  void ExpectEndButtonsClear() {
+    host_.StepSeconds(2);
+    ASSERT_NE(table_->endButtons(), nullptr);
+    const games::CEndButtons& buttons = *table_->endButtons();
+    for (const ui::CButton* button : {buttons.startButton(), buttons.changeTableButton(), buttons.shareButton()}) {
+      const engine::Rect box = support::WindowBox(*button);
+      for (int view = 0; view < kViews; ++view) {
+        for (const auto& card : table_->seat(view)->handCards()) {
+          EXPECT_FALSE(box.IntersectsRect(support::WindowBox(*card))) << "an end button covers a card of view " << view;
+        }
+      }
+    }
+    const engine::Rect middle = support::WindowBox(*buttons.changeTableButton());
+    const engine::Rect score = support::WindowBox(*table_->baseScoreLabel());
+    EXPECT_TRUE(middle.ContainsPoint(score.origin) && middle.ContainsPoint({score.MaxX(), score.MaxY()}))
+        << "the base score shows half under the middle button";
   }
 
   engine::testing::TestHost host_;
@@ -351,6 +414,23 @@ TEST_F(NiuTableTest, TheSettlementFliesCoinsRaisesScoresAndEndsTheHandOnTime) {
   EXPECT_TRUE(table_->effectLayer()->Children().empty());
   EXPECT_TRUE(table_->cardLayer()->Children().empty());
   EXPECT_FALSE(table_->seat(1)->IsBanker());
+}
+
+class NiuWideTableTest : public NiuTableTest {
+ protected:
+  NiuWideTableTest() : NiuTableTest({1365, 768}) {}
+};
+
+TEST_F(NiuTableTest, TheScoresRiseClearOfThePlatesBadgesAndCardsAt4By3) {
+  SettleWideScores();
+  ExpectScoresClear();
+  ExpectEndButtonsClear();
+}
+
+TEST_F(NiuWideTableTest, TheScoresRiseClearOfThePlatesBadgesAndCardsAt16By9) {
+  SettleWideScores();
+  ExpectScoresClear();
+  ExpectEndButtonsClear();
 }
 
 TEST_F(NiuTableTest, AllZeroDeltasShowTheLossAndNoCoinsAndAResetEndsTheHand) {

@@ -10,12 +10,14 @@
 
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "games/common/screen.h"
 #include "games/trsx/view/tieren_game.h"
 #include "games/trsx/view/tieren_player0.h"
 #include "protocol/record_bytes.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/score_clearance.h"
 #include "support/sound_log.h"
 #include "trsx/cards_text.h"
 #include "wire/trivem.h"
@@ -392,6 +394,42 @@ TEST_F(TrsxTableTest, TheSettlementTimesTheAnimationCoinsAndEndButtons) {
     EXPECT_FALSE(table_->dimmer()->IsVisible());
     EXPECT_TRUE(table_->effectLayer()->Children().empty());
   }
+}
+
+TEST_F(TrsxTableTest, TheScoresRiseClearOfThePlatesBadgesAndCardsAndInsideTheWindow) {
+  // A full table; the banker on a top seat. Every score, where it starts and where it rests after its long rise,
+  // lies in the window and clear of the plates, badges, marks and cards.
+  Seat(0, {1, 2, 3, 4});
+  Deal(Parse("KdTc4h3s2dAc"), 2);
+  // Every hand is shown, group by group, before the settlement.
+  for (int group = 1; group <= 3; ++group) {
+    for (int chair = 0; chair < kViews; ++chair) {
+      Show(chair, group, Parse("KdTc4h3s2dAc"), 1);
+    }
+    host_.StepSeconds(2);
+  }
+  plovex::MSG_TRSX_GAMEEND end;
+  end.bankerChair = 2;
+  for (const int delta : {-120, -120, 480, -120, -120}) {
+    end.goldChangeByChair.push_back(delta);
+  }
+  table_->OnGameEndMsg(end);
+  host_.StepSeconds(5);
+  std::vector<engine::Rect> taken;
+  for (int view = 0; view < kViews; ++view) {
+    const CTieRenPlayer& seat = *table_->seat(view);
+    for (const engine::Node* node :
+         {static_cast<const engine::Node*>(seat.headPlate()), static_cast<const engine::Node*>(seat.bankerBadge()),
+          static_cast<const engine::Node*>(seat.readySign()), static_cast<const engine::Node*>(seat.finishedMark())}) {
+      if (node != nullptr) {
+        taken.push_back(support::WindowBox(*node));
+      }
+    }
+    for (const auto& card : seat.handCards()) {
+      taken.push_back(support::WindowBox(*card));
+    }
+  }
+  support::ExpectScoresClear(*table_->effectLayer(), taken, 100 * games::S(), 5);
 }
 
 TEST_F(TrsxTableTest, AResetHidesTheDimmerStopsTheCountdownAndEndsTheHand) {

@@ -94,6 +94,7 @@ class CBankerSeat : public engine::Layer {
   engine::Sprite* readySign() const { return ready_.get(); }
   engine::Label* nameLabel() const { return name_.get(); }
   ui::CGameHeadGold* goldBadge() const { return gold_.get(); }
+  engine::Sprite* headPlate() const { return headBk_.get(); }
 
  protected:
   template <class T>

@@ -203,6 +203,12 @@ void CBankerTable::DoGameEndGoldText(const std::vector<int>& deltas) {
       continue;
     }
     auto text = CreateScoreText(deltas[static_cast<std::size_t>(chair)], style_.scoreLook);
+    // The text stays at the head point; only its anchor moves, off its own box by the view's gap.
+    const ScoreStand& stand = style_.scoreStands[static_cast<std::size_t>(at->GetViewId())];
+    const engine::Size box = text->ContentSize();
+    if (box.width > 0 && box.height > 0) {
+      text->SetAnchorPoint({stand.anchor.x - stand.gap.x / box.width, stand.anchor.y - stand.gap.y / box.height});
+    }
     text->SetScale(s);
     text->SetPosition(at->GetWinLoseGoldPos());
     effectLayer_->AddChild(text);

@@ -52,6 +52,13 @@ struct BankerChrome {
   bool taskBelowMiddle = false;  // the task icon's y counts down from the window's middle instead
 };
 
+// How a view's settlement score stands against its seat's head point: the score's corner or middle `anchor` (in its
+// own size) lies `gap` points (times s) off the point, so that the figure clears the seat's plate, badge and cards.
+struct ScoreStand {
+  engine::Vec2 anchor{0.5f, 0.5f};
+  engine::Vec2 gap{0, 0};
+};
+
 struct BankerTableStyle {
   const char* coinPicture;
   const char* coinSound;
@@ -64,6 +71,8 @@ struct BankerTableStyle {
   std::array<BankerBubbleLook, kBankerViews> bubbles;
   // The skeletal animations loaded while the table is on stage.
   std::span<const char* const> animationFiles;
+  // Centred on the head point unless a game stands its scores clear of the seats.
+  std::array<ScoreStand, kBankerViews> scoreStands{};
 };
 
 class CBankerTable : public CTableBase {

@@ -19,6 +19,11 @@ engine::Ref<CEndButtons> CEndButtons::create(const EndButtonLook& look, EndButto
   node->start_ = node->Add(look.start, {kButtonGap, y}, std::move(actions.start));
   node->change_ = node->Add(look.changeTable, {0, y}, std::move(actions.changeTable));
   node->share_ = node->Add(look.share, {-kButtonGap, y}, std::move(actions.share));
+  for (ui::CButton* button : {node->start_.get(), node->change_.get(), node->share_.get()}) {
+    if (button != nullptr) {
+      button->SetAnchorPoint({0.5f, look.anchorY});
+    }
+  }
   return node;
 }
 

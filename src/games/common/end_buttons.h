@@ -12,6 +12,9 @@ struct EndButtonLook {
   const char* start;
   const char* changeTable;
   const char* share;
+  // The height in each button's picture that stands on the buttons' line (0.5 its middle): a game whose buttons must
+  // cover something under the line, or clear something above it, hangs them lower.
+  float anchorY = 0.5f;
 };
 
 struct EndButtonActions {

@@ -75,6 +75,12 @@ class HoldemFlow : public ::testing::Test {
               flow.Frames(10);
               flow.Screenshot("holdem_flow_turn" + suffix);
               turnShot = true;
+              // The first chip button opens the slider over the bar, when the turn allows a bet.
+              if (Tap(flow, game->inHandBar()->chipButton(0)) && game->inHandBar() != nullptr &&
+                  game->inHandBar()->slider() != nullptr) {
+                flow.Frames(10);
+                flow.Screenshot("holdem_flow_slider" + suffix);
+              }
             }
             if (holdem_flow::TakeTurn(flow, preferred)) {
               ++*turns;

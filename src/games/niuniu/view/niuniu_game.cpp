@@ -95,13 +95,23 @@ const games::BankerTableStyle kTableStyle{
     kCoinsSound,
     {"game/niuniu/gameend/jia.png", "game/niuniu/gameend/jian.png", "game/niuniu/gameend/winNum.png",
      "game/niuniu/gameend/loseNum.png"},
-    {"game/niuniu/start.png", "game/niuniu/changeTable.png", "game/niuniu/share.png"},
+    // Hung a little low: the middle button covers the whole base-score box, and the row clears the side hands.
+    {"game/niuniu/start.png", "game/niuniu/changeTable.png", "game/niuniu/share.png", 0.875f},
     0,
     40,
     false,
     kShareText,
     kBubbleLooks,
     kAnimationFiles,
+    // The scores rise beside the plates: the local one right of its plate and banker badge, the side ones above
+    // theirs (left of the badge), the top ones below their plates between their cards and the window's edge.
+    {{
+        {{0, 0.5f}, {134, 0}},
+        {{0.5f, 0}, {-40, 48}},
+        {{1, 1}, {188, -88}},
+        {{0, 1}, {-188, -88}},
+        {{0.5f, 0}, {-20, 48}},
+    }},
 };
 
 }  // namespace

@@ -47,6 +47,15 @@ const games::BankerTableStyle kTableStyle{
     kShareText,
     kBubbleLooks,
     kAnimationFiles,
+    // The scores rise a long way: the local one right of its plate, every other one below its plate, so that none
+    // crosses a plate or the window's top.
+    {{
+        {{0, 0.5f}, {66, 0}},
+        {{0.5f, 1}, {0, -179}},
+        {{0.5f, 1}, {-3, -179}},
+        {{0.5f, 1}, {3, -179}},
+        {{0.5f, 1}, {0, -179}},
+    }},
 };
 
 const games::BankerChrome kChrome{
