@@ -148,6 +148,8 @@ TYPED_TEST(LordScreens, TheCoverTakesTheHandInAutomaticPlay) {
   this->table_->OnAutoMsg(on);
   this->host_.Step(2);
   EXPECT_TRUE(this->Local().isAuto());
+  ASSERT_NE(this->Local().pushBar(), nullptr);
+  EXPECT_FALSE(this->Local().pushBar()->IsVisible()) << "no dead buttons over the cover";
   this->Shot("auto");
 }
 

@@ -84,6 +84,9 @@ TEST_P(RunFastScreens, TheLastCardRingsTheAlarmAndTheCoverTakesTheHand) {
   host_.Step(3);
   EXPECT_TRUE(table_->seat(1)->alarm()->IsVisible());
   EXPECT_TRUE(table_->seat(1)->cardCountLabel()->IsVisible());
+  // Under the cover the turn is the server's: no dead buttons stand over it.
+  ASSERT_NE(Local().pushBar(), nullptr);
+  EXPECT_FALSE(Local().pushBar()->IsVisible());
   Shot("alarm_auto");
 }
 

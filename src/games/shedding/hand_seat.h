@@ -349,6 +349,10 @@ void HandSeatT<Seat, Bar>::SetIsAuto(bool on) {
   UnSelectCard();
   auto_ = true;
   myTurn_ = false;
+  // The turn is the server's now: the bar's buttons would do nothing, so it stays out of sight until the next turn.
+  if (pushBar_) {
+    pushBar_->SetVisible(false);
+  }
   // The cards of a drag cut short go back down among the rest, so that no later play takes them along.
   for (const auto& card : caught_) {
     card->SetIsSelect(false);
