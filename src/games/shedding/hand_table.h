@@ -185,7 +185,7 @@ class HandTableT : public SeatedTableT<Seat> {
       return;
     }
     end_->SetGameEnd(data, [this](EndPanel::EventType event) { OnEndEvent(event); });
-    end_->SetVisible(data.delay > 0 ? false : true);
+    end_->SetVisible(data.delay <= 0);
     this->AddChild(end_, CTableBase::kPopupZOrder);
     PlaySound(data.goldChange[0] > 0 ? kWinSound : kLoseSound);
     if (data.delay > 0) {
