@@ -132,7 +132,7 @@ std::vector<Output> PaintBadge(const SourceLine& line, const Palette& palette) {
 }
 
 std::vector<Output> PaintDigits(const SourceLine& line, const Palette& palette) {
-  line.Only({"chars", "color", "size", "font", "outline"});
+  line.Only({"chars", "color", "size", "font", "outline", "plate"});
   auto canvas = NewCanvas(line);
   std::vector<std::string> chars = SplitCharacters(line.Text("chars", "0123456789"));
   if (chars.empty() || canvas->width() % static_cast<int>(chars.size()) != 0) {
@@ -154,6 +154,11 @@ std::vector<Output> PaintDigits(const SourceLine& line, const Palette& palette) 
     if (ink > 0) {
       look.size *= h * 0.84 / (ink + look.outline_width * 2);
     }
+  }
+  if (line.Has("plate")) {
+    // A band behind the glyphs, cell to cell, so that digits laid over a busy picture still read.
+    canvas->RoundedRect(0, 0, canvas->width(), h, 0);
+    canvas->Fill(palette.Get(line.Text("plate"), line));
   }
   // Glyphs are centred in their cells; the client lays cells edge to edge.
   for (size_t i = 0; i < chars.size(); ++i) {

@@ -16,6 +16,7 @@
 #include "engine/scene/layer.h"
 #include "games/common/screen.h"
 #include "games/shedding/play_bar.h"
+#include "games/shedding/request_sink.h"
 #include "ui/button.h"
 
 namespace shedding {
@@ -31,6 +32,9 @@ class HandSeatT : public Seat {
   static constexpr float kPlayLine = 150;
 
   HandSeatT() : Seat(0) {}
+
+  // Where the seat's requests go: the table link, unless a test listens in its place.
+  static void SetRequestSink(RequestSink sink) { shedding::SetRequestSink(std::move(sink)); }
 
   void Reset() override;
   void OnGameStart() override {
@@ -113,6 +117,17 @@ class HandSeatT : public Seat {
 
   static std::string CannotPushPicture() { return Seat::Picture("cannotpush.png"); }
   static std::string NoBiggerPicture() { return Seat::Picture("nobig.png"); }
+
+  // The cards the player holds: the hand in order, then the dragged ones.
+  Cards HeldCards() const {
+    Cards held;
+    for (const CardList* list : {&this->handCards_, &caught_}) {
+      for (const auto& card : *list) {
+        held.push_back(card->card());
+      }
+    }
+    return held;
+  }
 
   // Opens a turn: the base's clock, the flags and a fresh play bar with its handlers.
   void BeginTurn(bool freeLead, bool flag);
@@ -334,6 +349,10 @@ void HandSeatT<Seat, Bar>::SetIsAuto(bool on) {
   UnSelectCard();
   auto_ = true;
   myTurn_ = false;
+  // The turn is the server's now: the bar's buttons would do nothing, so it stays out of sight until the next turn.
+  if (pushBar_) {
+    pushBar_->SetVisible(false);
+  }
   // The cards of a drag cut short go back down among the rest, so that no later play takes them along.
   for (const auto& card : caught_) {
     card->SetIsSelect(false);

@@ -181,6 +181,24 @@ class SeatViewT : public engine::Layer {
   HeadClick headClick_;
 };
 
+// A game's seat view of a view: Local for 0, Right for 1, Left for 2, initialised; null for any other view or when
+// its init fails.
+template <class Seat, class Local, class Right, class Left>
+engine::Ref<Seat> MakeSeatView(int view) {
+  engine::Ref<Seat> seat;
+  if (view == 0) {
+    seat = engine::MakeRef<Local>();
+  } else if (view == 1) {
+    seat = engine::MakeRef<Right>();
+  } else if (view == 2) {
+    seat = engine::MakeRef<Left>();
+  }
+  if (!seat || !seat->init()) {
+    return nullptr;
+  }
+  return seat;
+}
+
 namespace seat_detail {
 
 inline constexpr engine::Color3B kNameColour{255, 240, 190};

@@ -3,8 +3,26 @@
 #include "engine/action/instant_actions.h"
 #include "engine/layout/armature.h"
 #include "games/common/screen.h"
+#include "games/shedding/table_sounds.h"
 
 namespace shedding {
+
+namespace {
+
+constexpr int kTypeSingle = 1;
+constexpr int kTypePair = 2;
+constexpr int kRankJoker = 14;
+
+const PlayAnimation* AnimationOf(int type, const PlayAnnouncement& look) {
+  for (const PlayAnimation& animation : look.animations) {
+    if (animation.type == type) {
+      return &animation;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 void PlayTableEffect(engine::Node* table, const char* movement, bool scaled, float aboveCentre) {
   auto armature = engine::Armature::Create(kEffectArmature);
@@ -24,6 +42,37 @@ void PlayTableEffect(engine::Node* table, const char* movement, bool scaled, flo
   });
   table->AddChild(armature);
   armature->Play(movement, 1);
+}
+
+std::string PlayVoice(bool male, int type, const std::vector<std::uint8_t>& cards, const PlayAnnouncement& look) {
+  if (cards.empty() || type <= 0 || type >= static_cast<int>(look.typeVoices.size())) {
+    return {};
+  }
+  const int rank = cards[0] >> 4;
+  if (type == kTypeSingle) {
+    return VoiceLine(male, rank == kRankJoker ? "14" + std::to_string(cards[0] & 0x0F) : std::to_string(rank));
+  }
+  if (type == kTypePair) {
+    return VoiceLine(male, "dui" + std::to_string(rank));
+  }
+  return VoiceLine(male, look.typeVoices[type]);
+}
+
+const char* PlayMovement(int type, const PlayAnnouncement& look) {
+  const PlayAnimation* animation = AnimationOf(type, look);
+  return animation != nullptr ? animation->movement : "";
+}
+
+void AnnouncePlay(engine::Node* table, bool male, int type, const std::vector<std::uint8_t>& cards,
+                  const PlayAnnouncement& look) {
+  const PlayAnimation* animation = AnimationOf(type, look);
+  if (animation != nullptr && animation->sound != nullptr) {
+    PlaySound(animation->sound);
+  }
+  PlaySound(PlayVoice(male, type, cards, look));
+  if (animation != nullptr) {
+    PlayTableEffect(table, animation->movement, animation->scaled, animation->above);
+  }
 }
 
 }  // namespace shedding

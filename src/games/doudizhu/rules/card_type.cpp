@@ -176,26 +176,4 @@ bool CTipHelp::CheckWithCard(const Cards& cards) const {
   return cards.size() == pushCard_.size() && key > pushKey_;
 }
 
-bool CTipHelp::IsHaveRocket() const {
-  int jokers = 0;
-  for (std::uint8_t card : hand_) {
-    if (CardValue(card) == kValueJoker) {
-      ++jokers;
-    }
-  }
-  return jokers == 2;
-}
-
-void CTipHelp::GetCardsByValue(int value, int n, Cards& out) const {
-  for (std::uint8_t card : hand_) {
-    if (n <= 0) {
-      return;
-    }
-    if (CardValue(card) == value) {
-      out.push_back(card);
-      --n;
-    }
-  }
-}
-
 }  // namespace DDZ

@@ -32,12 +32,6 @@ bool PickWings(int k, const CardStruct& structure, int minCount, std::vector<int
   return true;
 }
 
-// Runs of `length` consecutive values, at most an ace and above `low`, that the hand holds `width` times.
-std::vector<std::vector<int>> Runs(const CardStruct& hand, int width, int length, int low) {
-  return shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::value), width, shedding::kAnyCount, length, low,
-                              kValueAce);
-}
-
 bool HoldsAtLeast(const CardStruct& structure, int count) {
   return std::any_of(structure.begin(), structure.end(), [count](const CardDef& def) { return def.count >= count; });
 }
@@ -45,27 +39,26 @@ bool HoldsAtLeast(const CardStruct& structure, int count) {
 }  // namespace
 
 void CTipHelp::CalcTip(const Cards& cards) {
-  hand_ = cards;
-  tipIndex_ = 0;
-  tips_.clear();
+  BeginTips(cards);
   if (pushType_ == kTypeRocket) {
     return;
   }
   CardStruct hand;
   GetCardStruct(hand_, hand);
+  const shedding::RankCounts counts = shedding::ReadCounts(hand, &CardDef::value);
   TipRocket();
   if (pushType_ != kTypeBomb) {
-    TipAllBoom(hand);
+    TipAllBoom(counts);
   }
   switch (pushType_) {
     case kTypeSingle:
-      TipSingle(hand);
+      TipSingle(counts);
       break;
     case kTypePair:
-      TipPair(hand);
+      TipPair(counts);
       break;
     case kTypeThree:
-      TipThree(hand);
+      TipThree(counts);
       break;
     case kTypeThreeOne:
       TipThreeOne(hand);
@@ -74,13 +67,13 @@ void CTipHelp::CalcTip(const Cards& cards) {
       TipThreePair(hand);
       break;
     case kTypeStraight:
-      TipOneLine(hand);
+      TipLine(counts, 1, shedding::kAnyCount);
       break;
     case kTypePairStraight:
-      TipDoubleLine(hand);
+      TipLine(counts, 2, shedding::kAnyCount);
       break;
     case kTypePlane:
-      TipPlane(hand);
+      TipLine(counts, 3, shedding::kAnyCount);
       break;
     case kTypePlaneWing:
       TipPlanWing(hand);
@@ -89,105 +82,12 @@ void CTipHelp::CalcTip(const Cards& cards) {
       TipFourTwo(hand);
       break;
     case kTypeBomb:
-      TipBomb(hand);
+      TipBomb(counts);
       break;
     default:
       break;
   }
   ReverseTipCard();
-}
-
-bool CTipHelp::Tip(Cards& out) {
-  if (tips_.empty()) {
-    return false;
-  }
-  if (tipIndex_ < 0 || tipIndex_ >= static_cast<int>(tips_.size())) {
-    tipIndex_ = 0;
-  }
-  out = tips_[tipIndex_];
-  tipIndex_ = (tipIndex_ + 1) % static_cast<int>(tips_.size());
-  return true;
-}
-
-void CTipHelp::TipRocket() {
-  if (IsHaveRocket()) {
-    tips_.push_back({kSmallJoker, kBigJoker});
-  }
-}
-
-void CTipHelp::TipAllBoom(const CardStruct& hand) {
-  for (const CardDef& def : hand) {
-    if (def.count == 4) {
-      AppendValues({def.value}, 4, tips_.emplace_back());
-    }
-  }
-}
-
-void CTipHelp::TipSingle(const CardStruct& hand) {
-  const bool rocket = IsHaveRocket();
-  for (int count = 4; count >= 1; --count) {
-    for (const CardDef& def : hand) {
-      if (def.count == count && def.value > pushKey_ && !(rocket && def.value == kValueJoker)) {
-        AppendValues({def.value}, 1, tips_.emplace_back());
-      }
-    }
-  }
-  // Against a joker only the big joker wins.
-  if (pushKey_ == kValueJoker) {
-    for (std::uint8_t card : hand_) {
-      if (card == kBigJoker) {
-        AppendValues({kValueJoker}, 1, tips_.emplace_back());
-      }
-    }
-  }
-}
-
-void CTipHelp::TipPair(const CardStruct& hand) {
-  for (int count = 4; count >= 2; --count) {
-    for (const CardDef& def : hand) {
-      if (def.count == count && def.value > pushKey_ && def.value != kValueJoker) {
-        AppendValues({def.value}, 2, tips_.emplace_back());
-      }
-    }
-  }
-}
-
-void CTipHelp::TipThree(const CardStruct& hand) {
-  for (int count = 4; count >= 3; --count) {
-    for (const CardDef& def : hand) {
-      if (def.count == count && def.value > pushKey_) {
-        AppendValues({def.value}, 3, tips_.emplace_back());
-      }
-    }
-  }
-}
-
-void CTipHelp::TipBomb(const CardStruct& hand) {
-  for (const CardDef& def : hand) {
-    if (def.count == 4 && def.value > pushKey_) {
-      AppendValues({def.value}, 4, tips_.emplace_back());
-    }
-  }
-}
-
-void CTipHelp::TipOneLine(const CardStruct& hand) {
-  TipLine(hand, 1);
-}
-
-void CTipHelp::TipDoubleLine(const CardStruct& hand) {
-  TipLine(hand, 2);
-}
-
-void CTipHelp::TipPlane(const CardStruct& hand) {
-  TipLine(hand, 3);
-}
-
-void CTipHelp::TipLine(const CardStruct& hand, int width) {
-  const int length = static_cast<int>(pushCard_.size()) / width;
-  const auto low = static_cast<std::uint8_t>(pushKey_ + 1 - length);
-  for (const std::vector<int>& window : Runs(hand, width, length, low)) {
-    AppendValues(window, width, tips_.emplace_back());
-  }
 }
 
 void CTipHelp::TipThreeOne(const CardStruct& hand) {
@@ -199,8 +99,8 @@ void CTipHelp::TipThreeOne(const CardStruct& hand) {
       std::vector<int> wing;
       if (def.count == count && def.value > pushKey_ && GetSmallOne(1, Without(hand, {def.value}), wing)) {
         Cards& tip = tips_.emplace_back();
-        AppendValues({def.value}, 3, tip);
-        AppendValues(wing, 1, tip);
+        AppendRanks({def.value}, 3, tip);
+        AppendRanks(wing, 1, tip);
       }
     }
   }
@@ -226,8 +126,8 @@ void CTipHelp::TipThreePair(const CardStruct& hand) {
       }
       for (auto it = pairs.rbegin(); it != pairs.rend(); ++it) {
         Cards& tip = tips_.emplace_back();
-        AppendValues({def.value}, 3, tip);
-        AppendValues({*it}, 2, tip);
+        AppendRanks({def.value}, 3, tip);
+        AppendRanks({*it}, 2, tip);
       }
     }
   }
@@ -238,7 +138,8 @@ void CTipHelp::TipPlanWing(const CardStruct& hand) {
   const bool singleWings = total % 4 == 0;
   const int length = singleWings ? total / 4 : total / 5;
   const auto low = static_cast<std::uint8_t>(pushKey_ + 1 - length);
-  for (const std::vector<int>& window : Runs(hand, 3, length, low)) {
+  for (const std::vector<int>& window : shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::value), 3,
+                                                             shedding::kAnyCount, length, low, kValueAce)) {
     std::vector<int> excluded = window;
     if (!singleWings) {
       excluded.push_back(kValueJoker);
@@ -247,8 +148,8 @@ void CTipHelp::TipPlanWing(const CardStruct& hand) {
     const CardStruct rest = Without(hand, excluded);
     if (singleWings ? GetSmallOne(length, rest, wings) : GetSmallPair(length, rest, wings)) {
       Cards& tip = tips_.emplace_back();
-      AppendValues(window, 3, tip);
-      AppendValues(wings, singleWings ? 1 : 2, tip);
+      AppendRanks(window, 3, tip);
+      AppendRanks(wings, singleWings ? 1 : 2, tip);
     }
   }
 }
@@ -266,19 +167,9 @@ void CTipHelp::TipFourTwo(const CardStruct& hand) {
     const CardStruct rest = Without(hand, {def.value});
     if (singles ? GetSmallOne(2, rest, wings) : GetSmallPair(2, rest, wings)) {
       Cards& tip = tips_.emplace_back();
-      AppendValues({def.value}, 4, tip);
-      AppendValues(wings, singles ? 1 : 2, tip);
+      AppendRanks({def.value}, 4, tip);
+      AppendRanks(wings, singles ? 1 : 2, tip);
     }
-  }
-}
-
-void CTipHelp::ReverseTipCard() {
-  std::reverse(tips_.begin(), tips_.end());
-}
-
-void CTipHelp::AppendValues(const std::vector<int>& values, int n, Cards& out) const {
-  for (int value : values) {
-    GetCardsByValue(value, n, out);
   }
 }
 

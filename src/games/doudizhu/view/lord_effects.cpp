@@ -1,50 +1,35 @@
 #include "games/doudizhu/view/lord_effects.h"
 
 #include "games/doudizhu/rules/tip_help.h"
-#include "games/doudizhu/view/sounds.h"
 
 namespace DDZ {
 
 namespace {
 
-// The movement of a play, whether it follows the screen scale, and how far above the centre it plays (times s).
-struct PlayAnimation {
-  LORD_CARD_TYPE type;
-  const char* movement;
-  bool scaled;
-  float above;
+// The voice of each play type above a pair, by type; empty where the type has none of its own.
+constexpr const char* kTypeVoices[] = {
+    "", "", "", "sange", "sandaiyi", "sandaier", "danshun", "duilian", "plane", "plane", "sidaier", "zha", "huojian",
 };
 
-constexpr PlayAnimation kPlayAnimations[] = {
-    {kTypeStraight, "danshun", true, 100}, {kTypePairStraight, "shaungshun", true, 100},
-    {kTypePlane, "feiji", false, 100},     {kTypePlaneWing, "feiji", false, 100},
-    {kTypeBomb, "zhadan", true, 100},      {kTypeRocket, "huojian", true, 150},
+constexpr char kPlaneSound[] = "GameSound/lord/effect/planeEff.mp3";
+
+// The planes play at the armature's own size; the rocket stands higher.
+constexpr shedding::PlayAnimation kPlayAnimations[] = {
+    {kTypeStraight, nullptr, "danshun", true, 100},
+    {kTypePairStraight, nullptr, "shaungshun", true, 100},
+    {kTypePlane, kPlaneSound, "feiji", false, 100},
+    {kTypePlaneWing, kPlaneSound, "feiji", false, 100},
+    {kTypeBomb, "GameSound/lord/effect/zhaEff.mp3", "zhadan", true, 100},
+    {kTypeRocket, "GameSound/lord/effect/huojianEff.mp3", "huojian", true, 150},
 };
 
-const PlayAnimation* AnimationOf(LORD_CARD_TYPE type) {
-  for (const PlayAnimation& animation : kPlayAnimations) {
-    if (animation.type == type) {
-      return &animation;
-    }
-  }
-  return nullptr;
-}
+constexpr shedding::PlayAnnouncement kAnnouncement{kTypeVoices, kPlayAnimations};
 
 }  // namespace
 
-const char* PlayMovement(LORD_CARD_TYPE type) {
-  const PlayAnimation* animation = AnimationOf(type);
-  return animation != nullptr ? animation->movement : "";
-}
-
 void PlayPushEffect(engine::Node* table, bool male, const Cards& cards) {
   std::uint8_t key = 0;
-  const LORD_CARD_TYPE type = CTipHelp::GetCardType(cards, key);
-  PlaySound(PlayEffectSound(type));
-  PlaySound(PlayVoice(male, type, cards));
-  if (const PlayAnimation* animation = AnimationOf(type)) {
-    PlayTableEffect(table, animation->movement, animation->scaled, animation->above);
-  }
+  shedding::AnnouncePlay(table, male, CTipHelp::GetCardType(cards, key), cards, kAnnouncement);
 }
 
 }  // namespace DDZ

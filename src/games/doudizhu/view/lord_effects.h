@@ -11,8 +11,6 @@ using shedding::kEffectArmature;
 using shedding::kEffectFile;
 using shedding::PlayTableEffect;
 
-// The movement of a play type, empty for the types without one.
-const char* PlayMovement(LORD_CARD_TYPE type);
 // The effect sound, the voice and the animation of a play by a player of the sex.
 void PlayPushEffect(engine::Node* table, bool male, const Cards& cards);
 

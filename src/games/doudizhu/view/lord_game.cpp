@@ -8,21 +8,12 @@
 #include "games/doudizhu/view/screen.h"
 #include "games/doudizhu/view/sounds.h"
 #include "games/doudizhu/view/texts.h"
-#include "games/shedding/table_dressing.h"
-#include "match/screenshot_share.h"
 #include "services/listen.h"
-#include "table/table_environment.h"
-#include "ui/button.h"
-#include "ui/phrase_chat_dlg.h"
 
 namespace DDZ {
 
 namespace {
 
-constexpr char kDealTimer[] = "lord.deal";
-constexpr char kShowCardTimer[] = "lord.showcard";
-constexpr char kShowEndTimer[] = "lord.showend";
-constexpr int kPopupZ = CTableBase::kPopupZOrder;
 // The mission banner lies under the seats, so that a raised card stays in front of its closed tab; the felt lies
 // under both.
 constexpr int kFeltZ = -2;
@@ -48,13 +39,8 @@ const shedding::TableFurniture kFurniture{
 constexpr TablePoint kMissionPoint{1, -220, 0.5f, -235};
 constexpr TablePoint kRestoredMissionPoint{1, -80, 0.5f, -235};
 
-// The server's cards, cut at a whole deck: a longer list would lay out a sprite for each of its bytes.
-Cards CardsOf(const trivem::StringField& field) {
-  const std::string_view bytes = field.bytes().substr(0, kDeckSize);
-  return Cards(bytes.begin(), bytes.end());
-}
-
-using games::AtChair;
+// What the hand flow differs in: a list of cards holds at most a whole deck.
+const shedding::HandLook kHandLook{kDeckSize, kShareText, kPhrases, PhraseVoice, PlayPushEffect};
 
 }  // namespace
 
@@ -66,7 +52,7 @@ engine::Ref<CLordGame> CLordGame::create() {
   return table;
 }
 
-CLordGame::CLordGame() {
+CLordGame::CLordGame() : HandTableT(kHandLook) {
   using services::Listen;
   Listen<MSG_LORD_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
   Listen<MSG_LORD_CALL>(Host(), [this](auto& m) { OnCallLordMsg(m); });
@@ -92,72 +78,23 @@ bool CLordGame::init() {
   return true;
 }
 
-void CLordGame::startBKMusic(float) {
-  TableEnvironment().PlayBackgroundMusic(kMusic);
-}
-
 void CLordGame::OnEventUpdateTableBaseGold() {
   top_->SetBaseScore(TableBaseGold());
 }
 
-void CLordGame::ResetTop() {
+void CLordGame::OnHandReset() {
+  if (mission_) {
+    mission_->RemoveFromParent();
+    mission_ = nullptr;
+  }
   top_->reset();
   top_->SetBaseScore(TableBaseGold());
-}
-
-void CLordGame::StopDeal() {
-  Unschedule(kDealTimer);
-  Unschedule(kShowCardTimer);
-  Unschedule(kShowEndTimer);
-  toDeal_.clear();
-  remaining_.cardsByChair.clear();
-}
-
-void CLordGame::OnEventResetGame() {
-  StopDeal();
-  if (end_) {
-    end_->RemoveFromParent();
-    end_ = nullptr;
-  }
-  if (mission_) {
-    mission_->RemoveFromParent();
-    mission_ = nullptr;
-  }
-  for (const auto& seat : seats_) {
-    seat->OnUserLeave();
-  }
-  for (const auto& seat : seats_) {
-    seat->Reset();
-  }
-  ResetTop();
-}
-
-void CLordGame::ResetHand() {
-  StopDeal();
-  if (end_) {
-    end_->RemoveFromParent();
-    end_ = nullptr;
-  }
-  if (mission_) {
-    mission_->RemoveFromParent();
-    mission_ = nullptr;
-  }
-  for (const auto& seat : seats_) {
-    seat->Reset();
-  }
-  ResetTop();
   firstCaller_ = -1;
 }
 
 void CLordGame::OnSendCardMsg(MSG_LORD_SENDCARD& msg) {
-  StopDeal();
-  for (const auto& seat : seats_) {
-    seat->SetIsReady(false);
-    seat->Reset();
-  }
-  toDeal_ = CardsOf(msg.cards);
-  Schedule(
-      kDealTimer, [this](float dt) { DealNext(dt); }, kDealStep);
+  BeginDeal();
+  DealToLocalSeat(CardsOf(msg.cards));
   for (int view = 1; view < 3; ++view) {
     seats_[view]->SetHandCard(Cards(17, kFaceDown));
   }
@@ -175,17 +112,10 @@ void CLordGame::OnSendCardMsg(MSG_LORD_SENDCARD& msg) {
   PlaySound(kStartSound);
 }
 
-void CLordGame::DealNext(float) {
-  if (toDeal_.empty()) {
-    Unschedule(kDealTimer);
-    if (CLordPlayer* seat = GetPlayerByChairId(firstCaller_)) {
-      seat->OnNextCall(kCallLord);
-    }
-    return;
+void CLordGame::OnDealt() {
+  if (CLordPlayer* seat = GetPlayerByChairId(firstCaller_)) {
+    seat->OnNextCall(kCallLord);
   }
-  const std::uint8_t card = toDeal_.front();
-  toDeal_.erase(toDeal_.begin());
-  seats_[0]->AddHandCard({card});
 }
 
 void CLordGame::OnCallLordMsg(MSG_LORD_CALL& msg) {
@@ -212,9 +142,7 @@ void CLordGame::NewMission(int type, int multiple, int value, engine::Vec2 at) {
 }
 
 void CLordGame::OnGameStartMsg(MSG_LORD_GAMESTART& msg) {
-  for (const auto& seat : seats_) {
-    seat->OnGameStart();
-  }
+  StartPlays();
   const Cards bottom = CardsOf(msg.bottomCards);
   top_->SetDeepCard(bottom, msg.bottomType.value());
   top_->SetMultiple(msg.multiple.value());
@@ -230,20 +158,10 @@ void CLordGame::OnGameStartMsg(MSG_LORD_GAMESTART& msg) {
 void CLordGame::OnPushCardMsg(MSG_LORD_PUSHCARD& msg) {
   top_->SetMultiple(msg.multiple.value());
   if (msg.clearFirst.value()) {
-    for (const auto& seat : seats_) {
-      seat->CleanPushCard();
-      seat->CleanCallSign();
-    }
+    ClearPlays();
   }
   if (CLordPlayer* seat = GetPlayerByChairId(msg.chair.value())) {
-    const Cards cards = CardsOf(msg.cards);
-    if (!cards.empty()) {
-      seat->PushCard(cards, true, true);
-      PlayPushEffect(this, seat->IsMale(), cards);
-    } else {
-      seat->PassCard();
-      PlaySound(VoiceLine(seat->IsMale(), "Pass"));
-    }
+    ShowPlay(*seat, CardsOf(msg.cards));
   }
   if (msg.nextChair.value() != kNoChair) {
     if (CLordPlayer* next = GetPlayerByChairId(msg.nextChair.value())) {
@@ -254,93 +172,23 @@ void CLordGame::OnPushCardMsg(MSG_LORD_PUSHCARD& msg) {
 }
 
 void CLordGame::OnShowCardMsg(MSG_LORD_SHOWCARD& msg) {
-  remaining_ = std::move(msg);
-  ScheduleOnce(
-      kShowCardTimer, [this](float dt) { ShowRemainingCards(dt); }, kShowCardDelay);
-}
-
-void CLordGame::ShowRemainingCards(float) {
-  for (const auto& [chair, cards] : remaining_.cardsByChair) {
-    CLordPlayer* seat = GetPlayerByChairId(chair);
-    if (seat != nullptr && seat->GetViewId() != 0) {
-      seat->PushCard(CardsOf(cards), false, false);
-    }
-  }
-  remaining_.cardsByChair.clear();
+  ShowRemainingLater(std::move(msg.cardsByChair));
 }
 
 void CLordGame::OnGameEndMsg(MSG_LORD_GAMEEND& msg) {
   OnGameEnd();
-  GameEndData data;
-  for (int view = 0; view < 3; ++view) {
-    CLordPlayer& seat = *seats_[view];
-    seat.OnGameEnd();
-    // A seat without a player, or a chair the list leaves out, changed by nothing.
-    const int change = seat.IsUserExist() ? AtChair(msg.goldChangeByChair, seat.GetChairId()) : 0;
-    if (change <= 0) {
-      seat.CleanPushCard();
-    }
-    data.names[view] = seat.GetNickName();
-    data.goldChange[view] = change;
-  }
+  GameEndData data = EndSeats(msg.goldChangeByChair);
   top_->SetMultiple(msg.multiple.value());
   const int spring = msg.spring.value();
   if (spring == kSpring || spring == kAntiSpring) {
     PlayTableEffect(this, spring == kSpring ? "chuntian" : "fanchuntian", true, 100);
     data.delay = kSpringDelay;
   }
-  if (GetGameType() == 1) {
-    return;
-  }
-  if (end_) {
-    end_->RemoveFromParent();
-  }
-  end_ = CLordGameEnd::create();
-  end_->SetGameEnd(data, [this](CLordGameEnd::EventType event) { OnEndEvent(event); });
-  end_->SetVisible(false);
-  AddChild(end_, kPopupZ);
-  PlaySound(data.goldChange[0] >= 1 ? kWinSound : kLoseSound);
-  if (data.delay <= 0) {
-    end_->SetVisible(true);
-    return;
-  }
-  ScheduleOnce(
-      kShowEndTimer,
-      [this](float) {
-        if (end_) {
-          end_->SetVisible(true);
-        }
-      },
-      data.delay);
-}
-
-void CLordGame::OnEndEvent(CLordGameEnd::EventType event) {
-  switch (event) {
-    case CLordGameEnd::kContinue:
-      if (IsLocalPlayerOnTable()) {
-        SendReadyRequest();
-      } else {
-        SendPeizhuoRequest();
-      }
-      ResetHand();
-      break;
-    case CLordGameEnd::kBack:
-      SendLeaveSceneRequest();
-      break;
-    case CLordGameEnd::kChangeTable:
-      SendChangeTableRequest();
-      OnEventResetGame();
-      break;
-    case CLordGameEnd::kShare:
-      match::ShareScreenshot(kShareText);
-      break;
-  }
+  ShowEndPanel(data);
 }
 
 void CLordGame::OnAutoMsg(MSG_LORD_AUTO& msg) {
-  if (CLordPlayer* seat = GetPlayerByChairId(msg.chair.value())) {
-    seat->SetIsAuto(msg.on.value());
-  }
+  SetSeatAuto(msg.chair.value(), msg.on.value());
 }
 
 void CLordGame::OnTaskFinished(MSG_LORD_CHECK_TASK& msg) {
@@ -361,24 +209,7 @@ void CLordGame::OnReconnectMsg(MSG_LORD_RECONNECT& msg) {
   }
   top_->SetBaseScore(msg.baseScore.value());
   top_->SetMultiple(msg.multiple.value());
-  // A hand in progress shows no ready marks, as after its deal.
-  for (const auto& seat : seats_) {
-    seat->SetIsReady(false);
-  }
-  const std::string_view counts = msg.cardCountByChair.bytes();
-  for (int chair = 0; chair < 3; ++chair) {
-    CLordPlayer* seat = GetPlayerByChairId(chair);
-    if (seat == nullptr) {
-      continue;
-    }
-    if (seat->GetViewId() == 0) {
-      seat->SetHandCard(CardsOf(msg.cards));
-    } else {
-      const int count = chair < static_cast<int>(counts.size()) ? static_cast<std::uint8_t>(counts[chair]) : 0;
-      seat->SetHandCard(Cards(static_cast<std::size_t>(count), kFaceDown));
-    }
-    seat->SetIsAuto(AtChair(msg.autoPlayByChair, chair));
-  }
+  RestoreSeats(msg.cards, msg.cardCountByChair.bytes(), msg.autoPlayByChair);
   if (state == kReconnectCalling || state == kReconnectCalling2) {
     if (msg.turnChair.value() != kNoChair) {
       if (CLordPlayer* seat = GetPlayerByChairId(msg.turnChair.value())) {
@@ -390,9 +221,7 @@ void CLordGame::OnReconnectMsg(MSG_LORD_RECONNECT& msg) {
   if (state != kReconnectPlaying) {
     return;
   }
-  for (const auto& seat : seats_) {
-    seat->OnGameStart();
-  }
+  StartPlays();
   if (CLordPlayer* landlord = GetPlayerByChairId(msg.landlordChair.value())) {
     landlord->SetIsLord(true);
   }
@@ -406,30 +235,7 @@ void CLordGame::OnReconnectMsg(MSG_LORD_RECONNECT& msg) {
   } else if (missionState == kMissionCompleted) {
     mission_->setMissionFinished();
   }
-  const Cards last = CardsOf(msg.lastPlay);
-  if (!last.empty()) {
-    if (CLordPlayer* seat = GetPlayerByChairId(msg.lastPlayChair.value())) {
-      seat->PushCard(last, true, false);
-    }
-  }
-  if (CLordPlayer* turn = GetPlayerByChairId(msg.turnChair.value())) {
-    turn->OnNextPushCard(msg.freeLead.value(), false);
-  }
-}
-
-void CLordGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= 3) {
-    return;
-  }
-  PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  shedding::ShowPhraseBubble(*this, view, text);
-}
-
-void CLordGame::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
-    AddChild(dialog, kPopupZ);
-  }
+  RestoreTurn(msg.lastPlay, msg.lastPlayChair.value(), msg.turnChair.value(), msg.freeLead.value());
 }
 
 }  // namespace DDZ

@@ -12,33 +12,24 @@
 #include "games/doudizhu/view/lord_mission.h"
 #include "games/doudizhu/view/lord_player.h"
 #include "games/doudizhu/view/lord_top.h"
-#include "games/shedding/seated_table.h"
+#include "games/shedding/hand_table.h"
 
 namespace DDZ {
 
-class CLordGame : public shedding::SeatedTableT<CLordPlayer> {
+class CLordGame : public shedding::HandTableT<CLordPlayer, CLordGameEnd> {
  public:
   static constexpr plovex::PID kGameId = plovex::kPidDoudizhu;
-  // Seconds between two dealt cards, and before the remaining cards show.
-  static constexpr float kDealStep = 0.05f;
-  static constexpr float kShowCardDelay = 1.0f;
-
   static engine::Ref<CLordGame> create();
   CLordGame();
 
   // The game's own init, which calls the base's with its game and chairs.
   using CTableBase::init;
   virtual bool init();
-  void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
-  void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventResetGame() override;
-  void PumpChatDlg() override;
 
   // What tests read.
   CLordTop* top() const { return top_.get(); }
   CLordMission* mission() const { return mission_.get(); }
-  CLordGameEnd* endPanel() const { return end_.get(); }
 
   // The notices of the game server.
   void OnSendCardMsg(MSG_LORD_SENDCARD& msg);
@@ -52,20 +43,14 @@ class CLordGame : public shedding::SeatedTableT<CLordPlayer> {
   void OnTaskFinished(MSG_LORD_CHECK_TASK& msg);
 
  private:
-  void DealNext(float dt);
-  void OnEndEvent(CLordGameEnd::EventType event);
-  // Removes the end panel and the mission banner, resets every seat and the top bar.
-  void ResetHand();
-  void ResetTop();
-  void StopDeal();
+  // The deal's last card is in: the first caller may call.
+  void OnDealt() override;
+  // Removes the mission banner and resets the top bar.
+  void OnHandReset() override;
   void NewMission(int type, int multiple, int value, engine::Vec2 at);
-  void ShowRemainingCards(float dt);
 
   engine::Ref<CLordTop> top_;
   engine::Ref<CLordMission> mission_;
-  engine::Ref<CLordGameEnd> end_;
-  MSG_LORD_SHOWCARD remaining_;
-  Cards toDeal_;
   int firstCaller_ = -1;
 };
 

@@ -24,19 +24,7 @@ const char* CallSignPicture(int kind, bool called) {
 }  // namespace
 
 engine::Ref<CLordPlayer> CLordPlayer::create(int view) {
-  engine::Ref<CLordPlayer> seat;
-  if (view == 0) {
-    seat = engine::MakeRef<CLordPlayer0>();
-  } else if (view == 1 || view == 2) {
-    seat = view == 1 ? engine::Ref<CLordPlayer>(engine::MakeRef<CLordPlayer1>())
-                     : engine::Ref<CLordPlayer>(engine::MakeRef<CLordPlayer2>());
-  } else {
-    return nullptr;
-  }
-  if (!seat->init()) {
-    return nullptr;
-  }
-  return seat;
+  return shedding::MakeSeatView<CLordPlayer, CLordPlayer0, CLordPlayer1, CLordPlayer2>(view);
 }
 
 void CLordPlayer::RemoveHeadWidgets() {

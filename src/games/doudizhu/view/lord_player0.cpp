@@ -7,10 +7,6 @@
 
 namespace DDZ {
 
-void CLordPlayer0::SetRequestSink(RequestSink sink) {
-  shedding::SetRequestSink(std::move(sink));
-}
-
 CLordPlayer0::~CLordPlayer0() {
   ResetSharedTipHelp();
 }
@@ -72,14 +68,7 @@ void CLordPlayer0::OnNextPushCard(bool freeLead, bool cannotBeat) {
     }
     CannotPushEffect(kNoBigger);
   }
-  Cards hand;
-  for (const auto& card : handCards_) {
-    hand.push_back(card->card());
-  }
-  for (const auto& card : caughtCards()) {
-    hand.push_back(card->card());
-  }
-  SharedTipHelp().CalcTip(hand);
+  SharedTipHelp().CalcTip(HeldCards());
 }
 
 void CLordPlayer0::CannotPushEffect(const char* picture) {
@@ -105,19 +94,15 @@ bool CLordPlayer0::NextHint(Cards& hint) {
 }
 
 void CLordPlayer0::SendPlay(const Cards& cards) {
-  MSG_LORD_PUSHCARD_REQUEST request;
-  request.cards = std::string(cards.begin(), cards.end());
-  shedding::SendRequest(request);
+  shedding::SendCards<MSG_LORD_PUSHCARD_REQUEST>(cards);
 }
 
 void CLordPlayer0::SendPass() {
-  shedding::SendRequest(MSG_LORD_PUSHCARD_REQUEST());
+  shedding::SendCards<MSG_LORD_PUSHCARD_REQUEST>({});
 }
 
 void CLordPlayer0::SendAutoOff() {
-  MSG_LORD_AUTO_REQUEST request;
-  request.on = false;
-  shedding::SendRequest(request);
+  shedding::SendAutoOff<MSG_LORD_AUTO_REQUEST>();
 }
 
 }  // namespace DDZ

@@ -2,13 +2,10 @@
 // can't-beat pass the server announces. It checks a selection before sending it.
 #pragma once
 
-#include <functional>
-
 #include "games/doudizhu/view/lord_call_btn.h"
 #include "games/doudizhu/view/lord_player.h"
 #include "games/doudizhu/view/lord_push_btn.h"
 #include "games/shedding/hand_seat.h"
-#include "wire/message.h"
 
 namespace DDZ {
 
@@ -16,10 +13,6 @@ class CLordPlayer0 final : public shedding::HandSeatT<CLordPlayer, CLordPushBtn>
  public:
   static constexpr const char* kCannotPush = "game/Lord/cannotpush.png";
   static constexpr const char* kNoBigger = "game/Lord/nobig.png";
-
-  // Where the seat's requests go: the table link, unless a test listens in its place.
-  using RequestSink = std::function<void(const trivem::MessageWithOpcode&)>;
-  static void SetRequestSink(RequestSink sink);
 
   ~CLordPlayer0() override;
 

@@ -180,20 +180,4 @@ bool CTipHelp::CheckWithCard(const Cards& selection) const {
   return selection.size() == pushCard_.size() && key > pushKey_;
 }
 
-bool CTipHelp::IsHaveRocket() const {
-  return std::count_if(hand_.begin(), hand_.end(), [](std::uint8_t card) { return CardRank(card) == kRankJoker; }) == 2;
-}
-
-void CTipHelp::GetCardsByValue(int rank, int n, Cards& out) const {
-  for (const std::uint8_t card : hand_) {
-    if (n <= 0) {
-      return;
-    }
-    if (CardRank(card) == rank) {
-      out.push_back(card);
-      --n;
-    }
-  }
-}
-
 }  // namespace PaoDeKuai

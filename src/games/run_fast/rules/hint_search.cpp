@@ -24,11 +24,6 @@ CardStruct Without(const CardStruct& structure, const std::vector<int>& ranks) {
   return left;
 }
 
-// Runs of `length` ranks one apart, at most an ace and above `low`, each held `width` to four times.
-std::vector<std::vector<int>> Runs(const CardStruct& hand, int width, int length, int low) {
-  return shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::rank), width, 4, length, low, kRankAce);
-}
-
 }  // namespace
 
 bool CTipHelp::GetSmallOne(int n, const CardStruct& structure, std::vector<int>& out) {
@@ -39,31 +34,24 @@ bool CTipHelp::GetSmallPair(int n, const CardStruct& structure, std::vector<int>
   return shedding::PickLowest(n, shedding::ReadCounts(structure, &CardDef::rank), 2, 4, out);
 }
 
-void CTipHelp::AppendRanks(const std::vector<int>& ranks, int n, Cards& out) const {
-  for (const int rank : ranks) {
-    GetCardsByValue(rank, n, out);
-  }
-}
-
 void CTipHelp::CalcTip(const Cards& cards) {
-  hand_ = cards;
-  tips_.clear();
-  tipIndex_ = 0;
+  BeginTips(cards);
   CardStruct hand;
   GetCardStruct(hand_, hand);
+  const shedding::RankCounts counts = shedding::ReadCounts(hand, &CardDef::rank);
   TipRocket();
   if (pushType_ != kTypeBomb) {
-    TipAllBoom(hand);
+    TipAllBoom(counts);
   }
   switch (pushType_) {
     case kTypeSingle:
-      TipSingle(hand);
+      TipSingle(counts);
       break;
     case kTypePair:
-      TipPair(hand);
+      TipPair(counts);
       break;
     case kTypeThree:
-      TipThree(hand);
+      TipThree(counts);
       break;
     case kTypeThreeOne:
       TipThreeOne(hand);
@@ -75,13 +63,13 @@ void CTipHelp::CalcTip(const Cards& cards) {
       TipThreePair(hand);
       break;
     case kTypeStraight:
-      TipLine(hand, 1);
+      TipLine(counts, 1, 4);
       break;
     case kTypePairStraight:
-      TipLine(hand, 2);
+      TipLine(counts, 2, 4);
       break;
     case kTypeTripleStraight:
-      TipLine(hand, 3);
+      TipLine(counts, 3, 4);
       break;
     case kTypePlaneWing:
       TipPlanWing(hand);
@@ -90,100 +78,12 @@ void CTipHelp::CalcTip(const Cards& cards) {
       TipFourTwo(hand);
       break;
     case kTypeBomb:
-      TipBomb(hand);
+      TipBomb(counts);
       break;
     default:
       break;
   }
   ReverseTipCard();
-}
-
-bool CTipHelp::Tip(Cards& out) {
-  if (tips_.empty()) {
-    return false;
-  }
-  if (tipIndex_ >= tips_.size()) {
-    tipIndex_ = 0;
-  }
-  out = tips_[tipIndex_];
-  tipIndex_ = (tipIndex_ + 1) % tips_.size();
-  return true;
-}
-
-void CTipHelp::ReverseTipCard() {
-  std::reverse(tips_.begin(), tips_.end());
-}
-
-void CTipHelp::TipRocket() {
-  if (IsHaveRocket()) {
-    tips_.push_back({kSmallJoker, kBigJoker});
-  }
-}
-
-void CTipHelp::TipAllBoom(const CardStruct& hand) {
-  for (const CardDef& def : hand) {
-    if (def.count == 4) {
-      Cards tip;
-      GetCardsByValue(def.rank, 4, tip);
-      tips_.push_back(tip);
-    }
-  }
-}
-
-void CTipHelp::TipBomb(const CardStruct& hand) {
-  for (const CardDef& def : hand) {
-    if (def.count == 4 && def.rank > pushKey_) {
-      Cards tip;
-      GetCardsByValue(def.rank, 4, tip);
-      tips_.push_back(tip);
-    }
-  }
-}
-
-void CTipHelp::TipSingle(const CardStruct& hand) {
-  const bool rocket = IsHaveRocket();
-  for (int count = 4; count >= 1; --count) {
-    for (const CardDef& def : hand) {
-      if (def.count == count && def.rank > pushKey_ && (def.rank != kRankJoker || !rocket)) {
-        Cards tip;
-        GetCardsByValue(def.rank, 1, tip);
-        tips_.push_back(tip);
-      }
-    }
-  }
-  if (pushKey_ == kRankJoker) {
-    for (const std::uint8_t card : hand_) {
-      if (card == kBigJoker) {
-        Cards tip;
-        GetCardsByValue(kRankJoker, 1, tip);
-        tips_.push_back(tip);
-      }
-    }
-  }
-}
-
-void CTipHelp::TipPair(const CardStruct& hand) {
-  for (int count = 4; count >= 2; --count) {
-    for (const CardDef& def : hand) {
-      if (def.count == count && def.rank > pushKey_ && def.rank < kRankJoker) {
-        Cards tip;
-        GetCardsByValue(def.rank, 2, tip);
-        tips_.push_back(tip);
-      }
-    }
-  }
-}
-
-void CTipHelp::TipThree(const CardStruct& hand) {
-  for (int count = 4; count >= 3; --count) {
-    for (const CardDef& def : hand) {
-      if (def.count == count && def.rank > pushKey_) {
-        Cards tip;
-        GetCardsByValue(def.rank, 3, tip);
-        tips_.push_back(tip);
-      }
-    }
-  }
 }
 
 void CTipHelp::TipThreeOne(const CardStruct& hand) {
@@ -255,21 +155,12 @@ void CTipHelp::TipThreePair(const CardStruct& hand) {
   }
 }
 
-void CTipHelp::TipLine(const CardStruct& hand, int width) {
-  const int length = static_cast<int>(pushCard_.size()) / width;
-  // Singles may come from any rank; pairs from ranks of two to four, threes from ranks of three or four.
-  for (const auto& window : Runs(hand, width, length, pushKey_ - length + 1)) {
-    Cards tip;
-    AppendRanks(window, width, tip);
-    tips_.push_back(tip);
-  }
-}
-
 void CTipHelp::TipPlanWing(const CardStruct& hand) {
   const int total = static_cast<int>(pushCard_.size());
   const bool pairWings = total % 4 != 0;
   const int n = pairWings ? total / 5 : total / 4;
-  for (const auto& window : Runs(hand, 3, n, pushKey_ - n + 1)) {
+  for (const auto& window :
+       shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::rank), 3, 4, n, pushKey_ - n + 1, kRankAce)) {
     const CardStruct rest = Without(hand, window);
     Cards tip;
     AppendRanks(window, 3, tip);

@@ -11,21 +11,12 @@
 #include "games/run_fast/view/texts.h"
 #include "games/shedding/request_sink.h"
 #include "games/shedding/seat_points.h"
-#include "games/shedding/table_dressing.h"
-#include "games/shedding/table_effects.h"
-#include "games/shedding/table_sounds.h"
-#include "match/screenshot_share.h"
 #include "services/listen.h"
-#include "table/table_environment.h"
-#include "ui/phrase_chat_dlg.h"
 
 namespace PaoDeKuai {
 
 namespace {
 
-constexpr char kDealTimer[] = "runfast.deal";
-constexpr char kShowCardTimer[] = "runfast.showcard";
-constexpr char kShowEndTimer[] = "runfast.showend";
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr char kMatchNamePicture[] = "game/hunanpaodekuai/matchName.png";
 constexpr float kBoomRise = 100;
@@ -46,13 +37,8 @@ const shedding::TableFurniture kFurniture{
     1.95f,
 };
 
-// The server's cards, cut at a hand: a longer list would lay out a sprite for each of its bytes.
-Cards CardsOf(const trivem::StringField& field) {
-  const std::string_view bytes = field.bytes().substr(0, kHandSize);
-  return Cards(bytes.begin(), bytes.end());
-}
-
-using games::AtChair;
+// What the hand flow differs in: a hand holds at most 16 cards.
+const shedding::HandLook kHandLook{kHandSize, kShareText, kPhrases, PhraseVoice, PlayPushEffect};
 
 }  // namespace
 
@@ -64,7 +50,7 @@ engine::Ref<CHuNanRunGame> CHuNanRunGame::create() {
   return table;
 }
 
-CHuNanRunGame::CHuNanRunGame() {
+CHuNanRunGame::CHuNanRunGame() : HandTableT(kHandLook) {
   using services::Listen;
   Listen<MSG_HUNANRUN_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
   Listen<MSG_HUNANRUN_GAMESTART>(Host(), [this](auto& m) { OnGameStartMsg(m); });
@@ -89,77 +75,17 @@ bool CHuNanRunGame::init() {
   return true;
 }
 
-void CHuNanRunGame::startBKMusic(float) {
-  TableEnvironment().PlayBackgroundMusic(shedding::kMusic);
-}
-
 void CHuNanRunGame::OnEventUpdateTableBaseGold() {
   top_->SetBaseScore(TableBaseGold());
 }
 
-void CHuNanRunGame::StopTimers() {
-  Unschedule(kDealTimer);
-  Unschedule(kShowCardTimer);
-  Unschedule(kShowEndTimer);
-  toDeal_.clear();
-  shown_.cardsByChair.clear();
-}
-
-void CHuNanRunGame::RemoveEndPanel() {
-  if (end_) {
-    end_->RemoveFromParent();
-    end_ = nullptr;
-  }
-}
-
-void CHuNanRunGame::ResetGame() {
-  StopTimers();
-  RemoveEndPanel();
-  for (const auto& seat : seats_) {
-    seat->Reset();
-  }
+void CHuNanRunGame::OnHandReset() {
   top_->SetDeepCard({});
   top_->SetBaseScore(TableBaseGold());
-}
-
-void CHuNanRunGame::OnEventResetGame() {
-  StopTimers();
-  RemoveEndPanel();
-  for (const auto& seat : seats_) {
-    seat->OnUserLeave();
-  }
-  for (const auto& seat : seats_) {
-    seat->Reset();
-  }
-  top_->SetDeepCard({});
-  top_->SetBaseScore(TableBaseGold());
-}
-
-void CHuNanRunGame::SendHandCard(const Cards& cards) {
-  toDeal_ = cards;
-  Schedule(
-      kDealTimer, [this](float dt) { OnSendHandCardTimer(dt); }, kDealStep);
-}
-
-void CHuNanRunGame::OnSendHandCardTimer(float) {
-  if (toDeal_.empty()) {
-    Unschedule(kDealTimer);
-    return;
-  }
-  const std::uint8_t card = toDeal_.front();
-  toDeal_.erase(toDeal_.begin());
-  seats_[0]->AddHandCard({card});
-  if (toDeal_.empty()) {
-    Unschedule(kDealTimer);
-  }
 }
 
 void CHuNanRunGame::OnSendCardMsg(MSG_HUNANRUN_SENDCARD& msg) {
-  StopTimers();
-  for (const auto& seat : seats_) {
-    seat->SetIsReady(false);
-    seat->Reset();
-  }
+  BeginDeal();
   // Only the bytes the deal holds are dealt, at most a hand.
   SendHandCard(CardsOf(msg.cards));
   for (int view = 1; view < 3; ++view) {
@@ -174,9 +100,7 @@ void CHuNanRunGame::OnSendCardMsg(MSG_HUNANRUN_SENDCARD& msg) {
 }
 
 void CHuNanRunGame::OnGameStartMsg(MSG_HUNANRUN_GAMESTART& msg) {
-  for (const auto& seat : seats_) {
-    seat->OnGameStart();
-  }
+  StartPlays();
   if (CHuNanRunPlayer* leader = GetPlayerByChairId(msg.leaderChair.value())) {
     leader->OnNextPushCard(true, msg.firstHand.value() == kFirstHand);
   }
@@ -184,21 +108,10 @@ void CHuNanRunGame::OnGameStartMsg(MSG_HUNANRUN_GAMESTART& msg) {
 
 void CHuNanRunGame::OnPushCardMsg(MSG_HUNANRUN_PUSHCARD& msg) {
   if (msg.clearFirst.value()) {
-    for (const auto& seat : seats_) {
-      seat->CleanPushCard();
-      seat->CleanCallSign();
-    }
+    ClearPlays();
   }
-  CHuNanRunPlayer* player = GetPlayerByChairId(msg.chair.value());
-  if (player != nullptr) {
-    const Cards cards = CardsOf(msg.cards);
-    if (!cards.empty()) {
-      player->PushCard(cards, true, true);
-      PlayPushEffect(this, player->IsMale(), cards);
-    } else {
-      player->PassCard();
-      shedding::PlaySound(shedding::VoiceLine(player->IsMale(), "Pass"));
-    }
+  if (CHuNanRunPlayer* player = GetPlayerByChairId(msg.chair.value())) {
+    ShowPlay(*player, CardsOf(msg.cards));
   }
   if (msg.nextChair.value() == kNoChair) {
     return;
@@ -226,38 +139,16 @@ void CHuNanRunGame::OnBoomMsg(MSG_HUNANRUN_BOOM& msg) {
 }
 
 void CHuNanRunGame::OnShowCardMsg(MSG_HUNANRUN_SHOWCARD& msg) {
-  shown_ = std::move(msg);
-  ScheduleOnce(
-      kShowCardTimer, [this](float dt) { OnLordShowCardTimer(dt); }, kShowCardDelay);
-}
-
-void CHuNanRunGame::OnLordShowCardTimer(float) {
-  Unschedule(kShowCardTimer);
-  for (const auto& [chair, cards] : shown_.cardsByChair) {
-    CHuNanRunPlayer* seat = GetPlayerByChairId(chair);
-    if (seat != nullptr && seat->GetViewId() != 0) {
-      seat->PushCard(CardsOf(cards), false, false);
-    }
-  }
-  shown_.cardsByChair.clear();
+  ShowRemainingLater(std::move(msg.cardsByChair));
 }
 
 void CHuNanRunGame::OnGameEndMsg(MSG_HUNANRUN_GAMEEND& msg) {
   OnGameEnd();
-  GameEndData data;
-  data.delay = 1.0f;
-  for (int view = 0; view < 3; ++view) {
-    CHuNanRunPlayer& seat = *seats_[view];
-    seat.OnGameEnd();
-    seat.SetAlarm(false);
-    // An empty seat, or a chair the list leaves out, changed by nothing.
-    const int change = seat.IsUserExist() ? AtChair(msg.goldChangeByChair, seat.GetChairId()) : 0;
-    if (change <= 0) {
-      seat.CleanPushCard();
-    }
-    data.names[view] = seat.GetNickName();
-    data.goldChange[view] = change;
+  for (const auto& seat : seats_) {
+    seat->SetAlarm(false);
   }
+  GameEndData data = EndSeats(msg.goldChangeByChair);
+  data.delay = kShowEndDelay;
   const std::string_view status = msg.statusByChair.bytes();
   for (int chair = 0; chair < 3; ++chair) {
     // A chair the status string leaves out is unmarked.
@@ -272,56 +163,11 @@ void CHuNanRunGame::OnGameEndMsg(MSG_HUNANRUN_GAMEEND& msg) {
       seat->PlayPayAll();
     }
   }
-  if (GetGameType() == 1) {
-    return;
-  }
-  RemoveEndPanel();
-  end_ = CHuNanRunGameEnd::create();
-  if (!end_) {
-    return;
-  }
-  end_->SetGameEnd(data, [this](CHuNanRunGameEnd::EventType event) { OnEndEvent(event); });
-  end_->SetVisible(false);
-  AddChild(end_, kPopupZ);
-  shedding::PlaySound(data.goldChange[0] > 0 ? shedding::kWinSound : shedding::kLoseSound);
-  ScheduleOnce(
-      kShowEndTimer, [this](float dt) { OnShowGameEnd(dt); }, kShowEndDelay);
-}
-
-void CHuNanRunGame::OnShowGameEnd(float) {
-  // A reset may have removed the panel in the meantime.
-  if (end_) {
-    end_->SetVisible(true);
-  }
-}
-
-void CHuNanRunGame::OnEndEvent(CHuNanRunGameEnd::EventType event) {
-  switch (event) {
-    case CHuNanRunGameEnd::kContinue:
-      if (IsLocalPlayerOnTable()) {
-        SendReadyRequest();
-      } else {
-        SendPeizhuoRequest();
-      }
-      ResetGame();
-      break;
-    case CHuNanRunGameEnd::kBack:
-      SendLeaveSceneRequest();
-      break;
-    case CHuNanRunGameEnd::kChangeTable:
-      SendChangeTableRequest();
-      OnEventResetGame();
-      break;
-    case CHuNanRunGameEnd::kShare:
-      match::ShareScreenshot(kShareText);
-      break;
-  }
+  ShowEndPanel(data);
 }
 
 void CHuNanRunGame::OnAutoMsg(MSG_HUNANRUN_AUTO& msg) {
-  if (CHuNanRunPlayer* seat = GetPlayerByChairId(msg.chair.value())) {
-    seat->SetIsAuto(msg.on.value());
-  }
+  SetSeatAuto(msg.chair.value(), msg.on.value());
 }
 
 void CHuNanRunGame::OnReconnectMsg(MSG_HUNANRUN_RECONNECT& msg) {
@@ -330,54 +176,12 @@ void CHuNanRunGame::OnReconnectMsg(MSG_HUNANRUN_RECONNECT& msg) {
     return;
   }
   top_->SetBaseScore(msg.baseScore.value());
-  // A hand in progress shows no ready marks, as after its deal.
-  for (const auto& seat : seats_) {
-    seat->SetIsReady(false);
-  }
-  const std::string_view counts = msg.cardCountByChair.bytes();
-  for (int chair = 0; chair < 3; ++chair) {
-    CHuNanRunPlayer* seat = GetPlayerByChairId(chair);
-    if (seat == nullptr) {
-      continue;
-    }
-    if (seat->GetViewId() == 0) {
-      seat->SetHandCard(CardsOf(msg.cards));
-    } else {
-      const int count = std::min<int>(games::ByteAtChair(counts, chair), kHandSize);
-      seat->SetHandCard(Cards(static_cast<std::size_t>(count), 0));
-    }
-    seat->SetIsAuto(AtChair(msg.autoPlayByChair, chair));
-  }
+  RestoreSeats(msg.cards, msg.cardCountByChair.bytes(), msg.autoPlayByChair);
   if (state != kReconnectPlaying) {
     return;
   }
-  for (const auto& seat : seats_) {
-    seat->OnGameStart();
-  }
-  const Cards last = CardsOf(msg.lastPlay);
-  if (!last.empty()) {
-    if (CHuNanRunPlayer* seat = GetPlayerByChairId(msg.lastPlayChair.value())) {
-      seat->PushCard(last, true, false);
-    }
-  }
-  if (CHuNanRunPlayer* turn = GetPlayerByChairId(msg.turnChair.value())) {
-    turn->OnNextPushCard(msg.freeLead.value(), false);
-  }
-}
-
-void CHuNanRunGame::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
-  const int view = player->GetViewId();
-  if (view < 0 || view >= 3) {
-    return;
-  }
-  shedding::PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  shedding::ShowPhraseBubble(*this, view, text);
-}
-
-void CHuNanRunGame::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
-    AddChild(dialog, kPopupZ);
-  }
+  StartPlays();
+  RestoreTurn(msg.lastPlay, msg.lastPlayChair.value(), msg.turnChair.value(), msg.freeLead.value());
 }
 
 }  // namespace PaoDeKuai

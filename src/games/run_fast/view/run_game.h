@@ -10,16 +10,14 @@
 #include "games/run_fast/view/run_game_end.h"
 #include "games/run_fast/view/run_player.h"
 #include "games/run_fast/view/run_top.h"
-#include "games/shedding/seated_table.h"
+#include "games/shedding/hand_table.h"
 
 namespace PaoDeKuai {
 
-class CHuNanRunGame : public shedding::SeatedTableT<CHuNanRunPlayer> {
+class CHuNanRunGame : public shedding::HandTableT<CHuNanRunPlayer, CHuNanRunGameEnd> {
  public:
   static constexpr plovex::PID kGameId = plovex::kPidRunFast;
-  // Seconds between two dealt cards, before the remaining cards show, and before the end panel shows.
-  static constexpr float kDealStep = 0.05f;
-  static constexpr float kShowCardDelay = 1.0f;
+  // Seconds before the end panel shows.
   static constexpr float kShowEndDelay = 1.0f;
 
   static engine::Ref<CHuNanRunGame> create();
@@ -28,19 +26,14 @@ class CHuNanRunGame : public shedding::SeatedTableT<CHuNanRunPlayer> {
   // The game's own init, which calls the base's with its game and chairs.
   using CTableBase::init;
   virtual bool init();
-  void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
-  void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventResetGame() override;
-  void PumpChatDlg() override;
 
   // Deals the cards to the local seat one by one, replacing what was still to deal.
-  void SendHandCard(const Cards& cards);
-  void ResetGame();
+  void SendHandCard(const Cards& cards) { DealToLocalSeat(cards); }
+  void ResetGame() { ResetHand(); }
 
   // What tests read.
   CHuNanRunTop* top() const { return top_.get(); }
-  CHuNanRunGameEnd* endPanel() const { return end_.get(); }
 
   // The notices of the game server.
   void OnSendCardMsg(MSG_HUNANRUN_SENDCARD& msg);
@@ -53,17 +46,9 @@ class CHuNanRunGame : public shedding::SeatedTableT<CHuNanRunPlayer> {
   void OnReconnectMsg(MSG_HUNANRUN_RECONNECT& msg);
 
  private:
-  void OnSendHandCardTimer(float dt);
-  void OnLordShowCardTimer(float dt);
-  void OnShowGameEnd(float dt);
-  void OnEndEvent(CHuNanRunGameEnd::EventType event);
-  void StopTimers();
-  void RemoveEndPanel();
+  void OnHandReset() override;
 
   engine::Ref<CHuNanRunTop> top_;
-  engine::Ref<CHuNanRunGameEnd> end_;
-  MSG_HUNANRUN_SHOWCARD shown_;
-  Cards toDeal_;
 };
 
 }  // namespace PaoDeKuai

@@ -40,20 +40,7 @@ engine::Ref<engine::Action> Ringing() {
 }  // namespace
 
 engine::Ref<CHuNanRunPlayer> CHuNanRunPlayer::create(int view) {
-  engine::Ref<CHuNanRunPlayer> seat;
-  if (view == 0) {
-    seat = engine::MakeRef<CHuNanRunPlayer0>();
-  } else if (view == 1) {
-    seat = engine::MakeRef<CHuNanRunPlayer1>();
-  } else if (view == 2) {
-    seat = engine::MakeRef<CHuNanRunPlayer2>();
-  } else {
-    return nullptr;
-  }
-  if (!seat->init()) {
-    return nullptr;
-  }
-  return seat;
+  return shedding::MakeSeatView<CHuNanRunPlayer, CHuNanRunPlayer0, CHuNanRunPlayer1, CHuNanRunPlayer2>(view);
 }
 
 void CHuNanRunPlayer::Reset() {

@@ -20,10 +20,6 @@ bool HoldsThreeOfSpades(const Cards& cards) {
 
 }  // namespace
 
-void CHuNanRunPlayer0::SetRequestSink(RequestSink sink) {
-  shedding::SetRequestSink(std::move(sink));
-}
-
 CHuNanRunPlayer0::~CHuNanRunPlayer0() {
   ResetSharedTipHelp();
 }
@@ -44,14 +40,7 @@ void CHuNanRunPlayer0::OnNextPushCard(bool lead, bool first) {
     }
     return;
   }
-  Cards hand;
-  for (const auto& card : handCards_) {
-    hand.push_back(card->card());
-  }
-  for (const auto& card : caughtCards()) {
-    hand.push_back(card->card());
-  }
-  SharedTipHelp().CalcTip(hand);
+  SharedTipHelp().CalcTip(HeldCards());
   if (SharedTipHelp().tips().empty()) {
     if (pushBar_) {
       pushBar_->SetVisible(false);
@@ -92,19 +81,15 @@ bool CHuNanRunPlayer0::NextHint(Cards& hint) {
 
 void CHuNanRunPlayer0::SendPlay(const Cards& cards) {
   first_ = false;
-  MSG_HUNANRUN_PUSHCARD_REQUEST request;
-  request.cards = std::string(cards.begin(), cards.end());
-  shedding::SendRequest(request);
+  shedding::SendCards<MSG_HUNANRUN_PUSHCARD_REQUEST>(cards);
 }
 
 void CHuNanRunPlayer0::SendPass() {
-  shedding::SendRequest(MSG_HUNANRUN_PUSHCARD_REQUEST());
+  shedding::SendCards<MSG_HUNANRUN_PUSHCARD_REQUEST>({});
 }
 
 void CHuNanRunPlayer0::SendAutoOff() {
-  MSG_HUNANRUN_AUTO_REQUEST request;
-  request.on = false;
-  shedding::SendRequest(request);
+  shedding::SendAutoOff<MSG_HUNANRUN_AUTO_REQUEST>();
 }
 
 void CHuNanRunPlayer0::OnPassDue() {

@@ -2,12 +2,9 @@
 // play holds the three of spades), hints, and the pass it makes by itself when nothing in the hand beats the play.
 #pragma once
 
-#include <functional>
-
 #include "games/run_fast/view/run_player.h"
 #include "games/run_fast/view/run_push_btn.h"
 #include "games/shedding/hand_seat.h"
-#include "wire/message.h"
 
 namespace PaoDeKuai {
 
@@ -18,10 +15,6 @@ class CHuNanRunPlayer0 final : public shedding::HandSeatT<CHuNanRunPlayer, CHuNa
   static constexpr const char* kOpeningToast = "第一局游戏起手必须打出黑桃三！";
   // Seconds from a turn that nothing answers to the pass the seat makes.
   static constexpr float kPassDelay = 0.5f;
-
-  // Where the seat's requests go: the table link, unless a test listens in its place.
-  using RequestSink = std::function<void(const trivem::MessageWithOpcode&)>;
-  static void SetRequestSink(RequestSink sink);
 
   ~CHuNanRunPlayer0() override;
 
