@@ -18,6 +18,8 @@
 
 namespace games {
 
+inline constexpr int kBankerViews = 5;
+
 // What a game's seats differ in beside their places.
 struct BankerSeatStyle {
   const char* readyPicture;
@@ -136,5 +138,19 @@ class CBankerSeat : public engine::Layer {
   bool headTouched_ = false;
   HeadClick headClick_;
 };
+
+// A game's seat of a view: its local seat class at view 0, its seat class at the others; null for a view outside the
+// table or a seat that does not initialise.
+template <class Seat, class LocalSeat>
+engine::Ref<Seat> CreateBankerSeat(int view) {
+  if (view < 0 || view >= kBankerViews) {
+    return nullptr;
+  }
+  engine::Ref<Seat> seat = view == 0 ? engine::Ref<Seat>(engine::MakeRef<LocalSeat>()) : engine::MakeRef<Seat>(view);
+  if (!seat->init()) {
+    return nullptr;
+  }
+  return seat;
+}
 
 }  // namespace games

@@ -17,8 +17,6 @@
 
 namespace games {
 
-inline constexpr int kBankerViews = 5;
-
 // Where a chat bubble of a view stands from the seat's head, which way it points and where its tail is.
 struct BankerBubbleLook {
   engine::Vec2 fromHead;  // times s
@@ -160,6 +158,24 @@ class CBankerTable : public CTableBase {
   engine::Vec2 BubblePoint(int view) const;
 
   BankerTableStyle style_;
+};
+
+// A banker table whose seats are all of one game's seat class, answering with that class.
+template <class Seat>
+class CBankerTableOf : public CBankerTable {
+ public:
+  using CBankerTable::CBankerTable;
+
+  Seat* seat(int view) const { return SeatAs<Seat>(view); }
+  // The seat view whose player has the user id or the chair, in view order; null when none.
+  Seat* GetPlayerById(int userId) const { return static_cast<Seat*>(BankerSeatById(userId)); }
+  Seat* GetPlayerByChairId(int chair) const { return static_cast<Seat*>(BankerSeatByChair(chair)); }
+  // The seat of a server chair through CalcViewId; null for a chair that maps to no view.
+  Seat* SeatOfChair(int chair) const { return static_cast<Seat*>(BankerSeatOfChair(chair)); }
+
+ protected:
+  // The five seats in view order.
+  std::array<Seat*, kBankerViews> Seats() const { return SeatsAs<Seat>(); }
 };
 
 }  // namespace games

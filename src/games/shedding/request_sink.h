@@ -1,16 +1,18 @@
 // Where the local seat of a shedding table sends its requests: the table link, unless a test listens in its place.
 #pragma once
 
-#include <functional>
-
-#include "wire/message.h"
+#include "games/common/request_sink.h"
 
 namespace shedding {
 
-using RequestSink = std::function<void(const trivem::MessageWithOpcode&)>;
+using games::RequestSink;
 
 // Null sends to the table link again.
-void SetRequestSink(RequestSink sink);
-void SendRequest(const trivem::MessageWithOpcode& record);
+inline void SetRequestSink(RequestSink sink) {
+  games::SetTableRequestSink(std::move(sink));
+}
+inline void SendRequest(const trivem::MessageWithOpcode& record) {
+  games::SendTableRequest(record);
+}
 
 }  // namespace shedding

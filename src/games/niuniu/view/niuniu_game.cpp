@@ -106,7 +106,7 @@ const games::BankerTableStyle kTableStyle{
 
 }  // namespace
 
-CNiuNiuGame::CNiuNiuGame() : games::CBankerTable(kTableStyle) {
+CNiuNiuGame::CNiuNiuGame() : games::CBankerTableOf<CNiuNiuPlayer>(kTableStyle) {
   using services::Listen;
   Listen<plovex::MSG_NN_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
   Listen<plovex::MSG_NN_QIANG>(Host(), [this](auto& m) { OnQiangMsg(m); });
@@ -166,27 +166,6 @@ void CNiuNiuGame::ShowBaseScore() {
   char text[64];
   std::snprintf(text, sizeof text, kBaseScoreFormat, TableBaseGold());
   baseScore_->SetString(text);
-}
-
-// Every seat is made by CNiuNiuPlayer::create, so the banker table's seats are NiuNiu's.
-CNiuNiuPlayer* CNiuNiuGame::seat(int view) const {
-  return SeatAs<CNiuNiuPlayer>(view);
-}
-
-std::array<CNiuNiuPlayer*, kViews> CNiuNiuGame::Seats() const {
-  return SeatsAs<CNiuNiuPlayer>();
-}
-
-CNiuNiuPlayer* CNiuNiuGame::GetPlayerById(int userId) const {
-  return static_cast<CNiuNiuPlayer*>(BankerSeatById(userId));
-}
-
-CNiuNiuPlayer* CNiuNiuGame::GetPlayerByChairId(int chair) const {
-  return static_cast<CNiuNiuPlayer*>(BankerSeatByChair(chair));
-}
-
-CNiuNiuPlayer* CNiuNiuGame::SeatOfChair(int chair) const {
-  return static_cast<CNiuNiuPlayer*>(BankerSeatOfChair(chair));
 }
 
 void CNiuNiuGame::ShowNNTipMsg(int tipType, bool flag) {

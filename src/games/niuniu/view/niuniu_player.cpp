@@ -59,15 +59,7 @@ const SeatLook& Look(int view) {
 }  // namespace
 
 engine::Ref<CNiuNiuPlayer> CNiuNiuPlayer::create(int view) {
-  if (view < 0 || view >= kViews) {
-    return nullptr;
-  }
-  engine::Ref<CNiuNiuPlayer> seat =
-      view == 0 ? engine::Ref<CNiuNiuPlayer>(engine::MakeRef<CNiuNiuPlayer0>()) : engine::MakeRef<CNiuNiuPlayer>(view);
-  if (!seat->init()) {
-    return nullptr;
-  }
-  return seat;
+  return games::CreateBankerSeat<CNiuNiuPlayer, CNiuNiuPlayer0>(view);
 }
 
 namespace {

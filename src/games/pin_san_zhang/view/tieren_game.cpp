@@ -127,7 +127,7 @@ engine::Ref<CTieRenGame> CTieRenGame::create() {
   return table;
 }
 
-CTieRenGame::CTieRenGame() : games::CBankerTable(kTableStyle) {
+CTieRenGame::CTieRenGame() : games::CBankerTableOf<CTieRenPlayer>(kTableStyle) {
   using services::Listen;
   Listen<MSG_PSANZHANG_BANKER>(Host(), [this](auto& m) { OnBankerMsg(m); });
   Listen<MSG_PSANZHANG_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
@@ -215,18 +215,6 @@ void CTieRenGame::OnEventUpdateTableBaseGold() {
   baseGold_->SetString(Number(base));
   middleA_->SetString(Number(base));
   middleB_->SetString(Number(base * 20));
-}
-
-CTieRenPlayer* CTieRenGame::seat(int view) const {
-  return SeatAs<CTieRenPlayer>(view);
-}
-
-std::array<CTieRenPlayer*, kViews> CTieRenGame::Seats() const {
-  return SeatsAs<CTieRenPlayer>();
-}
-
-CTieRenPlayer* CTieRenGame::GetPlayerByChairId(int chair) const {
-  return static_cast<CTieRenPlayer*>(BankerSeatByChair(chair));
 }
 
 void CTieRenGame::SetRound(int round) {

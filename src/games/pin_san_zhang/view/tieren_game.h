@@ -26,7 +26,7 @@ class PSanZhangCmp : public engine::ColorLayer {
   bool touchBegan(const engine::Touch&) override { return true; }
 };
 
-class CTieRenGame : public games::CBankerTable {
+class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
  public:
   static constexpr plovex::PID kGameId = static_cast<plovex::PID>(5014);
   static constexpr float kFirstCardDelay = 1.0f;
@@ -43,8 +43,6 @@ class CTieRenGame : public games::CBankerTable {
   void OnEventUpdateTableBaseGold() override;
   void PumpChatDlg() override;
 
-  CTieRenPlayer* seat(int view) const;
-  CTieRenPlayer* GetPlayerByChairId(int chair) const;
   void TurnToNextPlayer(int view);
   void OnGameEndStart();
   void OnGameStart();
@@ -79,7 +77,6 @@ class CTieRenGame : public games::CBankerTable {
  private:
   void ClearGameWidgets() override;
   std::string PhraseVoice(bool male, int index) const override;
-  std::array<CTieRenPlayer*, kViews> Seats() const;
   void SetRound(int round);
   void SetTotal(int total);
   void EnableChangeTable(bool enabled);

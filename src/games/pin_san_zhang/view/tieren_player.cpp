@@ -161,15 +161,7 @@ bool CTieRenCard::shadowShown() const {
 }
 
 engine::Ref<CTieRenPlayer> CTieRenPlayer::create(int view) {
-  if (view < 0 || view >= kViews) {
-    return nullptr;
-  }
-  engine::Ref<CTieRenPlayer> seat =
-      view == 0 ? engine::Ref<CTieRenPlayer>(engine::MakeRef<CTieRenPlayer0>()) : engine::MakeRef<CTieRenPlayer>(view);
-  if (!seat->init()) {
-    return nullptr;
-  }
-  return seat;
+  return games::CreateBankerSeat<CTieRenPlayer, CTieRenPlayer0>(view);
 }
 
 CTieRenPlayer::CTieRenPlayer(int view) : games::CBankerSeat(view, kSeatStyle) {}

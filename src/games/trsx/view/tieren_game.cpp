@@ -107,7 +107,7 @@ engine::Ref<CTieRenGame> CTieRenGame::create() {
   return table;
 }
 
-CTieRenGame::CTieRenGame() : games::CBankerTable(kTableStyle) {
+CTieRenGame::CTieRenGame() : games::CBankerTableOf<CTieRenPlayer>(kTableStyle) {
   using services::Listen;
   Listen<plovex::MSG_TRSX_BANKER>(Host(), [this](auto& m) { OnBankerMsg(m); });
   Listen<plovex::MSG_TRSX_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
@@ -195,27 +195,6 @@ void CTieRenGame::ShowBaseScore() {
 
 void CTieRenGame::OnEventUpdateTableBaseGold() {
   ShowBaseScore();
-}
-
-// Every seat is made by CTieRenPlayer::create, so the banker table's seats are TRSX's.
-CTieRenPlayer* CTieRenGame::seat(int view) const {
-  return SeatAs<CTieRenPlayer>(view);
-}
-
-std::array<CTieRenPlayer*, kViews> CTieRenGame::Seats() const {
-  return SeatsAs<CTieRenPlayer>();
-}
-
-CTieRenPlayer* CTieRenGame::GetPlayerById(int userId) const {
-  return static_cast<CTieRenPlayer*>(BankerSeatById(userId));
-}
-
-CTieRenPlayer* CTieRenGame::GetPlayerByChairId(int chair) const {
-  return static_cast<CTieRenPlayer*>(BankerSeatByChair(chair));
-}
-
-CTieRenPlayer* CTieRenGame::SeatOfChair(int chair) const {
-  return static_cast<CTieRenPlayer*>(BankerSeatOfChair(chair));
 }
 
 void CTieRenGame::ShowTimer(bool shown) {
