@@ -46,6 +46,14 @@ struct BankerHeadLook {
   engine::Color3B nameColour;  // a VIP's name is red
 };
 
+// A mark beside the seat's head: the banker badge or the banker-selection mark.
+struct BankerMarkLook {
+  const char* picture;
+  engine::Vec2 fromPlace;  // times s
+  int z;
+  bool onTable;  // added to the seat's parent (above every seat) rather than to the seat
+};
+
 class CBankerSeat : public engine::Layer {
  public:
   using Cards = std::vector<std::uint8_t>;
@@ -115,8 +123,18 @@ class CBankerSeat : public engine::Layer {
   ui::CAsynUserHead* headPicture() const { return head_.get(); }
   engine::Sprite* vipBadge() const { return vip_.get(); }
   engine::Node* CardLayer() const { return cardLayer_.get(); }
+  // The banker badge at `place`, made once while the seat is the banker and dropped when it is not.
+  void ShowBankerBadge(bool banker, const BankerMarkLook& look, engine::Vec2 place);
+  // The banker-selection mark at `place`, made once and then shown or hidden.
+  void ShowSelectMark(bool show, const BankerMarkLook& look, engine::Vec2 place);
+  // The banker-selection animation over `at`, removed when it has played; `thenBanker` makes the seat the banker then.
+  void PlaySelectBankerAnimation(engine::Vec2 at, bool thenBanker);
+  // Colours the plate, the head, the VIP badge and the banker badge (grey while a seat's groups are compared).
+  void TintHead(engine::Color3B colour);
   // The plate a tap on the head is tested against; set by the game's OnUserEnter.
   engine::Ref<engine::Sprite> headBk_;
+  engine::Ref<engine::Sprite> bankerBadge_;
+  engine::Ref<engine::Sprite> selectMark_;
 
   int view_ = 0;
   ITablePlayer* player_ = nullptr;

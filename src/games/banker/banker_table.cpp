@@ -3,6 +3,7 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
+#include "engine/layout/armature.h"
 #include "engine/layout/armature_data.h"
 #include "engine/widget/sprite.h"
 #include "games/common/coin_flight.h"
@@ -31,6 +32,7 @@ constexpr int kTrumpetZ = 20000;
 constexpr std::array<engine::Vec2, 4> kCornerAt = {{{0, 1}, {0, 0}, {1, 1}, {1, 0}}};
 constexpr float kEndButtonsBelow = 100;
 constexpr int kEndButtonsZ = 1;
+constexpr float kEndAnimationAbove = 30;
 
 }  // namespace
 
@@ -160,6 +162,23 @@ void CBankerTable::ShowRisingScore(int value, engine::Vec2 at, engine::Node& par
   parent.AddChild(text, z);
   text->RunAction(engine::Sequence::Create(
       {engine::MoveBy::Create(kScoreRiseSeconds, {0, kGreatRise * s}), engine::RemoveNode::Create()}));
+}
+
+void CBankerTable::PlayEndAnimation(const char* name) {
+  auto animation = engine::Armature::Create(name);
+  const float s = S();
+  const engine::Size w = Win();
+  animation->SetPosition(w.width / 2, w.height / 2 + kEndAnimationAbove * s);
+  animation->SetScale(s);
+  effectLayer_->AddChild(animation);
+  animation->Play("playAnimation", 0);
+}
+
+void CBankerTable::SettleHand(float startTime, const std::vector<int>& deltas, int bankerChair) {
+  const float winners = DoLoseGold(startTime, deltas, bankerChair);
+  const float buttons = DoWinGold(winners, deltas, bankerChair);
+  DoGameEndGoldText(deltas);
+  After(buttons, [this] { OnGameEndStart(); });
 }
 
 void CBankerTable::After(float seconds, std::function<void()> step) {

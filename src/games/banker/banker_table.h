@@ -11,6 +11,7 @@
 
 #include "engine/scene/layer.h"
 #include "games/banker/banker_seat.h"
+#include "games/common/chair_list.h"
 #include "games/common/end_buttons.h"
 #include "games/common/score_text.h"
 #include "table/table_base.h"
@@ -111,6 +112,18 @@ class CBankerTable : public CTableBase {
   float DoLoseGold(float startTime, const std::vector<int>& deltas, int bankerChair);
   float DoWinGold(float startTime, const std::vector<int>& deltas, int bankerChair);
   void DoGameEndGoldText(const std::vector<int>& deltas);
+  // The settlement after the game's own end animation: the losers' coins from `startTime`, then the winners', the
+  // scores at once, and the end buttons when the coins have flown.
+  void SettleHand(float startTime, const std::vector<int>& deltas, int bankerChair);
+  // The five entries of a per-chair list of score changes; a missing entry is 0.
+  template <class List>
+  static std::vector<int> DeltasByChair(const List& list) {
+    std::vector<int> deltas(kChairs, 0);
+    for (int chair = 0; chair < kChairs; ++chair) {
+      deltas[static_cast<std::size_t>(chair)] = AtChair(list, chair);
+    }
+    return deltas;
+  }
   void PlayGoldSnd();
   void OnGameEndStart();
   void OnStartClick();
@@ -136,6 +149,8 @@ class CBankerTable : public CTableBase {
   int DealFaceDown(int cards, float firstDelay, float step);
   // A score text of the hand rising from a seat by 100 s in a second, then removed.
   void ShowRisingScore(int value, engine::Vec2 at, engine::Node& parent, int z);
+  // A win, draw or lose animation of that name, played once in the effect layer just above the middle.
+  void PlayEndAnimation(const char* name);
   // Runs a step after some seconds, as an action of the table, so that a reset stops it.
   void After(float seconds, std::function<void()> step);
   // Clears the seats and layers for the next hand (start, change table).

@@ -59,19 +59,11 @@ constexpr std::uint8_t kDimAlpha = 127;
 constexpr float kDimFade = 0.5f;
 constexpr float kRemoveAfter = 0.01f;
 
-Cards CardsOf(const trivem::StringField& field) {
-  const std::string_view bytes = field.bytes();
-  return Cards(bytes.begin(), bytes.end());
-}
+using games::CardsOf;
 
 // The five cards a shown hand of the chair has in a restore record's map; empty when the chair is not there.
 Cards ShownCardsOf(const plovex::ShownCardsByChair& map, int chair) {
-  for (const auto& [key, cards] : map) {
-    if (key == chair) {
-      return CardsOf(cards);
-    }
-  }
-  return {};
+  return games::CardsAtChair(map, chair);
 }
 
 using games::AtChair;
@@ -372,16 +364,7 @@ void CNiuNiuGame::OnGameEndMsg(plovex::MSG_NN_GAMEEND& msg) {
   // A watcher has no chair: nothing of the settlement is the local player's.
   const int localChair = seat(0)->GetChairId();
   const int localDelta = AtChair(msg.goldChangeByChair, localChair);
-  std::vector<int> deltas(kChairs, 0);
-  for (int chair = 0; chair < kChairs; ++chair) {
-    deltas[static_cast<std::size_t>(chair)] = AtChair(msg.goldChangeByChair, chair);
-  }
-  const int banker = msg.bankerChair.value();
-  const float t0 = DoGameEndAni(localDelta > 0);
-  const float t1 = DoLoseGold(t0, deltas, banker);
-  const float t2 = DoWinGold(t1, deltas, banker);
-  DoGameEndGoldText(deltas);
-  After(t2, [this] { OnGameEndStart(); });
+  SettleHand(DoGameEndAni(localDelta > 0), DeltasByChair(msg.goldChangeByChair), msg.bankerChair.value());
 }
 
 template <class Record>

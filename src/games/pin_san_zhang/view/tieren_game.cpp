@@ -72,21 +72,13 @@ constexpr int kCountdownZ = 10;
 // Above the seats and the table's buttons, below the compare head groups (z 100).
 constexpr int kCompareZ = 50;
 
-Cards CardsOf(const trivem::StringField& field) {
-  const std::string_view bytes = field.bytes();
-  return Cards(bytes.begin(), bytes.end());
-}
+using games::CardsOf;
 
 // A chair's three cards in a restore record's map; three face-down cards when the chair is not there.
 Cards CardsOfChair(const CardsByChair& map, int chair) {
-  for (const auto& [key, cards] : map) {
-    if (key == chair) {
-      Cards out = CardsOf(cards);
-      out.resize(kHandSize, 0);
-      return out;
-    }
-  }
-  return Cards(kHandSize, 0);
+  Cards out = games::CardsAtChair(map, chair);
+  out.resize(kHandSize, 0);
+  return out;
 }
 
 std::string Voice(bool male, const char* name) {

@@ -72,19 +72,11 @@ constexpr engine::Color3B kGirlDimmed{166, 166, 166};
 constexpr int kGirlLoops = 10;
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
 
-Cards CardsOf(const trivem::StringField& field) {
-  const std::string_view bytes = field.bytes();
-  return Cards(bytes.begin(), bytes.end());
-}
+using games::CardsOf;
 
 // A chair's six cards in a restore record's map; empty when the chair is not there.
 Cards CardsOfChair(const plovex::CardsByChair& map, int chair) {
-  for (const auto& [key, cards] : map) {
-    if (key == chair) {
-      return CardsOf(cards);
-    }
-  }
-  return {};
+  return games::CardsAtChair(map, chair);
 }
 
 template <class List>
@@ -344,29 +336,14 @@ float CTieRenGame::DoGameEndAni(int localDelta) {
 
 void CTieRenGame::PlayGameEnd(int localDelta) {
   const char* name = localDelta > 0 ? "winAnimation" : (localDelta == 0 ? "pingjuAnimation" : "loseAnimation");
-  auto animation = engine::Armature::Create(name);
-  const float s = games::S();
-  const engine::Size w = games::Win();
-  animation->SetPosition(w.width / 2, w.height / 2 + 30 * s);
-  animation->SetScale(s);
-  effectLayer_->AddChild(animation);
-  animation->Play("playAnimation", 0);
+  PlayEndAnimation(name);
 }
 
 void CTieRenGame::OnGameEndMsg(plovex::MSG_TRSX_GAMEEND& msg) {
   HideNNTipMsg();
-  std::vector<int> deltas(kChairs, 0);
-  for (int chair = 0; chair < kChairs; ++chair) {
-    deltas[static_cast<std::size_t>(chair)] = AtChair(msg.goldChangeByChair, chair);
-  }
   // A watcher has no chair: the draw animation is theirs.
   const int local = AtChair(msg.goldChangeByChair, seat(0)->GetChairId());
-  const int banker = msg.bankerChair.value();
-  const float t0 = DoGameEndAni(local);
-  const float t1 = DoLoseGold(t0, deltas, banker);
-  const float t2 = DoWinGold(t1, deltas, banker);
-  DoGameEndGoldText(deltas);
-  After(t2, [this] { OnGameEndStart(); });
+  SettleHand(DoGameEndAni(local), DeltasByChair(msg.goldChangeByChair), msg.bankerChair.value());
 }
 
 template <class Record>
