@@ -69,6 +69,7 @@ constexpr float kCompareHeadStart = 0.1f;
 constexpr float kResultAbove = 160;
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr int kCountdownZ = 10;
+constexpr games::NextCountDownLook kCountdownLook{"game/zhajinhua/bk/next_countdown.png", {390, 22}, {217, 210, 162}};
 // Above the seats and the table's buttons, below the compare head groups (z 100).
 constexpr int kCompareZ = 50;
 
@@ -246,7 +247,7 @@ void CTieRenGame::TurnToNextPlayer(int view) {
 void CTieRenGame::OnGameEndStart() {
   SetTotal(0);
   const engine::Size w = games::Win();
-  if (auto countdown = games::CNextCountDown::create(kCountdownSeconds)) {
+  if (auto countdown = CNextCountDown::create(kCountdownSeconds, kCountdownLook)) {
     countdown->SetPosition(w.width / 2, w.height / 2 + 116);
     AddChild(countdown, kCountdownZ);
   }

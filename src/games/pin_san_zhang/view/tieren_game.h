@@ -11,12 +11,16 @@
 #include "engine/scene/layer.h"
 #include "engine/widget/label.h"
 #include "games/banker/banker_table.h"
+#include "games/common/next_count_down.h"
 #include "games/pin_san_zhang/messages.h"
 #include "games/pin_san_zhang/view/seat_layout.h"
 #include "games/pin_san_zhang/view/tieren_player0.h"
 #include "ui/button.h"
 
 namespace PSANZHANG {
+
+// The next-hand countdown, on the table's own plaque.
+using games::CNextCountDown;
 
 // The layer that covers the table while a comparison plays: nothing below it reacts.
 class PSanZhangCmp : public engine::ColorLayer {
