@@ -525,7 +525,7 @@ void CTieRenGame::OnShowCardMsg(MSG_PSANZHANG_SHOWCARD& msg) {
 
 void CTieRenGame::OnBoomMsg(MSG_PSANZHANG_GREAT& msg) {
   for (int chair = 0; chair < kChairs; ++chair) {
-    CTieRenPlayer* at = static_cast<CTieRenPlayer*>(BankerSeatOfChair(chair));
+    CTieRenPlayer* at = SeatOfChair(chair);
     if (at != nullptr && at->IsUserExist() && at->IsGaming()) {
       ShowRisingScore(AtChair(msg.scoreByChair, chair), at->GetWinLoseGoldPos(), *seatLayer_, 1);
     }
@@ -562,7 +562,7 @@ void CTieRenGame::Restore(const Record& msg, bool reconnect) {
   const int state = msg.state.value();
   const int unit = msg.chipUnit.value();
   for (int chair = 0; chair < kChairs; ++chair) {
-    CTieRenPlayer* at = static_cast<CTieRenPlayer*>(BankerSeatOfChair(chair));
+    CTieRenPlayer* at = SeatOfChair(chair);
     if (at == nullptr || !at->IsUserExist()) {
       continue;
     }
