@@ -17,6 +17,7 @@
 #include "table/table_environment.h"
 #include "ui/game_rule_panel.h"
 #include "ui/kz_task_icon.h"
+#include "ui/phrase_chat_dlg.h"
 #include "ui/text_chat_bubble.h"
 #include "ui/trumpet_panel.h"
 #include "ui/voice_chat_bubble.h"
@@ -91,6 +92,12 @@ void CBankerTable::AddChrome(const BankerChrome& chrome, std::string rules) {
   }
   if (!IsLocalPlayerOnTable()) {
     SendPeizhuoRequest();
+  }
+}
+
+void CBankerTable::PumpChatDlg() {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(style_.phrases))) {
+    AddChild(dialog, kPopupZOrder);
   }
 }
 

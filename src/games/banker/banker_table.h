@@ -63,6 +63,8 @@ struct BankerTableStyle {
   std::array<BankerBubbleLook, kBankerViews> bubbles;
   // The skeletal animations loaded while the table is on stage.
   std::span<const char* const> animationFiles;
+  // The quick phrases of the chat dialog, numbered from 0.
+  std::span<const char* const> phrases;
 };
 
 class CBankerTable : public CTableBase {
@@ -85,6 +87,7 @@ class CBankerTable : public CTableBase {
   void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override;
+  void PumpChatDlg() override;
   void OnEnter() override;
   void OnExit() override;
 

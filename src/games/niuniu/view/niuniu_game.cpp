@@ -20,7 +20,6 @@
 #include "services/listen.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
-#include "ui/phrase_chat_dlg.h"
 #include "ui/text_chat_bubble.h"
 #include "ui/voice_chat_bubble.h"
 
@@ -54,7 +53,6 @@ const games::BankerChrome kChrome{
 constexpr engine::Color3B kBaseScoreColour{122, 84, 24};
 constexpr float kBaseScoreFontSize = 24;
 constexpr int kEffectZ = 10000;
-constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr std::uint8_t kDimAlpha = 127;
 constexpr float kDimFade = 0.5f;
 constexpr float kRemoveAfter = 0.01f;
@@ -94,6 +92,7 @@ const games::BankerTableStyle kTableStyle{
     kShareText,
     kBubbleLooks,
     kAnimationFiles,
+    kPhrases,
 };
 
 }  // namespace
@@ -438,12 +437,6 @@ void CNiuNiuGame::ClearGameWidgets() {
 
 std::string CNiuNiuGame::PhraseVoice(bool male, int index) const {
   return NN::PhraseVoice(male, index);
-}
-
-void CNiuNiuGame::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
-    AddChild(dialog, kPopupZ);
-  }
 }
 
 }  // namespace NN

@@ -37,7 +37,6 @@ class CNiuNiuGame : public games::CBankerTableOf<CNiuNiuPlayer> {
   virtual bool init();
   void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
-  void PumpChatDlg() override;
 
   // The records of the game server.
   void OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg);

@@ -20,7 +20,6 @@
 #include "games/pin_san_zhang/view/texts.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
-#include "ui/phrase_chat_dlg.h"
 
 namespace PSANZHANG {
 
@@ -42,6 +41,7 @@ const games::BankerTableStyle kTableStyle{
     "",
     kBubbleLooks,
     kAnimationFiles,
+    kPhrases,
 };
 
 const games::BankerChrome kChrome{
@@ -67,7 +67,6 @@ constexpr float kPointerSeconds = 0.3f;
 constexpr float kHeadGrowSeconds = 0.2f;
 constexpr float kCompareHeadStart = 0.1f;
 constexpr float kResultAbove = 160;
-constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr int kCountdownZ = 10;
 constexpr games::NextCountDownLook kCountdownLook{"game/zhajinhua/bk/next_countdown.png", {390, 22}, {217, 210, 162}};
 // Above the seats and the table's buttons, below the compare head groups (z 100).
@@ -675,12 +674,6 @@ void CTieRenGame::ClearGameWidgets() {
 
 std::string CTieRenGame::PhraseVoice(bool male, int index) const {
   return std::string(kSoundDir) + "common/" + (male ? "male" : "female") + "/" + std::to_string(index) + ".mp3";
-}
-
-void CTieRenGame::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
-    AddChild(dialog, kPopupZ);
-  }
 }
 
 }  // namespace PSANZHANG

@@ -45,7 +45,6 @@ class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
   virtual bool init();
   void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
-  void PumpChatDlg() override;
 
   void TurnToNextPlayer(int view);
   void OnGameEndStart();

@@ -17,7 +17,6 @@
 #include "games/trsx/view/texts.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
-#include "ui/phrase_chat_dlg.h"
 
 namespace TRSX {
 
@@ -47,6 +46,7 @@ const games::BankerTableStyle kTableStyle{
     kShareText,
     kBubbleLooks,
     kAnimationFiles,
+    kPhrases,
 };
 
 const games::BankerChrome kChrome{
@@ -70,7 +70,6 @@ constexpr std::uint8_t kDimAlpha = 127;
 constexpr engine::Color3B kGirlLit{255, 255, 255};
 constexpr engine::Color3B kGirlDimmed{166, 166, 166};
 constexpr int kGirlLoops = 10;
-constexpr int kPopupZ = CTableBase::kPopupZOrder;
 
 using games::CardsOf;
 
@@ -446,12 +445,6 @@ void CTieRenGame::ClearGameWidgets() {
 std::string CTieRenGame::PhraseVoice(bool male, int index) const {
   return std::string("GameSound/HeBeiPhrase/") + (index > 6 ? "poker/" : "common/") + (male ? "male" : "female") + "/" +
          std::to_string(index) + ".mp3";
-}
-
-void CTieRenGame::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
-    AddChild(dialog, kPopupZ);
-  }
 }
 
 }  // namespace TRSX

@@ -38,7 +38,6 @@ class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
   void Update(float dt) override;
   void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
-  void PumpChatDlg() override;
 
   void StartTimer(float seconds);
   void OnBankerMsg(plovex::MSG_TRSX_BANKER& msg);
