@@ -6,6 +6,7 @@
 #include "engine/layout/armature.h"
 #include "engine/layout/armature_data.h"
 #include "engine/widget/sprite.h"
+#include "games/common/chat_bubbles.h"
 #include "games/common/coin_flight.h"
 #include "games/common/poker_card.h"
 #include "games/common/screen.h"
@@ -18,9 +19,7 @@
 #include "ui/game_rule_panel.h"
 #include "ui/kz_task_icon.h"
 #include "ui/phrase_chat_dlg.h"
-#include "ui/text_chat_bubble.h"
 #include "ui/trumpet_panel.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace games {
 
@@ -341,11 +340,11 @@ void CBankerTable::OnEventResetGame() {
   }
 }
 
-engine::Vec2 CBankerTable::BubblePoint(int view) const {
+BubbleSpot CBankerTable::BubbleOf(int view) const {
+  const BankerBubbleLook& look = style_.bubbles[static_cast<std::size_t>(view)];
   const engine::Vec2 head = seats_[static_cast<std::size_t>(view)]->GetWinLoseGoldPos();
-  const engine::Vec2 offset = style_.bubbles[static_cast<std::size_t>(view)].fromHead;
   const float s = S();
-  return {head.x + offset.x * s, head.y + offset.y * s};
+  return {{head.x + look.fromHead.x * s, head.y + look.fromHead.y * s}, look.anchor, look.placement, look.voiceSide, s};
 }
 
 void CBankerTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
@@ -357,15 +356,7 @@ void CBankerTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const c
   if (!voice.empty()) {
     TableEnvironment().PlaySndEffect(voice.c_str());
   }
-  const BankerBubbleLook& look = style_.bubbles[static_cast<std::size_t>(view)];
-  auto bubble = ui::CTextChatBubble::create(ui::TablePhraseBubble(look.placement), text);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(S());
-  bubble->SetAnchorPoint(look.anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
+  ShowPhraseBubble(*this, BubbleOf(view), text);
 }
 
 void CBankerTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
@@ -373,18 +364,7 @@ void CBankerTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
   if (view < 0 || view >= kBankerViews) {
     return;
   }
-  const BankerBubbleLook& look = style_.bubbles[static_cast<std::size_t>(view)];
-  ui::VoiceChatBubbleData data;
-  data.side = look.voiceSide;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(S());
-  bubble->SetAnchorPoint(look.anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
+  ShowVoiceBubble(*this, BubbleOf(view), durationMs);
 }
 
 }  // namespace games

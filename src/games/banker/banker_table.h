@@ -12,6 +12,7 @@
 #include "engine/scene/layer.h"
 #include "games/banker/banker_seat.h"
 #include "games/common/chair_list.h"
+#include "games/common/chat_bubbles.h"
 #include "games/common/end_buttons.h"
 #include "games/common/score_text.h"
 #include "table/table_base.h"
@@ -173,7 +174,7 @@ class CBankerTable : public CTableBase {
 
  private:
   float FlyRound(float startTime, const std::vector<int>& deltas, int bankerChair, bool losers);
-  engine::Vec2 BubblePoint(int view) const;
+  games::BubbleSpot BubbleOf(int view) const;
 
   BankerTableStyle style_;
 };

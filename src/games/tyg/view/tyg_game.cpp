@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/touch.h"
+#include "games/common/chat_bubbles.h"
 #include "games/common/screen.h"
 #include "games/common/table_button.h"
 #include "games/tyg/rules/rules_text.h"
@@ -12,9 +13,7 @@
 #include "table/table_environment.h"
 #include "ui/game_rule_panel.h"
 #include "ui/phrase_chat_dlg.h"
-#include "ui/text_chat_bubble.h"
 #include "ui/trumpet_panel.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace TYG {
 
@@ -28,13 +27,6 @@ constexpr std::array<const char*, 10> kPhrases = {
     "大家好，很高兴认识大家！",     "快！快！快！快点！",   "不要走！决战到天亮！", "墨迹什么？天都快亮了！",
     "坑啊，坑啊，都是坑！",         "我是出来打酱油的！",   "不好意思又赢了！",     "有胡就胡，大小都是肉！",
     "快放炮啊，我都等得不耐烦了！", "君子报仇，十盘不晚！",
-};
-
-// Where a chat bubble of a view seat points from.
-struct BubbleLook {
-  int placement;
-  int side;
-  engine::Vec2 anchor;
 };
 
 engine::Vec2 BubblePoint(int view) {
@@ -54,16 +46,17 @@ engine::Vec2 BubblePoint(int view) {
   }
 }
 
-BubbleLook BubbleOf(int view) {
+// Where a chat bubble of a view seat stands and how it points.
+games::BubbleSpot BubbleOf(int view) {
   switch (view) {
     case 0:
     case 3:
-      return {0, 0, {0, 0.5f}};
+      return {BubblePoint(view), {0, 0.5f}, 0, 0, games::S()};
     case 1:
     case 2:
-      return {3, 1, {1, 0.5f}};
+      return {BubblePoint(view), {1, 0.5f}, 3, 1, games::S()};
     default:
-      return {0, 0, {0, 0}};
+      return {BubblePoint(view), {0, 0}, 0, 0, games::S()};
   }
 }
 
@@ -252,39 +245,15 @@ void CTYGMJGame::OnEventUserGoldUpdate(ITablePlayer* player) {
   }
 }
 
-void CTYGMJGame::ShowBubble(engine::Node* bubble, int view) {
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(BubbleOf(view).anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
-}
-
 void CTYGMJGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text) {
-  if (player == nullptr) {
-    return;
-  }
-  const int view = player->GetViewId();
-  ui::ChatBubbleData data;
-  data.placement = BubbleOf(view).placement;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
-  if (auto bubble = ui::CTextChatBubble::create(data, text)) {
-    ShowBubble(bubble.get(), view);
+  if (player != nullptr) {
+    games::ShowPhraseBubble(*this, BubbleOf(player->GetViewId()), text);
   }
 }
 
 void CTYGMJGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
-  if (player == nullptr) {
-    return;
-  }
-  const int view = player->GetViewId();
-  ui::VoiceChatBubbleData data;
-  data.side = BubbleOf(view).side;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  if (auto bubble = ui::CVoiceChatBubble::create(data)) {
-    ShowBubble(bubble.get(), view);
+  if (player != nullptr) {
+    games::ShowVoiceBubble(*this, BubbleOf(player->GetViewId()), durationMs);
   }
 }
 
