@@ -2,6 +2,7 @@
 // room page, the back key on every page, double taps, and the page kept across a rebuilt lobby.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "lobby/game_layer.h"
@@ -231,6 +232,37 @@ TEST(GameStrip, TheArrowShowsWhileTheFourthGameIsCutOffUntilTheStripScrolls) {
   EXPECT_TRUE(Strip()->buttons().empty()) << "no casino game is offered";
   support::ExpectNoMissingResource(*flow);
 }
+
+// With every built game offered, each kind page holds the games of its id range: the banker game among the cards.
+class WholeCatalogue : public ::testing::TestWithParam<engine::Size> {};
+
+TEST_P(WholeCatalogue, SplitsIntoTheKindPagesByIdRange) {
+  const std::string width = std::to_string(static_cast<int>(GetParam().width));
+  auto flow = std::make_unique<support::ClientFlow>(GetParam());
+  IGlobalData::sharedGlobalData()->SetLobbyState(kLobbyStateHome);
+  IGlobalData::sharedGlobalData()->IsPumpSigninToday();
+  ASSERT_TRUE(flow->WaitFor(LoggedIn, kLoginFrames));
+  flow->Frames(kSettleFrames);
+  const std::string banker = GameTraits::GetGameButtonImage(plovex::kPidTyg);
+  ASSERT_TRUE(flow->TapPicture("platform/room2.png"));
+  flow->Frames(kSettleFrames);
+  ASSERT_NE(Strip(), nullptr);
+  EXPECT_EQ(Strip()->buttons().size(), 7u) << "the seven card games";
+  EXPECT_NE(flow->host().FindByPicture(banker), nullptr);
+  EXPECT_FALSE(flow->Screenshot("lobby_poker_all_" + width).empty());
+  flow->Back();
+  flow->Frames(kSettleFrames);
+  ASSERT_TRUE(flow->TapPicture("platform/room3.png"));
+  flow->Frames(kSettleFrames);
+  ASSERT_NE(Strip(), nullptr);
+  EXPECT_EQ(Strip()->buttons().size(), 3u) << "the two chess games and the fishing hall";
+  EXPECT_EQ(flow->host().FindByPicture(banker), nullptr);
+  EXPECT_FALSE(flow->Screenshot("lobby_casino_all_" + width).empty());
+  support::ExpectNoMissingResource(*flow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WholeCatalogue, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
+                         WindowName);
 
 INSTANTIATE_TEST_SUITE_P(Windows, LobbyPages, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),
                          WindowName);

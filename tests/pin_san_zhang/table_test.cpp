@@ -340,6 +340,29 @@ TEST_F(PszTableTest, TheRingRunsOutInTheSecondsLeft) {
   EXPECT_FLOAT_EQ(other->timerRing()->Percentage(), 0) << "six seconds left run out in six seconds";
 }
 
+TEST_F(PszTableTest, TheNextHandCountsDownOnTheTablesOwnPlaque) {
+  Seat(0, {1});
+  Deal(kPair);
+  MSG_PSANZHANG_GAMEEND end;
+  end.winnerChair = 1;
+  table_->OnGameEndMsg(end);
+  host_.StepSeconds(2.1f);
+  CNextCountDown* countdown = nullptr;
+  for (const auto& child : table_->Children()) {
+    countdown = countdown != nullptr ? countdown : dynamic_cast<CNextCountDown*>(child.get());
+  }
+  ASSERT_NE(countdown, nullptr);
+  EXPECT_EQ(countdown->plaque()->PictureName(), "game/zhajinhua/bk/next_countdown.png");
+  EXPECT_EQ(countdown->label()->Position(), engine::Vec2(390, 22));
+  const engine::Color3B colour = countdown->label()->Color();
+  EXPECT_EQ((std::vector<int>{colour.r, colour.g, colour.b}), (std::vector<int>{217, 210, 162}));
+  EXPECT_EQ(countdown->label()->String(), "5");
+  EXPECT_EQ(countdown->Position(), engine::Vec2(1365 / 2.0f, 768 / 2.0f + 116));
+  const engine::Ref<CNextCountDown> shown(countdown);
+  host_.StepSeconds(5);
+  EXPECT_EQ(shown->Parent(), nullptr);
+}
+
 TEST_F(PszTableTest, ASeatLeftBetweenHandsGetsNoCardsAndOffersNoChair) {
   Seat(0, {1, 2});
   Deal(kPair);

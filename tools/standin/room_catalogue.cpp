@@ -25,7 +25,8 @@ constexpr std::array<Grade, 4> kGrades = {{
 }  // namespace
 
 const std::vector<PlayableGame>& PlayableGames() {
-  // Grouped as the lobby's kind pages show them: card games, mahjong, then board and casual games.
+  // Grouped as the lobby's kind pages show them, by the platform's id ranges: card games (the banker game among them),
+  // mahjong, then the chess games and the fishing hall.
   static const std::vector<PlayableGame> games = {
       {plovex::kPidDoudizhu, 3, plovex::kGameKindPoker, true},
       {plovex::kPidRunFast, 3, plovex::kGameKindPoker, true},
@@ -33,13 +34,13 @@ const std::vector<PlayableGame>& PlayableGames() {
       {plovex::kPidNiuniu, 5, plovex::kGameKindPoker, true},
       {plovex::kPidTrsx, 5, plovex::kGameKindPoker, true},
       {plovex::kPidHoldem, 9, plovex::kGameKindPoker, true},
+      {plovex::kPidTyg, 30, plovex::kGameKindPoker, false},
       {plovex::kPidTwoPlayerMahjong, 2, plovex::kGameKindMahjong, true},
       {plovex::kPidChangshaMahjong, 4, plovex::kGameKindMahjong, true},
       {plovex::kPidYueyangMahjong, 4, plovex::kGameKindMahjong, true},
       {plovex::kPidNationalMahjong, 4, plovex::kGameKindMahjong, true},
       {plovex::kPidArmyChess, 2, plovex::kGameKindCasino, true},
       {plovex::kPidChineseChess, 2, plovex::kGameKindCasino, true},
-      {plovex::kPidTyg, 30, plovex::kGameKindCasino, false},
       {plovex::kPidFish, 4, plovex::kGameKindCasino, false},
   };
   return games;

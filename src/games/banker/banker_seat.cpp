@@ -4,6 +4,7 @@
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/input/touch.h"
+#include "engine/layout/armature.h"
 #include "games/common/screen.h"
 #include "table/table_environment.h"
 #include "util/short_name.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr engine::Color3B kVipNameColour{255, 0, 0};
 constexpr float kNameFontSize = 20;
+constexpr float kRemoveAnimationAfter = 0.01f;
 
 }  // namespace
 
@@ -71,6 +73,78 @@ void CBankerSeat::OnUserLeave() {
   Drop(vip_);
   Drop(gold_);
   Drop(name_);
+  Drop(bankerBadge_);
+  Drop(selectMark_);
+}
+
+namespace {
+
+// A mark's sprite, scaled s at `place` plus its offset, on the seat or its parent; null without a picture or parent.
+engine::Ref<engine::Sprite> AddMark(engine::Node& seat, const BankerMarkLook& look, engine::Vec2 place) {
+  engine::Node* parent = look.onTable ? seat.Parent() : &seat;
+  if (parent == nullptr) {
+    return nullptr;
+  }
+  auto mark = engine::Sprite::Create(look.picture);
+  if (mark) {
+    const float s = S();
+    mark->SetScale(s);
+    mark->SetPosition(place.x + look.fromPlace.x * s, place.y + look.fromPlace.y * s);
+    parent->AddChild(mark, look.z);
+  }
+  return mark;
+}
+
+}  // namespace
+
+void CBankerSeat::ShowBankerBadge(bool banker, const BankerMarkLook& look, engine::Vec2 place) {
+  if (!banker) {
+    Drop(bankerBadge_);
+    return;
+  }
+  if (!bankerBadge_) {
+    bankerBadge_ = AddMark(*this, look, place);
+  }
+}
+
+void CBankerSeat::ShowSelectMark(bool show, const BankerMarkLook& look, engine::Vec2 place) {
+  if (!selectMark_) {
+    selectMark_ = AddMark(*this, look, place);
+  }
+  if (selectMark_) {
+    selectMark_->SetVisible(show);
+  }
+}
+
+void CBankerSeat::PlaySelectBankerAnimation(engine::Vec2 at, bool thenBanker) {
+  auto animation = engine::Armature::Create("selbankerAnimation");
+  animation->SetScale(S());
+  animation->SetPosition(at);
+  engine::WeakRef<CBankerSeat> self(this);
+  animation->SetMovementListener(
+      [self, thenBanker](engine::Armature* played, engine::MovementEvent event, const std::string&) {
+        if (event != engine::MovementEvent::kComplete) {
+          return;
+        }
+        played->Stop();
+        played->RunAction(
+            engine::Sequence::Create({engine::Delay::Create(kRemoveAnimationAfter), engine::RemoveNode::Create()}));
+        CBankerSeat* seat = self.get();
+        if (thenBanker && seat != nullptr) {
+          seat->SetBanker(true);
+        }
+      });
+  AddChild(animation);
+  animation->Play("playAnimation", 0);
+}
+
+void CBankerSeat::TintHead(engine::Color3B colour) {
+  for (engine::Node* node : {static_cast<engine::Node*>(headBk_.get()), static_cast<engine::Node*>(head_.get()),
+                             static_cast<engine::Node*>(vip_.get()), static_cast<engine::Node*>(bankerBadge_.get())}) {
+    if (node != nullptr) {
+      node->SetColor(colour);
+    }
+  }
 }
 
 void CBankerSeat::ShowHead(ITablePlayer* player, const BankerHeadLook& look, engine::Vec2 plateAt,

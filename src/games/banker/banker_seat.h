@@ -18,6 +18,8 @@
 
 namespace games {
 
+inline constexpr int kBankerViews = 5;
+
 // What a game's seats differ in beside their places.
 struct BankerSeatStyle {
   const char* readyPicture;
@@ -42,6 +44,14 @@ struct BankerHeadLook {
   engine::Vec2 nameFromHead;  // times s
   engine::Vec2 nameAnchor;
   engine::Color3B nameColour;  // a VIP's name is red
+};
+
+// A mark beside the seat's head: the banker badge or the banker-selection mark.
+struct BankerMarkLook {
+  const char* picture;
+  engine::Vec2 fromPlace;  // times s
+  int z;
+  bool onTable;  // added to the seat's parent (above every seat) rather than to the seat
 };
 
 class CBankerSeat : public engine::Layer {
@@ -114,8 +124,18 @@ class CBankerSeat : public engine::Layer {
   ui::CAsynUserHead* headPicture() const { return head_.get(); }
   engine::Sprite* vipBadge() const { return vip_.get(); }
   engine::Node* CardLayer() const { return cardLayer_.get(); }
+  // The banker badge at `place`, made once while the seat is the banker and dropped when it is not.
+  void ShowBankerBadge(bool banker, const BankerMarkLook& look, engine::Vec2 place);
+  // The banker-selection mark at `place`, made once and then shown or hidden.
+  void ShowSelectMark(bool show, const BankerMarkLook& look, engine::Vec2 place);
+  // The banker-selection animation over `at`, removed when it has played; `thenBanker` makes the seat the banker then.
+  void PlaySelectBankerAnimation(engine::Vec2 at, bool thenBanker);
+  // Colours the plate, the head, the VIP badge and the banker badge (grey while a seat's groups are compared).
+  void TintHead(engine::Color3B colour);
   // The plate a tap on the head is tested against; set by the game's OnUserEnter.
   engine::Ref<engine::Sprite> headBk_;
+  engine::Ref<engine::Sprite> bankerBadge_;
+  engine::Ref<engine::Sprite> selectMark_;
 
   int view_ = 0;
   ITablePlayer* player_ = nullptr;
@@ -137,5 +157,19 @@ class CBankerSeat : public engine::Layer {
   bool headTouched_ = false;
   HeadClick headClick_;
 };
+
+// A game's seat of a view: its local seat class at view 0, its seat class at the others; null for a view outside the
+// table or a seat that does not initialise.
+template <class Seat, class LocalSeat>
+engine::Ref<Seat> CreateBankerSeat(int view) {
+  if (view < 0 || view >= kBankerViews) {
+    return nullptr;
+  }
+  engine::Ref<Seat> seat = view == 0 ? engine::Ref<Seat>(engine::MakeRef<LocalSeat>()) : engine::MakeRef<Seat>(view);
+  if (!seat->init()) {
+    return nullptr;
+  }
+  return seat;
+}
 
 }  // namespace games

@@ -3,8 +3,10 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
+#include "engine/layout/armature.h"
 #include "engine/layout/armature_data.h"
 #include "engine/widget/sprite.h"
+#include "games/common/chat_bubbles.h"
 #include "games/common/coin_flight.h"
 #include "games/common/poker_card.h"
 #include "games/common/screen.h"
@@ -16,9 +18,8 @@
 #include "table/table_environment.h"
 #include "ui/game_rule_panel.h"
 #include "ui/kz_task_icon.h"
-#include "ui/text_chat_bubble.h"
+#include "ui/phrase_chat_dlg.h"
 #include "ui/trumpet_panel.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace games {
 
@@ -31,6 +32,7 @@ constexpr int kTrumpetZ = 20000;
 constexpr std::array<engine::Vec2, 4> kCornerAt = {{{0, 1}, {0, 0}, {1, 1}, {1, 0}}};
 constexpr float kEndButtonsBelow = 100;
 constexpr int kEndButtonsZ = 1;
+constexpr float kEndAnimationAbove = 30;
 
 }  // namespace
 
@@ -89,6 +91,12 @@ void CBankerTable::AddChrome(const BankerChrome& chrome, std::string rules) {
   }
   if (!IsLocalPlayerOnTable()) {
     SendPeizhuoRequest();
+  }
+}
+
+void CBankerTable::PumpChatDlg() {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(style_.phrases))) {
+    AddChild(dialog, kPopupZOrder);
   }
 }
 
@@ -160,6 +168,23 @@ void CBankerTable::ShowRisingScore(int value, engine::Vec2 at, engine::Node& par
   parent.AddChild(text, z);
   text->RunAction(engine::Sequence::Create(
       {engine::MoveBy::Create(kScoreRiseSeconds, {0, kGreatRise * s}), engine::RemoveNode::Create()}));
+}
+
+void CBankerTable::PlayEndAnimation(const char* name) {
+  auto animation = engine::Armature::Create(name);
+  const float s = S();
+  const engine::Size w = Win();
+  animation->SetPosition(w.width / 2, w.height / 2 + kEndAnimationAbove * s);
+  animation->SetScale(s);
+  effectLayer_->AddChild(animation);
+  animation->Play("playAnimation", 0);
+}
+
+void CBankerTable::SettleHand(float startTime, const std::vector<int>& deltas, int bankerChair) {
+  const float winners = DoLoseGold(startTime, deltas, bankerChair);
+  const float buttons = DoWinGold(winners, deltas, bankerChair);
+  DoGameEndGoldText(deltas);
+  After(buttons, [this] { OnGameEndStart(); });
 }
 
 void CBankerTable::After(float seconds, std::function<void()> step) {
@@ -321,11 +346,11 @@ void CBankerTable::OnEventResetGame() {
   }
 }
 
-engine::Vec2 CBankerTable::BubblePoint(int view) const {
+BubbleSpot CBankerTable::BubbleOf(int view) const {
+  const BankerBubbleLook& look = style_.bubbles[static_cast<std::size_t>(view)];
   const engine::Vec2 head = seats_[static_cast<std::size_t>(view)]->GetWinLoseGoldPos();
-  const engine::Vec2 offset = style_.bubbles[static_cast<std::size_t>(view)].fromHead;
   const float s = S();
-  return {head.x + offset.x * s, head.y + offset.y * s};
+  return {{head.x + look.fromHead.x * s, head.y + look.fromHead.y * s}, look.anchor, look.placement, look.voiceSide, s};
 }
 
 void CBankerTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
@@ -337,15 +362,7 @@ void CBankerTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const c
   if (!voice.empty()) {
     TableEnvironment().PlaySndEffect(voice.c_str());
   }
-  const BankerBubbleLook& look = style_.bubbles[static_cast<std::size_t>(view)];
-  auto bubble = ui::CTextChatBubble::create(ui::TablePhraseBubble(look.placement), text);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(S());
-  bubble->SetAnchorPoint(look.anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
+  ShowPhraseBubble(*this, BubbleOf(view), text);
 }
 
 void CBankerTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
@@ -353,18 +370,7 @@ void CBankerTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
   if (view < 0 || view >= kBankerViews) {
     return;
   }
-  const BankerBubbleLook& look = style_.bubbles[static_cast<std::size_t>(view)];
-  ui::VoiceChatBubbleData data;
-  data.side = look.voiceSide;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(S());
-  bubble->SetAnchorPoint(look.anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
+  ShowVoiceBubble(*this, BubbleOf(view), durationMs);
 }
 
 }  // namespace games

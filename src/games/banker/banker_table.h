@@ -11,13 +11,13 @@
 
 #include "engine/scene/layer.h"
 #include "games/banker/banker_seat.h"
+#include "games/common/chair_list.h"
+#include "games/common/chat_bubbles.h"
 #include "games/common/end_buttons.h"
 #include "games/common/score_text.h"
 #include "table/table_base.h"
 
 namespace games {
-
-inline constexpr int kBankerViews = 5;
 
 // Where a chat bubble of a view stands from the seat's head, which way it points and where its tail is.
 struct BankerBubbleLook {
@@ -73,6 +73,8 @@ struct BankerTableStyle {
   std::span<const char* const> animationFiles;
   // Centred on the head point unless a game stands its scores clear of the seats.
   std::array<ScoreStand, kBankerViews> scoreStands{};
+  // The quick phrases of the chat dialog, numbered from 0.
+  std::span<const char* const> phrases;
 };
 
 class CBankerTable : public CTableBase {
@@ -95,6 +97,7 @@ class CBankerTable : public CTableBase {
   void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override;
+  void PumpChatDlg() override;
   void OnEnter() override;
   void OnExit() override;
 
@@ -122,6 +125,18 @@ class CBankerTable : public CTableBase {
   float DoLoseGold(float startTime, const std::vector<int>& deltas, int bankerChair);
   float DoWinGold(float startTime, const std::vector<int>& deltas, int bankerChair);
   void DoGameEndGoldText(const std::vector<int>& deltas);
+  // The settlement after the game's own end animation: the losers' coins from `startTime`, then the winners', the
+  // scores at once, and the end buttons when the coins have flown.
+  void SettleHand(float startTime, const std::vector<int>& deltas, int bankerChair);
+  // The five entries of a per-chair list of score changes; a missing entry is 0.
+  template <class List>
+  static std::vector<int> DeltasByChair(const List& list) {
+    std::vector<int> deltas(kChairs, 0);
+    for (int chair = 0; chair < kChairs; ++chair) {
+      deltas[static_cast<std::size_t>(chair)] = AtChair(list, chair);
+    }
+    return deltas;
+  }
   void PlayGoldSnd();
   void OnGameEndStart();
   void OnStartClick();
@@ -147,6 +162,8 @@ class CBankerTable : public CTableBase {
   int DealFaceDown(int cards, float firstDelay, float step);
   // A score text of the hand rising from a seat by 100 s in a second, then removed.
   void ShowRisingScore(int value, engine::Vec2 at, engine::Node& parent, int z);
+  // A win, draw or lose animation of that name, played once in the effect layer just above the middle.
+  void PlayEndAnimation(const char* name);
   // Runs a step after some seconds, as an action of the table, so that a reset stops it.
   void After(float seconds, std::function<void()> step);
   // Clears the seats and layers for the next hand (start, change table).
@@ -166,9 +183,27 @@ class CBankerTable : public CTableBase {
 
  private:
   float FlyRound(float startTime, const std::vector<int>& deltas, int bankerChair, bool losers);
-  engine::Vec2 BubblePoint(int view) const;
+  games::BubbleSpot BubbleOf(int view) const;
 
   BankerTableStyle style_;
+};
+
+// A banker table whose seats are all of one game's seat class, answering with that class.
+template <class Seat>
+class CBankerTableOf : public CBankerTable {
+ public:
+  using CBankerTable::CBankerTable;
+
+  Seat* seat(int view) const { return SeatAs<Seat>(view); }
+  // The seat view whose player has the user id or the chair, in view order; null when none.
+  Seat* GetPlayerById(int userId) const { return static_cast<Seat*>(BankerSeatById(userId)); }
+  Seat* GetPlayerByChairId(int chair) const { return static_cast<Seat*>(BankerSeatByChair(chair)); }
+  // The seat of a server chair through CalcViewId; null for a chair that maps to no view.
+  Seat* SeatOfChair(int chair) const { return static_cast<Seat*>(BankerSeatOfChair(chair)); }
+
+ protected:
+  // The five seats in view order.
+  std::array<Seat*, kBankerViews> Seats() const { return SeatsAs<Seat>(); }
 };
 
 }  // namespace games

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
+
+#include "wire/string_field.h"
 
 namespace games {
 
@@ -26,6 +29,23 @@ inline std::uint8_t ByteAtChair(std::string_view bytes, int chair) {
 // The same byte read as a signed number.
 inline int SignedByteAtChair(std::string_view bytes, int chair) {
   return static_cast<std::int8_t>(ByteAtChair(bytes, chair));
+}
+
+// The card bytes of a record's card string.
+inline std::vector<std::uint8_t> CardsOf(const trivem::StringField& field) {
+  const std::string_view bytes = field.bytes();
+  return {bytes.begin(), bytes.end()};
+}
+
+// A chair's cards in a record's map from chair to card string; empty when the chair is not there.
+template <class Map>
+std::vector<std::uint8_t> CardsAtChair(const Map& map, int chair) {
+  for (const auto& [key, cards] : map) {
+    if (key == chair) {
+      return CardsOf(cards);
+    }
+  }
+  return {};
 }
 
 }  // namespace games

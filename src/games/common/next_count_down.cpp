@@ -10,34 +10,32 @@ namespace games {
 
 namespace {
 
-constexpr engine::Color3B kDigitColour{250, 209, 88};
 constexpr float kFontSize = 26;
-constexpr engine::Vec2 kLabelPoint{320, 22};
 
 }  // namespace
 
-engine::Ref<CNextCountDown> CNextCountDown::create(int seconds) {
+engine::Ref<CNextCountDown> CNextCountDown::create(int seconds, const NextCountDownLook& look) {
   auto countdown = engine::MakeRef<CNextCountDown>();
-  if (!countdown->init(seconds)) {
+  if (!countdown->init(seconds, look)) {
     return nullptr;
   }
   return countdown;
 }
 
-bool CNextCountDown::init(int seconds) {
-  auto plaque = engine::Sprite::Create("game/holdem/bk/next_countdown.png");
-  if (!plaque) {
+bool CNextCountDown::init(int seconds, const NextCountDownLook& look) {
+  plaque_ = engine::Sprite::Create(look.picture);
+  if (!plaque_) {
     return false;
   }
   // Placed by its anchor, like a sprite.
   SetIgnoreAnchorPointForPosition(false);
-  plaque->SetAnchorPoint({0, 0});
-  AddChild(plaque.get());
-  SetContentSize(plaque->ContentSize());
+  plaque_->SetAnchorPoint({0, 0});
+  AddChild(plaque_.get());
+  SetContentSize(plaque_->ContentSize());
   remaining_ = static_cast<float>(std::max(0, seconds));
   label_ = engine::Label::Create("", "arial", kFontSize);
-  label_->SetColor(kDigitColour);
-  label_->SetPosition(kLabelPoint);
+  label_->SetColor(look.colour);
+  label_->SetPosition(look.labelAt);
   AddChild(label_.get());
   ShowRemaining();
   ScheduleUpdate();

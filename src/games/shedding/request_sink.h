@@ -2,19 +2,22 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "wire/message.h"
+#include "games/common/request_sink.h"
 
 namespace shedding {
 
-using RequestSink = std::function<void(const trivem::MessageWithOpcode&)>;
+using games::RequestSink;
 
 // Null sends to the table link again.
-void SetRequestSink(RequestSink sink);
-void SendRequest(const trivem::MessageWithOpcode& record);
+inline void SetRequestSink(RequestSink sink) {
+  games::SetTableRequestSink(std::move(sink));
+}
+inline void SendRequest(const trivem::MessageWithOpcode& record) {
+  games::SendTableRequest(record);
+}
 
 // A play request of the game's record: the cards in the order picked; no cards is a pass.
 template <class Request>

@@ -256,6 +256,8 @@ TEST_F(PinSanZhangFlow, AHandOnTheSquareScreenAndAChangeOfTable) {
   PlayHand(flow, 0, "1024", false);
   ExpectEndMatchesServer(flow);
   EXPECT_FALSE(Shot(flow, "psz_end_1024").empty());
+  flow.Frames(60);
+  EXPECT_FALSE(Shot(flow, "psz_countdown_1024").empty());
   ASSERT_TRUE(Game()->changeTableButton()->isEnabled());
   ASSERT_TRUE(flow.TapPicture("game/zhajinhua/btn/changeTable.png"));
   ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Local().handCards().size() == 3u; }, 900));

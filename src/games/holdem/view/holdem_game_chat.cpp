@@ -1,10 +1,9 @@
 #include "games/holdem/view/holdem_game.h"
 
+#include "games/common/chat_bubbles.h"
 #include "games/holdem/view/holdem_table_layers.h"
 #include "games/holdem/view/texts.h"
 #include "ui/phrase_chat_dlg.h"
-#include "ui/text_chat_bubble.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace Holdem {
 
@@ -31,6 +30,11 @@ BubblePlace BubbleFor(int view) {
   return {{0, 85}, {0.5f, 0}, 9, 3};
 }
 
+games::BubbleSpot SpotOf(const CHoldemPlayer& seat) {
+  const BubblePlace place = BubbleFor(seat.GetViewId());
+  return {seat.SeatPosition() + place.shift, place.anchor, place.placement, place.voiceSide, std::nullopt, kBubbleZ};
+}
+
 }  // namespace
 
 void CHoldemGame::PumpChatDlg() {
@@ -42,13 +46,7 @@ void CHoldemGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text)
   if (view == nullptr || text == nullptr) {
     return;
   }
-  const BubblePlace place = BubbleFor(view->GetViewId());
-  const ui::ChatBubbleData data = ui::TablePhraseBubble(place.placement);
-  if (auto bubble = ui::CTextChatBubble::create(data, text)) {
-    bubble->SetAnchorPoint(place.anchor);
-    bubble->SetPosition(view->SeatPosition() + place.shift);
-    AddChild(bubble.get(), kBubbleZ);
-  }
+  games::ShowPhraseBubble(*this, SpotOf(*view), text);
 }
 
 void CHoldemGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
@@ -56,15 +54,7 @@ void CHoldemGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
   if (view == nullptr) {
     return;
   }
-  const BubblePlace place = BubbleFor(view->GetViewId());
-  ui::VoiceChatBubbleData data;
-  data.side = place.voiceSide;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  if (auto bubble = ui::CVoiceChatBubble::create(data)) {
-    bubble->SetAnchorPoint(place.anchor);
-    bubble->SetPosition(view->SeatPosition() + place.shift);
-    AddChild(bubble.get(), kBubbleZ);
-  }
+  games::ShowVoiceBubble(*this, SpotOf(*view), durationMs);
 }
 
 }  // namespace Holdem

@@ -20,7 +20,6 @@
 #include "services/listen.h"
 #include "table/table_environment.h"
 #include "ui/button.h"
-#include "ui/phrase_chat_dlg.h"
 #include "ui/text_chat_bubble.h"
 #include "ui/voice_chat_bubble.h"
 
@@ -54,24 +53,15 @@ const games::BankerChrome kChrome{
 constexpr engine::Color3B kBaseScoreColour{122, 84, 24};
 constexpr float kBaseScoreFontSize = 24;
 constexpr int kEffectZ = 10000;
-constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr std::uint8_t kDimAlpha = 127;
 constexpr float kDimFade = 0.5f;
 constexpr float kRemoveAfter = 0.01f;
 
-Cards CardsOf(const trivem::StringField& field) {
-  const std::string_view bytes = field.bytes();
-  return Cards(bytes.begin(), bytes.end());
-}
+using games::CardsOf;
 
 // The five cards a shown hand of the chair has in a restore record's map; empty when the chair is not there.
 Cards ShownCardsOf(const plovex::ShownCardsByChair& map, int chair) {
-  for (const auto& [key, cards] : map) {
-    if (key == chair) {
-      return CardsOf(cards);
-    }
-  }
-  return {};
+  return games::CardsAtChair(map, chair);
 }
 
 using games::AtChair;
@@ -112,11 +102,12 @@ const games::BankerTableStyle kTableStyle{
         {{0, 1}, {-188, -88}},
         {{0.5f, 0}, {-20, 48}},
     }},
+    kPhrases,
 };
 
 }  // namespace
 
-CNiuNiuGame::CNiuNiuGame() : games::CBankerTable(kTableStyle) {
+CNiuNiuGame::CNiuNiuGame() : games::CBankerTableOf<CNiuNiuPlayer>(kTableStyle) {
   using services::Listen;
   Listen<plovex::MSG_NN_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
   Listen<plovex::MSG_NN_QIANG>(Host(), [this](auto& m) { OnQiangMsg(m); });
@@ -176,27 +167,6 @@ void CNiuNiuGame::ShowBaseScore() {
   char text[64];
   std::snprintf(text, sizeof text, kBaseScoreFormat, TableBaseGold());
   baseScore_->SetString(text);
-}
-
-// Every seat is made by CNiuNiuPlayer::create, so the banker table's seats are NiuNiu's.
-CNiuNiuPlayer* CNiuNiuGame::seat(int view) const {
-  return SeatAs<CNiuNiuPlayer>(view);
-}
-
-std::array<CNiuNiuPlayer*, kViews> CNiuNiuGame::Seats() const {
-  return SeatsAs<CNiuNiuPlayer>();
-}
-
-CNiuNiuPlayer* CNiuNiuGame::GetPlayerById(int userId) const {
-  return static_cast<CNiuNiuPlayer*>(BankerSeatById(userId));
-}
-
-CNiuNiuPlayer* CNiuNiuGame::GetPlayerByChairId(int chair) const {
-  return static_cast<CNiuNiuPlayer*>(BankerSeatByChair(chair));
-}
-
-CNiuNiuPlayer* CNiuNiuGame::SeatOfChair(int chair) const {
-  return static_cast<CNiuNiuPlayer*>(BankerSeatOfChair(chair));
 }
 
 void CNiuNiuGame::ShowNNTipMsg(int tipType, bool flag) {
@@ -403,16 +373,7 @@ void CNiuNiuGame::OnGameEndMsg(plovex::MSG_NN_GAMEEND& msg) {
   // A watcher has no chair: nothing of the settlement is the local player's.
   const int localChair = seat(0)->GetChairId();
   const int localDelta = AtChair(msg.goldChangeByChair, localChair);
-  std::vector<int> deltas(kChairs, 0);
-  for (int chair = 0; chair < kChairs; ++chair) {
-    deltas[static_cast<std::size_t>(chair)] = AtChair(msg.goldChangeByChair, chair);
-  }
-  const int banker = msg.bankerChair.value();
-  const float t0 = DoGameEndAni(localDelta > 0);
-  const float t1 = DoLoseGold(t0, deltas, banker);
-  const float t2 = DoWinGold(t1, deltas, banker);
-  DoGameEndGoldText(deltas);
-  After(t2, [this] { OnGameEndStart(); });
+  SettleHand(DoGameEndAni(localDelta > 0), DeltasByChair(msg.goldChangeByChair), msg.bankerChair.value());
 }
 
 template <class Record>
@@ -486,12 +447,6 @@ void CNiuNiuGame::ClearGameWidgets() {
 
 std::string CNiuNiuGame::PhraseVoice(bool male, int index) const {
   return NN::PhraseVoice(male, index);
-}
-
-void CNiuNiuGame::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
-    AddChild(dialog, kPopupZ);
-  }
 }
 
 }  // namespace NN

@@ -17,7 +17,7 @@
 
 namespace NN {
 
-class CNiuNiuGame : public games::CBankerTable {
+class CNiuNiuGame : public games::CBankerTableOf<CNiuNiuPlayer> {
  public:
   static constexpr plovex::PID kGameId = static_cast<plovex::PID>(5002);
   // The deal: the first card's delay, the step between cards, and when the local cards turn after the last one.
@@ -37,13 +37,6 @@ class CNiuNiuGame : public games::CBankerTable {
   virtual bool init();
   void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
-  void PumpChatDlg() override;
-
-  // The seat view whose player has the user id or the chair, in view order; null when none.
-  CNiuNiuPlayer* GetPlayerById(int userId) const;
-  CNiuNiuPlayer* GetPlayerByChairId(int chair) const;
-  // The seat of a server chair through CalcViewId; null for a chair that maps to no view.
-  CNiuNiuPlayer* SeatOfChair(int chair) const;
 
   // The records of the game server.
   void OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg);
@@ -69,7 +62,6 @@ class CNiuNiuGame : public games::CBankerTable {
   float DoGameEndAni(bool localWins);
 
   // What tests read.
-  CNiuNiuPlayer* seat(int view) const;
   CNiuNiuTip* tip() const { return tip_.get(); }
   engine::Label* baseScoreLabel() const { return baseScore_.get(); }
   engine::Node* rouletteLayer() const { return roulette_.get(); }
@@ -84,8 +76,6 @@ class CNiuNiuGame : public games::CBankerTable {
   template <class Record>
   void RestoreHand(const Record& msg, bool local);
   void ClearGameWidgets() override;
-  // The five seats in view order.
-  std::array<CNiuNiuPlayer*, kViews> Seats() const;
   std::string PhraseVoice(bool male, int index) const override;
   void ShowBaseScore();
 

@@ -16,9 +16,9 @@ namespace {
 
 constexpr float kShownScale = 0.8f;
 constexpr float kNiuGap = 20;
-constexpr int kHighlightZ = 1000;
-constexpr int kBankerBadgeZ = 1001;
-constexpr float kRemoveAfter = 0.01f;
+// Above every seat, on the seats' layer.
+constexpr games::BankerMarkLook kSelectMark{"game/niuniu/select_banker.png", {0, 0}, 1000, true};
+constexpr games::BankerMarkLook kBankerBadge{"game/niuniu/banker.png", {80, 50}, 1001, true};
 
 constexpr std::array<const char*, 5> kQiangSigns = {
     "game/niuniu/sign/qiang_0.png", "game/niuniu/sign/qiang_1.png", "game/niuniu/sign/qiang_2.png",
@@ -59,15 +59,7 @@ const SeatLook& Look(int view) {
 }  // namespace
 
 engine::Ref<CNiuNiuPlayer> CNiuNiuPlayer::create(int view) {
-  if (view < 0 || view >= kViews) {
-    return nullptr;
-  }
-  engine::Ref<CNiuNiuPlayer> seat =
-      view == 0 ? engine::Ref<CNiuNiuPlayer>(engine::MakeRef<CNiuNiuPlayer0>()) : engine::MakeRef<CNiuNiuPlayer>(view);
-  if (!seat->init()) {
-    return nullptr;
-  }
-  return seat;
+  return games::CreateBankerSeat<CNiuNiuPlayer, CNiuNiuPlayer0>(view);
 }
 
 namespace {
@@ -142,7 +134,7 @@ void CNiuNiuPlayer::Reset() {
   games::CBankerSeat::Reset();
   CleanQiangSign();
   CleanDownChip();
-  Drop(highlight_);
+  Drop(selectMark_);
   Drop(niuAnimation_);
 }
 
@@ -150,58 +142,16 @@ void CNiuNiuPlayer::OnUserEnter(ITablePlayer* player) {
   ShowHead(player, kHeadLook, GetHeadBKPos(), GetHeadPos());
 }
 
-void CNiuNiuPlayer::OnUserLeave() {
-  games::CBankerSeat::OnUserLeave();
-  Drop(bankerBadge_);
-  Drop(highlight_);
-}
-
 void CNiuNiuPlayer::SetBanker(bool banker) {
   games::CBankerSeat::SetBanker(banker);
-  if (!banker) {
-    Drop(bankerBadge_);
-    return;
-  }
-  if (bankerBadge_ || Parent() == nullptr) {
-    return;
-  }
-  bankerBadge_ = engine::Sprite::Create("game/niuniu/banker.png");
-  if (bankerBadge_) {
-    const float s = games::S();
-    const engine::Vec2 bk = GetHeadBKPos();
-    bankerBadge_->SetScale(s);
-    bankerBadge_->SetPosition(bk.x + 80 * s, bk.y + 50 * s);
-    Parent()->AddChild(bankerBadge_, kBankerBadgeZ);
-  }
+  ShowBankerBadge(banker, kBankerBadge, GetHeadBKPos());
 }
 
 void CNiuNiuPlayer::ShowSelectBanker(bool show, bool animate) {
-  if (!highlight_ && Parent() != nullptr) {
-    highlight_ = engine::Sprite::Create("game/niuniu/select_banker.png");
-    if (highlight_) {
-      highlight_->SetScale(games::S());
-      highlight_->SetPosition(GetHeadBKPos());
-      Parent()->AddChild(highlight_, kHighlightZ);
-    }
+  ShowSelectMark(show, kSelectMark, GetHeadBKPos());
+  if (animate) {
+    PlaySelectBankerAnimation(GetHeadBKPos(), false);
   }
-  if (highlight_) {
-    highlight_->SetVisible(show);
-  }
-  if (!animate) {
-    return;
-  }
-  auto animation = engine::Armature::Create("selbankerAnimation");
-  animation->SetScale(games::S());
-  animation->SetPosition(GetHeadBKPos());
-  animation->SetMovementListener([](engine::Armature* played, engine::MovementEvent event, const std::string&) {
-    if (event != engine::MovementEvent::kComplete) {
-      return;
-    }
-    played->Stop();
-    played->RunAction(engine::Sequence::Create({engine::Delay::Create(kRemoveAfter), engine::RemoveNode::Create()}));
-  });
-  AddChild(animation);
-  animation->Play("playAnimation", 0);
 }
 
 void CNiuNiuPlayer::OnUserCallBank(int multiple) {

@@ -29,7 +29,6 @@ class CNiuNiuPlayer : public games::CBankerSeat {
 
   void Reset() override;
   void OnUserEnter(ITablePlayer* player) override;
-  void OnUserLeave() override;
   // The first four hand cards turn to the given bytes.
   virtual void ShowHandCard(const Cards& cards);
   virtual void StartCallBank() {}
@@ -57,15 +56,13 @@ class CNiuNiuPlayer : public games::CBankerSeat {
   engine::Sprite* qiangSign() const { return qiangSign_.get(); }
   engine::Sprite* chipSign() const { return chipSign_.get(); }
   engine::Sprite* bankerBadge() const { return bankerBadge_.get(); }
-  engine::Sprite* bankerHighlight() const { return highlight_.get(); }
+  engine::Sprite* bankerHighlight() const { return selectMark_.get(); }
   engine::Armature* niuAnimation() const { return niuAnimation_.get(); }
 
  protected:
   void ShowSign(engine::Ref<engine::Sprite>& sign, const char* picture);
 
  private:
-  engine::Ref<engine::Sprite> highlight_;
-  engine::Ref<engine::Sprite> bankerBadge_;
   engine::Ref<engine::Sprite> qiangSign_;
   engine::Ref<engine::Sprite> chipSign_;
   engine::Ref<engine::Armature> niuAnimation_;

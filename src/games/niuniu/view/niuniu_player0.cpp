@@ -6,7 +6,6 @@
 #include "engine/input/touch.h"
 #include "games/common/screen.h"
 #include "games/niuniu/messages.h"
-#include "services/net_manage_interface.h"
 
 namespace NN {
 
@@ -18,23 +17,10 @@ constexpr int kNotVipZ = 100;
 constexpr float kNotVipScale = 1.2f;
 constexpr float kNotVipFade = 1.0f;
 
-CNiuNiuPlayer0::RequestSink& Sink() {
-  static CNiuNiuPlayer0::RequestSink sink;
-  return sink;
-}
-
 }  // namespace
 
-void CNiuNiuPlayer0::SetRequestSink(RequestSink sink) {
-  Sink() = std::move(sink);
-}
-
 void CNiuNiuPlayer0::Send(const trivem::MessageWithOpcode& request) {
-  if (Sink()) {
-    Sink()(request);
-    return;
-  }
-  INetManage::shareNetMgr()->SendToTable(request);
+  games::SendTableRequest(request);
 }
 
 void CNiuNiuPlayer0::Reset() {

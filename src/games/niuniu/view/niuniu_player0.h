@@ -2,8 +2,7 @@
 // cards of the hand by touch or by the VIP hint.
 #pragma once
 
-#include <functional>
-
+#include "games/common/request_sink.h"
 #include "games/niuniu/rules/niu_pick.h"
 #include "games/niuniu/view/niuniu_button_bar.h"
 #include "games/niuniu/view/niuniu_card_btn.h"
@@ -15,8 +14,8 @@ namespace NN {
 class CNiuNiuPlayer0 : public CNiuNiuPlayer {
  public:
   // Where the seat's requests go: the table path by default; tests look at the records.
-  using RequestSink = std::function<void(const trivem::MessageWithOpcode& request)>;
-  static void SetRequestSink(RequestSink sink);
+  using RequestSink = games::RequestSink;
+  static void SetRequestSink(RequestSink sink) { games::SetTableRequestSink(std::move(sink)); }
 
   CNiuNiuPlayer0() : CNiuNiuPlayer(0) {}
 

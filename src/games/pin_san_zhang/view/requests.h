@@ -1,14 +1,16 @@
 // Where the table's and its seats' requests go: the table path, or a test's sink.
 #pragma once
 
-#include <functional>
-
-#include "wire/message.h"
+#include "games/common/request_sink.h"
 
 namespace PSANZHANG {
 
-using RequestSink = std::function<void(const trivem::MessageWithOpcode& request)>;
-void SetRequestSink(RequestSink sink);
-void SendRequest(const trivem::MessageWithOpcode& request);
+using games::RequestSink;
+inline void SetRequestSink(RequestSink sink) {
+  games::SetTableRequestSink(std::move(sink));
+}
+inline void SendRequest(const trivem::MessageWithOpcode& request) {
+  games::SendTableRequest(request);
+}
 
 }  // namespace PSANZHANG

@@ -20,7 +20,6 @@
 #include "games/pin_san_zhang/view/texts.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
-#include "ui/phrase_chat_dlg.h"
 
 namespace PSANZHANG {
 
@@ -42,6 +41,7 @@ const games::BankerTableStyle kTableStyle{
     "",
     kBubbleLooks,
     kAnimationFiles,
+    kPhrases,
 };
 
 const games::BankerChrome kChrome{
@@ -67,26 +67,18 @@ constexpr float kPointerSeconds = 0.3f;
 constexpr float kHeadGrowSeconds = 0.2f;
 constexpr float kCompareHeadStart = 0.1f;
 constexpr float kResultAbove = 160;
-constexpr int kPopupZ = CTableBase::kPopupZOrder;
 constexpr int kCountdownZ = 10;
+constexpr games::NextCountDownLook kCountdownLook{"game/zhajinhua/bk/next_countdown.png", {390, 22}, {217, 210, 162}};
 // Above the seats and the table's buttons, below the compare head groups (z 100).
 constexpr int kCompareZ = 50;
 
-Cards CardsOf(const trivem::StringField& field) {
-  const std::string_view bytes = field.bytes();
-  return Cards(bytes.begin(), bytes.end());
-}
+using games::CardsOf;
 
 // A chair's three cards in a restore record's map; three face-down cards when the chair is not there.
 Cards CardsOfChair(const CardsByChair& map, int chair) {
-  for (const auto& [key, cards] : map) {
-    if (key == chair) {
-      Cards out = CardsOf(cards);
-      out.resize(kHandSize, 0);
-      return out;
-    }
-  }
-  return Cards(kHandSize, 0);
+  Cards out = games::CardsAtChair(map, chair);
+  out.resize(kHandSize, 0);
+  return out;
 }
 
 std::string Voice(bool male, const char* name) {
@@ -127,7 +119,7 @@ engine::Ref<CTieRenGame> CTieRenGame::create() {
   return table;
 }
 
-CTieRenGame::CTieRenGame() : games::CBankerTable(kTableStyle) {
+CTieRenGame::CTieRenGame() : games::CBankerTableOf<CTieRenPlayer>(kTableStyle) {
   using services::Listen;
   Listen<MSG_PSANZHANG_BANKER>(Host(), [this](auto& m) { OnBankerMsg(m); });
   Listen<MSG_PSANZHANG_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
@@ -217,18 +209,6 @@ void CTieRenGame::OnEventUpdateTableBaseGold() {
   middleB_->SetString(Number(base * 20));
 }
 
-CTieRenPlayer* CTieRenGame::seat(int view) const {
-  return SeatAs<CTieRenPlayer>(view);
-}
-
-std::array<CTieRenPlayer*, kViews> CTieRenGame::Seats() const {
-  return SeatsAs<CTieRenPlayer>();
-}
-
-CTieRenPlayer* CTieRenGame::GetPlayerByChairId(int chair) const {
-  return static_cast<CTieRenPlayer*>(BankerSeatByChair(chair));
-}
-
 void CTieRenGame::SetRound(int round) {
   round_ = round;
   char text[24];
@@ -266,7 +246,7 @@ void CTieRenGame::TurnToNextPlayer(int view) {
 void CTieRenGame::OnGameEndStart() {
   SetTotal(0);
   const engine::Size w = games::Win();
-  if (auto countdown = games::CNextCountDown::create(kCountdownSeconds)) {
+  if (auto countdown = CNextCountDown::create(kCountdownSeconds, kCountdownLook)) {
     countdown->SetPosition(w.width / 2, w.height / 2 + 116);
     AddChild(countdown, kCountdownZ);
   }
@@ -544,7 +524,7 @@ void CTieRenGame::OnShowCardMsg(MSG_PSANZHANG_SHOWCARD& msg) {
 
 void CTieRenGame::OnBoomMsg(MSG_PSANZHANG_GREAT& msg) {
   for (int chair = 0; chair < kChairs; ++chair) {
-    CTieRenPlayer* at = static_cast<CTieRenPlayer*>(BankerSeatOfChair(chair));
+    CTieRenPlayer* at = SeatOfChair(chair);
     if (at != nullptr && at->IsUserExist() && at->IsGaming()) {
       ShowRisingScore(AtChair(msg.scoreByChair, chair), at->GetWinLoseGoldPos(), *seatLayer_, 1);
     }
@@ -581,7 +561,7 @@ void CTieRenGame::Restore(const Record& msg, bool reconnect) {
   const int state = msg.state.value();
   const int unit = msg.chipUnit.value();
   for (int chair = 0; chair < kChairs; ++chair) {
-    CTieRenPlayer* at = static_cast<CTieRenPlayer*>(BankerSeatOfChair(chair));
+    CTieRenPlayer* at = SeatOfChair(chair);
     if (at == nullptr || !at->IsUserExist()) {
       continue;
     }
@@ -694,12 +674,6 @@ void CTieRenGame::ClearGameWidgets() {
 
 std::string CTieRenGame::PhraseVoice(bool male, int index) const {
   return std::string(kSoundDir) + "common/" + (male ? "male" : "female") + "/" + std::to_string(index) + ".mp3";
-}
-
-void CTieRenGame::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
-    AddChild(dialog, kPopupZ);
-  }
 }
 
 }  // namespace PSANZHANG

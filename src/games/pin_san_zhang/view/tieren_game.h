@@ -11,12 +11,16 @@
 #include "engine/scene/layer.h"
 #include "engine/widget/label.h"
 #include "games/banker/banker_table.h"
+#include "games/common/next_count_down.h"
 #include "games/pin_san_zhang/messages.h"
 #include "games/pin_san_zhang/view/seat_layout.h"
 #include "games/pin_san_zhang/view/tieren_player0.h"
 #include "ui/button.h"
 
 namespace PSANZHANG {
+
+// The next-hand countdown, on the table's own plaque.
+using games::CNextCountDown;
 
 // The layer that covers the table while a comparison plays: nothing below it reacts.
 class PSanZhangCmp : public engine::ColorLayer {
@@ -26,7 +30,7 @@ class PSanZhangCmp : public engine::ColorLayer {
   bool touchBegan(const engine::Touch&) override { return true; }
 };
 
-class CTieRenGame : public games::CBankerTable {
+class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
  public:
   static constexpr plovex::PID kGameId = static_cast<plovex::PID>(5014);
   static constexpr float kFirstCardDelay = 1.0f;
@@ -41,10 +45,7 @@ class CTieRenGame : public games::CBankerTable {
   virtual bool init();
   void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
-  void PumpChatDlg() override;
 
-  CTieRenPlayer* seat(int view) const;
-  CTieRenPlayer* GetPlayerByChairId(int chair) const;
   void TurnToNextPlayer(int view);
   void OnGameEndStart();
   void OnGameStart();
@@ -79,7 +80,6 @@ class CTieRenGame : public games::CBankerTable {
  private:
   void ClearGameWidgets() override;
   std::string PhraseVoice(bool male, int index) const override;
-  std::array<CTieRenPlayer*, kViews> Seats() const;
   void SetRound(int round);
   void SetTotal(int total);
   void EnableChangeTable(bool enabled);

@@ -55,7 +55,7 @@ constexpr float kChipTurn = 340;
 constexpr float kSpeakerSeconds = 2;
 constexpr float kHandTypeScale = 0.8f;
 constexpr int kCompareHeadZ = 100;
-constexpr int kBankerZ = 1000;
+constexpr games::BankerMarkLook kBankerBadge{"game/zhajinhua/banker.png", {65, -85}, 1000, false};
 constexpr int kCompareShadowTag = 256;
 constexpr std::uint8_t kCardShadowAlpha = 100;
 constexpr float kNameFontSize = 20;
@@ -161,15 +161,7 @@ bool CTieRenCard::shadowShown() const {
 }
 
 engine::Ref<CTieRenPlayer> CTieRenPlayer::create(int view) {
-  if (view < 0 || view >= kViews) {
-    return nullptr;
-  }
-  engine::Ref<CTieRenPlayer> seat =
-      view == 0 ? engine::Ref<CTieRenPlayer>(engine::MakeRef<CTieRenPlayer0>()) : engine::MakeRef<CTieRenPlayer>(view);
-  if (!seat->init()) {
-    return nullptr;
-  }
-  return seat;
+  return games::CreateBankerSeat<CTieRenPlayer, CTieRenPlayer0>(view);
 }
 
 CTieRenPlayer::CTieRenPlayer(int view) : games::CBankerSeat(view, kSeatStyle) {}
@@ -325,7 +317,6 @@ void CTieRenPlayer::OnUserLeave() {
   inHand_ = false;
   Show(selBtn_, false);
   Drop(ring_);
-  Drop(bankerMark_);
   Drop(foldMark_);
   Drop(lookedMark_);
   Drop(compareHead_);
@@ -358,18 +349,9 @@ void CTieRenPlayer::ClearHandFlags() {
   shown_ = false;
 }
 
-void CTieRenPlayer::ColourHead(engine::Color3B colour) {
-  for (engine::Node* node : {static_cast<engine::Node*>(headBk_.get()), static_cast<engine::Node*>(headPicture()),
-                             static_cast<engine::Node*>(vipBadge()), static_cast<engine::Node*>(bankerMark_.get())}) {
-    if (node != nullptr) {
-      node->SetColor(colour);
-    }
-  }
-}
-
 void CTieRenPlayer::Reset() {
   SetBanker(false);
-  ColourHead(kWhite);
+  TintHead(kWhite);
   Show(lookedMark_, false);
   Show(foldMark_, false);
   ClearHandFlags();
@@ -383,22 +365,8 @@ void CTieRenPlayer::Reset() {
 }
 
 void CTieRenPlayer::SetBanker(bool banker) {
-  banker_ = banker;
-  if (!banker) {
-    Drop(bankerMark_);
-    return;
-  }
-  if (bankerMark_) {
-    return;
-  }
-  bankerMark_ = engine::Sprite::Create("game/zhajinhua/banker.png");
-  if (bankerMark_) {
-    const float s = games::S();
-    const engine::Vec2 bk = GetHeadBKPos();
-    bankerMark_->SetScale(s);
-    bankerMark_->SetPosition(bk.x + 65 * s, bk.y - 85 * s);
-    AddChild(bankerMark_, kBankerZ);
-  }
+  games::CBankerSeat::SetBanker(banker);
+  ShowBankerBadge(banker, kBankerBadge, GetHeadBKPos());
 }
 
 void CTieRenPlayer::SetMyHandCard(const Cards& cards) {

@@ -104,7 +104,7 @@ class CTieRenPlayer : public games::CBankerSeat {
   // What the table and tests read.
   engine::Sprite* headShadow() const { return shadow_.get(); }
   engine::ProgressTimer* timerRing() const { return ring_.get(); }
-  engine::Sprite* bankerMark() const { return bankerMark_.get(); }
+  engine::Sprite* bankerMark() const { return bankerBadge_.get(); }
   engine::Sprite* lookedMark() const { return lookedMark_.get(); }
   engine::Sprite* foldMark() const { return foldMark_.get(); }
   engine::Node* speaker() const { return speaker_.get(); }
@@ -123,7 +123,6 @@ class CTieRenPlayer : public games::CBankerSeat {
 
  private:
   void InitCompareHeadLayer();
-  void ColourHead(engine::Color3B colour);
 
   int unit_ = 0;
   int compareValue_ = 0;
@@ -133,7 +132,6 @@ class CTieRenPlayer : public games::CBankerSeat {
   engine::Ref<engine::ProgressTimer> ring_;
   engine::Ref<ui::CButton> selBtn_;
   engine::Ref<engine::Node> compareHead_;
-  engine::Ref<engine::Sprite> bankerMark_;
   engine::Ref<engine::Sprite> lookedMark_;
   engine::Ref<engine::Sprite> foldMark_;
   engine::Ref<engine::Node> speaker_;

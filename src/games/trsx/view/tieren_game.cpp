@@ -17,7 +17,6 @@
 #include "games/trsx/view/texts.h"
 #include "services/listen.h"
 #include "table/table_environment.h"
-#include "ui/phrase_chat_dlg.h"
 
 namespace TRSX {
 
@@ -56,6 +55,7 @@ const games::BankerTableStyle kTableStyle{
         {{0.5f, 1}, {3, -179}},
         {{0.5f, 1}, {0, -179}},
     }},
+    kPhrases,
 };
 
 const games::BankerChrome kChrome{
@@ -79,21 +79,12 @@ constexpr std::uint8_t kDimAlpha = 127;
 constexpr engine::Color3B kGirlLit{255, 255, 255};
 constexpr engine::Color3B kGirlDimmed{166, 166, 166};
 constexpr int kGirlLoops = 10;
-constexpr int kPopupZ = CTableBase::kPopupZOrder;
 
-Cards CardsOf(const trivem::StringField& field) {
-  const std::string_view bytes = field.bytes();
-  return Cards(bytes.begin(), bytes.end());
-}
+using games::CardsOf;
 
 // A chair's six cards in a restore record's map; empty when the chair is not there.
 Cards CardsOfChair(const plovex::CardsByChair& map, int chair) {
-  for (const auto& [key, cards] : map) {
-    if (key == chair) {
-      return CardsOf(cards);
-    }
-  }
-  return {};
+  return games::CardsAtChair(map, chair);
 }
 
 template <class List>
@@ -116,7 +107,7 @@ engine::Ref<CTieRenGame> CTieRenGame::create() {
   return table;
 }
 
-CTieRenGame::CTieRenGame() : games::CBankerTable(kTableStyle) {
+CTieRenGame::CTieRenGame() : games::CBankerTableOf<CTieRenPlayer>(kTableStyle) {
   using services::Listen;
   Listen<plovex::MSG_TRSX_BANKER>(Host(), [this](auto& m) { OnBankerMsg(m); });
   Listen<plovex::MSG_TRSX_SENDCARD>(Host(), [this](auto& m) { OnSendCardMsg(m); });
@@ -204,27 +195,6 @@ void CTieRenGame::ShowBaseScore() {
 
 void CTieRenGame::OnEventUpdateTableBaseGold() {
   ShowBaseScore();
-}
-
-// Every seat is made by CTieRenPlayer::create, so the banker table's seats are TRSX's.
-CTieRenPlayer* CTieRenGame::seat(int view) const {
-  return SeatAs<CTieRenPlayer>(view);
-}
-
-std::array<CTieRenPlayer*, kViews> CTieRenGame::Seats() const {
-  return SeatsAs<CTieRenPlayer>();
-}
-
-CTieRenPlayer* CTieRenGame::GetPlayerById(int userId) const {
-  return static_cast<CTieRenPlayer*>(BankerSeatById(userId));
-}
-
-CTieRenPlayer* CTieRenGame::GetPlayerByChairId(int chair) const {
-  return static_cast<CTieRenPlayer*>(BankerSeatByChair(chair));
-}
-
-CTieRenPlayer* CTieRenGame::SeatOfChair(int chair) const {
-  return static_cast<CTieRenPlayer*>(BankerSeatOfChair(chair));
 }
 
 void CTieRenGame::ShowTimer(bool shown) {
@@ -374,29 +344,14 @@ float CTieRenGame::DoGameEndAni(int localDelta) {
 
 void CTieRenGame::PlayGameEnd(int localDelta) {
   const char* name = localDelta > 0 ? "winAnimation" : (localDelta == 0 ? "pingjuAnimation" : "loseAnimation");
-  auto animation = engine::Armature::Create(name);
-  const float s = games::S();
-  const engine::Size w = games::Win();
-  animation->SetPosition(w.width / 2, w.height / 2 + 30 * s);
-  animation->SetScale(s);
-  effectLayer_->AddChild(animation);
-  animation->Play("playAnimation", 0);
+  PlayEndAnimation(name);
 }
 
 void CTieRenGame::OnGameEndMsg(plovex::MSG_TRSX_GAMEEND& msg) {
   HideNNTipMsg();
-  std::vector<int> deltas(kChairs, 0);
-  for (int chair = 0; chair < kChairs; ++chair) {
-    deltas[static_cast<std::size_t>(chair)] = AtChair(msg.goldChangeByChair, chair);
-  }
   // A watcher has no chair: the draw animation is theirs.
   const int local = AtChair(msg.goldChangeByChair, seat(0)->GetChairId());
-  const int banker = msg.bankerChair.value();
-  const float t0 = DoGameEndAni(local);
-  const float t1 = DoLoseGold(t0, deltas, banker);
-  const float t2 = DoWinGold(t1, deltas, banker);
-  DoGameEndGoldText(deltas);
-  After(t2, [this] { OnGameEndStart(); });
+  SettleHand(DoGameEndAni(local), DeltasByChair(msg.goldChangeByChair), msg.bankerChair.value());
 }
 
 template <class Record>
@@ -499,12 +454,6 @@ void CTieRenGame::ClearGameWidgets() {
 std::string CTieRenGame::PhraseVoice(bool male, int index) const {
   return std::string("GameSound/HeBeiPhrase/") + (index > 6 ? "poker/" : "common/") + (male ? "male" : "female") + "/" +
          std::to_string(index) + ".mp3";
-}
-
-void CTieRenGame::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kPhrases))) {
-    AddChild(dialog, kPopupZ);
-  }
 }
 
 }  // namespace TRSX

@@ -18,7 +18,7 @@
 
 namespace TRSX {
 
-class CTieRenGame : public games::CBankerTable {
+class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
  public:
   static constexpr plovex::PID kGameId = static_cast<plovex::PID>(5004);
   // The deal: the first card's delay, the step between cards, and when the local cards turn after the last one.
@@ -38,12 +38,6 @@ class CTieRenGame : public games::CBankerTable {
   void Update(float dt) override;
   void startBKMusic(float dt) override;
   void OnEventUpdateTableBaseGold() override;
-  void PumpChatDlg() override;
-
-  CTieRenPlayer* seat(int view) const;
-  CTieRenPlayer* GetPlayerById(int userId) const;
-  CTieRenPlayer* GetPlayerByChairId(int chair) const;
-  CTieRenPlayer* SeatOfChair(int chair) const;
 
   void StartTimer(float seconds);
   void OnBankerMsg(plovex::MSG_TRSX_BANKER& msg);
@@ -75,7 +69,6 @@ class CTieRenGame : public games::CBankerTable {
  private:
   void ClearGameWidgets() override;
   std::string PhraseVoice(bool male, int index) const override;
-  std::array<CTieRenPlayer*, kViews> Seats() const;
   void ShowTimer(bool shown);
   void StopTimer();
   void ShowBaseScore();

@@ -42,8 +42,8 @@ constexpr engine::Color3B kWhite{255, 255, 255};
 constexpr float kShownScale = 0.6f;
 constexpr float kGroupAnimationScale = 0.8f;
 constexpr int kFinishedZ = 255;
-constexpr int kBankerZ = 1;
-constexpr float kRemoveAfter = 0.01f;
+constexpr games::BankerMarkLook kBankerBadge{"game/tierensanxiang/banker.png", {0.5f, 5.5f}, 1, false};
+constexpr games::BankerMarkLook kSelectMark{"game/tierensanxiang/select_banker.png", {0, 0}, 0, false};
 constexpr float kScoreRise = 10;
 constexpr float kScoreRiseSeconds = 0.5f;
 
@@ -78,15 +78,7 @@ const SeatLook& Look(int view) {
 }  // namespace
 
 engine::Ref<CTieRenPlayer> CTieRenPlayer::create(int view) {
-  if (view < 0 || view >= kViews) {
-    return nullptr;
-  }
-  engine::Ref<CTieRenPlayer> seat =
-      view == 0 ? engine::Ref<CTieRenPlayer>(engine::MakeRef<CTieRenPlayer0>()) : engine::MakeRef<CTieRenPlayer>(view);
-  if (!seat->init()) {
-    return nullptr;
-  }
-  return seat;
+  return games::CreateBankerSeat<CTieRenPlayer, CTieRenPlayer0>(view);
 }
 
 CTieRenPlayer::CTieRenPlayer(int view) : games::CBankerSeat(view, kSeatStyle) {}
@@ -144,8 +136,6 @@ void CTieRenPlayer::OnUserEnter(ITablePlayer* player) {
 
 void CTieRenPlayer::OnUserLeave() {
   games::CBankerSeat::OnUserLeave();
-  Drop(bankerBadge_);
-  Drop(selectMark_);
   Drop(finished_);
 }
 
@@ -158,71 +148,23 @@ void CTieRenPlayer::Reset() {
 
 void CTieRenPlayer::SetBanker(bool banker) {
   games::CBankerSeat::SetBanker(banker);
-  if (!banker) {
-    Drop(bankerBadge_);
-    return;
-  }
-  if (bankerBadge_) {
-    return;
-  }
-  bankerBadge_ = engine::Sprite::Create("game/tierensanxiang/banker.png");
-  if (bankerBadge_) {
-    const float s = games::S();
-    const engine::Vec2 head = GetHeadPos();
-    bankerBadge_->SetScale(s);
-    bankerBadge_->SetPosition(head.x + 0.5f * s, head.y + 5.5f * s);
-    AddChild(bankerBadge_, kBankerZ);
-  }
+  ShowBankerBadge(banker, kBankerBadge, GetHeadPos());
 }
 
+// The badge follows when the selection has played.
 void CTieRenPlayer::ShowSelectBanker(bool show, bool animate) {
-  if (!selectMark_) {
-    selectMark_ = engine::Sprite::Create("game/tierensanxiang/select_banker.png");
-    if (selectMark_) {
-      selectMark_->SetScale(games::S());
-      selectMark_->SetPosition(GetHeadPos());
-      AddChild(selectMark_);
-    }
-  }
-  if (selectMark_) {
-    selectMark_->SetVisible(show);
-  }
-  if (!animate) {
-    return;
-  }
-  auto animation = engine::Armature::Create("selbankerAnimation");
-  animation->SetScale(games::S());
-  animation->SetPosition(GetHeadPos());
-  engine::WeakRef<CTieRenPlayer> self(this);
-  animation->SetMovementListener([self](engine::Armature* played, engine::MovementEvent event, const std::string&) {
-    if (event != engine::MovementEvent::kComplete) {
-      return;
-    }
-    played->Stop();
-    played->RunAction(engine::Sequence::Create({engine::Delay::Create(kRemoveAfter), engine::RemoveNode::Create()}));
-    if (CTieRenPlayer* seat = self.get()) {
-      seat->SetBanker(true);
-    }
-  });
-  AddChild(animation);
-  animation->Play("playAnimation", 0);
-}
-
-void CTieRenPlayer::Tint(engine::Color3B colour) {
-  for (engine::Node* node : {static_cast<engine::Node*>(headBk_.get()), static_cast<engine::Node*>(headPicture()),
-                             static_cast<engine::Node*>(vipBadge()), static_cast<engine::Node*>(bankerBadge_.get())}) {
-    if (node != nullptr) {
-      node->SetColor(colour);
-    }
+  ShowSelectMark(show, kSelectMark, GetHeadPos());
+  if (animate) {
+    PlaySelectBankerAnimation(GetHeadPos(), true);
   }
 }
 
 void CTieRenPlayer::setSpriteGray() {
-  Tint(kGrey);
+  TintHead(kGrey);
 }
 
 void CTieRenPlayer::setSpriteNormal() {
-  Tint(kWhite);
+  TintHead(kWhite);
 }
 
 void CTieRenPlayer::ShowHandCard(const Cards& cards) {

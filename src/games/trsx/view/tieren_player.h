@@ -59,10 +59,6 @@ class CTieRenPlayer : public games::CBankerSeat {
   engine::Ref<engine::Sprite> finished_;
 
  private:
-  void Tint(engine::Color3B colour);
-
-  engine::Ref<engine::Sprite> bankerBadge_;
-  engine::Ref<engine::Sprite> selectMark_;
   engine::Ref<engine::Armature> groupAnimation_;
 };
 

@@ -10,7 +10,6 @@
 #include "games/common/screen.h"
 #include "games/trsx/messages.h"
 #include "games/trsx/view/texts.h"
-#include "services/net_manage_interface.h"
 #include "table/table_environment.h"
 
 namespace TRSX {
@@ -32,20 +31,11 @@ constexpr float kFinishedMarkShift = -510;
 
 enum DragSource : int { kFromNone = -1, kFromHand = 1, kFromSlot = 2 };
 
-CTieRenPlayer0::RequestSink& Sink() {
-  static CTieRenPlayer0::RequestSink sink;
-  return sink;
-}
-
 void PlayEffect(const char* file) {
   TableEnvironment().PlaySndEffect(file);
 }
 
 }  // namespace
-
-void CTieRenPlayer0::SetRequestSink(RequestSink sink) {
-  Sink() = std::move(sink);
-}
 
 engine::Vec2 CTieRenPlayer0::SlotPosition(int slot) const {
   const float s = games::S();
@@ -383,11 +373,7 @@ void CTieRenPlayer0::Send() {
   request.finished = true;
   request.cards = std::string(bytes_.begin(), bytes_.end());
   request.groupType = type_;
-  if (Sink()) {
-    Sink()(request);
-  } else {
-    INetManage::shareNetMgr()->SendToTable(request);
-  }
+  games::SendTableRequest(request);
   if (bar_) {
     bar_->SetVisible(false);
   }

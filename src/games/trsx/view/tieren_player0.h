@@ -5,8 +5,8 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
+#include "games/common/request_sink.h"
 #include "games/trsx/rules/arrangement.h"
 #include "games/trsx/view/tieren_card_btn.h"
 #include "games/trsx/view/tieren_player.h"
@@ -17,8 +17,8 @@ namespace TRSX {
 class CTieRenPlayer0 : public CTieRenPlayer {
  public:
   // Where the seat's requests go: the table path by default; tests look at the records.
-  using RequestSink = std::function<void(const trivem::MessageWithOpcode& request)>;
-  static void SetRequestSink(RequestSink sink);
+  using RequestSink = games::RequestSink;
+  static void SetRequestSink(RequestSink sink) { games::SetTableRequestSink(std::move(sink)); }
 
   static constexpr float kSlotMoveSeconds = 0.2f;
   static constexpr float kHintMoveSeconds = 0.5f;

@@ -1,10 +1,9 @@
 #include "games/tyg/view/tyg_game.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "engine/input/touch.h"
-#include "engine/scene/scene.h"
+#include "games/common/chat_bubbles.h"
 #include "games/common/screen.h"
 #include "games/common/table_button.h"
 #include "games/tyg/rules/rules_text.h"
@@ -14,33 +13,20 @@
 #include "table/table_environment.h"
 #include "ui/game_rule_panel.h"
 #include "ui/phrase_chat_dlg.h"
-#include "ui/text_chat_bubble.h"
-#include "ui/toast.h"
 #include "ui/trumpet_panel.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace TYG {
 
 namespace {
 
 constexpr char kMusic[] = "GameSound/tuiyiguo/bksound.mp3";
-constexpr char kBetSound[] = "GameSound/tuiyiguo/xiazhu.mp3";
 constexpr char kTickKey[] = "timeOnce";
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
-constexpr float kToastFont = 26;
-constexpr float kToastSeconds = 2.0f;
 
 constexpr std::array<const char*, 10> kPhrases = {
     "大家好，很高兴认识大家！",     "快！快！快！快点！",   "不要走！决战到天亮！", "墨迹什么？天都快亮了！",
     "坑啊，坑啊，都是坑！",         "我是出来打酱油的！",   "不好意思又赢了！",     "有胡就胡，大小都是肉！",
     "快放炮啊，我都等得不耐烦了！", "君子报仇，十盘不晚！",
-};
-
-// Where a chat bubble of a view seat points from.
-struct BubbleLook {
-  int placement;
-  int side;
-  engine::Vec2 anchor;
 };
 
 engine::Vec2 BubblePoint(int view) {
@@ -60,16 +46,17 @@ engine::Vec2 BubblePoint(int view) {
   }
 }
 
-BubbleLook BubbleOf(int view) {
+// Where a chat bubble of a view seat stands and how it points.
+games::BubbleSpot BubbleOf(int view) {
   switch (view) {
     case 0:
     case 3:
-      return {0, 0, {0, 0.5f}};
+      return {BubblePoint(view), {0, 0.5f}, 0, 0, games::S()};
     case 1:
     case 2:
-      return {3, 1, {1, 0.5f}};
+      return {BubblePoint(view), {1, 0.5f}, 3, 1, games::S()};
     default:
-      return {0, 0, {0, 0}};
+      return {BubblePoint(view), {0, 0}, 0, 0, games::S()};
   }
 }
 
@@ -77,20 +64,6 @@ bool Within(const engine::Node* node, engine::Vec2 point, engine::Vec2 corner) {
   const engine::Size size = node->ContentSize();
   return point.x >= corner.x && point.x <= corner.x + size.width * node->ScaleX() && point.y >= corner.y &&
          point.y <= corner.y + size.height * node->ScaleY();
-}
-
-// The two card bytes of a hand; false when the field holds fewer.
-bool HandOf(const trivem::StringField& field, Hand& hand) {
-  const std::string_view bytes = field.bytes();
-  if (bytes.size() < 2) {
-    return false;
-  }
-  hand = {static_cast<Card>(bytes[0]), static_cast<Card>(bytes[1])};
-  return true;
-}
-
-int SignedByte(std::string_view bytes, std::size_t i) {
-  return static_cast<std::int8_t>(bytes[i]);
 }
 
 }  // namespace
@@ -272,39 +245,15 @@ void CTYGMJGame::OnEventUserGoldUpdate(ITablePlayer* player) {
   }
 }
 
-void CTYGMJGame::ShowBubble(engine::Node* bubble, int view) {
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(BubbleOf(view).anchor);
-  bubble->SetPosition(BubblePoint(view));
-  AddChild(bubble);
-}
-
 void CTYGMJGame::OnEventPhraseChat(ITablePlayer* player, int, const char* text) {
-  if (player == nullptr) {
-    return;
-  }
-  const int view = player->GetViewId();
-  ui::ChatBubbleData data;
-  data.placement = BubbleOf(view).placement;
-  data.arrowShown = true;
-  data.arrowOffset = 0;
-  data.fade = true;
-  data.closeDelay = 1.0f;
-  if (auto bubble = ui::CTextChatBubble::create(data, text)) {
-    ShowBubble(bubble.get(), view);
+  if (player != nullptr) {
+    games::ShowPhraseBubble(*this, BubbleOf(player->GetViewId()), text);
   }
 }
 
 void CTYGMJGame::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
-  if (player == nullptr) {
-    return;
-  }
-  const int view = player->GetViewId();
-  ui::VoiceChatBubbleData data;
-  data.side = BubbleOf(view).side;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  if (auto bubble = ui::CVoiceChatBubble::create(data)) {
-    ShowBubble(bubble.get(), view);
+  if (player != nullptr) {
+    games::ShowVoiceBubble(*this, BubbleOf(player->GetViewId()), durationMs);
   }
 }
 
@@ -382,434 +331,6 @@ void CTYGMJGame::touchEnded(const engine::Touch& touch) {
   } else if (area == kAreaOutside) {
     board_->CreateUserList(OthersByGold());
   }
-}
-
-// ---- The round. ----
-
-void CTYGMJGame::ShowOwnStakes() {
-  const auto own = [this](int door) {
-    return IsChair(ownChair_) ? bets_[static_cast<std::size_t>(door)][static_cast<std::size_t>(ownChair_)] : 0;
-  };
-  board_->adduserBetxinxi(own(0), own(1), own(2), !IsLocalBanker());
-}
-
-void CTYGMJGame::OnGameFreeMsg(plovex::MSG_TYG_GAME_FREE& msg) {
-  phase_ = kPhaseFree;
-  const int banker = msg.bankerChair;
-  if (IsNoChair(banker)) {
-    board_->moveIdx(false, false);
-    return;
-  }
-  banker_ = banker;
-  board_->addAllBetxinxi(0, 0, 0);
-  board_->adduserBetxinxi(0, 0, 0, !IsLocalBanker());
-  board_->ResetView();
-  board_->ResetDate();
-  board_->clearPickCard();
-  board_->setGameStaDate(CTYGBK::kStatusFree, msg.freeSeconds, true);
-  board_->setXiaZhuang(board_->isOnzhuangList(ownChair_));
-}
-
-void CTYGMJGame::OnGameStartMsg(plovex::MSG_TYG_GAME_STAR& msg) {
-  phase_ = kPhaseStart;
-  ReseteDate();
-  board_->ResetDate();
-  board_->ResetView();
-  board_->clearPickCard();
-  board_->setGameStaDate(CTYGBK::kStatusKeep, 0, false);
-  banker_ = msg.bankerChair;
-  if (IsLocalBanker()) {
-    board_->moveMenToZhuang();
-  } else {
-    board_->moveMenToNoZhuang(banker_);
-  }
-  board_->moveIdx(IsLocalBanker(), true);
-  if (IsLocalBanker()) {
-    plovex::MSG_TYG_UpDownChair stand;
-    stand.sit = false;
-    stand.seatOrChair = 0;
-    SendRequest(stand);
-  }
-}
-
-void CTYGMJGame::OnGameBetMsg(plovex::MSG_TYG_GAME_BET& msg) {
-  phase_ = kPhaseBetting;
-  board_->ResetView();
-  board_->clearPickCard();
-  board_->ResetDate();
-  if (msg.bankerChair != ownChair_) {
-    board_->showAnimationEffects(CTYGBK::kEffectStartBetting);
-    board_->setZhuMaVis(true);
-    board_->setGameStaDate(CTYGBK::kStatusBetting, kBettingSeconds, true);
-  } else {
-    board_->setGameStaDate(CTYGBK::kStatusBanking, kBettingSeconds, true);
-  }
-  board_->upDateprogress(0, true, ownChair_);
-}
-
-void CTYGMJGame::ShowToast(const char* text) {
-  engine::Scene* scene = engine::Director::instance().RunningScene();
-  if (scene == nullptr) {
-    return;
-  }
-  const engine::Size w = games::Win();
-  ui::CToast::makeText(scene, text, {0, 0}, {w.width / 2, w.height / 2 - 110}, engine::kWhite, kToastFont, 0,
-                       ui::CToast::kFadeRising, kToastSeconds);
-}
-
-void CTYGMJGame::OnBetDownMsg(plovex::MSG_TYG_GAME_BETDOWN& msg) {
-  switch (msg.result.value()) {
-    case kBetNoGold: {
-      if (recharge_.get() != nullptr) {
-        return;
-      }
-      engine::Scene* scene = engine::Director::instance().RunningScene();
-      if (scene == nullptr) {
-        return;
-      }
-      engine::WeakRef<CTYGMJGame> self(this);
-      recharge_ = ui::CTipDialog::popup(
-          scene, "金币不足，是否立刻充值？", 0x33,
-          [self](ui::CTipDialog::EventType event) {
-            if (event == ui::CTipDialog::kEventOk) {
-              IAgent::sharedAgent()->GoPay();
-            }
-            if (CTYGMJGame* table = self.get()) {
-              table->recharge_ = nullptr;
-            }
-          },
-          kPopupZ, kPopupTouchPriority, 400);
-      return;
-    }
-    case kBetOverLimit:
-    case kBetBankerLeft:
-      if (toastCoolDown_ == 0) {
-        toastCoolDown_ = kToastCoolDown;
-        ShowToast(msg.result.value() == kBetOverLimit ? "下注失败,超过下注上限." : "庄离开,禁止下注.");
-      }
-      return;
-    default:
-      break;
-  }
-  const int door = msg.door;
-  const int chip = msg.chipId;
-  const int chair = msg.chair;
-  // A bet on no door, of no chip or by no chair cannot be counted anywhere.
-  if (door < 1 || door > kDoors || ChipValue(chip) == 0 || !IsChair(chair)) {
-    return;
-  }
-  const int value = ChipValue(chip);
-  totals_[static_cast<std::size_t>(door - 1)] += value;
-  bets_[static_cast<std::size_t>(door - 1)][static_cast<std::size_t>(chair)] += value;
-  ShowOwnStakes();
-  board_->updateAllUserGameGold(bets_, seats_, ownChair_);
-  const long long sum = static_cast<long long>(totals_[0]) + totals_[1] + totals_[2];
-  if (chair != ownChair_) {
-    pending_.push_back({door, chip, chair});
-  } else {
-    board_->addMyNoteYards(door, chip, chair, chair);
-    board_->addAllBetxinxi(totals_[0], totals_[1], totals_[2]);
-    board_->upDateprogress(sum, true, ownChair_);
-    PlayEffect(kBetSound);
-    return;
-  }
-  if (betHold_ != 0) {
-    return;
-  }
-  for (std::size_t k = 0; k < pending_.size() && k < kMaxAnimatedBets; ++k) {
-    const PendingBet& bet = pending_[k];
-    board_->addMyNoteYardsOther(bet.door, bet.chip, bet.chair, ownChair_, static_cast<float>(k) / 10);
-  }
-  board_->upDateprogress(sum, true, ownChair_);
-  board_->addAllBetxinxi(totals_[0], totals_[1], totals_[2]);
-  pending_.clear();
-  PlayEffect(kBetSound);
-}
-
-void CTYGMJGame::OnGameTouZiMsg(plovex::MSG_TYG_GAME_TOUZI& msg) {
-  phase_ = kPhaseDice;
-  board_->showAnimationEffects(CTYGBK::kEffectStartDealing);
-  board_->addAllBetxinxi(totals_[0], totals_[1], totals_[2]);
-  board_->ResetView();
-  board_->clearPickCard();
-  board_->setGameStaDate(CTYGBK::kStatusKeep, 0, false);
-  board_->addAllBetxinxi(totals_[0], totals_[1], totals_[2]);
-  for (const PendingBet& bet : pending_) {
-    if (bet.door >= 1 && bet.door <= kDoors) {
-      board_->createTimeOutZhuMa(bet.door - 1, bet.chip);
-    }
-  }
-  board_->runTouZi(((msg.secondDie.value() << 4) & 0xF0) | (msg.firstDie.value() & 0x0F));
-}
-
-void CTYGMJGame::OnGameSendCardMsg(plovex::MSG_TYG_GAME_FAPAI& msg) {
-  Hand banker{};
-  Hand door1{};
-  Hand door2{};
-  Hand door3{};
-  if (!HandOf(msg.bankerCards, banker) || !HandOf(msg.door1Cards, door1) || !HandOf(msg.door2Cards, door2) ||
-      !HandOf(msg.door3Cards, door3)) {
-    return;
-  }
-  phase_ = kPhaseDealing;
-  board_->ResetView();
-  board_->setGameStaDate(CTYGBK::kStatusKeep, 0, false);
-  board_->pickCard(msg.reserved1, banker, door1, door2, door3, ownChair_);
-}
-
-void CTYGMJGame::OnGameCuoCardMsg(plovex::MSG_TYG_GAME_CUOCARD& msg) {
-  phase_ = kPhaseReveal;
-  board_->ResetView();
-  board_->setGameStaDate(CTYGBK::kStatusKeep, 0, false);
-  if (msg.bankerChair == ownChair_) {
-    board_->opCardToZhuang();
-  } else {
-    board_->opCardToNoZhuang(0);
-  }
-}
-
-void CTYGMJGame::OnGameBiJiaoMsg(plovex::MSG_TYG_GAME_BIJIAOCARD& msg) {
-  const std::string_view won = msg.doorWon.bytes();
-  if (won.size() < kDoors) {
-    return;
-  }
-  phase_ = kPhaseCompare;
-  board_->ResetView();
-  for (std::size_t d = 0; d < kDoors; ++d) {
-    doorResults_[d] = won[d] != 0;
-  }
-  if (doorResults_[0] == doorResults_[1] && doorResults_[1] == doorResults_[2]) {
-    board_->showAnimationEffects(doorResults_[0] ? CTYGBK::kEffectPaysAll : CTYGBK::kEffectTakesAll);
-  }
-  board_->setGameStaDate(CTYGBK::kStatusKeep, 0, false);
-}
-
-void CTYGMJGame::OnGameEndMsg(plovex::MSG_TYG_GAME_END& msg) {
-  const std::string_view outcomes = msg.doorOutcomes.bytes();
-  if (outcomes.size() < kDoors) {
-    return;
-  }
-  phase_ = kPhaseSettlement;
-  const std::string_view moves = msg.goldMoveByChair.bytes();
-  goldMoves_.assign(moves.begin(), moves.end());
-  std::vector<int> doors;
-  for (std::size_t d = 0; d < kDoors; ++d) {
-    doors.push_back(SignedByte(outcomes, d));
-  }
-  board_->setGoldChang(doors);
-  board_->setAllBet(bets_);
-  board_->setGameStaDate(CTYGBK::kStatusKeep, 0, false);
-  board_->showMoveGold(goldMoves_, ownChair_);
-  board_->ResetView();
-  board_->upDateprogress(0, false, ownChair_);
-}
-
-void CTYGMJGame::OnGameEnd(plovex::MSG_TYG_StopGame&) {
-  board_->setGameStaDate(CTYGBK::kStatusStopped, 0, true);
-  board_->hideZhuangDate();
-  ReseteDate();
-  board_->ResetView();
-  board_->clearPickCard();
-  board_->setXiaZhuang(false);
-}
-
-void CTYGMJGame::OnUpdateMoveGold(plovex::MSG_TYG_UpDateGold& msg) {
-  const std::string_view moves = msg.goldMoveByChair.bytes();
-  goldMoves_.assign(moves.begin(), moves.end());
-  board_->ResetDate();
-}
-
-void CTYGMJGame::OnGameVillageMsg(plovex::MSG_TYG_ZhuangList& msg) {
-  const std::string_view bytes = msg.queue.bytes();
-  std::vector<std::uint16_t> queue;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    queue.push_back(static_cast<std::uint16_t>(SignedByte(bytes, i)));
-  }
-  board_->SetShangZhuangDate(queue);
-  if (!msg.open) {
-    return;
-  }
-  if (!bytes.empty()) {
-    banker_ = SignedByte(bytes, 0);
-    board_->setBanker(banker_);
-  }
-  if (msg.forChair == ownChair_) {
-    board_->CreateZhuangList(msg.forChair, phase_);
-    board_->setZhuanglistMychair(ownChair_);
-    board_->isOnzhuangList(ownChair_);
-  }
-}
-
-void CTYGMJGame::OnUpDateTjListMsg(plovex::MSG_TYG_TongJiList& msg) {
-  const std::string_view bytes = msg.types.bytes();
-  if (bytes.size() < static_cast<std::size_t>(kTrendRows) * kTrendColumns) {
-    return;
-  }
-  TrendTable types{};
-  for (std::size_t r = 0; r < kTrendRows; ++r) {
-    for (std::size_t c = 0; c < kTrendColumns; ++c) {
-      types[r][c] = static_cast<std::uint16_t>(SignedByte(bytes, r * kTrendColumns + c));
-    }
-  }
-  board_->SetTongJiListDate(types);
-  if (msg.open) {
-    board_->CreateTjList();
-  }
-}
-
-void CTYGMJGame::OnUpDateChairMsg(plovex::MSG_TYG_ChairDate& msg) {
-  const int seat = msg.seat;
-  const int chair = msg.chair;
-  if (seat < 0 || seat >= kSeats || (msg.sits && !IsChair(chair))) {
-    return;
-  }
-  if (msg.sits) {
-    seats_[static_cast<std::size_t>(seat)] = chair;
-    board_->addChairDate(TYGLogic::getIPlayer(chair), seat + 1);
-    board_->setChairUser(seat, chair);
-  } else {
-    seats_[static_cast<std::size_t>(seat)] = kNoChair;
-    board_->moverChairDate(seat + 1);
-    board_->setChairUser(seat, -1);
-  }
-  board_->setChangWai();
-}
-
-void CTYGMJGame::OnUpdateViewChair(plovex::MSG_TYG_updateViewChair&) {
-  board_->setChangWai();
-}
-
-void CTYGMJGame::OnUpZhuangIsWin(plovex::MSG_TYG_isBankerWin& msg) {
-  const int kind = msg.kind;
-  const int chair = msg.chair;
-  const int banker = msg.bankerChair;
-  if (kind == 1) {
-    banker_ = banker;
-    if (chair == ownChair_) {
-      board_->upBankernotice(1);
-      board_->setBanker(banker);
-      board_->setZhuangButton(true, chair);
-      banker_ = banker;
-      board_->setChangWai();
-    }
-  } else if (kind == 0) {
-    board_->upBankernotice(2);
-  } else {
-    board_->moveMenToNoZhuang(banker_);
-    board_->setZhuangButton(false, chair);
-    board_->setXiaZhuang(false);
-    board_->setBanker(banker);
-    banker_ = banker;
-  }
-}
-
-void CTYGMJGame::OnBestDown(plovex::MSG_TYG_BESTDOWN& msg) {
-  if (msg.bankerChair == ownChair_) {
-    plovex::MSG_TYG_VILLAGE request;
-    request.apply = false;
-    SendRequest(request);
-    board_->setZhuMaVis(false);
-    ShowToast("金币不足，无法继续做庄。");
-    board_->ResetDate();
-    board_->ResetView();
-  }
-  board_->hideZhuangDate();
-  board_->moveIdx(false, true);
-}
-
-void CTYGMJGame::OnUserleave(plovex::MSG_TYG_userleave& msg) {
-  if (msg.mayLeave) {
-    SendLeaveSceneRequest();
-    return;
-  }
-  ui::CTipDialog::popupWithOK(
-      this, "坐庄中,无法离开游戏.", [](ui::CTipDialog::EventType) {}, kPopupZ, kPopupTouchPriority, 400);
-}
-
-void CTYGMJGame::OnGameReconnectMsg(plovex::MSG_TYG_RECONNECT& msg) {
-  ReseteDate();
-  const int banker = msg.bankerChair;
-  if (IsNoChair(banker)) {
-    return;
-  }
-  const std::string_view seatBytes = msg.seatChairs.bytes();
-  Hand hands[kHands] = {};
-  const int phase = msg.phase;
-  const bool cardsNeeded = phase == kPhaseDealing;
-  if (seatBytes.size() < static_cast<std::size_t>(kSeats) || phase < kPhaseFree || phase > kPhaseSettlement ||
-      (cardsNeeded && (!HandOf(msg.bankerCards, hands[0]) || !HandOf(msg.door1Cards, hands[1]) ||
-                       !HandOf(msg.door2Cards, hands[2]) || !HandOf(msg.door3Cards, hands[3])))) {
-    return;
-  }
-  board_->ResetView();
-  banker_ = banker;
-  board_->setBanker(banker);
-  board_->StartTimer(static_cast<float>(msg.secondsLeft.value()));
-  for (int i = 0; i < kSeats; ++i) {
-    const int chair = SignedByte(seatBytes, static_cast<std::size_t>(i));
-    board_->setChairUser(i, chair);
-    seats_[static_cast<std::size_t>(i)] = chair;
-    if (chair == -1) {
-      board_->moverChairDate(i + 1);
-    } else {
-      board_->addChairDate(TYGLogic::getIPlayer(chair), i + 1);
-    }
-  }
-  const int own = msg.ownChair;
-  if (IsChair(own)) {
-    bets_[0][static_cast<std::size_t>(own)] = msg.ownDoor1Stake;
-    bets_[1][static_cast<std::size_t>(own)] = msg.ownDoor2Stake;
-    bets_[2][static_cast<std::size_t>(own)] = msg.ownDoor3Stake;
-  }
-  totals_ = {msg.door1Total.value(), msg.door2Total.value(), msg.door3Total.value()};
-  ITablePlayer* ownPlayer = TYGLogic::getIPlayer(own);
-  const bool localBanker = ownPlayer != nullptr && banker == ownPlayer->GetChairId();
-  if (phase != kPhaseStart) {
-    board_->setViewIsBanker(own);
-  }
-  if (localBanker) {
-    board_->hideZhuangDate();
-  } else {
-    board_->setViewIsBanker(own);
-  }
-  if (phase != kPhaseFree) {
-    board_->moveIdx(localBanker, true);
-    board_->setGameStaDate(CTYGBK::kStatusKeep, 0, false);
-  }
-  if (phase <= kPhaseDealing) {
-    board_->addAllBetxinxi(totals_[0], totals_[1], totals_[2]);
-    ShowOwnStakes();
-    board_->upDateprogress(static_cast<long long>(totals_[0]) + totals_[1] + totals_[2], true, ownChair_);
-  }
-  phase_ = phase;
-  // The dice of the record fix the deal order of the cards laid out below.
-  board_->setDice(msg.dice);
-  switch (phase) {
-    case kPhaseFree:
-      board_->setXiaZhuang(localBanker);
-      break;
-    case kPhaseBetting:
-      // As when betting opens: the banker has no chips to bet with.
-      if (localBanker) {
-        board_->setGameStaDate(CTYGBK::kStatusBanking, msg.secondsLeft, true);
-      } else {
-        board_->setZhuMaVis(true);
-        board_->setGameStaDate(CTYGBK::kStatusBetting, msg.secondsLeft, true);
-      }
-      board_->addZhuMaSpr(totals_[0], totals_[1], totals_[2]);
-      break;
-    case kPhaseDice:
-      board_->addZhuMaSpr(totals_[0], totals_[1], totals_[2]);
-      board_->showTouZi(msg.dice & 0x0F, msg.dice >> 4);
-      break;
-    case kPhaseDealing:
-      board_->addZhuMaSpr(totals_[0], totals_[1], totals_[2]);
-      board_->setCardDate(hands[0], hands[1], hands[2], hands[3], localBanker);
-      break;
-    default:
-      break;
-  }
-  board_->setChangWai();
 }
 
 }  // namespace TYG

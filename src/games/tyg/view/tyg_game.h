@@ -116,7 +116,6 @@ class CTYGMJGame : public CTableBase {
   void SendLeave();
   // The present chairs but the banker, richest first.
   std::vector<int> OthersByGold() const;
-  void ShowBubble(engine::Node* bubble, int view);
 
   engine::Ref<CTYGBK> board_;
   int phase_ = kPhaseFree;

@@ -1,6 +1,5 @@
 #include "games/tyg/view/tyg_logic.h"
 
-#include "services/net_manage_interface.h"
 #include "table/table_environment.h"
 
 namespace TYG {
@@ -31,27 +30,6 @@ void TYGLogic::setTestIPlayer(ITablePlayer* player, int viewSeat) {
 
 ITablePlayer* TYGLogic::getTestIPlayer(int viewSeat) {
   return IsChair(viewSeat) ? m_testPlayer[static_cast<std::size_t>(viewSeat)] : nullptr;
-}
-
-namespace {
-
-RequestSink& Sink() {
-  static RequestSink sink;
-  return sink;
-}
-
-}  // namespace
-
-void SetRequestSink(RequestSink sink) {
-  Sink() = std::move(sink);
-}
-
-void SendRequest(const trivem::MessageWithOpcode& request) {
-  if (Sink()) {
-    Sink()(request);
-    return;
-  }
-  INetManage::shareNetMgr()->SendToTable(request);
 }
 
 void PlayEffect(const char* file) {

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
+#include "games/common/request_sink.h"
 #include "games/tyg/rules/card_logic.h"
 #include "games/tyg/rules/round.h"
 #include "table/table_player.h"
@@ -35,9 +35,13 @@ class TYGLogic {
 };
 
 // Every request of the game goes here: to the table's server, or to the sink a test installs.
-using RequestSink = std::function<void(const trivem::MessageWithOpcode&)>;
-void SetRequestSink(RequestSink sink);
-void SendRequest(const trivem::MessageWithOpcode& request);
+using games::RequestSink;
+inline void SetRequestSink(RequestSink sink) {
+  games::SetTableRequestSink(std::move(sink));
+}
+inline void SendRequest(const trivem::MessageWithOpcode& request) {
+  games::SendTableRequest(request);
+}
 
 // A sound effect, unless effects are muted.
 void PlayEffect(const char* file);

@@ -2,16 +2,18 @@
 // test sets.
 #pragma once
 
-#include <functional>
-
-#include "wire/message.h"
+#include "games/common/request_sink.h"
 
 namespace CCHESS {
 
-using RequestSink = std::function<void(const trivem::MessageWithOpcode&)>;
+using games::RequestSink;
 
 // An empty sink sends to the table again.
-void SetRequestSink(RequestSink sink);
-void SendRequest(const trivem::MessageWithOpcode& record);
+inline void SetRequestSink(RequestSink sink) {
+  games::SetTableRequestSink(std::move(sink));
+}
+inline void SendRequest(const trivem::MessageWithOpcode& record) {
+  games::SendTableRequest(record);
+}
 
 }  // namespace CCHESS
