@@ -71,10 +71,10 @@ struct BankerTableStyle {
   std::array<BankerBubbleLook, kBankerViews> bubbles;
   // The skeletal animations loaded while the table is on stage.
   std::span<const char* const> animationFiles;
-  // Centred on the head point unless a game stands its scores clear of the seats.
-  std::array<ScoreStand, kBankerViews> scoreStands{};
   // The quick phrases of the chat dialog, numbered from 0.
   std::span<const char* const> phrases;
+  // Centred on the head point unless a game stands its scores clear of the seats.
+  std::array<ScoreStand, kBankerViews> scoreStands{};
 };
 
 class CBankerTable : public CTableBase {

@@ -93,6 +93,7 @@ const games::BankerTableStyle kTableStyle{
     kShareText,
     kBubbleLooks,
     kAnimationFiles,
+    kPhrases,
     // The scores rise beside the plates: the local one right of its plate and banker badge, the side ones above
     // theirs (left of the badge), the top ones below their plates between their cards and the window's edge.
     {{
@@ -102,7 +103,6 @@ const games::BankerTableStyle kTableStyle{
         {{0, 1}, {-188, -88}},
         {{0.5f, 0}, {-20, 48}},
     }},
-    kPhrases,
 };
 
 }  // namespace

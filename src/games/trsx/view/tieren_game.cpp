@@ -46,6 +46,7 @@ const games::BankerTableStyle kTableStyle{
     kShareText,
     kBubbleLooks,
     kAnimationFiles,
+    kPhrases,
     // The scores rise a long way: the local one right of its plate, every other one below its plate, so that none
     // crosses a plate or the window's top.
     {{
@@ -55,7 +56,6 @@ const games::BankerTableStyle kTableStyle{
         {{0.5f, 1}, {3, -179}},
         {{0.5f, 1}, {0, -179}},
     }},
-    kPhrases,
 };
 
 const games::BankerChrome kChrome{
