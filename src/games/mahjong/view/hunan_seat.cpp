@@ -101,10 +101,6 @@ void HunanSeat::SetReadyCovered(bool covered) {
   }
 }
 
-void HunanSeat::OnGameStart() {
-  SetIsReady(false);
-}
-
 void HunanSeat::SetIsBanker(bool on) {
   ShowMark(banker_, on, look_.banker, GetHeadBKPos() + Layout().banker * games::S());
 }

@@ -74,10 +74,9 @@ class HunanSeat : public TileSeat<HunanTile, HunanMeld> {
   HunanSeat(const HunanSeatLook& look, int view);
 
   virtual bool init(HunanTable* table);
-  virtual void Reset();
-  virtual void OnUserEnter(ITablePlayer* player);
-  virtual void OnGameStart();
-  virtual void FirstSetHandCard(const Tiles& tiles);
+  void Reset() override;
+  void OnUserEnter(ITablePlayer* player) override;
+  void FirstSetHandCard(const Tiles& tiles) override;
   // Face-down tiles are zeros; a tile equal to a non-zero wild tile is marked and cannot be picked.
   virtual void SetHandCard(const Tiles& tiles, std::uint8_t wild, bool open);
   virtual void AddHandCard(std::uint8_t tile, std::uint8_t wild, bool open);
@@ -110,8 +109,6 @@ class HunanSeat : public TileSeat<HunanTile, HunanMeld> {
   virtual void CleanPushCard();
   virtual void CleanOperCard();
   virtual void CleanPushCardSign();
-  virtual void CloseCard() {}
-  virtual void OpenCard() {}
 
   engine::Vec2 GetReadyPos() const;
   engine::Vec2 GetHeadBKPos() const;

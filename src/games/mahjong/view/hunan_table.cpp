@@ -138,22 +138,12 @@ bool HunanTable::init() {
 void HunanTable::OnExit() {
   engine::ArmatureLibrary::instance().RemoveFile(CPGAnimation::kFile);
   // The framework deletes the seated players as it leaves: no seat keeps one.
-  for (const auto& seat : seats_) {
-    if (seat) {
-      seat->OnUserLeave();
-    }
-  }
+  LeaveSeats();
   CTableBase::OnExit();
 }
 
 void HunanTable::startBKMusic(float) {
   TableEnvironment().PlayBackgroundMusic(kHunanMusic);
-}
-
-void HunanTable::PlaySound(const std::string& file) {
-  if (!file.empty()) {
-    TableEnvironment().PlaySndEffect(file.c_str());
-  }
 }
 
 HunanSeat* HunanTable::seat(int view) const {
@@ -168,10 +158,6 @@ void HunanTable::Light(HunanSeat* seat) {
   background_->SetCurPlayer(seat != nullptr ? seat->GetViewId() : -1);
 }
 
-bool HunanTable::dealing() const {
-  return IsScheduled(kDealTimer) || IsScheduled(kClosedTimer) || IsScheduled(kOpenedTimer) || IsScheduled(kWildTimer);
-}
-
 void HunanTable::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) {
   if (HunanSeat* target = seat(player->GetViewId())) {
     target->OnUserEnter(player);
@@ -183,36 +169,6 @@ void HunanTable::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing
       SendReadyRequest();
     }
     background_->SetDirect(player->GetChairId());
-  }
-}
-
-void HunanTable::OnEventUserLeave(int viewSeat, int) {
-  if (HunanSeat* target = seat(viewSeat)) {
-    target->OnUserLeave();
-  }
-}
-
-void HunanTable::OnEventUserDisconnect(ITablePlayer* player) {
-  if (HunanSeat* target = seat(player->GetViewId())) {
-    target->SetIsOffline(true);
-  }
-}
-
-void HunanTable::OnEventUserReconnect(ITablePlayer* player) {
-  if (HunanSeat* target = seat(player->GetViewId())) {
-    target->SetIsOffline(false);
-  }
-}
-
-void HunanTable::OnEventUserGoldUpdate(ITablePlayer* player) {
-  if (HunanSeat* target = seat(player->GetViewId())) {
-    target->UpdateGold();
-  }
-}
-
-void HunanTable::OnEventUserReady(ITablePlayer* player) {
-  if (HunanSeat* target = seat(player->GetViewId())) {
-    target->SetIsReady(true);
   }
 }
 
@@ -256,16 +212,6 @@ void HunanTable::PumpChatDlg() {
   }
 }
 
-void HunanTable::StopDeal() {
-  Unschedule(kDealTimer);
-  // The closing steps would put the old hand's wall count on the reset table.
-  Unschedule(kClosedTimer);
-  Unschedule(kOpenedTimer);
-  Unschedule(kWildTimer);
-  dealBuffer_.clear();
-  dealCounts_ = {};
-}
-
 void HunanTable::OnResetGame() {
   for (const auto& seat : seats_) {
     seat->Reset();
@@ -280,14 +226,6 @@ void HunanTable::CoverReadyMarks(bool covered) {
   for (const auto& seat : seats_) {
     seat->SetReadyCovered(covered);
   }
-}
-
-void HunanTable::OnEventResetGame() {
-  OnResetGame();
-  for (const auto& seat : seats_) {
-    seat->OnUserLeave();
-  }
-  StopDeal();
 }
 
 void HunanTable::OnEndEvent(int event) {

@@ -27,12 +27,10 @@ class NationalSeat : public TileSeat<NationalTile, NationalMeld> {
   NationalSeat(const NationalTableLook& look, int view);
 
   virtual bool init(NationalTable* table);
-  virtual void Reset();
-  virtual void OnUserEnter(ITablePlayer* player);
+  void Reset() override;
+  void OnUserEnter(ITablePlayer* player) override;
   void OnUserLeave() override;
-  virtual void OnGameStart() { SetIsReady(false); }
-  // The deal: tiles appended and laid out unsorted.
-  virtual void FirstSetHandCard(const NationalTiles& tiles);
+  void FirstSetHandCard(const NationalTiles& tiles) override;
   // Shown tiles lie face up as meld tiles.
   virtual void SetHandCard(const NationalTiles& tiles, bool shown);
   virtual void AddHandCard(std::uint8_t tile, bool shown);
@@ -54,8 +52,6 @@ class NationalSeat : public TileSeat<NationalTile, NationalMeld> {
   virtual void ClearPushCard();
   virtual void ClearOperCard();
   virtual void CleanPushCardPanel();
-  virtual void CloseCard() {}
-  virtual void OpenCard() {}
   void ShowTingIcon();
   void ShowGuoHuAnimation();
 

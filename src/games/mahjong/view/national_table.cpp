@@ -40,10 +40,6 @@ constexpr const char* kTingButtonPicture = "game/common/mahjong/MJHuPanel/TingBu
 constexpr const char* kTingIconPicture = "game/common/mahjong/MJHuPanel/TingIcon.png";
 constexpr float kTingJump = 5;
 constexpr float kTingJumpSeconds = 2;
-constexpr char kDealTimer[] = "national.deal";
-constexpr char kClosedTimer[] = "national.closed";
-constexpr char kOpenedTimer[] = "national.opened";
-constexpr char kStartedTimer[] = "national.started";
 constexpr char kEndTimer[] = "national.end";
 // The other seats are always dealt 13 face down; the banker's fourteenth comes as a draw.
 constexpr int kOtherHandTiles = 13;
@@ -140,20 +136,12 @@ void NationalTable::OnExit() {
     engine::ArmatureLibrary::instance().RemoveFile(file);
   }
   // The framework deletes the seated players as it leaves: no seat keeps one.
-  for (const auto& seat : seats_) {
-    seat->OnUserLeave();
-  }
+  LeaveSeats();
   CTableBase::OnExit();
 }
 
 void NationalTable::startBKMusic(float) {
   TableEnvironment().PlayBackgroundMusic(look_.music);
-}
-
-void NationalTable::PlaySound(const std::string& file) {
-  if (!file.empty()) {
-    TableEnvironment().PlaySndEffect(file.c_str());
-  }
 }
 
 NationalSeat* NationalTable::seat(int view) const {
@@ -176,11 +164,6 @@ void NationalTable::Light(NationalSeat* target) {
   background_->SetCurPlayer(target != nullptr ? target->GetViewId() : -1);
 }
 
-bool NationalTable::dealing() const {
-  return IsScheduled(kDealTimer) || IsScheduled(kClosedTimer) || IsScheduled(kOpenedTimer) ||
-         IsScheduled(kStartedTimer);
-}
-
 void NationalTable::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) {
   if (NationalSeat* target = seat(player->GetViewId())) {
     target->OnUserEnter(player);
@@ -189,36 +172,6 @@ void NationalTable::OnEventUserEnter(ITablePlayer* player, bool ready, bool play
   }
   if (local && !playing) {
     SendReadyRequest();
-  }
-}
-
-void NationalTable::OnEventUserLeave(int viewSeat, int) {
-  if (NationalSeat* target = seat(viewSeat)) {
-    target->OnUserLeave();
-  }
-}
-
-void NationalTable::OnEventUserDisconnect(ITablePlayer* player) {
-  if (NationalSeat* target = seat(player->GetViewId())) {
-    target->SetIsOffline(true);
-  }
-}
-
-void NationalTable::OnEventUserReconnect(ITablePlayer* player) {
-  if (NationalSeat* target = seat(player->GetViewId())) {
-    target->SetIsOffline(false);
-  }
-}
-
-void NationalTable::OnEventUserGoldUpdate(ITablePlayer* player) {
-  if (NationalSeat* target = seat(player->GetViewId())) {
-    target->UpdateGold();
-  }
-}
-
-void NationalTable::OnEventUserReady(ITablePlayer* player) {
-  if (NationalSeat* target = seat(player->GetViewId())) {
-    target->SetIsReady(true);
   }
 }
 
@@ -272,16 +225,6 @@ void NationalTable::PumpChatDlg() {
   }
 }
 
-void NationalTable::StopDeal() {
-  Unschedule(kDealTimer);
-  // The closing steps would put the old hand's wall count on the reset table.
-  Unschedule(kClosedTimer);
-  Unschedule(kOpenedTimer);
-  Unschedule(kStartedTimer);
-  dealQueue_.clear();
-  dealLeft_.clear();
-}
-
 void NationalTable::OnResetGame() {
   for (const auto& seat : seats_) {
     seat->Reset();
@@ -291,14 +234,6 @@ void NationalTable::OnResetGame() {
   Drop(end_);
   ClearGuoHuPanel();
   ClearTingDisplayInfo(false);
-}
-
-void NationalTable::OnEventResetGame() {
-  OnResetGame();
-  for (const auto& seat : seats_) {
-    seat->OnUserLeave();
-  }
-  StopDeal();
 }
 
 void NationalTable::OnHandStart(const NationalStart& start) {
@@ -313,57 +248,10 @@ void NationalTable::OnHandStart(const NationalStart& start) {
   }
   bankerView_ = CalcViewId(start.bankerChair);
   startValue_ = start.wallCount;
-  dealQueue_ = start.hand;
-  dealLeft_.assign(seats_.size(), kOtherHandTiles);
-  if (!dealLeft_.empty()) {
-    dealLeft_[0] = static_cast<int>(dealQueue_.size());
-  }
-  Schedule(
-      kDealTimer, [this](float dt) { OnSendHandCardTimer(dt); }, kDealStep);
+  StartDeal(start.hand, kOtherHandTiles);
 }
 
-void NationalTable::OnSendHandCardTimer(float) {
-  bool done = false;
-  for (std::size_t view = 0; view < seats_.size() && view < dealLeft_.size(); ++view) {
-    const int left = dealLeft_[view];
-    if (left < 1) {
-      done = true;
-      continue;
-    }
-    const int k = DealStep(left);
-    if (view == 0) {
-      const auto take = std::min<std::size_t>(static_cast<std::size_t>(k), dealQueue_.size());
-      NationalTiles chunk(dealQueue_.begin(), dealQueue_.begin() + static_cast<std::ptrdiff_t>(take));
-      dealQueue_.erase(dealQueue_.begin(), dealQueue_.begin() + static_cast<std::ptrdiff_t>(take));
-      seats_[0]->FirstSetHandCard(chunk);
-    } else {
-      seats_[view]->FirstSetHandCard(NationalTiles(static_cast<std::size_t>(k), kTileBack));
-    }
-    dealLeft_[view] = left - k;
-  }
-  if (!done) {
-    PlaySound(look_.dealSound);
-    return;
-  }
-  Unschedule(kDealTimer);
-  ScheduleOnce(
-      kClosedTimer, [this](float) { OnMyCardClosed(); }, kCloseStep);
-}
-
-void NationalTable::OnMyCardClosed() {
-  seats_[0]->CloseCard();
-  ScheduleOnce(
-      kOpenedTimer, [this](float) { OnMyCardOpend(); }, kCloseStep);
-}
-
-void NationalTable::OnMyCardOpend() {
-  seats_[0]->ResetHandCardPos(false);
-  seats_[0]->OpenCard();
-  ScheduleOnce(
-      kStartedTimer, [this](float) { OnAniFinished(); }, kCloseStep);
-}
-
-void NationalTable::OnAniFinished() {
+void NationalTable::OnDealDone() {
   background_->OnStartGame(startValue_, 0);
 }
 

@@ -4,8 +4,10 @@
 // add the tiles (tile_seat.h).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/scene/layer.h"
 #include "engine/widget/label.h"
@@ -43,8 +45,18 @@ class SeatView : public engine::Layer {
 
   SeatView(int view, bool emptySeatIsVip) : view_(view), emptySeatIsVip_(emptySeatIsVip) {}
 
+  // Clears the seat for the next hand.
+  virtual void Reset() = 0;
+  virtual void OnUserEnter(ITablePlayer* player) = 0;
   // The player left: the head, its marks and the operation animation go.
   virtual void OnUserLeave();
+  virtual void OnGameStart() { SetIsReady(false); }
+  // The deal: tiles appended to the hand and laid out unsorted.
+  virtual void FirstSetHandCard(const std::vector<std::uint8_t>& tiles) = 0;
+  virtual void ResetHandCardPos(bool gap) = 0;
+  // The hand's faces at the end of the deal: turned down, then up again, sorted.
+  virtual void CloseCard() {}
+  virtual void OpenCard() {}
   virtual void SetIsReady(bool on) = 0;
   virtual void SetIsOffline(bool) {}
   virtual void SetIsBanker(bool on) = 0;

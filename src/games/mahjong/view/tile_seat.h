@@ -22,7 +22,7 @@ class TileSeat : public SeatView {
  public:
   using SeatView::SeatView;
 
-  virtual void ResetHandCardPos(bool gap) {
+  void ResetHandCardPos(bool gap) override {
     SortHand(true);
     engine::Vec2 at = GetHandCardPos();
     const int melds = static_cast<int>(melds_.size());
