@@ -15,18 +15,14 @@
 #include "table/table_environment.h"
 #include "ui/game_rule_panel.h"
 #include "ui/kz_task_icon.h"
-#include "ui/phrase_chat_dlg.h"
 #include "ui/task_shortcut_button.h"
-#include "ui/text_chat_bubble.h"
 #include "ui/trumpet_panel.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace MJ {
 
 namespace {
 
 constexpr int kHelpZ = 5;
-constexpr int kChatZ = 1000;
 constexpr int kCentreZ = 1;
 // A round button on the right edge, in points from the top-right corner.
 struct EdgeButton {
@@ -179,37 +175,16 @@ void HunanTable::OnEventUpdateTableBaseGold() {
 void HunanTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
   const BubblePlace& place = BubbleOf(player->GetViewId());
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  const ui::ChatBubbleData data = ui::TablePhraseBubble(place.arrowPlacement);
-  auto bubble = ui::CTextChatBubble::create(data, text != nullptr ? text : "");
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(place.anchor);
-  bubble->SetPosition(place.at.At());
-  AddChild(bubble);
+  ShowPhraseBubble(place.arrowPlacement, text, place.anchor, place.at.At());
 }
 
 void HunanTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
   const BubblePlace& place = BubbleOf(player->GetViewId());
-  ui::VoiceChatBubbleData data;
-  data.side = place.voiceSide;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  // A message under a second makes no bubble, and then nothing shows.
-  auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(place.anchor);
-  bubble->SetPosition(place.at.At());
-  AddChild(bubble);
+  ShowVoiceBubble(place.voiceSide, durationMs, place.anchor, place.at.At());
 }
 
 void HunanTable::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kHunanPhrases))) {
-    AddChild(dialog, kChatZ);
-  }
+  ShowPhraseDialog(kHunanPhrases);
 }
 
 void HunanTable::OnResetGame() {

@@ -2,14 +2,20 @@
 
 #include <algorithm>
 
+#include "games/common/screen.h"
 #include "games/mahjong/rules/seat_rows.h"
 #include "games/mahjong/rules/tile.h"
 #include "table/table_environment.h"
+#include "ui/phrase.h"
+#include "ui/phrase_chat_dlg.h"
+#include "ui/text_chat_bubble.h"
+#include "ui/voice_chat_bubble.h"
 
 namespace MJ {
 
 namespace {
 
+constexpr int kChatZ = 1000;
 constexpr char kDealTimer[] = "mahjong.deal";
 constexpr char kClosedTimer[] = "mahjong.closed";
 constexpr char kOpenedTimer[] = "mahjong.opened";
@@ -64,6 +70,38 @@ void MahjongTable::LeaveSeats() {
 void MahjongTable::PlaySound(const std::string& file) {
   if (!file.empty()) {
     TableEnvironment().PlaySndEffect(file.c_str());
+  }
+}
+
+void MahjongTable::ShowPhraseBubble(int arrowKind, const char* text, engine::Vec2 anchor, engine::Vec2 at) {
+  auto bubble = ui::CTextChatBubble::create(ui::TablePhraseBubble(arrowKind), text != nullptr ? text : "");
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(games::S());
+  bubble->SetAnchorPoint(anchor);
+  bubble->SetPosition(at);
+  AddChild(bubble);
+}
+
+void MahjongTable::ShowVoiceBubble(int side, unsigned durationMs, engine::Vec2 anchor, engine::Vec2 at) {
+  ui::VoiceChatBubbleData data;
+  data.side = side;
+  data.duration = static_cast<float>(durationMs) / 1000;
+  // A message under a second makes no bubble, and then nothing shows.
+  auto bubble = ui::CVoiceChatBubble::create(data);
+  if (!bubble) {
+    return;
+  }
+  bubble->SetScale(games::S());
+  bubble->SetAnchorPoint(anchor);
+  bubble->SetPosition(at);
+  AddChild(bubble);
+}
+
+void MahjongTable::ShowPhraseDialog(std::span<const char* const> phrases) {
+  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(phrases))) {
+    AddChild(dialog, kChatZ);
   }
 }
 

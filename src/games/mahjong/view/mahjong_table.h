@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,11 @@ class MahjongTable : public CTableBase {
 
  protected:
   void PlaySound(const std::string& file);
+  // A speaker's phrase in a bubble of the arrow kind, and a voice message's bubble of a side, at a place.
+  void ShowPhraseBubble(int arrowKind, const char* text, engine::Vec2 anchor, engine::Vec2 at);
+  void ShowVoiceBubble(int side, unsigned durationMs, engine::Vec2 anchor, engine::Vec2 at);
+  // The chat dialog over the table, with the phrases numbered from 0.
+  void ShowPhraseDialog(std::span<const char* const> phrases);
   // Lets every seat's player go: the framework deletes the seated players as the table leaves.
   void LeaveSeats();
   // Deals the local hand, and as many backs to each other seat, a few a step.

@@ -21,19 +21,14 @@
 #include "table/table_environment.h"
 #include "ui/game_rule_panel.h"
 #include "ui/kz_task_icon.h"
-#include "ui/phrase.h"
-#include "ui/phrase_chat_dlg.h"
 #include "ui/task_shortcut_button.h"
-#include "ui/text_chat_bubble.h"
 #include "ui/trumpet_panel.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace MJ {
 
 namespace {
 
 constexpr int kHelpZ = 5;
-constexpr int kChatZ = 1000;
 constexpr int kTingPanelZ = 2;
 constexpr int kEndZ = 10;
 constexpr const char* kTingButtonPicture = "game/common/mahjong/MJHuPanel/TingButton.png";
@@ -189,14 +184,7 @@ void NationalTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const 
     return;
   }
   const NationalBubble& place = look_.bubbles[view];
-  auto bubble = ui::CTextChatBubble::create(ui::TablePhraseBubble(place.textKind), text != nullptr ? text : "");
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(place.textAnchor);
-  bubble->SetPosition(place.text.At());
-  AddChild(bubble);
+  ShowPhraseBubble(place.textKind, text, place.textAnchor, place.text.At());
 }
 
 void NationalTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
@@ -205,24 +193,11 @@ void NationalTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) 
     return;
   }
   const NationalBubble& place = look_.bubbles[view];
-  ui::VoiceChatBubbleData data;
-  data.side = place.voiceKind;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  // A message under a second makes no bubble, and then nothing shows.
-  auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(place.voiceAnchor);
-  bubble->SetPosition(place.voice.At());
-  AddChild(bubble);
+  ShowVoiceBubble(place.voiceKind, durationMs, place.voiceAnchor, place.voice.At());
 }
 
 void NationalTable::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(look_.phrases))) {
-    AddChild(dialog, kChatZ);
-  }
+  ShowPhraseDialog(look_.phrases);
 }
 
 void NationalTable::OnResetGame() {
