@@ -103,6 +103,9 @@ class NationalTable : public MahjongTable {
  public:
   static constexpr float kTurnClock = 10;
   static constexpr float kEndPanelDelay = 2;
+  // The ting button's picture before the ready hand, and after it is declared.
+  static constexpr const char* kTingButtonPicture = "game/common/mahjong/MJHuPanel/TingButton.png";
+  static constexpr const char* kTingIconPicture = "game/common/mahjong/MJHuPanel/TingIcon.png";
   enum EndEvent : int { kEndContinue = 0, kEndBack = 1, kEndChangeTable = 2, kEndShare = 3 };
 
   explicit NationalTable(const NationalTableLook& look);
