@@ -17,6 +17,7 @@
 #include "games/mahjong/view/screen.h"
 #include "games/yueyang/view/game_table.h"
 #include "games/yueyang/view/texts.h"
+#include "games/yueyang/view/widgets.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
@@ -329,6 +330,25 @@ TEST_F(YueyangTableTest, TheSheetNamesTheHandTypesAndTellsABigWinFromASmallOne) 
     table_->endPanel()->OnContinueClick();
     EXPECT_EQ(table_->endPanel(), nullptr);
   }
+}
+
+// The bottom seat's tile lists walk 70 a tile, one short of Changsha's, while a fourth tile still lies one unit right
+// of the second and the list goes on from there; the replacement kongs lay no meld in this game.
+TEST_F(YueyangTableTest, ATileListWalksSeventyAndTheReplacementKongsLayNoMeld) {
+  auto three = MJOPCard::create(0, std::vector<std::uint8_t>{0x11, 0x12, 0x13});
+  ASSERT_NE(three, nullptr);
+  ASSERT_EQ(three->m_vCards.size(), 3u);
+  EXPECT_EQ(three->m_vCards[1]->Position().x, 70);
+  EXPECT_EQ(three->m_vCards[2]->Position().x, 140);
+  auto five = MJOPCard::create(0, std::vector<std::uint8_t>{0x11, 0x12, 0x13, 0x14, 0x15});
+  ASSERT_NE(five, nullptr);
+  ASSERT_EQ(five->m_vCards.size(), 5u);
+  EXPECT_EQ(five->m_vCards[3]->Position(), (engine::Vec2{71, 0}));
+  EXPECT_EQ(five->m_vCards[4]->Position().x, 141);
+  for (const int code : {MJ::MJ_OP_BU_EXPOSED, MJ::MJ_OP_BU_ADDED, MJ::MJ_OP_BU_CONCEALED}) {
+    EXPECT_EQ(MJOPCard::create(0, 0x11, code), nullptr) << code;
+  }
+  EXPECT_NE(MJOPCard::create(0, 0x11, MJ::MJ_OP_GANG_CONCEALED), nullptr);
 }
 
 TEST_F(YueyangTableTest, AWinOnADiscardLaysTheWinnerOpenAndADrawnHandReachesItsButtons) {
