@@ -332,6 +332,35 @@ TEST_F(YueyangTableTest, TheSheetNamesTheHandTypesAndTellsABigWinFromASmallOne) 
   }
 }
 
+// The wall count stands at the left edge without start tiles; the end leaves the countdown's last number until the next
+// countdown, and the local player's last three seconds tick with this game's own sound.
+TEST_F(YueyangTableTest, TheBackgroundShowsTheWallAloneKeepsTheLastCountAndTicksTheLastThreeSeconds) {
+  TableBackground& bk = *table_->background();
+  bk.OnGameEnd();
+  bk.OnStartGame(83, 0x21, 0x22);
+  ASSERT_NE(bk.m_pRemainLabel, nullptr);
+  EXPECT_EQ(bk.m_pRemainLabel->String(), "83");
+  EXPECT_FLOAT_EQ(bk.m_pRemainLabel->PositionX(), 28 * MJ::S());
+  EXPECT_EQ(bk.m_pStartBg, nullptr);
+  EXPECT_EQ(bk.m_pStartCards[0], nullptr);
+  EXPECT_EQ(bk.m_pStartCards[1], nullptr);
+  bk.StartTimer(8);
+  host_.Step(1);
+  EXPECT_EQ(bk.m_pTimer->String(), "07");
+  bk.OnGameEnd();
+  host_.Step(1);
+  EXPECT_EQ(bk.m_pTimer->String(), "07") << "the end writes no 00";
+  bk.StartTimer(10);
+  host_.Step(1);
+  EXPECT_EQ(bk.m_pTimer->String(), "09");
+  sounds_->played.clear();
+  bk.SetCurPlayer(0);
+  bk.StartTimer(5);
+  host_.StepSeconds(6);
+  EXPECT_EQ(std::count(sounds_->played.begin(), sounds_->played.end(), TableBackground::kTimerSound), 3);
+  EXPECT_EQ(std::string(TableBackground::kTimerSound), "GameSound/hunanmj/effect/last3s.mp3");
+}
+
 // The bottom seat's tile lists walk 70 a tile, one short of Changsha's, while a fourth tile still lies one unit right
 // of the second and the list goes on from there; the replacement kongs lay no meld in this game.
 TEST_F(YueyangTableTest, ATileListWalksSeventyAndTheReplacementKongsLayNoMeld) {
