@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "ui/button.h"
+#include "ui/screen_scale.h"
 
 namespace YYMJ {
 namespace {
@@ -359,6 +361,51 @@ TEST_F(YueyangTableTest, TheBackgroundShowsTheWallAloneKeepsTheLastCountAndTicks
   host_.StepSeconds(6);
   EXPECT_EQ(std::count(sounds_->played.begin(), sounds_->played.end(), TableBackground::kTimerSound), 3);
   EXPECT_EQ(std::string(TableBackground::kTimerSound), "GameSound/hunanmj/effect/last3s.mp3");
+}
+
+// A screen scale other than the window's for as long as it lives.
+struct ScaledScreen {
+  explicit ScaledScreen(float scale) {
+    ui::SetScreenScaleSource([scale] { return scale; });
+  }
+  ~ScaledScreen() { ui::SetScreenScaleSource(nullptr); }
+  ScaledScreen(const ScaledScreen&) = delete;
+  ScaledScreen& operator=(const ScaledScreen&) = delete;
+};
+
+// On a screen scaled below 1 the chow choice near the right edge ends at the window's edge, its half width scaled as
+// the kong choice's is; the kong choice lists two kongs of different tiles and reports the one picked.
+TEST_F(YueyangTableTest, TheChoiceLayersEndAtTheEdgeOnAScaledScreenAndReportThePick) {
+  constexpr float kScale = 0.8f;
+  const ScaledScreen scaled(kScale);
+  std::optional<MJ::MJ_OPERATE> picked;
+  auto bar = CPGButton::create(
+      std::vector<MJ::MJ_OPERATE>{{MJ::MJ_OP_CHI_LOW, 0x25}, {MJ::MJ_OP_CHI_MID, 0x25}, {MJ::MJ_OP_CHI_HIGH, 0x25}});
+  ASSERT_NE(bar, nullptr);
+  bar->setCallBack([&](int code) { picked = MJ::MJ_OPERATE{code, bar->m_cbOperCard}; });
+  scene_->AddChild(bar.get());
+  host_.Step(1);
+  host_.Tap({1024 - 250 * kScale, 200 * kScale});
+  ASSERT_NE(bar->m_pChiLayer, nullptr);
+  const float width = bar->m_pChiLayer->ContentSize().width;
+  EXPECT_FLOAT_EQ(bar->m_pChiLayer->ConvertToWorldSpace({width, 0}).x, 1024);
+  bar->RemoveFromParent();
+
+  auto kongs =
+      CPGButton::create(std::vector<MJ::MJ_OPERATE>{{MJ::MJ_OP_GANG_EXPOSED, 0x13}, {MJ::MJ_OP_GANG_ADDED, 0x25}});
+  ASSERT_NE(kongs, nullptr);
+  kongs->setCallBack([&](int code) { picked = MJ::MJ_OPERATE{code, kongs->m_cbOperCard}; });
+  scene_->AddChild(kongs.get());
+  host_.Step(1);
+  host_.Tap({1024 - 250 * kScale, 200 * kScale});
+  ASSERT_NE(kongs->m_pGangLayer, nullptr);
+  EXPECT_FALSE(picked);
+  EXPECT_FLOAT_EQ(kongs->m_pGangLayer->ContentSize().width, 516);
+  const engine::Vec2 corner = kongs->m_pGangLayer->ConvertToWorldSpace({0, 0});
+  host_.Tap(corner + engine::Vec2{65 + 243 + 70, 85} * kScale);
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(*picked, (MJ::MJ_OPERATE{MJ::MJ_OP_GANG_ADDED, 0x25}));
+  kongs->RemoveFromParent();
 }
 
 // The bottom seat's tile lists walk 70 a tile, one short of Changsha's, while a fourth tile still lies one unit right
