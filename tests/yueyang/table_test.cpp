@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,13 @@
 #include "games/mahjong/view/screen.h"
 #include "games/yueyang/view/game_table.h"
 #include "games/yueyang/view/texts.h"
+#include "games/yueyang/view/widgets.h"
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
 #include "support/sound_log.h"
 #include "ui/button.h"
+#include "ui/screen_scale.h"
 
 namespace YYMJ {
 namespace {
@@ -329,6 +332,99 @@ TEST_F(YueyangTableTest, TheSheetNamesTheHandTypesAndTellsABigWinFromASmallOne) 
     table_->endPanel()->OnContinueClick();
     EXPECT_EQ(table_->endPanel(), nullptr);
   }
+}
+
+// The wall count stands at the left edge without start tiles; the end leaves the countdown's last number until the next
+// countdown, and the local player's last three seconds tick with this game's own sound.
+TEST_F(YueyangTableTest, TheBackgroundShowsTheWallAloneKeepsTheLastCountAndTicksTheLastThreeSeconds) {
+  TableBackground& bk = *table_->background();
+  bk.OnGameEnd();
+  bk.OnStartGame(83, 0x21, 0x22);
+  ASSERT_NE(bk.m_pRemainLabel, nullptr);
+  EXPECT_EQ(bk.m_pRemainLabel->String(), "83");
+  EXPECT_FLOAT_EQ(bk.m_pRemainLabel->PositionX(), 28 * MJ::S());
+  EXPECT_EQ(bk.m_pStartBg, nullptr);
+  EXPECT_EQ(bk.m_pStartCards[0], nullptr);
+  EXPECT_EQ(bk.m_pStartCards[1], nullptr);
+  bk.StartTimer(8);
+  host_.Step(1);
+  EXPECT_EQ(bk.m_pTimer->String(), "07");
+  bk.OnGameEnd();
+  host_.Step(1);
+  EXPECT_EQ(bk.m_pTimer->String(), "07") << "the end writes no 00";
+  bk.StartTimer(10);
+  host_.Step(1);
+  EXPECT_EQ(bk.m_pTimer->String(), "09");
+  sounds_->played.clear();
+  bk.SetCurPlayer(0);
+  bk.StartTimer(5);
+  host_.StepSeconds(6);
+  EXPECT_EQ(std::count(sounds_->played.begin(), sounds_->played.end(), TableBackground::kTimerSound), 3);
+  EXPECT_EQ(std::string(TableBackground::kTimerSound), "GameSound/hunanmj/effect/last3s.mp3");
+}
+
+// A screen scale other than the window's for as long as it lives.
+struct ScaledScreen {
+  explicit ScaledScreen(float scale) {
+    ui::SetScreenScaleSource([scale] { return scale; });
+  }
+  ~ScaledScreen() { ui::SetScreenScaleSource(nullptr); }
+  ScaledScreen(const ScaledScreen&) = delete;
+  ScaledScreen& operator=(const ScaledScreen&) = delete;
+};
+
+// On a screen scaled below 1 the chow choice near the right edge ends at the window's edge, its half width scaled as
+// the kong choice's is; the kong choice lists two kongs of different tiles and reports the one picked.
+TEST_F(YueyangTableTest, TheChoiceLayersEndAtTheEdgeOnAScaledScreenAndReportThePick) {
+  constexpr float kScale = 0.8f;
+  const ScaledScreen scaled(kScale);
+  std::optional<MJ::MJ_OPERATE> picked;
+  auto bar = CPGButton::create(
+      std::vector<MJ::MJ_OPERATE>{{MJ::MJ_OP_CHI_LOW, 0x25}, {MJ::MJ_OP_CHI_MID, 0x25}, {MJ::MJ_OP_CHI_HIGH, 0x25}});
+  ASSERT_NE(bar, nullptr);
+  bar->setCallBack([&](int code) { picked = MJ::MJ_OPERATE{code, bar->m_cbOperCard}; });
+  scene_->AddChild(bar.get());
+  host_.Step(1);
+  host_.Tap({1024 - 250 * kScale, 200 * kScale});
+  ASSERT_NE(bar->m_pChiLayer, nullptr);
+  const float width = bar->m_pChiLayer->ContentSize().width;
+  EXPECT_FLOAT_EQ(bar->m_pChiLayer->ConvertToWorldSpace({width, 0}).x, 1024);
+  bar->RemoveFromParent();
+
+  auto kongs =
+      CPGButton::create(std::vector<MJ::MJ_OPERATE>{{MJ::MJ_OP_GANG_EXPOSED, 0x13}, {MJ::MJ_OP_GANG_ADDED, 0x25}});
+  ASSERT_NE(kongs, nullptr);
+  kongs->setCallBack([&](int code) { picked = MJ::MJ_OPERATE{code, kongs->m_cbOperCard}; });
+  scene_->AddChild(kongs.get());
+  host_.Step(1);
+  host_.Tap({1024 - 250 * kScale, 200 * kScale});
+  ASSERT_NE(kongs->m_pGangLayer, nullptr);
+  EXPECT_FALSE(picked);
+  EXPECT_FLOAT_EQ(kongs->m_pGangLayer->ContentSize().width, 516);
+  const engine::Vec2 corner = kongs->m_pGangLayer->ConvertToWorldSpace({0, 0});
+  host_.Tap(corner + engine::Vec2{65 + 243 + 70, 85} * kScale);
+  ASSERT_TRUE(picked);
+  EXPECT_EQ(*picked, (MJ::MJ_OPERATE{MJ::MJ_OP_GANG_ADDED, 0x25}));
+  kongs->RemoveFromParent();
+}
+
+// The bottom seat's tile lists walk 70 a tile, one short of Changsha's, while a fourth tile still lies one unit right
+// of the second and the list goes on from there; the replacement kongs lay no meld in this game.
+TEST_F(YueyangTableTest, ATileListWalksSeventyAndTheReplacementKongsLayNoMeld) {
+  auto three = MJOPCard::create(0, std::vector<std::uint8_t>{0x11, 0x12, 0x13});
+  ASSERT_NE(three, nullptr);
+  ASSERT_EQ(three->m_vCards.size(), 3u);
+  EXPECT_EQ(three->m_vCards[1]->Position().x, 70);
+  EXPECT_EQ(three->m_vCards[2]->Position().x, 140);
+  auto five = MJOPCard::create(0, std::vector<std::uint8_t>{0x11, 0x12, 0x13, 0x14, 0x15});
+  ASSERT_NE(five, nullptr);
+  ASSERT_EQ(five->m_vCards.size(), 5u);
+  EXPECT_EQ(five->m_vCards[3]->Position(), (engine::Vec2{71, 0}));
+  EXPECT_EQ(five->m_vCards[4]->Position().x, 141);
+  for (const int code : {MJ::MJ_OP_BU_EXPOSED, MJ::MJ_OP_BU_ADDED, MJ::MJ_OP_BU_CONCEALED}) {
+    EXPECT_EQ(MJOPCard::create(0, 0x11, code), nullptr) << code;
+  }
+  EXPECT_NE(MJOPCard::create(0, 0x11, MJ::MJ_OP_GANG_CONCEALED), nullptr);
 }
 
 TEST_F(YueyangTableTest, AWinOnADiscardLaysTheWinnerOpenAndADrawnHandReachesItsButtons) {

@@ -18,7 +18,6 @@ using MJ::SetShown;
 using MJ::SetWidgetText;
 using MJ::Win;
 
-constexpr engine::Color4B kVeil{0, 0, 0, 127};
 constexpr const char* kSheetFile = "game/csmj/csmj_jiesuan/csmj_jiesuan.csb";
 constexpr const char* kDrawnFile = "game/csmj/GameEnd/huangzhuang.csb";
 constexpr int kSheetZ = 2;
@@ -58,7 +57,7 @@ engine::Ref<GameEndPanel> GameEndPanel::create() {
   return panel;
 }
 
-GameEndPanel::GameEndPanel() : engine::ColorLayer(kVeil) {}
+GameEndPanel::GameEndPanel() : HunanEndPanel(kDrawnLook) {}
 
 GameEndPanel::~GameEndPanel() {
   engine::ArmatureLibrary::instance().RemoveFile(kDrawnFile);
@@ -77,8 +76,7 @@ std::string GameEndPanel::GetFanText(int type, int) {
 }
 
 void GameEndPanel::SetGameEnd(const CSMJGameEndData& data, const Callback& callback) {
-  data_ = data;
-  callback_ = callback;
+  Keep(data, callback);
   CreateGameEnd();
 }
 
@@ -180,21 +178,6 @@ void GameEndPanel::FillRow(engine::Node* row, int view) {
   }
 }
 
-void GameEndPanel::CreateDrawnHand() {
-  engine::Armature* armature = MJ::StartDrawnHand(this, kDrawnLook);
-  if (armature == nullptr) {
-    return;
-  }
-  armature->SetMovementListener([this](engine::Armature* sender, engine::MovementEvent type,
-                                       const std::string& movement) { animationEvent(sender, type, movement); });
-  MJ::PlayDrawnRound(armature);
-}
-
-void GameEndPanel::animationEvent(engine::Armature* armature, engine::MovementEvent type, const std::string& movement) {
-  MJ::OnDrawnHandEvent(this, kDrawnLook, armature, type, movement, drawnButtonsShown_,
-                       [this](int event) { Report(EventType(event)); });
-}
-
 void GameEndPanel::touchButtonContinue(engine::ui::Widget*, engine::ui::TouchEventType type) {
   if (type == engine::ui::TouchEventType::kEnded) {
     OnContinueClick();
@@ -217,14 +200,6 @@ void GameEndPanel::touchButtonShare(engine::ui::Widget*, engine::ui::TouchEventT
   if (type == engine::ui::TouchEventType::kEnded) {
     OnShareClick();
   }
-}
-
-bool GameEndPanel::touchBegan(const engine::Touch&) {
-  return true;
-}
-
-void GameEndPanel::Report(EventType event) {
-  MJ::ReportEvent(this, callback_, event);
 }
 
 }  // namespace CSMJ

@@ -3,26 +3,16 @@
 
 #include "games/changsha/messages.h"
 #include "games/changsha/view/mj_card.h"
-#include "games/mahjong/view/base_mj_hu_panel.h"
+#include "games/mahjong/view/game_hu_panel.h"
 #include "games/mahjong/view/hunan_records.h"
 
 namespace CSMJ {
 
-class HuInfoPanel : public MJ::BaseMJHuPanel {
+class HuInfoPanel : public MJ::GameHuPanel<HuInfoPanel, MJCard> {
  public:
-  // Null when the record gives nothing to show.
-  static engine::Ref<HuInfoPanel> create(const TingParam& param, bool fromButton) {
-    auto panel = engine::MakeRef<HuInfoPanel>();
-    if (!panel->init(param, fromButton)) {
-      return nullptr;
-    }
-    return panel;
-  }
+  using GameHuPanel::create;
   static engine::Ref<HuInfoPanel> create(const plovex::CSMJ_TING_PARAM& param, bool fromButton) {
     return create(MJ::TingOf(param), fromButton);
-  }
-  engine::Ref<MJ::BaseMJCard> CreateMJCard(std::uint8_t tile, int view, MJ::BaseMJCard::CardType type) const override {
-    return MJCard::create(tile, view, type);
   }
 };
 

@@ -54,7 +54,6 @@ class HunanBackground : public engine::Layer {
   void StartTimer(float seconds);
   void OnStartGame(int tilesLeft, std::uint8_t first, std::uint8_t second);
   void UpdateRemainCard(int tilesLeft);
-  // Shows one bird tile in the middle and flies the marker (added to `parent`) towards a seat.
   // Takes away everything a hand added.
   virtual void OnGameEnd();
 

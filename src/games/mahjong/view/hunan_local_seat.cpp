@@ -5,12 +5,10 @@
 #include "engine/input/touch.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
-#include "games/common/screen.h"
 #include "games/mahjong/rules/mj_operate.h"
 #include "games/mahjong/rules/seat_rows.h"
 #include "games/mahjong/view/hunan_table.h"
 #include "games/mahjong/view/table_parts.h"
-#include "services/net_manage_interface.h"
 
 namespace MJ {
 
@@ -18,37 +16,12 @@ namespace {
 
 // Above the seats' tiles, below the end panel.
 constexpr int kBarZ = 6;
-constexpr int kAutoZ = 200;
-constexpr int kDragZ = 1000;
-
-HunanLocalSeat::RequestSink& Sink() {
-  static HunanLocalSeat::RequestSink sink;
-  return sink;
-}
 
 }  // namespace
 
-void HunanLocalSeat::SetRequestSink(RequestSink sink) {
-  Sink() = std::move(sink);
-}
-
-void HunanLocalSeat::Send(const trivem::MessageWithOpcode& record) {
-  if (Sink()) {
-    Sink()(record);
-    return;
-  }
-  INetManage::shareNetMgr()->SendToTable(record);
-}
-
-HunanLocalSeat::HunanLocalSeat(const HunanSeatLook& look) : HunanSeat(look, 0) {}
+HunanLocalSeat::HunanLocalSeat(const HunanSeatLook& look) : LocalSeat(look, 0) {}
 
 HunanLocalSeat::~HunanLocalSeat() = default;
-
-void HunanLocalSeat::OnExit() {
-  // The drag copy lies on the scene, not the seat: it goes while the scene is still there.
-  Drop(drag_);
-  HunanSeat::OnExit();
-}
 
 int HunanLocalSeat::GetCardDepth(int i) const {
   int col = 0;
@@ -95,21 +68,6 @@ void HunanLocalSeat::CleanOperBtn() {
   Drop(bar_);
 }
 
-void HunanLocalSeat::ForgetTouch() {
-  if (touched_) {
-    touched_->SetVisible(true);
-    touched_ = nullptr;
-  }
-  Drop(drag_);
-  tileTouch_ = false;
-}
-
-void HunanLocalSeat::DeselectAll() {
-  for (const auto& card : hand_) {
-    card->SetIsSelect(false, false);
-  }
-}
-
 void HunanLocalSeat::CleanHandCard() {
   // The tiles go, and with them the one under the finger and its copy.
   ForgetTouch();
@@ -126,7 +84,7 @@ void HunanLocalSeat::Reset() {
 
 void HunanLocalSeat::OnPushCard(std::uint8_t tile) {
   ForgetTouch();
-  DeselectAll();
+  LowerAll();
   HunanSeat::OnPushCard(tile);
   canDiscard_ = false;
   CleanOperBtn();
@@ -139,95 +97,23 @@ void HunanLocalSeat::OnOperate(int code, std::uint8_t tile) {
     return;
   }
   canDiscard_ = false;
-  DeselectAll();
+  LowerAll();
   SortHand(false);
   HunanSeat::OnOperate(code, tile);
   canDiscard_ = false;
   CleanOperBtn();
 }
 
-void HunanLocalSeat::SetIsAuto(bool on) {
-  if (!on) {
-    Drop(autoCover_);
-    Drop(autoButton_);
-    return;
-  }
-  if (autoCover_ || autoButton_) {
-    return;
-  }
-  const float s = games::S();
-  const engine::Size w = games::Win();
-  autoCover_ = engine::Sprite::Create(look_.autoCover);
-  if (autoCover_) {
-    autoCover_->SetAnchorPoint({0, 0});
-    autoCover_->SetPosition(0, 0);
-    autoCover_->SetScale(w.width / 10, s);
-    AddChild(autoCover_, kAutoZ);
-  }
-  autoButton_ = ui::CButton::create(look_.autoButton);
-  if (autoButton_) {
-    autoButton_->SetScale(s);
-    autoButton_->SetPosition(w.width / 2, 70 * s);
-    autoButton_->m_nPressStyle = ui::CButton::kPressShrink;
-    autoButton_->setButtonEvent(ui::CButton::kClicked, [this](ui::CButton::BtEvent) { OnAutoClick(); });
-    AddChild(autoButton_, kAutoZ);
-  }
-}
-
-void HunanLocalSeat::OnAutoClick() {
-  SendAutoOff();
-}
-
-void HunanLocalSeat::CloseCard() {
-  for (const auto& card : hand_) {
-    card->CloseCard();
-  }
-}
-
-void HunanLocalSeat::OpenCard() {
-  ShowFaces(hand_);
-}
-
-HunanTile* HunanLocalSeat::GetHandCardFromPt(engine::Vec2 point) const {
-  return TileUnder(hand_, point);
-}
-
 bool HunanLocalSeat::touchBegan(const engine::Touch& touch) {
-  ForgetTouch();
-  HunanTile* card = canDiscard_ ? GetHandCardFromPt(touch.Location()) : nullptr;
-  if (card == nullptr || !card->m_bCanSelect) {
+  // The copy lies on the scene, above every layer of the table.
+  if (TouchTile(touch, engine::Director::instance().RunningScene()) == nullptr) {
     return HunanSeat::touchBegan(touch);
-  }
-  touched_ = card;
-  tileTouch_ = true;
-  drag_ = HunanTile::create(card->m_cbCard, 0, BaseMJCard::kHand);
-  if (drag_) {
-    drag_->SetScale(games::S());
-    drag_->SetVisible(false);
-    if (engine::Scene* scene = engine::Director::instance().RunningScene()) {
-      scene->AddChild(drag_.get(), kDragZ);
-    }
-  }
-  dragOffset_ = touch.Location() - card->Position();
-  for (const auto& other : hand_) {
-    if (other.get() != card) {
-      other->SetIsSelect(false, false);
-    }
   }
   return true;
 }
 
-void HunanLocalSeat::touchMoved(const engine::Touch& touch) {
-  if (!touched_ || !drag_) {
-    return;
-  }
-  touched_->SetVisible(false);
-  drag_->SetVisible(true);
-  drag_->SetPosition(touch.Location() - dragOffset_);
-}
-
 void HunanLocalSeat::touchEnded(const engine::Touch& touch) {
-  if (!tileTouch_ || !canDiscard_ || !touched_ || !drag_) {
+  if (!canDiscard_ || !touched_ || !drag_) {
     ForgetTouch();
     HunanSeat::touchEnded(touch);
     return;

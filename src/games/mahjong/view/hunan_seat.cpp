@@ -6,79 +6,33 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
-#include "engine/input/touch.h"
 #include "engine/layout/armature_data.h"
 #include "games/common/screen.h"
-#include "games/mahjong/rules/seat_rows.h"
 #include "games/mahjong/rules/tile.h"
-#include "games/mahjong/rules/tile_set.h"
 #include "games/mahjong/view/hunan_table.h"
 #include "games/mahjong/view/table_parts.h"
-#include "ui/head_gold.h"
-#include "util/short_name.h"
 
 namespace MJ {
 
 namespace {
 
-constexpr const char* kVipPicture = "common/head_vip.png";
-constexpr const char* kDiscardSignPicture = "game/common/mahjong/MJCard/pushcardBg.png";
 constexpr engine::Color3B kNameColour{255, 240, 190};
 constexpr engine::Color3B kVipNameColour{232, 0, 0};
-constexpr float kNameFontSize = 20;
 constexpr float kHeadScale = 0.5f;
-constexpr int kOperationZ = 1;
 constexpr int kDiscardSignZ = 200;
 constexpr int kOpeningZ = 100;
-constexpr engine::Vec2 kSignTile{53, 68};
 constexpr engine::Vec2 kTagFlight{-53, 70};
 constexpr float kTagFlightSeconds = 0.4f;
-constexpr char kSignTimer[] = "hunan.sign";
 constexpr char kHangTimer[] = "hunan.hang";
-
-bool SortKeyBefore(const engine::Ref<HunanTile>& a, const engine::Ref<HunanTile>& b) {
-  return SortKeyLess(a->m_nSortKey, b->m_nSortKey);
-}
-
-template <class List>
-void RemoveAll(List& list) {
-  for (auto& node : list) {
-    if (node) {
-      node->RemoveFromParent(true);
-    }
-  }
-  list.clear();
-}
 
 }  // namespace
 
-HunanSeat::HunanSeat(const HunanSeatLook& look, int view) : look_(look), view_(view) {}
+HunanSeat::HunanSeat(const HunanSeatLook& look, int view) : TileSeat(view, look.emptySeatIsVip), look_(look) {}
 
 bool HunanSeat::init(HunanTable* table) {
   table_ = table;
-  SetTouchEnabled(true);
-  SetSwallowsTouches(true);
+  TakeTouches();
   return true;
-}
-
-int HunanSeat::GetUserId() const {
-  return player_ != nullptr ? static_cast<int>(player_->GetUserId()) : 0;
-}
-
-std::string HunanSeat::GetNickName() const {
-  return player_ != nullptr ? player_->GetNickName() : std::string();
-}
-
-int HunanSeat::GetChairId() const {
-  return player_ != nullptr ? player_->GetChairId() : -1;
-}
-
-bool HunanSeat::IsMale() const {
-  return player_ == nullptr || player_->IsMale();
-}
-
-bool HunanSeat::IsVIP() const {
-  return player_ != nullptr ? player_->IsVip() : look_.emptySeatIsVip;
 }
 
 void HunanSeat::Reset() {
@@ -115,79 +69,22 @@ void HunanSeat::OnUserEnter(ITablePlayer* player) {
   const float s = games::S();
   const SeatLayout& layout = Layout();
   const engine::Vec2 p = GetHeadBKPos();
-  headBk_ = AddPicture(this, view_ == 0 ? look_.headBkLocal : look_.headBkOther, p + layout.head * s, s);
-  head_ = ui::CAsynUserHead::create(player_->GetHead(),
-                                    player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
-  if (head_) {
-    head_->SetScale(kHeadScale * s);
-    head_->SetPosition(p + layout.head * s);
-    AddChild(head_);
-  }
-  vip_ = AddPicture(this, kVipPicture, p + layout.vip * s, s);
-  if (vip_) {
-    vip_->SetVisible(player_->IsVip());
-  }
-  gold_ = ui::CGameHeadGold::create();
-  if (gold_) {
-    gold_->SetAnchorPoint({0, 0});
-    gold_->SetScale(s);
-    gold_->SetPosition(p + layout.gold * s);
-    if (BadgeShowsScore(*player_)) {
-      gold_->SetShowCoinType(1);
-    }
-    if (view_ == 0) {
-      gold_->SetAlign(ui::CHeadGold::kAlignLeft);
-    }
-    gold_->SetNum(ShownGold(), true);
-    AddChild(gold_);
-  }
-  name_ = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
-  if (name_) {
-    name_->SetColor(player_->IsVip() ? kVipNameColour : kNameColour);
-    if (view_ == 0) {
-      name_->SetAnchorPoint({0, 0.5f});
-    }
-    name_->SetPosition(p + layout.name * s);
-    AddChild(name_);
-  }
-  if (table_ != nullptr) {
-    operation_ = CPGAnimation::create();
-    if (operation_) {
-      operation_->SetPosition(layout.operation.At());
-      table_->AddChild(operation_.get(), kOperationZ);
-    }
-  }
-}
-
-void HunanSeat::OnUserLeave() {
-  player_ = nullptr;
-  Drop(headBk_);
-  Drop(head_);
-  Drop(vip_);
-  Drop(gold_);
-  Drop(name_);
-  Drop(ready_);
-  Drop(operation_);
-}
-
-int HunanSeat::ShownGold() const {
-  return player_ == nullptr ? 0 : BadgeFigure(*player_);
-}
-
-void HunanSeat::UpdateGold() {
-  if (player_ != nullptr && gold_) {
-    gold_->SetNum(ShownGold());
-  }
-}
-
-void HunanSeat::ShowMark(engine::Ref<engine::Sprite>& mark, bool on, const char* picture, engine::Vec2 at) {
-  if (!on) {
-    Drop(mark);
-    return;
-  }
-  if (!mark) {
-    mark = AddPicture(this, picture, at, games::S());
-  }
+  ShowHead(
+      {
+          .frame = view_ == 0 ? look_.headBkLocal : look_.headBkOther,
+          .frameAt = p + layout.head * s,
+          .headAt = p + layout.head * s,
+          .headScale = kHeadScale * s,
+          .vipAt = p + layout.vip * s,
+          .goldAt = p + layout.gold * s,
+          .goldFromCorner = true,
+          .leftAligned = view_ == 0,
+          .nameAt = p + layout.name * s,
+          .nameColour = kNameColour,
+          .vipNameColour = kVipNameColour,
+          .operationAt = layout.operation.At(),
+      },
+      table_);
 }
 
 void HunanSeat::SetIsReady(bool on) {
@@ -202,10 +99,6 @@ void HunanSeat::SetReadyCovered(bool covered) {
   if (ready_) {
     ready_->SetVisible(!covered);
   }
-}
-
-void HunanSeat::OnGameStart() {
-  SetIsReady(false);
 }
 
 void HunanSeat::SetIsBanker(bool on) {
@@ -234,33 +127,8 @@ void HunanSeat::SetIsAuto(bool on) {
   }
 }
 
-bool HunanSeat::HitTestHead(engine::Vec2 point) const {
-  if (player_ == nullptr || !headBk_) {
-    return false;
-  }
-  return headBk_->BoundingBox().ContainsPoint(point);
-}
-
-bool HunanSeat::touchBegan(const engine::Touch& touch) {
-  headTouched_ = HitTestHead(ConvertToNodeSpace(touch.Location()));
-  return headTouched_;
-}
-
-void HunanSeat::touchEnded(const engine::Touch& touch) {
-  const bool inside = headTouched_ && HitTestHead(ConvertToNodeSpace(touch.Location()));
-  headTouched_ = false;
-  if (inside && clickHead_) {
-    clickHead_(view_);
-  }
-}
-
 engine::Ref<HunanTile> HunanSeat::MakeTile(std::uint8_t tile, BaseMJCard::CardType type) {
-  auto card = HunanTile::create(tile, view_, type);
-  if (card) {
-    card->SetScale(games::S());
-    AddChild(card);
-  }
-  return card;
+  return Place(HunanTile::create(tile, view_, type));
 }
 
 void HunanSeat::FirstSetHandCard(const Tiles& tiles) {
@@ -293,38 +161,19 @@ void HunanSeat::AddHandCard(std::uint8_t tile, std::uint8_t wild, bool open) {
 }
 
 bool HunanSeat::RemoveOneHandCard(std::uint8_t tile) {
-  const std::uint8_t wanted = view_ == 0 ? tile : kTileBack;
-  const auto found = std::find_if(hand_.begin(), hand_.end(),
-                                  [wanted](const engine::Ref<HunanTile>& card) { return card->m_cbCard == wanted; });
-  if (found == hand_.end()) {
-    return false;
-  }
-  (*found)->RemoveFromParent(true);
-  hand_.erase(found);
-  return true;
+  return RemoveFromHand(view_ == 0 ? tile : kTileBack);
 }
 
 void HunanSeat::OnPushCard(std::uint8_t tile) {
   RemoveOneHandCard(tile);
   ResetHandCardPos(true);
-  for (const auto& discard : discards_) {
-    Drop(discard->m_pLastSign);
-  }
+  DropLastSigns();
   if (auto card = MakeTile(tile, BaseMJCard::kPush)) {
     card->SetLastSign();
     discards_.push_back(card);
   }
   ResetPushCardPos();
-  CleanPushCardSign();
-  discardSign_ = AddPicture(this, kDiscardSignPicture, GetPushCardSignPos(), games::S(), {0.5f, 0.5f}, kDiscardSignZ);
-  if (discardSign_) {
-    if (auto shown = HunanTile::create(tile, 0, BaseMJCard::kHand)) {
-      shown->SetPosition(kSignTile);
-      discardSign_->AddChild(shown);
-    }
-  }
-  ScheduleOnce(
-      kSignTimer, [this](float) { CleanPushCardSign(); }, kDiscardSignSeconds);
+  ShowDiscardSign(this, kDiscardSignZ, HunanTile::create(tile, 0, BaseMJCard::kHand), GetPushCardSignPos());
 }
 
 void HunanSeat::SetPushCard(const Tiles& tiles) {
@@ -334,17 +183,6 @@ void HunanSeat::SetPushCard(const Tiles& tiles) {
     }
   }
   ResetPushCardPos();
-}
-
-void HunanSeat::OnOtherOper(std::uint8_t, bool isGiver) {
-  if (isGiver && !discards_.empty()) {
-    discards_.back()->RemoveFromParent(true);
-    discards_.pop_back();
-  }
-  for (const auto& discard : discards_) {
-    Drop(discard->m_pLastSign);
-  }
-  CleanPushCardSign();
 }
 
 void HunanSeat::OnOperate(int code, std::uint8_t tile) {
@@ -358,33 +196,13 @@ void HunanSeat::OnOperate(int code, std::uint8_t tile) {
     return;
   }
   if (code == MJ_OP_GANG_ADDED || code == MJ_OP_BU_ADDED) {
-    const auto pung = std::find_if(melds_.begin(), melds_.end(), [tile](const engine::Ref<HunanMeld>& meld) {
-      return meld->m_nCode == MJ_OP_PENG && meld->m_cbCard == tile;
-    });
-    if (pung != melds_.end()) {
-      if (auto kong = look_.family->makeMeld(view_, tile, code)) {
-        kong->SetScale(games::S());
-        AddChild(kong);
-        (*pung)->RemoveFromParent(true);
-        *pung = kong;
-      }
-    }
+    ReplacePung(tile, look_.family->makeMeld(view_, tile, code));
   } else if (!MeldsFull()) {
     if (auto meld = look_.family->makeMeld(view_, tile, code)) {
       AddMeld(meld);
     }
   }
   ResetHandCardPos(true);
-}
-
-bool HunanSeat::MeldsFull() const {
-  return melds_.size() >= kMostMelds;
-}
-
-void HunanSeat::AddMeld(const engine::Ref<HunanMeld>& meld) {
-  meld->SetScale(games::S());
-  AddChild(meld);
-  melds_.push_back(meld);
 }
 
 void HunanSeat::SetOperCard(const MJ_OPERATE& op) {
@@ -408,41 +226,6 @@ void HunanSeat::SetOperCard(const Tiles& tiles) {
   ResetHandCardPos(true);
 }
 
-void HunanSeat::SortHand(bool keepDrawn) {
-  const bool drawn = keepDrawn && HoldsDrawnTile(static_cast<int>(hand_.size()));
-  std::stable_sort(hand_.begin(), drawn ? hand_.end() - 1 : hand_.end(), SortKeyBefore);
-}
-
-void HunanSeat::ResetHandCardPos(bool gap) {
-  SortHand(true);
-  engine::Vec2 at = GetHandCardPos();
-  const int melds = static_cast<int>(melds_.size());
-  for (int i = 0; i < melds; ++i) {
-    melds_[i]->SetPosition(at);
-    melds_[i]->SetLocalZOrder(GetCardDepth(i));
-    at = at + GetOPCardDis();
-  }
-  const int count = static_cast<int>(hand_.size());
-  const bool drawn = gap && HoldsDrawnTile(count);
-  bool apart = false;
-  for (int j = 0; j < count; ++j) {
-    HunanTile& card = *hand_[j];
-    card.SetPosition(at.x, at.y + (card.m_bSelected ? card.Lift() : 0));
-    card.SetLocalZOrder(GetCardDepth(melds + j));
-    if (drawn && j == count - 2) {
-      apart = true;
-    }
-    at = at + GetHandCardDis(apart);
-  }
-}
-
-void HunanSeat::ResetPushCardPos() {
-  for (int i = 0; i < static_cast<int>(discards_.size()); ++i) {
-    discards_[i]->SetPosition(GetPushCardPos(i));
-    discards_[i]->SetLocalZOrder(GetCardDepth(i));
-  }
-}
-
 void HunanSeat::CleanHandCard() {
   RemoveAll(hand_);
 }
@@ -456,8 +239,7 @@ void HunanSeat::CleanOperCard() {
 }
 
 void HunanSeat::CleanPushCardSign() {
-  Unschedule(kSignTimer);
-  Drop(discardSign_);
+  DropDiscardSign();
 }
 
 void HunanSeat::showHangCard(const Tiles& tiles) {

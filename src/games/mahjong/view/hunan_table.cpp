@@ -15,18 +15,14 @@
 #include "table/table_environment.h"
 #include "ui/game_rule_panel.h"
 #include "ui/kz_task_icon.h"
-#include "ui/phrase_chat_dlg.h"
 #include "ui/task_shortcut_button.h"
-#include "ui/text_chat_bubble.h"
 #include "ui/trumpet_panel.h"
-#include "ui/voice_chat_bubble.h"
 
 namespace MJ {
 
 namespace {
 
 constexpr int kHelpZ = 5;
-constexpr int kChatZ = 1000;
 constexpr int kCentreZ = 1;
 // A round button on the right edge, in points from the top-right corner.
 struct EdgeButton {
@@ -138,22 +134,12 @@ bool HunanTable::init() {
 void HunanTable::OnExit() {
   engine::ArmatureLibrary::instance().RemoveFile(CPGAnimation::kFile);
   // The framework deletes the seated players as it leaves: no seat keeps one.
-  for (const auto& seat : seats_) {
-    if (seat) {
-      seat->OnUserLeave();
-    }
-  }
+  LeaveSeats();
   CTableBase::OnExit();
 }
 
 void HunanTable::startBKMusic(float) {
   TableEnvironment().PlayBackgroundMusic(kHunanMusic);
-}
-
-void HunanTable::PlaySound(const std::string& file) {
-  if (!file.empty()) {
-    TableEnvironment().PlaySndEffect(file.c_str());
-  }
 }
 
 HunanSeat* HunanTable::seat(int view) const {
@@ -166,10 +152,6 @@ HunanSeat* HunanTable::GetPlayerByChairId(int chair) const {
 
 void HunanTable::Light(HunanSeat* seat) {
   background_->SetCurPlayer(seat != nullptr ? seat->GetViewId() : -1);
-}
-
-bool HunanTable::dealing() const {
-  return IsScheduled(kDealTimer) || IsScheduled(kClosedTimer) || IsScheduled(kOpenedTimer) || IsScheduled(kWildTimer);
 }
 
 void HunanTable::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) {
@@ -186,36 +168,6 @@ void HunanTable::OnEventUserEnter(ITablePlayer* player, bool ready, bool playing
   }
 }
 
-void HunanTable::OnEventUserLeave(int viewSeat, int) {
-  if (HunanSeat* target = seat(viewSeat)) {
-    target->OnUserLeave();
-  }
-}
-
-void HunanTable::OnEventUserDisconnect(ITablePlayer* player) {
-  if (HunanSeat* target = seat(player->GetViewId())) {
-    target->SetIsOffline(true);
-  }
-}
-
-void HunanTable::OnEventUserReconnect(ITablePlayer* player) {
-  if (HunanSeat* target = seat(player->GetViewId())) {
-    target->SetIsOffline(false);
-  }
-}
-
-void HunanTable::OnEventUserGoldUpdate(ITablePlayer* player) {
-  if (HunanSeat* target = seat(player->GetViewId())) {
-    target->UpdateGold();
-  }
-}
-
-void HunanTable::OnEventUserReady(ITablePlayer* player) {
-  if (HunanSeat* target = seat(player->GetViewId())) {
-    target->SetIsReady(true);
-  }
-}
-
 void HunanTable::OnEventUpdateTableBaseGold() {
   background_->SetBaseGold(TableBaseGold());
 }
@@ -223,47 +175,16 @@ void HunanTable::OnEventUpdateTableBaseGold() {
 void HunanTable::OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) {
   const BubblePlace& place = BubbleOf(player->GetViewId());
   PlaySound(PhraseVoice(player->IsMale(), phraseId));
-  const ui::ChatBubbleData data = ui::TablePhraseBubble(place.arrowPlacement);
-  auto bubble = ui::CTextChatBubble::create(data, text != nullptr ? text : "");
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(place.anchor);
-  bubble->SetPosition(place.at.At());
-  AddChild(bubble);
+  ShowPhraseBubble(place.arrowPlacement, text, place.anchor, place.at.At());
 }
 
 void HunanTable::OnEventAudioChat(ITablePlayer* player, unsigned durationMs) {
   const BubblePlace& place = BubbleOf(player->GetViewId());
-  ui::VoiceChatBubbleData data;
-  data.side = place.voiceSide;
-  data.duration = static_cast<float>(durationMs) / 1000;
-  // A message under a second makes no bubble, and then nothing shows.
-  auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
-  }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(place.anchor);
-  bubble->SetPosition(place.at.At());
-  AddChild(bubble);
+  ShowVoiceBubble(place.voiceSide, durationMs, place.anchor, place.at.At());
 }
 
 void HunanTable::PumpChatDlg() {
-  if (auto dialog = ui::CPhraseChatDlg::create(ui::NumberedPhrases(kHunanPhrases))) {
-    AddChild(dialog, kChatZ);
-  }
-}
-
-void HunanTable::StopDeal() {
-  Unschedule(kDealTimer);
-  // The closing steps would put the old hand's wall count on the reset table.
-  Unschedule(kClosedTimer);
-  Unschedule(kOpenedTimer);
-  Unschedule(kWildTimer);
-  dealBuffer_.clear();
-  dealCounts_ = {};
+  ShowPhraseDialog(kHunanPhrases);
 }
 
 void HunanTable::OnResetGame() {
@@ -280,14 +201,6 @@ void HunanTable::CoverReadyMarks(bool covered) {
   for (const auto& seat : seats_) {
     seat->SetReadyCovered(covered);
   }
-}
-
-void HunanTable::OnEventResetGame() {
-  OnResetGame();
-  for (const auto& seat : seats_) {
-    seat->OnUserLeave();
-  }
-  StopDeal();
 }
 
 void HunanTable::OnEndEvent(int event) {

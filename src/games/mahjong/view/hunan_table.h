@@ -14,9 +14,9 @@
 #include "games/mahjong/view/hunan_records.h"
 #include "games/mahjong/view/hunan_seat.h"
 #include "games/mahjong/view/hunan_voices.h"
+#include "games/mahjong/view/mahjong_table.h"
 #include "games/mahjong/view/ting_display.h"
 #include "protocol/data_records.h"
-#include "table/table_base.h"
 #include "ui/button.h"
 
 namespace MJ {
@@ -51,12 +51,9 @@ struct HunanTableLook {
   HunanVoices voices;
 };
 
-class HunanTable : public CTableBase {
+class HunanTable : public MahjongTable {
  public:
   static constexpr int kChairs = 4;
-  // The deal's step, and each of the three closing steps after it.
-  static constexpr float kDealStep = 0.3f;
-  static constexpr float kCloseStep = 0.3f;
   // The result panel's events, in the panels' numbering.
   enum EndEvent : int { kEndContinue = 0, kEndBack = 1, kEndChangeTable = 2, kEndShare = 3 };
 
@@ -68,16 +65,9 @@ class HunanTable : public CTableBase {
   void OnExit() override;
   void startBKMusic(float dt) override;
   void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
-  void OnEventUserLeave(int viewSeat, int reserved) override;
-  void OnEventUserDisconnect(ITablePlayer* player) override;
-  void OnEventUserReconnect(ITablePlayer* player) override;
-  void OnEventUserGoldUpdate(ITablePlayer* player) override;
-  void OnEventUserReady(ITablePlayer* player) override;
   void OnEventUpdateTableBaseGold() override;
   void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
-  void OnEventResetGame() override;
   void PumpChatDlg() override;
 
   // The seat whose player sits on the chair; null for a chair nobody sits on (and for -1).
@@ -95,10 +85,11 @@ class HunanTable : public CTableBase {
   // The local seat selected a hand tile: its ready-hand panel, when the ting list has one.
   void OnPlayerSelectCard(HunanTile* card);
   // Clears the seats, the background's hand and the end panel and ready-hand display.
-  void OnResetGame();
+  void OnResetGame() override;
 
   // What tests read.
   HunanSeat* seat(int view) const;
+  SeatView* seatView(int view) const override { return seat(view); }
   BaseMJHuPanel* huPanel() const { return ting_.panel(); }
   ui::CButton* tingButton() const { return ting_.button(); }
   CPGAnimation* centreAnimation() const { return centre_.get(); }
@@ -106,7 +97,6 @@ class HunanTable : public CTableBase {
   int bankerView() const { return bankerView_; }
   std::uint8_t wildTile() const { return wild_; }
   int remainingTiles() const { return remaining_; }
-  bool dealing() const;
 
  protected:
   // The game's parts.
@@ -118,13 +108,9 @@ class HunanTable : public CTableBase {
 
   // Turn clocks in seconds.
   static constexpr float kTurnClock = 10;
-  static constexpr char kDealTimer[] = "hunan.deal";
-  static constexpr char kClosedTimer[] = "hunan.closed";
-  static constexpr char kOpenedTimer[] = "hunan.opened";
-  static constexpr char kWildTimer[] = "hunan.wild";
 
-  void StopDeal();
-  void PlaySound(const std::string& file);
+  std::string DealSound() const override;
+  void OnDealDone() override { OnSelLaiziAni(); }
   void PlayPushCardSndEffect(int tile, bool male);
   void PlayOperSndEffect(int code, bool male);
   void PlayGameEndSndEffect(int kind, HunanSeat* seat);
@@ -163,13 +149,8 @@ class HunanTable : public CTableBase {
   int remaining_ = 0;
 
  private:
-  void OnSendHandCardTimer(float dt);
-  void OnMyCardClosed();
-  void OnMyCardOpend();
   void OnSelLaiziAni();
 
-  Tiles dealBuffer_;
-  std::array<int, kChairs> dealCounts_{};
   TingDisplay ting_;
   engine::Ref<CPGAnimation> centre_;
 };

@@ -15,6 +15,10 @@ constexpr int kOtherHandTiles = 13;
 
 }  // namespace
 
+std::string HunanTable::DealSound() const {
+  return kHunanDealSound;
+}
+
 void HunanTable::OnHandStart(const HunanStart& msg) {
   // A hand with no result panel before it (a knockout match) still starts from a clean table.
   StopDeal();
@@ -28,51 +32,7 @@ void HunanTable::OnHandStart(const HunanStart& msg) {
   }
   bankerView_ = CalcViewId(msg.bankerChair);
   remaining_ = msg.wallCount;
-  dealBuffer_ = msg.hand;
-  dealCounts_ = {static_cast<int>(dealBuffer_.size()), kOtherHandTiles, kOtherHandTiles, kOtherHandTiles};
-  Schedule(
-      kDealTimer, [this](float dt) { OnSendHandCardTimer(dt); }, kDealStep);
-}
-
-void HunanTable::OnSendHandCardTimer(float) {
-  bool final = false;
-  for (int view = 0; view < kChairs; ++view) {
-    const int n = dealCounts_[view];
-    if (n < 1) {
-      final = true;
-      continue;
-    }
-    const int k = DealStep(n);
-    if (view == 0) {
-      const auto take = std::min<std::size_t>(static_cast<std::size_t>(k), dealBuffer_.size());
-      Tiles chunk(dealBuffer_.begin(), dealBuffer_.begin() + static_cast<std::ptrdiff_t>(take));
-      dealBuffer_.erase(dealBuffer_.begin(), dealBuffer_.begin() + static_cast<std::ptrdiff_t>(take));
-      seats_[0]->FirstSetHandCard(chunk);
-    } else {
-      seats_[view]->FirstSetHandCard(Tiles(static_cast<std::size_t>(k), kTileBack));
-    }
-    dealCounts_[view] = n - k;
-  }
-  if (!final) {
-    PlaySound(kHunanDealSound);
-    return;
-  }
-  Unschedule(kDealTimer);
-  ScheduleOnce(
-      kClosedTimer, [this](float) { OnMyCardClosed(); }, kCloseStep);
-}
-
-void HunanTable::OnMyCardClosed() {
-  seats_[0]->CloseCard();
-  ScheduleOnce(
-      kOpenedTimer, [this](float) { OnMyCardOpend(); }, kCloseStep);
-}
-
-void HunanTable::OnMyCardOpend() {
-  seats_[0]->ResetHandCardPos(false);
-  seats_[0]->OpenCard();
-  ScheduleOnce(
-      kWildTimer, [this](float) { OnSelLaiziAni(); }, kCloseStep);
+  StartDeal(msg.hand, kOtherHandTiles);
 }
 
 void HunanTable::OnSelLaiziAni() {

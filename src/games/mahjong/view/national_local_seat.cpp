@@ -1,11 +1,8 @@
 #include "games/mahjong/view/national_local_seat.h"
 
-#include "engine/input/touch.h"
-#include "games/common/screen.h"
 #include "games/mahjong/rules/seat_rows.h"
 #include "games/mahjong/view/national_table.h"
 #include "games/mahjong/view/table_parts.h"
-#include "services/net_manage_interface.h"
 
 namespace MJ {
 
@@ -13,15 +10,8 @@ namespace {
 
 // Above the seats' tiles, below the panels.
 constexpr int kBarZ = 6;
-constexpr int kAutoZ = 200;
-constexpr int kDragZ = 1000;
 // An offer with one of these bits is an operation; bit 0x8000 alone only opens the discard turn.
 constexpr int kOperationBits = 0xFFF;
-
-NationalLocalSeat::RequestSink& Sink() {
-  static NationalLocalSeat::RequestSink sink;
-  return sink;
-}
 
 bool AnyOffer(const NationalOffers& offers, int bits) {
   for (const MJ_OPERATE& offer : offers) {
@@ -34,25 +24,7 @@ bool AnyOffer(const NationalOffers& offers, int bits) {
 
 }  // namespace
 
-void NationalLocalSeat::SetRequestSink(RequestSink sink) {
-  Sink() = std::move(sink);
-}
-
-void NationalLocalSeat::Send(const trivem::MessageWithOpcode& record) {
-  if (Sink()) {
-    Sink()(record);
-    return;
-  }
-  INetManage::shareNetMgr()->SendToTable(record);
-}
-
-NationalLocalSeat::NationalLocalSeat(const NationalTableLook& look) : NationalSeat(look, 0) {}
-
-void NationalLocalSeat::OnExit() {
-  // The drag copy lies on the table, not the seat.
-  Drop(drag_);
-  NationalSeat::OnExit();
-}
+NationalLocalSeat::NationalLocalSeat(const NationalTableLook& look) : LocalSeat(look, 0) {}
 
 void NationalLocalSeat::PutBar(const engine::Ref<NationalBar>& bar) {
   // A bar still up from an earlier offer goes first.
@@ -159,20 +131,6 @@ void NationalLocalSeat::ClearTingOpacity() {
   }
 }
 
-void NationalLocalSeat::ForgetTouch() {
-  if (selected_) {
-    selected_->SetVisible(true);
-    selected_ = nullptr;
-  }
-  Drop(drag_);
-}
-
-void NationalLocalSeat::LowerAll() {
-  for (const auto& card : hand_) {
-    card->SetIsSelect(false, false);
-  }
-}
-
 void NationalLocalSeat::ClearHandCard() {
   // The tiles go, and with them the one under the finger and its copy.
   ForgetTouch();
@@ -211,85 +169,17 @@ void NationalLocalSeat::OnOperate(int code, std::uint8_t tile) {
   NationalSeat::OnOperate(code, tile);
 }
 
-void NationalLocalSeat::SetIsAuto(bool on) {
-  if (!on) {
-    Drop(autoCover_);
-    Drop(autoButton_);
-    return;
-  }
-  if (autoCover_ || autoButton_) {
-    return;
-  }
-  const float s = games::S();
-  const engine::Size w = games::Win();
-  autoCover_ = engine::Sprite::Create(look_.seat.autoCover);
-  if (autoCover_) {
-    autoCover_->SetAnchorPoint({0, 0});
-    autoCover_->SetPosition(0, 0);
-    autoCover_->SetScale(w.width / 10, s);
-    AddChild(autoCover_, kAutoZ);
-  }
-  autoButton_ = ui::CButton::create(look_.seat.autoButton);
-  if (autoButton_) {
-    autoButton_->SetScale(s);
-    autoButton_->SetPosition(w.width / 2, 70 * s);
-    autoButton_->m_nPressStyle = ui::CButton::kPressShrink;
-    autoButton_->setButtonEvent(ui::CButton::kClicked, [this](ui::CButton::BtEvent) { OnAutoClick(); });
-    AddChild(autoButton_, kAutoZ);
-  }
-}
-
-void NationalLocalSeat::OnAutoClick() {
-  SendAutoOff();
-}
-
-void NationalLocalSeat::CloseCard() {
-  for (const auto& card : hand_) {
-    card->CloseCard();
-  }
-}
-
-void NationalLocalSeat::OpenCard() {
-  ShowFaces(hand_);
-}
-
-NationalTile* NationalLocalSeat::GetHandCardFromPt(engine::Vec2 point) const {
-  return TileUnder(hand_, point);
-}
-
 bool NationalLocalSeat::touchBegan(const engine::Touch& touch) {
-  ForgetTouch();
-  NationalTile* card = canDiscard_ ? GetHandCardFromPt(touch.Location()) : nullptr;
-  if (card == nullptr || !card->m_bCanSelect) {
+  // The copy lies on the table, not the seat.
+  engine::Node* owner = table_ != nullptr ? static_cast<engine::Node*>(table_) : this;
+  NationalTile* card = TouchTile(touch, owner);
+  if (card == nullptr) {
     return NationalSeat::touchBegan(touch);
   }
   if (table_ != nullptr) {
     table_->OnPlayerSelectCard(card);
   }
-  selected_ = card;
-  drag_ = NationalTile::create(card->m_cbCard, 0, BaseMJCard::kHand, look_.tileStyle);
-  if (drag_) {
-    drag_->SetScale(games::S());
-    drag_->SetVisible(false);
-    engine::Node* owner = table_ != nullptr ? static_cast<engine::Node*>(table_) : this;
-    owner->AddChild(drag_.get(), kDragZ);
-  }
-  touchOffset_ = touch.Location() - card->Position();
-  for (const auto& other : hand_) {
-    if (other.get() != card) {
-      other->SetIsSelect(false, false);
-    }
-  }
   return true;
-}
-
-void NationalLocalSeat::touchMoved(const engine::Touch& touch) {
-  if (!selected_ || !drag_) {
-    return;
-  }
-  selected_->SetVisible(false);
-  drag_->SetVisible(true);
-  drag_->SetPosition(touch.Location() - touchOffset_);
 }
 
 void NationalLocalSeat::Discard(std::uint8_t tile) {
@@ -298,12 +188,12 @@ void NationalLocalSeat::Discard(std::uint8_t tile) {
 }
 
 void NationalLocalSeat::touchEnded(const engine::Touch& touch) {
-  if (!canDiscard_ || !selected_ || !drag_) {
+  if (!canDiscard_ || !touched_ || !drag_) {
     ForgetTouch();
     NationalSeat::touchEnded(touch);
     return;
   }
-  engine::Ref<NationalTile> selected = selected_;
+  engine::Ref<NationalTile> selected = touched_;
   selected->SetVisible(true);
   drag_->SetVisible(false);
   if (drag_->PositionY() > kDiscardLine) {
@@ -317,7 +207,7 @@ void NationalLocalSeat::touchEnded(const engine::Touch& touch) {
       }
     }
   }
-  selected_ = nullptr;
+  touched_ = nullptr;
   Drop(drag_);
 }
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "games/mahjong/view/base_mj_hu_panel.h"
+#include "games/mahjong/view/mahjong_table.h"
 #include "games/mahjong/view/national_local_seat.h"
 #include "games/mahjong/view/national_look.h"
 #include "games/mahjong/view/national_seat.h"
-#include "table/table_base.h"
 #include "ui/button.h"
 
 namespace MJ {
@@ -99,12 +99,13 @@ struct NationalRestore {
   bool noDouble = false;
 };
 
-class NationalTable : public CTableBase {
+class NationalTable : public MahjongTable {
  public:
-  static constexpr float kDealStep = 0.3f;
-  static constexpr float kCloseStep = 0.3f;
   static constexpr float kTurnClock = 10;
   static constexpr float kEndPanelDelay = 2;
+  // The ting button's picture before the ready hand, and after it is declared.
+  static constexpr const char* kTingButtonPicture = "game/common/mahjong/MJHuPanel/TingButton.png";
+  static constexpr const char* kTingIconPicture = "game/common/mahjong/MJHuPanel/TingIcon.png";
   enum EndEvent : int { kEndContinue = 0, kEndBack = 1, kEndChangeTable = 2, kEndShare = 3 };
 
   explicit NationalTable(const NationalTableLook& look);
@@ -115,22 +116,16 @@ class NationalTable : public CTableBase {
   void OnExit() override;
   void startBKMusic(float dt) override;
   void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
-  void OnEventUserLeave(int viewSeat, int reserved) override;
-  void OnEventUserDisconnect(ITablePlayer* player) override;
-  void OnEventUserReconnect(ITablePlayer* player) override;
-  void OnEventUserGoldUpdate(ITablePlayer* player) override;
-  void OnEventUserReady(ITablePlayer* player) override;
   void OnEventUpdateTableBaseGold() override;
   void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
-  void OnEventResetGame() override;
   void PumpChatDlg() override;
 
   // The seat whose player sits on the chair; null for a chair nobody sits on, and for -1 (nobody).
   NationalSeat* GetPlayerByChairId(int chair) const;
   NationalSeat* GetPlayerById(unsigned userId) const;
   NationalSeat* seat(int view) const;
+  SeatView* seatView(int view) const override { return seat(view); }
   NationalLocalSeat* localSeat() const;
 
   // The common notices.
@@ -161,10 +156,9 @@ class NationalTable : public CTableBase {
 
   // The pass-win panel lives in the games that have one.
   virtual void ClearGuoHuPanel() {}
-  virtual void OnResetGame();
+  void OnResetGame() override;
 
   int bankerView() const { return bankerView_; }
-  bool dealing() const;
   NationalBackground* backgroundLayer() const { return background_.get(); }
   engine::Node* endPanelNode() const { return end_.get(); }
 
@@ -175,7 +169,8 @@ class NationalTable : public CTableBase {
   // A possible win that the player may pass to double: true when the game showed its panel for it.
   virtual bool OfferPassWin(NationalSeat*, const NationalOffers&, int, bool, bool) { return false; }
 
-  void PlaySound(const std::string& file);
+  std::string DealSound() const override { return look_.dealSound; }
+  void OnDealDone() override;
   void PlayPushCardSndEffect(int tile, bool male);
   void PlayOperSndEffect(int code, bool male);
   void PlayGameEndSndEffect(int kind, NationalSeat* seat);
@@ -184,7 +179,6 @@ class NationalTable : public CTableBase {
   // Keeps a result panel, hidden, and shows it after a delay; a knockout hand gets none.
   void ShowEndPanel(const engine::Ref<engine::Node>& panel);
   void OnEndEvent(int event);
-  void StopDeal();
   engine::Ref<ui::CButton> MakeTingButton(const char* picture, bool visible);
 
   const NationalTableLook& look_;
@@ -194,14 +188,8 @@ class NationalTable : public CTableBase {
   int bankerView_ = -1;
 
  private:
-  void OnSendHandCardTimer(float dt);
-  void OnMyCardClosed();
-  void OnMyCardOpend();
-  void OnAniFinished();
   void OnShowGameEnd();
 
-  NationalTiles dealQueue_;
-  std::vector<int> dealLeft_;
   int startValue_ = 0;
   NationalTings tings_;
   engine::Ref<BaseMJHuPanel> tingPanel_;

@@ -16,7 +16,6 @@ namespace {
 using MJ::SetShown;
 using MJ::SetWidgetText;
 
-constexpr engine::Color4B kVeil{0, 0, 0, 127};
 constexpr int kSheetZ = 2;
 
 const MJ::DrawnHandLook kDrawnLook = {
@@ -40,7 +39,7 @@ engine::Ref<GameEndPanel> GameEndPanel::create() {
   return panel;
 }
 
-GameEndPanel::GameEndPanel() : engine::ColorLayer(kVeil) {}
+GameEndPanel::GameEndPanel() : HunanEndPanel(kDrawnLook) {}
 
 bool GameEndPanel::init() {
   SetContentSize(MJ::Win());
@@ -50,28 +49,12 @@ bool GameEndPanel::init() {
 }
 
 void GameEndPanel::SetGameEnd(const YYMJGameEndData& data, const Callback& callback) {
-  data_ = data;
-  callback_ = callback;
+  Keep(data, callback);
   if (data_.endKind == plovex::kYueyangEndDrawn) {
     CreateDrawnHand();
   } else {
     CreateSheet();
   }
-}
-
-void GameEndPanel::CreateDrawnHand() {
-  engine::Armature* armature = MJ::StartDrawnHand(this, kDrawnLook);
-  if (armature == nullptr) {
-    return;
-  }
-  armature->SetMovementListener([this](engine::Armature* sender, engine::MovementEvent type,
-                                       const std::string& movement) { animationEvent(sender, type, movement); });
-  MJ::PlayDrawnRound(armature);
-}
-
-void GameEndPanel::animationEvent(engine::Armature* armature, engine::MovementEvent type, const std::string& movement) {
-  MJ::OnDrawnHandEvent(this, kDrawnLook, armature, type, movement, drawnButtonsShown_,
-                       [this](int event) { Report(EventType(event)); });
 }
 
 void GameEndPanel::CreateSheet() {
@@ -163,14 +146,6 @@ void GameEndPanel::touchButton(engine::ui::Widget* sender, engine::ui::TouchEven
   } else if (name == "kaishibtn") {
     OnContinueClick();
   }
-}
-
-bool GameEndPanel::touchBegan(const engine::Touch&) {
-  return true;
-}
-
-void GameEndPanel::Report(EventType event) {
-  MJ::ReportEvent(this, callback_, event);
 }
 
 }  // namespace YYMJ

@@ -5,22 +5,14 @@
 #include <functional>
 #include <string>
 
-#include "engine/layout/armature.h"
 #include "engine/layout/widget.h"
-#include "engine/scene/layer.h"
+#include "games/mahjong/view/hunan_end_panel.h"
 #include "games/yueyang/view/game_end_data.h"
 
 namespace YYMJ {
 
-class GameEndPanel : public engine::ColorLayer {
+class GameEndPanel : public MJ::HunanEndPanel<YYMJGameEndData> {
  public:
-  enum EventType : int {
-    kContinue = 0,
-    kBack = 1,
-    kChangeTable = 2,
-    kShare = 3,
-  };
-  using Callback = std::function<void(EventType)>;
   static constexpr const char* kSheetFile = "game/yymj/GameEnd/yueyangjiesuan_1.csb";
 
   static engine::Ref<GameEndPanel> create();
@@ -29,31 +21,17 @@ class GameEndPanel : public engine::ColorLayer {
 
   void SetGameEnd(const YYMJGameEndData& data, const Callback& callback);
 
-  void OnContinueClick() { Report(kContinue); }
-  void OnBackClick() { Report(kBack); }
-  void OnChangeTableClick() { Report(kChangeTable); }
-  void OnShareClick() { Report(kShare); }
   // The sheet's buttons act, by name, when the touch ends on them.
   void touchButton(engine::ui::Widget* sender, engine::ui::TouchEventType type);
-  // The drawn hand's animation: its buttons come at the end of the first round.
-  void animationEvent(engine::Armature* armature, engine::MovementEvent type, const std::string& movement);
-  // Claims every touch: nothing below reacts while the panel is up.
-  bool touchBegan(const engine::Touch& touch) override;
 
-  const YYMJGameEndData& data() const { return data_; }
   engine::ui::Widget* sheet() const { return sheet_.get(); }
 
  private:
-  void CreateDrawnHand();
   void CreateSheet();
   void FillFans(engine::Node* ground);
   void FillRows(engine::Node* ground);
-  void Report(EventType event);
 
-  Callback callback_;
-  YYMJGameEndData data_;
   engine::Ref<engine::ui::Widget> sheet_;
-  bool drawnButtonsShown_ = false;
 };
 
 }  // namespace YYMJ
