@@ -137,7 +137,8 @@ void HunanBackground::StartTimer(float seconds) {
 void HunanBackground::OnStartGame(int tilesLeft, std::uint8_t first, std::uint8_t second) {
   const float s = S();
   const engine::Size w = Win();
-  m_pRemainBg = AddPicture(this, Picture("remainCard/bg.png"), {look_.wallX * s, w.height - 108 * s}, s);
+  m_pRemainBg =
+      AddPicture(this, Picture("remainCard/bg.png"), {look_.wallX * s, w.height - 108 * s}, s, kWallPlateAnchor);
   m_pRemainLabel = AddDigits(this, Picture("remainCard/num.png"), 16, 19, Number("%d", tilesLeft),
                              {look_.wallX * s, w.height - 102 * s}, s, {0.5f, 0.5f});
   if (first == 0 || !look_.showsStartTiles) {

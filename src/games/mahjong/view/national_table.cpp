@@ -94,6 +94,8 @@ bool NationalTable::init() {
                           [this] { AddChild(ui::CGameRulePanel::create(look_.title, look_.rules), kHelpZ); });
   }
   if (auto shortcut = ui::TaskShortcutButton::create()) {
+    // The chest stands centred on its place, clear of the window's edge.
+    shortcut->SetAnchorPoint({0.5f, 0.5f});
     shortcut->SetPosition(w.width - 90, w.height - look_.shortcutBelowTop);
     AddChild(shortcut, look_.shortcutZ);
   }
