@@ -1,6 +1,6 @@
 // The four mahjong tables in a private room with a broadcast running, at each window shape: the room's header must
-// leave the wall count in view, and the hand's first and last tiles must stand clear of the side borders. Each state
-// is shot under screenshots/mahjong_rooms/.
+// leave the wall count in view, the hand's first and last tiles must stand clear of the side borders and the task
+// chest inside the window. Each state is shot under screenshots/mahjong_rooms/.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,6 +22,7 @@
 #include "support/client_flow.h"
 #include "support/find_node.h"
 #include "table/table_base.h"
+#include "ui/task_shortcut_button.h"
 #include "ui/trumpet_panel.h"
 
 namespace {
@@ -135,6 +136,14 @@ TEST_P(MahjongRooms, ThePrivateRoomHeaderLeavesTheWallCountInViewWithTheMarqueeR
   for (engine::Node* tile : PicturesWith("bg_p0_hand")) {
     EXPECT_GT(WorldBox(*tile).MinX(), kBorder) << "a hand tile on the side border";
     EXPECT_LT(WorldBox(*tile).MaxX(), window.width - kBorder) << "a hand tile on the side border";
+  }
+  // The task chest stands inside the window, clear of the right seat's tiles.
+  ui::TaskShortcutButton* chest = support::FindOnStage<ui::TaskShortcutButton>();
+  ASSERT_NE(chest, nullptr);
+  const engine::Rect chestBox = WorldBox(*chest);
+  EXPECT_LT(chestBox.MaxX(), window.width - kBorder) << "the chest runs off the edge";
+  for (engine::Node* tile : PicturesWith("bg_p1_")) {
+    EXPECT_FALSE(Overlap(chestBox, WorldBox(*tile))) << "the chest over the right seat's tiles";
   }
   support::ExpectNoMissingResource(flow);
 }

@@ -30,6 +30,9 @@ inline constexpr engine::Vec2 kWallTileAnchor{0.5f, 0.78f};
 // The Hunan tables' wall count lies on a soft shadow without an edge (a framed plate round it would meet a private
 // room's header lines above it); the shadow is centred on the digits, which stand a little above its place.
 inline constexpr engine::Vec2 kWallPlateAnchor{0.5f, 1.0f / 3};
+// The task chest beside the right seat's hand: smaller than the lobby's, so that it stays clear of the right seat's
+// melds on a 4:3 window.
+inline constexpr float kChestScale = 0.8f;
 // Fades to full opacity in 1 s and back to half in 1 s, for ever: the turn lights.
 void Pulse(engine::Node* node);
 // Removes a child with clean-up and forgets it.
