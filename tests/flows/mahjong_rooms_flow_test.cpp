@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "engine/scene/director.h"
+#include "engine/system/user_default.h"
 #include "engine/widget/label.h"
 #include "lobby/lobby_scene.h"
+#include "match/match_rule_panel.h"
+#include "match/match_status_panel.h"
 #include "protocol/data_records.h"
 #include "protocol/lobby.h"
 #include "protocol/private_room.h"
@@ -40,6 +43,9 @@ const Case kCases[] = {
     {plovex::kPidYueyangMahjong, "yymj"},
     {plovex::kPidNationalMahjong, "gbmj"},
 };
+
+// The catalogue's fourth grade of every game is its timed match.
+constexpr int kTimedMatchGrade = 4;
 
 bool InLobby() {
   return INetManage::shareNetMgr()->IsLogined() && support::FindOnStage<CLobbyScene>() != nullptr;
@@ -144,6 +150,40 @@ TEST_P(MahjongRooms, ThePrivateRoomHeaderLeavesTheWallCountInViewWithTheMarqueeR
   EXPECT_LT(chestBox.MaxX(), window.width - kBorder) << "the chest runs off the edge";
   for (engine::Node* tile : PicturesWith("bg_p1_")) {
     EXPECT_FALSE(Overlap(chestBox, WorldBox(*tile))) << "the chest over the right seat's tiles";
+  }
+  support::ExpectNoMissingResource(flow);
+}
+
+// The timed match's status panel stands in the same corner as a private room's header.
+TEST_P(MahjongRooms, TheTimedMatchPanelLeavesTheWallCountInView) {
+  const auto& [game, window] = GetParam();
+  const std::string shape = std::to_string(static_cast<int>(window.width));
+  engine::UserDefault::instance().SetInt("match_" + std::to_string(static_cast<int>(game.game)), 0);
+  support::ClientFlow flow(window);
+  ASSERT_TRUE(flow.WaitFor(InLobby, 900));
+  plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
+  enter.gameId = static_cast<int>(game.game);
+  enter.grade = kTimedMatchGrade;
+  INetManage::shareNetMgr()->SendToLobby(enter);
+  ASSERT_TRUE(flow.WaitFor([] { return support::FindOnStage<match::CMatchRulePanel>() != nullptr; }, 600));
+  flow.Back();
+  const auto wallCounts = [] {
+    std::vector<engine::Node*> counts = PicturesWith("remainCard/num.png");
+    for (engine::Node* node : PicturesWith("remainCardNum.png")) {
+      counts.push_back(node);
+    }
+    return counts;
+  };
+  ASSERT_TRUE(flow.WaitFor([&] { return !wallCounts().empty(); }, 900)) << "the wall count is up";
+  flow.Frames(30);
+  std::filesystem::create_directories(support::ScreenshotDir("mahjong_rooms"));
+  EXPECT_FALSE(flow.Screenshot("mahjong_rooms/" + std::string(game.name) + "_timed_match_" + shape).empty());
+  match::CMatchStatusPanel* status = support::FindOnStage<match::CMatchStatusPanel>();
+  ASSERT_NE(status, nullptr);
+  ASSERT_NE(status->picture(), nullptr);
+  const engine::Rect panel = WorldBox(*status->picture());
+  for (engine::Node* node : wallCounts()) {
+    EXPECT_FALSE(Overlap(panel, WorldBox(*node))) << "the match panel over the wall count";
   }
   support::ExpectNoMissingResource(flow);
 }
