@@ -30,6 +30,10 @@ inline constexpr engine::Vec2 kWallTileAnchor{0.5f, 0.78f};
 // The Hunan tables' wall count lies on a soft shadow without an edge (a framed plate round it would meet a private
 // room's header lines above it); the shadow is centred on the digits, which stand a little above its place.
 inline constexpr engine::Vec2 kWallPlateAnchor{0.5f, 1.0f / 3};
+// The two start tiles hang right of and below their places, so that neither covers the wall count beside them nor
+// rises into a private room's header; their shadow is centred under the pair.
+inline constexpr engine::Vec2 kStartTileAnchor{0, 0.9f};
+inline constexpr engine::Vec2 kStartShadowAnchor{0.29f, 0.77f};
 // The task chest beside the right seat's hand: smaller than the lobby's, so that it stays clear of the right seat's
 // melds on a 4:3 window.
 inline constexpr float kChestScale = 0.8f;
