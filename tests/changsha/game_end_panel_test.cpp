@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <string>
@@ -11,9 +12,12 @@
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 
 namespace CSMJ {
 namespace {
+
+using support::WorldBox;
 
 using engine::ui::FindWidget;
 
@@ -218,15 +222,34 @@ TEST_P(EndPanelShots, TheHandTypesFitTheirRowAtEveryCount) {
       data.fanTypes[2].push_back(static_cast<int>(j * 3 % 30));
     }
     auto panel = Show(data);
+    if (count >= 6) {
+      host_.Step(1);
+      EXPECT_TRUE(host_.Screenshot(support::ScreenshotDir("changsha") + "/end_sheet_types_" + std::to_string(count) +
+                                   "_" + std::to_string(static_cast<int>(GetParam().width)) + ".png"));
+    }
     engine::ui::Widget* row = FindWidget(panel.get(), "Panel_player_2");
     ASSERT_NE(row, nullptr);
     engine::ui::Widget* types = FindWidget(row, "BitmapLabel_paixing_0");
     ASSERT_NE(types, nullptr);
-    const float height = types->ContentSize().height * types->ScaleY();
-    EXPECT_GT(height, 0);
-    EXPECT_LE(height, row->ContentSize().height);
-    if (count == 1) {
-      EXPECT_EQ(types->Scale(), 1.0f) << "a single type keeps its size";
+    // Each line ends in a break, so the label measures an empty line below its last: the lines that show lie
+    // within the row.
+    const engine::Rect box = WorldBox(*types);
+    const engine::Rect rowBox = WorldBox(*row);
+    const std::string text(types->Text());
+    const float line = box.size.height / static_cast<float>(std::count(text.begin(), text.end(), '\n') + 1);
+    EXPECT_GT(box.size.height, 0);
+    EXPECT_LE(box.MaxY(), rowBox.MaxY());
+    EXPECT_GE(box.MaxY() - (box.size.height - line), rowBox.MinY());
+    if (count <= 6) {
+      EXPECT_EQ(types->Scale(), 1.0f) << "up to six types keep their size";
+    }
+    // Every column of types stays clear of the hu count beside it.
+    engine::ui::Widget* hu = FindWidget(row, "BitmapLabel_hufa_0");
+    ASSERT_NE(hu, nullptr);
+    const float huLeft = WorldBox(*hu).MinX();
+    EXPECT_LT(WorldBox(*types).MaxX(), huLeft);
+    for (const auto& column : types->Children()) {
+      EXPECT_LT(WorldBox(*column).MaxX(), huLeft) << "a column of types runs into the hu count";
     }
     panel->RemoveFromParent();
   }

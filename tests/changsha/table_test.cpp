@@ -22,6 +22,7 @@
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 #include "support/sound_log.h"
 
 namespace CSMJ {
@@ -400,6 +401,12 @@ TEST_F(ChangshaTableTest, OffersPutUpOneBarWhoseChoicesGoOutAsRequestsAndStayUnt
   EXPECT_EQ(CountOf<CPGButton>(table_.get()), 1) << "a new bar replaces the one shown";
   CPGButton* bar = Local().operBar();
   ASSERT_NE(bar, nullptr);
+  // Pass, the bar's right end, stands clear of the chat button beside it.
+  const engine::Node* pass = host_.FindByPicture("game/common/mahjong/MJBtn/Hollow/btn_0.png");
+  const engine::Node* chat = host_.FindByPicture("game/common/TableButton/Green/Chat.png");
+  ASSERT_NE(pass, nullptr);
+  ASSERT_NE(chat, nullptr);
+  EXPECT_LT(support::WorldBox(*pass).MaxX(), support::WorldBox(*chat).MinX());
   bar->OnPassClick();
   EXPECT_EQ(chosen_, (MJ::MJ_OPERATE{0, 0}));
   EXPECT_NE(Local().operBar(), nullptr) << "the bar waits for the server's answer";

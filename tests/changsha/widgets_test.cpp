@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <optional>
 
 #include "engine/system/file_utils.h"
@@ -10,6 +12,7 @@
 #include "games/changsha/view/table_background.h"
 #include "games/mahjong/rules/tile.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 
 namespace CSMJ {
 namespace {
@@ -113,6 +116,13 @@ TEST_F(WidgetsTest, ChairsTurnAndWallShowsOnlyDuringAHand) {
   bk->OnGameEnd();
   bk->OnStartGame(55, 0x11, 0x12);
   EXPECT_EQ(bk->m_pStartCards[1]->m_cbCard, 0x12);
+  // The start tiles beside the wall count leave its digits in view.
+  const engine::Rect count = support::WorldBox(*bk->m_pRemainLabel);
+  for (const auto& tile : bk->m_pStartCards) {
+    const engine::Rect box = support::WorldBox(*tile);
+    const float covered = std::max(0.0f, std::min(box.MaxX(), count.MaxX()) - std::max(box.MinX(), count.MinX()));
+    EXPECT_LE(covered, count.size.width / 4);
+  }
   bk->showAskHaiPai();
   bk->showAskHaiPai();
   EXPECT_EQ(host_.FindByPicture("game/csmj/bk/haidipaisel.png"), bk->m_pAskHaiPai.get());

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "games/mahjong/rules/mj_operate.h"
+#include "support/find_node.h"
 #include "table_fixture.h"
 
 namespace GBMJ {
@@ -66,7 +67,7 @@ class NationalScreensTest : public ::testing::TestWithParam<engine::Size>, publi
     host_.StepSeconds(2.2f);
   }
 
-  plovex::MSG_GBMJ_GAMEEND End(int kind, int winner, int discarder) {
+  plovex::MSG_GBMJ_GAMEEND End(int kind, int winner, int discarder, std::size_t fanCount = 5) {
     plovex::MSG_GBMJ_GAMEEND end;
     end.endKind = kind;
     end.bankerChair = Chair(2);
@@ -77,11 +78,13 @@ class NationalScreensTest : public ::testing::TestWithParam<engine::Size>, publi
       end.winnerMelds.push_back(Op(MJ::MJ_OP_CHI_LOW, 0x21));
       end.winnerHand = Bytes({0x41, 0x41, 0x15, 0x16, 0x17, 0x18, 0x18});
       end.winningTile = 0x18;
-      for (const auto& [name, fan] : std::vector<std::pair<const char*, int>>{
-               {"混一色", 6}, {"自摸", 1}, {"箭刻", 2}, {"缺一门", 1}, {"花牌", 3}}) {
+      const std::vector<std::pair<const char*, int>> fans = {
+          {"混一色", 6}, {"自摸", 1}, {"箭刻", 2},   {"缺一门", 1}, {"花牌", 3},   {"碰碰和", 6}, {"门前清", 2},
+          {"断幺", 2},   {"平和", 2}, {"四归一", 2}, {"双暗刻", 2}, {"一般高", 1}, {"喜相逢", 1}, {"边张", 1}};
+      for (std::size_t i = 0; i < fanCount && i < fans.size(); ++i) {
         plovex::GBMJ_FAN row;
-        row.name = name;
-        row.fan = fan;
+        row.name = fans[i].first;
+        row.fan = fans[i].second;
         end.fans.push_back(row);
       }
     }
@@ -167,10 +170,15 @@ TEST_P(NationalScreensTest, States) {
   table_->OnResetGame();
 
   StartAndDeal(kHand13, Chair(1));
-  auto lose = End(plovex::kGbmjEndOnDiscard, Chair(3), localChair_);
+  // The most fans a sheet lists, four to a line: the lines stay on the card sheet.
+  auto lose = End(plovex::kGbmjEndOnDiscard, Chair(3), localChair_, 14);
   table_->OnGameEndMsg(lose);
   host_.StepSeconds(2.2f);
   Shot("result_discard_win");
+  ASSERT_NE(table_->endPanel(), nullptr);
+  const engine::Label* fans = table_->endPanel()->fanLabel();
+  ASSERT_NE(fans, nullptr);
+  EXPECT_GE(support::WorldBox(*fans).MinY(), support::WorldBox(*table_->endPanel()->cardSheet()).MinY());
   table_->OnResetGame();
 
   StartAndDeal(kHand13, Chair(3));

@@ -7,6 +7,7 @@
 
 #include "games/mahjong/rules/mj_operate.h"
 #include "games/national_2p/view/look.h"
+#include "support/find_node.h"
 #include "table_fixture.h"
 #include "ui/voice_chat_bubble.h"
 
@@ -214,6 +215,13 @@ TEST_F(TwoPlayerTableTest, ANewBarOrPassWinPanelTakesThePlaceOfOneStillShown) {
   Offer(0, {Op(MJ::MJ_OP_PENG, 0x11)});
   Offer(0, {Op(MJ::MJ_OP_GANG_EXPOSED, 0x11)});
   EXPECT_EQ(CountOf<MJ::NationalBar>(table_.get()), 1);
+  // Pass, the bar's right end, stands clear of the chat button beside it.
+  host_.Step(1);
+  const engine::Node* pass = host_.FindByPicture("game/common/mahjong/MJBtn/Light/btn_0.png");
+  const engine::Node* chat = host_.FindByPicture("game/common/TableButton/Wood/Chat.png");
+  ASSERT_NE(pass, nullptr);
+  ASSERT_NE(chat, nullptr);
+  EXPECT_LT(support::WorldBox(*pass).MaxX(), support::WorldBox(*chat).MinX());
   Offer(0, {Op(MJ::MJ_OP_HU, 0x45)}, 3);
   Offer(0, {Op(MJ::MJ_OP_HU, 0x45)}, 4);
   EXPECT_EQ(CountOf<GuoHuPanel>(table_.get()), 1);

@@ -1,4 +1,5 @@
-// Finds the first node of a type in a tree, depth first: how tests find a table, a panel or a popup on the stage.
+// Finds the first node of a type in a tree, depth first: how tests find a table, a panel or a popup on the stage; and
+// where a node lies on the window.
 #pragma once
 
 #include <functional>
@@ -49,6 +50,12 @@ inline std::vector<engine::Node*> Shown(engine::Node* root, const std::string& n
   };
   walk(root);
   return found;
+}
+
+// The node's own box in window points, whatever its parents' places and scales.
+inline engine::Rect WorldBox(const engine::Node& node) {
+  const engine::Size size = node.ContentSize();
+  return node.NodeToWorldTransform().ApplyRect({0, 0, size.width, size.height});
 }
 
 }  // namespace support

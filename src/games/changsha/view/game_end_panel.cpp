@@ -1,6 +1,9 @@
 #include "games/changsha/view/game_end_panel.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/layout/armature_data.h"
 #include "engine/layout/layout_reader.h"
@@ -25,6 +28,7 @@ constexpr int kSheetZ = 2;
 constexpr int kBigWinCount = 4;
 // The hand types keep this far from their row's top and bottom edges.
 constexpr float kTypesMargin = 4;
+constexpr const char* kTypesFont = "arial";
 
 constexpr std::array<const char*, 30> kFanNames = {
     "庄",     "自摸",   "点炮",   "七对子", "十三幺", "飘胡",   "站立",   "穷胡",   "杠上开花", "大哥大",
@@ -32,12 +36,66 @@ constexpr std::array<const char*, 30> kFanNames = {
     "海底炮", "抢杠胡", "杠上炮", "全求人", "大四喜", "六六顺", "缺一色", "板板胡", "平胡",     "豪华七对",
 };
 
-// A winner with many hand types would run their lines out of the row: the lines shrink together, about their left
-// middle, until they fit the row's height.
-void FitTypesIntoRow(engine::Node* types, float rowHeight) {
-  const float height = types->ContentSize().height;
+// The hand types stand one a line in columns of three, side by side in the row's types column; a winner with more
+// than six makes the columns longer, and the block then shrinks together, about its left middle, to fit the row. The
+// first column is the layout's label; the others are its children, so they show, hide and shrink with it.
+constexpr std::size_t kTypesPerColumn = 3;
+constexpr std::size_t kTypesColumns = 2;
+constexpr float kTypesColumnWidth = 100;
+constexpr float kTypesWidth = kTypesColumns * kTypesColumnWidth;
+constexpr int kTypesColumnTag = 0x7e5;
+
+void LayTypes(engine::ui::Widget* label, const std::vector<std::string>& lines, float rowHeight) {
+  auto* first = dynamic_cast<engine::ui::TextLabel*>(label);
+  if (first == nullptr) {
+    std::string text;
+    for (const std::string& line : lines) {
+      text += line;
+    }
+    SetWidgetText(label, text);
+    return;
+  }
+  while (label->ChildByTag(kTypesColumnTag) != nullptr) {
+    label->RemoveChildByTag(kTypesColumnTag);
+  }
+  const std::size_t perColumn = std::max(kTypesPerColumn, (lines.size() + kTypesColumns - 1) / kTypesColumns);
+  std::vector<std::string> columns((lines.size() + perColumn - 1) / perColumn);
+  for (std::size_t j = 0; j < lines.size(); ++j) {
+    columns[j / perColumn] += lines[j];
+  }
+  first->SetText(columns.empty() ? std::string() : columns[0]);
+  const engine::Size size = first->ContentSize();
+  const engine::Label* look = first->GetLabel();
+  for (std::size_t c = 1; c < columns.size(); ++c) {
+    auto next = engine::ui::TextLabel::Create(columns[c], kTypesFont, look->FontSize());
+    if (!next) {
+      continue;
+    }
+    next->SetTextColor(look->Color());
+    next->SetTag(kTypesColumnTag);
+    next->SetAnchorPoint({0, 1});
+    next->SetPosition(kTypesColumnWidth * static_cast<float>(c), size.height);
+    label->AddChild(next);
+  }
+  // Every line ends in a line break, so the label measures one empty line below the last: the block is centred and
+  // fitted on the lines that show.
+  const std::size_t shownLines = std::min(perColumn, lines.size());
+  const float lineHeight = size.height / static_cast<float>(shownLines + 1);
+  const float shown = size.height - lineHeight;
+  if (size.height > 0) {
+    label->SetAnchorPoint({0, (lineHeight + shown / 2) / size.height});
+  }
   const float room = rowHeight - kTypesMargin * 2;
-  types->SetScale(height > room && room > 0 ? room / height : 1.0f);
+  float scale = 1.0f;
+  if (shown > room && room > 0) {
+    scale = room / shown;
+  }
+  const float width =
+      columns.size() > 1 ? kTypesColumnWidth * static_cast<float>(columns.size() - 1) + size.width : size.width;
+  if (width * scale > kTypesWidth) {
+    scale = kTypesWidth / width;
+  }
+  label->SetScale(scale);
 }
 
 const MJ::DrawnHandLook kDrawnLook = {
@@ -151,16 +209,15 @@ void GameEndPanel::FillRow(engine::Node* row, int view) {
   if (engine::ui::Widget* types = engine::ui::FindWidget(row, "BitmapLabel_paixing_0")) {
     types->SetVisible(winner);
     if (winner) {
-      std::string text;
+      std::vector<std::string> lines;
       const std::vector<int>& fans = data_.fanTypes[view];
       const std::vector<int>& values = data_.fanValues[view];
       for (std::size_t j = 0; j < fans.size(); ++j) {
         // A hand type without its value counts as 0.
         const int value = j < values.size() ? values[j] : 0;
-        text += GetFanText(fans[j], value) + " " + "\n";
+        lines.push_back(GetFanText(fans[j], value) + " " + "\n");
       }
-      SetWidgetText(types, text);
-      FitTypesIntoRow(types, row->ContentSize().height);
+      LayTypes(types, lines, row->ContentSize().height);
     }
   }
   if (engine::ui::Widget* count = engine::ui::FindWidget(row, "BitmapLabel_hufa_0")) {

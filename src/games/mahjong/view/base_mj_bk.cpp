@@ -119,7 +119,7 @@ void BaseMJBK::OnStartGame(int tilesLeft, std::uint8_t wild) {
   m_pRemainCard = CreateMJCard(0, 2, BaseMJCard::kOper);
   if (m_pRemainCard) {
     m_pRemainCard->SetScale(s);
-    m_pRemainCard->SetAnchorPoint({0.5f, 0.5f});
+    m_pRemainCard->SetAnchorPoint(kWallTileAnchor);
     m_pRemainCard->SetPosition(28 * s, w.height - 108 * s);
     AddChild(m_pRemainCard.get());
   }

@@ -6,6 +6,7 @@
 
 #include "games/mahjong/view/base_mj_op_card.h"
 #include "games/mahjong/view/screen.h"
+#include "games/mahjong/view/table_parts.h"
 
 namespace MJ {
 
@@ -86,6 +87,10 @@ bool BaseMJBtn::init(const std::vector<MJ_OPERATE>& offers) {
   const auto add = [this, &p](const std::string& format, const std::function<void(ui::CButton*)>& click, float step) {
     auto button = ui::CButton::create(GetResPath(format).c_str());
     if (button) {
+      // The first button is pass.
+      if (Children().empty()) {
+        HangLeftOfItsPlace(button.get());
+      }
       button->m_nPressStyle = ui::CButton::kPressShrink;
       button->SetPosition(p);
       ui::CButton* raw = button.get();

@@ -137,19 +137,20 @@ void HunanBackground::StartTimer(float seconds) {
 void HunanBackground::OnStartGame(int tilesLeft, std::uint8_t first, std::uint8_t second) {
   const float s = S();
   const engine::Size w = Win();
-  m_pRemainBg = AddPicture(this, Picture("remainCard/bg.png"), {look_.wallX * s, w.height - 108 * s}, s);
+  m_pRemainBg =
+      AddPicture(this, Picture("remainCard/bg.png"), {look_.wallX * s, w.height - 108 * s}, s, kWallPlateAnchor);
   m_pRemainLabel = AddDigits(this, Picture("remainCard/num.png"), 16, 19, Number("%d", tilesLeft),
                              {look_.wallX * s, w.height - 102 * s}, s, {0.5f, 0.5f});
   if (first == 0 || !look_.showsStartTiles) {
     return;
   }
-  m_pStartBg = AddPicture(this, Picture("remainCard/bg.png"), {98 * s, w.height - 124 * s}, s);
+  m_pStartBg = AddPicture(this, Picture("remainCard/bg.png"), {98 * s, w.height - 124 * s}, s, kStartShadowAnchor);
   const std::array<std::uint8_t, 2> tiles = {first, second};
   const std::array<engine::Vec2, 2> places = {{{77 * s, w.height - 112 * s}, {117 * s, w.height - 112 * s}}};
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     m_pStartCards[i] = HunanTile::create(tiles[i], 0, BaseMJCard::kPush);
     if (m_pStartCards[i]) {
-      m_pStartCards[i]->SetAnchorPoint({0.5f, 0.5f});
+      m_pStartCards[i]->SetAnchorPoint(kStartTileAnchor);
       m_pStartCards[i]->SetScale(s);
       m_pStartCards[i]->SetPosition(places[i]);
       AddChild(m_pStartCards[i].get());

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "games/mahjong/view/screen.h"
+#include "games/mahjong/view/table_parts.h"
 
 namespace MJ {
 
@@ -75,7 +76,7 @@ bool HunanOperationBar::init(const std::vector<MJ_OPERATE>& offers) {
   }
   m_cbOperCard = 0;
   engine::Vec2 p{Win().width - 100 * s, 200 * s};
-  AddButton(this, kPassRes, p, s, -1, [this](ui::CButton*) { OnPassClick(); });
+  HangLeftOfItsPlace(AddButton(this, kPassRes, p, s, -1, [this](ui::CButton*) { OnPassClick(); }));
   p.x -= 150 * s;
   for (const Kind& kind : KindsOf(family_)) {
     if (kind.picture == nullptr || (m_nCodes & kind.codes) == 0) {
@@ -117,7 +118,7 @@ bool HunanOperationBar::init(int code, std::uint8_t tile) {
   m_cbOperCard = tile;
   m_nCodes = code;
   engine::Vec2 p{Win().width - 150 * s, 200 * s};
-  AddButton(this, kPassRes, p, 1, -1, [this](ui::CButton*) { OnPassClick(); });
+  HangLeftOfItsPlace(AddButton(this, kPassRes, p, 1, -1, [this](ui::CButton*) { OnPassClick(); }));
   p.x -= 190 * s;
   struct Single {
     int codes;

@@ -101,6 +101,9 @@ bool HunanTable::init() {
     edge(kHelpButton, [this] { AddChild(ui::CGameRulePanel::create(look_.title, look_.rules), kHelpZ); });
   }
   if (auto shortcut = ui::TaskShortcutButton::create()) {
+    // The chest stands centred on its place and drawn a little smaller, clear of the side border.
+    shortcut->SetAnchorPoint({0.5f, 0.5f});
+    shortcut->SetScale(MJ::kChestScale);
     shortcut->SetPosition(w.width - 90, w.height - 420);
     AddChild(shortcut);
   }

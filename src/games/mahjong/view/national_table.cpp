@@ -72,6 +72,9 @@ bool NationalTable::init() {
                           [this] { AddChild(ui::CGameRulePanel::create(look_.title, look_.rules), kHelpZ); });
   }
   if (auto shortcut = ui::TaskShortcutButton::create()) {
+    // The chest stands centred on its place and drawn a little smaller, clear of the window's edge.
+    shortcut->SetAnchorPoint({0.5f, 0.5f});
+    shortcut->SetScale(MJ::kChestScale);
     shortcut->SetPosition(w.width - 90, w.height - look_.shortcutBelowTop);
     AddChild(shortcut, look_.shortcutZ);
   }

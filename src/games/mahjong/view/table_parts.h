@@ -17,6 +17,26 @@ engine::Ref<engine::Sprite> AddPicture(engine::Node* parent, std::string_view fi
 engine::Ref<engine::DigitLabel> AddDigits(engine::Node* parent, std::string_view atlas, int cellWidth, int cellHeight,
                                           std::string_view text, engine::Vec2 position, float scale,
                                           engine::Vec2 anchor);
+// The pass button ends its bar at the right and the chat button stands just beyond it: the button hangs to the left
+// of its place, its right edge there, so the two stay apart at every window width.
+inline void HangLeftOfItsPlace(engine::Node* button) {
+  if (button != nullptr) {
+    button->SetAnchorPoint({1, 0.5f});
+  }
+}
+// The face-down tile under the wall count hangs from its place, its count on its upper part: a private room's header
+// stands in the corner above it.
+inline constexpr engine::Vec2 kWallTileAnchor{0.5f, 0.78f};
+// The Hunan tables' wall count lies on a soft shadow without an edge (a framed plate round it would meet a private
+// room's header lines above it); the shadow is centred on the digits, which stand a little above its place.
+inline constexpr engine::Vec2 kWallPlateAnchor{0.5f, 1.0f / 3};
+// The two start tiles hang right of and below their places, so that neither covers the wall count beside them nor
+// rises into a private room's header; their shadow is centred under the pair.
+inline constexpr engine::Vec2 kStartTileAnchor{0, 0.9f};
+inline constexpr engine::Vec2 kStartShadowAnchor{0.29f, 0.77f};
+// The task chest beside the right seat's hand: smaller than the lobby's, so that it stays clear of the right seat's
+// melds on a 4:3 window.
+inline constexpr float kChestScale = 0.8f;
 // Fades to full opacity in 1 s and back to half in 1 s, for ever: the turn lights.
 void Pulse(engine::Node* node);
 // Removes a child with clean-up and forgets it.

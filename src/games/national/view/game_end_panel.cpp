@@ -32,6 +32,9 @@ constexpr int kChairs = 4;
 constexpr std::array<float, kChairs> kRowsFromTop = {61, 102, 142, 183};
 constexpr float kButtonsY = 64;
 constexpr const char* kNoPlayer = "(玩家名称)";
+constexpr float kFansFromTop = 90;
+// The fans keep this far above the card sheet's bottom edge.
+constexpr float kFansMargin = 6;
 
 // A picture whose anchor lies `fromTop` below its parent's top edge.
 engine::Ref<engine::Sprite> AddFromTop(engine::Node* parent, const char* file, float x, float fromTop,
@@ -48,6 +51,20 @@ engine::Ref<engine::Label> AddText(engine::Node* parent, const std::string& text
     parent->AddChild(label);
   }
   return label;
+}
+
+// A winner with many fans would run their lines out of the bottom of the card sheet: the lines shrink together,
+// about their top left, until the ones that show fit the room below their place. (A text that ends in a line break
+// measures an empty line after it.)
+void FitFansIntoSheet(engine::Label* fans, float room) {
+  if (fans == nullptr || room <= 0) {
+    return;
+  }
+  const std::string& text = fans->String();
+  const auto breaks = static_cast<float>(std::count(text.begin(), text.end(), '\n'));
+  const float line = fans->ContentSize().height / (breaks + 1);
+  const float shown = !text.empty() && text.back() == '\n' ? line * breaks : line * (breaks + 1);
+  fans->SetScale(shown > room ? room / shown : 1.0f);
 }
 
 }  // namespace
@@ -180,7 +197,8 @@ void GameEndPanel::BuildTiles(const plovex::MSG_GBMJ_GAMEEND& record) {
     }
     fans.emplace_back(std::string(fan.name.str()), fan.fan.value());
   }
-  fans_ = AddText(sheet, FanText(fans), 320, 90, false);
+  fans_ = AddText(sheet, FanText(fans), 320, kFansFromTop, false);
+  FitFansIntoSheet(fans_.get(), sheet->ContentSize().height - kFansFromTop - kFansMargin);
 }
 
 void GameEndPanel::BuildScores(const plovex::MSG_GBMJ_GAMEEND& record, const GameTable* table) {

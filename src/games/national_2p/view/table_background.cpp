@@ -93,6 +93,7 @@ void TableBackground::OnStartGame(int tilesLeft, std::uint8_t) {
   MJ::Drop(wallLabel_);
   if (auto tile = MJCard::create(0, 1, MJ::BaseMJCard::kOper)) {
     tile->SetScale(s);
+    tile->SetAnchorPoint(MJ::kWallTileAnchor);
     tile->SetPosition(28 * s, w.height - 108 * s);
     AddChild(tile.get());
     wallTile_ = tile;
