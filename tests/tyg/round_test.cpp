@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace TYG {
 namespace {
 
@@ -58,6 +60,15 @@ TEST(TygRound, ResultsAtOneToOne) {
   EXPECT_FALSE(HasStake(stakes, 30));
   EXPECT_EQ(ChairResult(stakes, {1}, 4), 500);  // a door with no outcome lost
   EXPECT_EQ(ChairResult(stakes, {1, 1, 1}, -1), 0);
+  // Stakes at the int range's ends add up past it.
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  stakes[0][6] = kHighest;
+  stakes[1][6] = kHighest;
+  stakes[2][6] = kHighest;
+  EXPECT_EQ(ChairResult(stakes, {1, 1, 1}, 6), 3LL * kHighest);
+  stakes[0][7] = kLowest;
+  EXPECT_EQ(ChairResult(stakes, {0, 0, 0}, 7), -static_cast<long long>(kLowest));
 }
 
 TEST(TygRound, LimitShareAndTexts) {

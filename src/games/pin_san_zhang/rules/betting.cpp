@@ -1,6 +1,8 @@
 #include "games/pin_san_zhang/rules/betting.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace PSANZHANG {
 
@@ -84,18 +86,25 @@ Chip ChipOfBet(int amount, int unit, bool ante) {
 
 std::vector<RestoredChip> RestoredChips(int total, int unit) {
   std::vector<RestoredChip> chips;
-  const int count = Ratio(total, unit);
+  // No honest pot holds more chips than fifteen rounds of the largest bet, an ante chip each; a restored total of a
+  // few units each past that (a server's billions on a unit of one) would lay hundreds of millions of chips.
+  constexpr int kMostChips = kMaxRounds * kMaxLookedRatio + 1;
+  const int count = std::min(Ratio(total, unit), kMostChips);
   constexpr int kAbove = 99;
   constexpr int kFiveFrom = 500;
   constexpr int kOneBelow = 300;
-  int remaining = total;
+  // Worked out wide: five units of a unit near the int range's top lie past it, and so does what remains after them.
+  const auto worth = [unit](int units) {
+    return static_cast<int>(std::min<long long>(static_cast<long long>(units) * unit, std::numeric_limits<int>::max()));
+  };
+  long long remaining = total;
   while (static_cast<int>(chips.size()) < count && remaining > kAbove) {
     RestoredChip chip{Chip::kAnte, unit};
     if (!chips.empty()) {
       if (remaining >= kFiveFrom) {
-        chip = {Chip::kTen, 5 * unit};
+        chip = {Chip::kTen, worth(5)};
       } else if (remaining >= kOneBelow) {
-        chip = {Chip::kFive, 3 * unit};
+        chip = {Chip::kFive, worth(3)};
       }
     }
     remaining -= chip.worth;

@@ -42,8 +42,9 @@ std::array<int, 2> SpritesOfHand(int dice, int hand);
 // The chip ids, largest first, that show a door total; a rest below the smallest chip gets none.
 std::vector<int> ChipsForTotal(int total);
 
-// The chair's result: for each door + its stake when the door won (outcome 1), else - its stake.
-int ChairResult(const Stakes& stakes, const std::vector<int>& outcomes, int chair);
+// The chair's result: for each door + its stake when the door won (outcome 1), else - its stake. Three stakes near
+// the int range's ends add up past it, so the sum is wide.
+long long ChairResult(const Stakes& stakes, const std::vector<int>& outcomes, int chair);
 // Whether the chair staked anything on any door.
 bool HasStake(const Stakes& stakes, int chair);
 
