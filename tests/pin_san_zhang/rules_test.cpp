@@ -185,6 +185,8 @@ TEST(Betting, PointerAlwaysTurnsForward) {
   EXPECT_EQ(TimerPercent(6), 50);
   EXPECT_EQ(TimerPercent(12), 100);
   EXPECT_EQ(TimerPercent(5), 41);
+  EXPECT_EQ(TimerPercent(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+  EXPECT_EQ(TimerPercent(-1034235050), std::numeric_limits<int>::min());
 }
 
 }  // namespace

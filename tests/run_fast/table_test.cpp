@@ -3,14 +3,17 @@
 // payments and the result in and out of knockout matches, and the state restored for a returning player.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "cards_text.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "games/run_fast/view/run_effects.h"
 #include "games/run_fast/view/run_game.h"
 #include "games/run_fast/view/run_player0.h"
+#include "games/shedding/table_sounds.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
 #include "support/find_node.h"
@@ -278,6 +281,12 @@ TEST_F(RunFastTableTest, AReconnectRestoresHandsAndOnlyAPlayingStateGivesTheTurn
   off.on = false;
   table_->OnAutoMsg(off);
   EXPECT_FALSE(Local().isAuto());
+}
+
+TEST(RunFastVoices, APhraseIdNamesTheVoiceAfterItEvenAtTheEndOfTheIntRange) {
+  EXPECT_EQ(PhraseVoice(true, 0), std::string("GameSound/hunan/common/") + shedding::Voice(true) + "/chat1.mp3");
+  EXPECT_EQ(PhraseVoice(false, std::numeric_limits<int>::max()),
+            std::string("GameSound/hunan/common/") + shedding::Voice(false) + "/chat2147483648.mp3");
 }
 
 TEST_F(RunFastTableTest, TheMarqueeHangsBelowTheBaseScore) {

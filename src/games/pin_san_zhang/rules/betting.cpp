@@ -135,7 +135,10 @@ float PointerTurn(float current, int view) {
 }
 
 int TimerPercent(int seconds) {
-  return seconds * 100 / kTurnSeconds;
+  // Worked out wide and kept within an int: the seconds are the server's.
+  const long long percent = static_cast<long long>(seconds) * 100 / kTurnSeconds;
+  return static_cast<int>(
+      std::clamp<long long>(percent, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace PSANZHANG

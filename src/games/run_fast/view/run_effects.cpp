@@ -69,7 +69,8 @@ std::string PlayVoice(bool male, HUNANRUN_CARD_TYPE type, const Cards& cards) {
 }
 
 std::string PhraseVoice(bool male, int index) {
-  return std::string("GameSound/hunan/common/") + shedding::Voice(male) + "/chat" + std::to_string(index + 1) + ".mp3";
+  return std::string("GameSound/hunan/common/") + shedding::Voice(male) + "/chat" + std::to_string(index + 1LL) +
+         ".mp3";
 }
 
 const char* PlayMovement(HUNANRUN_CARD_TYPE type) {

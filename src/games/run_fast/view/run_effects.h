@@ -13,7 +13,8 @@ namespace PaoDeKuai {
 std::string PlayEffectSound(HUNANRUN_CARD_TYPE type);
 // The voice that names a play: a single by its rank (a joker by its suit), a pair by its rank, else its type.
 std::string PlayVoice(bool male, HUNANRUN_CARD_TYPE type, const Cards& cards);
-// The phrase's voice: "GameSound/hunan/common/<voice>/chat<index + 1>.mp3".
+// The phrase's voice: "GameSound/hunan/common/<voice>/chat<index + 1>.mp3" (the sum taken wide: the index is the
+// server's).
 std::string PhraseVoice(bool male, int index);
 // The movement a play type shows, empty for the types without one.
 const char* PlayMovement(HUNANRUN_CARD_TYPE type);
