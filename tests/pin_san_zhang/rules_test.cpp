@@ -168,6 +168,7 @@ TEST(Betting, ChipsOfBetsAndOfARestoredPot) {
   // A total of billions on a unit of one lays no more chips than fifteen rounds of the largest bet can hold, and a
   // unit near the int range's top gives chips worth at most the largest int.
   EXPECT_EQ(RestoredChips(std::numeric_limits<int>::max(), 1).size(), 301u);
+  EXPECT_TRUE(RestoredChips(std::numeric_limits<int>::min(), -1).empty());
   const std::vector<RestoredChip> large = RestoredChips(std::numeric_limits<int>::max(), 1 << 29);
   ASSERT_EQ(large.size(), 2u);
   EXPECT_EQ(large[0].worth, 1 << 29);

@@ -43,6 +43,8 @@ TEST(TygRound, ChipsForATotalLargestFirst) {
   EXPECT_EQ(ChipsForTotal(200150), (std::vector<int>{6, 6, 1}));
   EXPECT_EQ(ChipValue(0), 0);
   EXPECT_EQ(ChipValue(6), 100000);
+  const std::vector<int> most = ChipsForTotal(std::numeric_limits<int>::max());
+  EXPECT_EQ(most, std::vector<int>(kMostDoorChips, 6));
   EXPECT_EQ(ChipValue(7), 0);
 }
 

@@ -18,7 +18,12 @@ constexpr std::array<float, 5> kPointerAngles = {0, -71, -98, -262, -289};
 }  // namespace
 
 int Ratio(int amount, int unit) {
-  return unit == 0 ? 0 : amount / unit;
+  if (unit == 0) {
+    return 0;
+  }
+  // The lowest int over a unit of -1 lies one past the int range: worked out wide and kept within it.
+  const long long ratio = static_cast<long long>(amount) / unit;
+  return static_cast<int>(std::min<long long>(ratio, std::numeric_limits<int>::max()));
 }
 
 int CallAmount(int last, bool lastLooked, bool looked, int unit) {

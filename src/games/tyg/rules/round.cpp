@@ -38,7 +38,7 @@ std::vector<int> ChipsForTotal(int total) {
   std::vector<int> chips;
   int rest = total;
   for (int id = kChipKinds; id >= 1; --id) {
-    while (rest >= ChipValue(id)) {
+    while (rest >= ChipValue(id) && chips.size() < kMostDoorChips) {
       chips.push_back(id);
       rest -= ChipValue(id);
     }
