@@ -18,10 +18,9 @@
 
 #include "app/game_module.h"
 #include "app/table_scene.h"
-#include "engine/render/renderer.h"
-#include "engine/render/window.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
+#include "engine/testing/test_host.h"
 #include "lobby/lobby_scene.h"
 #include "protocol/lobby.h"
 #include "services/game_traits.h"
@@ -50,7 +49,9 @@ double PeakMb() {
   return static_cast<double>(usage.ru_maxrss) / 1024;  // kilobytes on Linux
 }
 
-// The peak resident size of a process that opens an empty GL window of the same size and draws a few frames.
+// The peak resident size of a process that opens an empty GL window and draws a few frames. The window is opened as
+// the client's is below, by the test host: its drawing surface is the one the flows draw into, so the difference is
+// the client's own.
 double EmptyWindowPeakMb() {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) {
@@ -60,19 +61,11 @@ double EmptyWindowPeakMb() {
   if (child == 0) {
     close(pipeEnds[0]);
     double peak = -1;
-    if (auto window = engine::Window::Open("empty", kWindow, false)) {
-      engine::Director& director = engine::Director::instance();
-      director.SetWindow(window.get());
-      director.SetFrameSize(kWindow);
-      director.SetDesignResolutionSize(kWindow);
-      auto renderer = std::make_unique<engine::Renderer>();
-      if (renderer->Init()) {
-        director.SetRenderer(std::move(renderer));
-        director.StartAnimation();
-        director.RunWithScene(engine::Scene::Create());
-        for (int i = 0; i < 10; ++i) {
-          director.StepFrame(1.0f / 30);
-        }
+    {
+      engine::testing::TestHost host(kWindow, true);
+      if (host.CanDraw()) {
+        host.RunScene();
+        host.Step(10, 1.0f / 30);
         peak = PeakMb();
       }
     }

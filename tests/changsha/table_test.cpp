@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -611,6 +612,10 @@ TEST_F(ChangshaTableTest, ChatPlaysThePhraseVoiceAndAShortVoiceMessageShowsNoBub
   stranger.SetViewId(-1);
   table_->OnEventPhraseChat(&stranger, 3, "今天好背哦！");
   EXPECT_EQ(table_->ChildCount(), before + 2);
+  // The last id of the int range names the voice after it, as every other id does.
+  sounds_->played.clear();
+  table_->OnEventPhraseChat(table_->GetTablePlayerByViewId(1), std::numeric_limits<int>::max(), "");
+  EXPECT_EQ(sounds_->played, std::vector<std::string>{"GameSound/hunan/common/female/chat2147483648.mp3"});
 }
 
 // A whole table mid-hand, for looking at: melds, hands and discards at every seat, the opening tags, an offer bar

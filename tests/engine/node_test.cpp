@@ -155,11 +155,24 @@ TEST(Label, SizeIsKnownAtOnceAndLinesStack) {
   one->SetFontSize(48.5f);
   EXPECT_GT(one->ContentSize().width, 1.8f * single.width);
   EXPECT_EQ(one->Text(), "中文 abc");
-  // Fonts of many sizes stay within the bounded cache.
+  // Many sizes and outlines of one font keep one font open, and a size asked again draws as it did the first time.
+  const std::size_t fonts = TextRenderer::instance().OpenFonts();
+  TextStyle style;
+  style.size = 20;
+  const Image first = TextRenderer::instance().Render("字A", style);
   for (int size = 10; size < 40; ++size) {
+    style.size = static_cast<float>(size);
+    style.outline = size % 3;
     Label::Create("字", "arial", static_cast<float>(size));
+    TextRenderer::instance().Render("字A", style);
   }
-  EXPECT_LE(TextRenderer::instance().OpenFonts(), TextRenderer::kMaxOpenFonts);
+  EXPECT_EQ(TextRenderer::instance().OpenFonts(), fonts);
+  style.size = 20;
+  style.outline = 0;
+  const Image again = TextRenderer::instance().Render("字A", style);
+  EXPECT_EQ(again.width, first.width);
+  EXPECT_EQ(again.height, first.height);
+  EXPECT_EQ(again.rgba, first.rgba);
 }
 
 // A text of any length (a server's, say) makes a picture no larger than a side of 4096 pixels: what lies beyond is

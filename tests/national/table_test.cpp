@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "app/game_module.h"
 #include "games/common/screen.h"
@@ -66,6 +67,15 @@ TEST_F(NationalTableTest, WindsHideWhenTheTableIsChangedAndTheRoundWindIsOne) {
   EXPECT_EQ(table_->background()->roundWind(), nullptr);
   for (int wind = 0; wind < 4; ++wind) {
     EXPECT_FALSE(table_->background()->seatWind(wind)->IsVisible());
+  }
+}
+
+TEST_F(NationalTableTest, ARoundWindOutsideTheFourShowsNone) {
+  for (const int wind : {-1, 4, std::numeric_limits<int>::max()}) {
+    table_->background()->ShowQuanFeng(2);
+    ASSERT_NE(table_->background()->roundWind(), nullptr);
+    table_->background()->ShowQuanFeng(wind);
+    EXPECT_EQ(table_->background()->roundWind(), nullptr) << wind;
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "games/common/poker_card.h"
 #include "games/pin_san_zhang/rules/betting.h"
@@ -164,6 +165,14 @@ TEST(Betting, ChipsOfBetsAndOfARestoredPot) {
   EXPECT_EQ(chips[2].chip, Chip::kFive);
   EXPECT_EQ(chips[4].chip, Chip::kAnte);
   EXPECT_TRUE(RestoredChips(99, 1).empty());
+  // A total of billions on a unit of one lays no more chips than fifteen rounds of the largest bet can hold, and a
+  // unit near the int range's top gives chips worth at most the largest int.
+  EXPECT_EQ(RestoredChips(std::numeric_limits<int>::max(), 1).size(), 301u);
+  EXPECT_TRUE(RestoredChips(std::numeric_limits<int>::min(), -1).empty());
+  const std::vector<RestoredChip> large = RestoredChips(std::numeric_limits<int>::max(), 1 << 29);
+  ASSERT_EQ(large.size(), 2u);
+  EXPECT_EQ(large[0].worth, 1 << 29);
+  EXPECT_EQ(large[1].worth, std::numeric_limits<int>::max());
 }
 
 TEST(Betting, PointerAlwaysTurnsForward) {
@@ -177,6 +186,8 @@ TEST(Betting, PointerAlwaysTurnsForward) {
   EXPECT_EQ(TimerPercent(6), 50);
   EXPECT_EQ(TimerPercent(12), 100);
   EXPECT_EQ(TimerPercent(5), 41);
+  EXPECT_EQ(TimerPercent(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
+  EXPECT_EQ(TimerPercent(-1034235050), std::numeric_limits<int>::min());
 }
 
 }  // namespace

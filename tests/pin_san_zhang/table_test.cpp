@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,10 +91,10 @@ class PszTableTest : public ::testing::Test {
     SetTableEnvironment(nullptr);
   }
 
-  void Seat(int localChair, std::vector<int> others) {
+  void Seat(int localChair, std::vector<int> others, int base = kBase) {
     plovex::MSG_TABLE_WELCOME_NOTIFY welcome;
     welcome.tableId = 7;
-    welcome.baseGold = kBase;
+    welcome.baseGold = base;
     const auto add = [&](int chair, unsigned id) {
       plovex::QVM_TABLE_PLAYER& player = welcome.players[id];
       player.chair = chair;
@@ -187,6 +188,18 @@ TEST_F(PszTableTest, TheAnteAndTheDealOfFourPlayers) {
   EXPECT_EQ(table_->chipLayer()->Children().size(), 4u) << "an ante chip from each player";
   EXPECT_EQ(Local().chipUnit(), kBase);
   EXPECT_FALSE(Local().headShadow()->IsVisible());
+}
+
+TEST_F(PszTableTest, TwentyBasesShowInFullPastTheRangeOfAnInt) {
+  Seat(0, {1}, 255048149);
+  EXPECT_EQ(table_->baseGoldLabel()->String(), "255048149");
+  EXPECT_EQ(table_->twentyBasesLabel()->String(), "5100962980");
+  // Two antes of a base past half the int range: the pot stops at the largest int.
+  Seat(0, {1}, std::numeric_limits<int>::max() / 2 + 1);
+  MSG_PSANZHANG_SENDCARD deal;
+  deal.cards = Bytes(kPair);
+  table_->OnSendCardMsg(deal);
+  EXPECT_EQ(table_->total(), std::numeric_limits<int>::max());
 }
 
 TEST_F(PszTableTest, TheBarOffersWhatTheTurnAllowsAndSendsItsAmounts) {

@@ -3,9 +3,11 @@
 // payments and the result in and out of knockout matches, and the state restored for a returning player.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "games/run_fast/view/run_effects.h"
 #include "support/find_node.h"
 #include "table_fixture.h"
 #include "ui/trumpet_panel.h"
@@ -202,6 +204,12 @@ TEST_F(RunFastTableTest, AReconnectRestoresHandsAndOnlyAPlayingStateGivesTheTurn
   off.on = false;
   table_->OnAutoMsg(off);
   EXPECT_FALSE(Local().isAuto());
+}
+
+TEST(RunFastVoices, APhraseIdNamesTheVoiceAfterItEvenAtTheEndOfTheIntRange) {
+  EXPECT_EQ(PhraseVoice(true, 0), std::string("GameSound/hunan/common/") + shedding::Voice(true) + "/chat1.mp3");
+  EXPECT_EQ(PhraseVoice(false, std::numeric_limits<int>::max()),
+            std::string("GameSound/hunan/common/") + shedding::Voice(false) + "/chat2147483648.mp3");
 }
 
 TEST_F(RunFastTableTest, TheMarqueeHangsBelowTheBaseScore) {

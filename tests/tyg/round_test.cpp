@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace TYG {
 namespace {
 
@@ -41,6 +43,8 @@ TEST(TygRound, ChipsForATotalLargestFirst) {
   EXPECT_EQ(ChipsForTotal(200150), (std::vector<int>{6, 6, 1}));
   EXPECT_EQ(ChipValue(0), 0);
   EXPECT_EQ(ChipValue(6), 100000);
+  const std::vector<int> most = ChipsForTotal(std::numeric_limits<int>::max());
+  EXPECT_EQ(most, std::vector<int>(kMostDoorChips, 6));
   EXPECT_EQ(ChipValue(7), 0);
 }
 
@@ -58,6 +62,15 @@ TEST(TygRound, ResultsAtOneToOne) {
   EXPECT_FALSE(HasStake(stakes, 30));
   EXPECT_EQ(ChairResult(stakes, {1}, 4), 500);  // a door with no outcome lost
   EXPECT_EQ(ChairResult(stakes, {1, 1, 1}, -1), 0);
+  // Stakes at the int range's ends add up past it.
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  stakes[0][6] = kHighest;
+  stakes[1][6] = kHighest;
+  stakes[2][6] = kHighest;
+  EXPECT_EQ(ChairResult(stakes, {1, 1, 1}, 6), 3LL * kHighest);
+  stakes[0][7] = kLowest;
+  EXPECT_EQ(ChairResult(stakes, {0, 0, 0}, 7), -static_cast<long long>(kLowest));
 }
 
 TEST(TygRound, LimitShareAndTexts) {

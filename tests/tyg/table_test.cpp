@@ -39,6 +39,7 @@ class TableAgent final : public CAgentBase {
 class WelcomedTable : public CTYGMJGame {
  public:
   using CTableBase::OnTableWelcomeNotify;
+  using CTableBase::OnUserEnterNotify;
   using CTableBase::OnUserLeaveNotify;
 };
 
@@ -339,6 +340,27 @@ TEST_F(TygTableTest, ANewWelcomeForgetsThePlayersItReplaces) {
   auto* count = dynamic_cast<engine::Label*>(Board().user()->outsideBox()->Children().back().get());
   ASSERT_NE(count, nullptr);
   EXPECT_EQ(count->String(), "2");
+}
+
+// A newcomer on a seat that another player holds replaces that player, whom the table lets go at once: the round
+// must forget the replaced one, or its gold is read from freed memory when the others are ranked.
+TEST_F(TygTableTest, ANewcomerOnAHeldSeatForgetsThePlayerItReplaces) {
+  Seat(kLocal, {kBanker, kOther});
+  ASSERT_NE(TYGLogic::getIPlayer(kOther), nullptr);
+  for (const int chair : {kOther + kChairs, kOther}) {
+    plovex::MSG_TABLE_PLAYER_ENTER_NOTIFY enter;
+    enter.player->chair = chair;
+    enter.player->userId = 900 + static_cast<unsigned>(chair);
+    enter.player->nickname = "N";
+    enter.player->gold = 5;
+    table_->OnUserEnterNotify(enter);
+    EXPECT_EQ(std::count(table_->presentChairs().begin(), table_->presentChairs().end(), kOther),
+              chair == kOther ? 1 : 0);
+  }
+  EXPECT_EQ(TYGLogic::getIPlayer(kOther), table_->GetTablePlayerById(900 + kOther));
+  std::vector<int> present = table_->presentChairs();
+  std::sort(present.begin(), present.end());
+  EXPECT_EQ(present, (std::vector<int>{kBanker, kLocal, kOther}));
 }
 
 TEST_F(TygTableTest, AReturningBankerInTheBettingPhaseGetsNoChips) {

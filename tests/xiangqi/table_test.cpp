@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -253,7 +254,10 @@ TEST_F(ChessTableTest, AMoveOffTheBoardStillHandsTheTurnOn) {
   StartOpening(0);
   ASSERT_TRUE(Local().turn());
   const Board before = Local().board();
-  for (const auto& cells : {std::array<int, 4>{7, 2, 7, 10}, std::array<int, 4>{-1, 0, 0, 1}}) {
+  constexpr int kLowest = std::numeric_limits<int>::min();
+  constexpr int kHighest = std::numeric_limits<int>::max();
+  for (const auto& cells : {std::array<int, 4>{7, 2, 7, 10}, std::array<int, 4>{-1, 0, 0, 1},
+                            std::array<int, 4>{kLowest, kHighest, kLowest + 1, 0}}) {
     MSG_CHESS_MOVESTONE move;
     move.chair = 0;
     move.x1 = cells[0];

@@ -15,11 +15,12 @@
 
 namespace engine {
 
+// One open font a file, set to each request's size as it comes: every open face of a CJK font holds a megabyte and
+// more of its tables and glyphs, so a face a size (and a face an outline) would hold many megabytes for nothing.
 struct TextRenderer::Fonts {
   struct Entry {
     std::string path;
     int quarterPoints;
-    int outline;
     TTF_Font* font;
   };
   // Most recently used first.
@@ -31,6 +32,8 @@ namespace {
 // A picture of text is at most this many pixels a side, whatever the text (one from a server may be of any length):
 // what lies beyond is cut, as it would lie off the screen.
 constexpr int kMaxSide = 4096;
+// Quarter points at 18 dpi give point sizes in steps of a quarter.
+constexpr unsigned kDpi = 18;
 
 bool IsFontFile(std::string_view name) {
   const auto dot = name.rfind('.');
@@ -235,19 +238,16 @@ Image TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
   if (path.empty()) {
     return image;
   }
-  // Quarter points at 18 dpi give point sizes in steps of a quarter.
   const int quarters = std::max(1, static_cast<int>(std::lround(style.size * 4)));
   auto& open = fonts_->open;
-  auto found = std::find_if(open.begin(), open.end(), [&](const Fonts::Entry& e) {
-    return e.path == path && e.quarterPoints == quarters && e.outline == style.outline;
-  });
+  auto found = std::find_if(open.begin(), open.end(), [&](const Fonts::Entry& e) { return e.path == path; });
   if (found == open.end()) {
-    TTF_Font* font = TTF_OpenFontDPI(path.c_str(), quarters, 18, 18);
+    TTF_Font* font = TTF_OpenFontDPI(path.c_str(), quarters, kDpi, kDpi);
     if (font == nullptr) {
       Log("font does not open: %s", path.c_str());
       return image;
     }
-    open.push_front({path, quarters, style.outline, font});
+    open.push_front({path, quarters, font});
     if (open.size() > kMaxOpenFonts) {
       TTF_CloseFont(open.back().font);
       open.pop_back();
@@ -256,6 +256,13 @@ Image TextRenderer::Render(std::string_view utf8, const TextStyle& style) {
   } else {
     open.splice(open.begin(), open, found);
     found = open.begin();
+    if (found->quarterPoints != quarters) {
+      if (TTF_SetFontSizeDPI(found->font, quarters, kDpi, kDpi) != 0) {
+        Log("font does not take size %g: %s", static_cast<double>(style.size), path.c_str());
+        return image;
+      }
+      found->quarterPoints = quarters;
+    }
   }
   TTF_Font* font = found->font;
 

@@ -34,7 +34,7 @@ class TextRenderer {
   Image Render(std::string_view utf8, const TextStyle& style);
   // The path of the CJK system font that fontconfig found, or empty.
   const std::string& SystemFontPath();
-  // The number of open fonts (bounded).
+  // The number of open fonts (bounded): one a font file, whatever the sizes and outlines asked.
   std::size_t OpenFonts() const;
   static constexpr std::size_t kMaxOpenFonts = 12;
 

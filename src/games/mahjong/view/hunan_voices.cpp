@@ -30,7 +30,8 @@ const char* SexWord(bool male) {
 
 std::string PhraseVoice(bool male, int phraseId) {
   char path[96];
-  std::snprintf(path, sizeof path, "GameSound/hunan/common/%s/chat%d.mp3", SexWord(male), phraseId + 1);
+  // Widened: the id is the server's, and the last int has no successor within the range.
+  std::snprintf(path, sizeof path, "GameSound/hunan/common/%s/chat%lld.mp3", SexWord(male), phraseId + 1LL);
   return path;
 }
 

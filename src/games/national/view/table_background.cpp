@@ -69,6 +69,10 @@ void TableBackground::HideMenFeng() {
 
 void TableBackground::ShowQuanFeng(int roundWind) {
   ClearQuanFeng();
+  // The winds are 0 to 3; another has no picture (and one past the int range would not even make a name).
+  if (roundWind < 0 || roundWind >= static_cast<int>(kWindPlaces.size())) {
+    return;
+  }
   char file[40];
   std::snprintf(file, sizeof file, "game/gbmj/Feng%d.png", roundWind + 1);
   const engine::Size w = games::Win();

@@ -1,6 +1,8 @@
 #include "games/pin_san_zhang/rules/betting.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace PSANZHANG {
 
@@ -16,7 +18,12 @@ constexpr std::array<float, 5> kPointerAngles = {0, -71, -98, -262, -289};
 }  // namespace
 
 int Ratio(int amount, int unit) {
-  return unit == 0 ? 0 : amount / unit;
+  if (unit == 0) {
+    return 0;
+  }
+  // The lowest int over a unit of -1 lies one past the int range: worked out wide and kept within it.
+  const long long ratio = static_cast<long long>(amount) / unit;
+  return static_cast<int>(std::min<long long>(ratio, std::numeric_limits<int>::max()));
 }
 
 int CallAmount(int last, bool lastLooked, bool looked, int unit) {
@@ -84,18 +91,25 @@ Chip ChipOfBet(int amount, int unit, bool ante) {
 
 std::vector<RestoredChip> RestoredChips(int total, int unit) {
   std::vector<RestoredChip> chips;
-  const int count = Ratio(total, unit);
+  // No honest pot holds more chips than fifteen rounds of the largest bet, an ante chip each; a restored total of a
+  // few units each past that (a server's billions on a unit of one) would lay hundreds of millions of chips.
+  constexpr int kMostChips = kMaxRounds * kMaxLookedRatio + 1;
+  const int count = std::min(Ratio(total, unit), kMostChips);
   constexpr int kAbove = 99;
   constexpr int kFiveFrom = 500;
   constexpr int kOneBelow = 300;
-  int remaining = total;
+  // Worked out wide: five units of a unit near the int range's top lie past it, and so does what remains after them.
+  const auto worth = [unit](int units) {
+    return static_cast<int>(std::min<long long>(static_cast<long long>(units) * unit, std::numeric_limits<int>::max()));
+  };
+  long long remaining = total;
   while (static_cast<int>(chips.size()) < count && remaining > kAbove) {
     RestoredChip chip{Chip::kAnte, unit};
     if (!chips.empty()) {
       if (remaining >= kFiveFrom) {
-        chip = {Chip::kTen, 5 * unit};
+        chip = {Chip::kTen, worth(5)};
       } else if (remaining >= kOneBelow) {
-        chip = {Chip::kFive, 3 * unit};
+        chip = {Chip::kFive, worth(3)};
       }
     }
     remaining -= chip.worth;
@@ -126,7 +140,10 @@ float PointerTurn(float current, int view) {
 }
 
 int TimerPercent(int seconds) {
-  return seconds * 100 / kTurnSeconds;
+  // Worked out wide and kept within an int: the seconds are the server's.
+  const long long percent = static_cast<long long>(seconds) * 100 / kTurnSeconds;
+  return static_cast<int>(
+      std::clamp<long long>(percent, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace PSANZHANG

@@ -1,7 +1,9 @@
 #include "games/pin_san_zhang/view/tieren_game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "engine/action/composite_actions.h"
@@ -95,7 +97,7 @@ engine::Ref<engine::Label> TableLabel(engine::Node& parent, float size, engine::
   return label;
 }
 
-std::string Number(int value) {
+std::string Number(long long value) {
   return std::to_string(value);
 }
 
@@ -206,7 +208,8 @@ void CTieRenGame::OnEventUpdateTableBaseGold() {
   const int base = TableBaseGold();
   baseGold_->SetString(Number(base));
   middleA_->SetString(Number(base));
-  middleB_->SetString(Number(base * 20));
+  // Twenty times a base near the top of its range is past an int's range: the product is taken wide.
+  middleB_->SetString(Number(static_cast<long long>(base) * 20));
 }
 
 void CTieRenGame::SetRound(int round) {
@@ -280,7 +283,9 @@ void CTieRenGame::OnSendCardMsg(MSG_PSANZHANG_SENDCARD& msg) {
     }
     at->OnGameStart();
     at->PutChipMove(base, base, true);
-    SetTotal(total_ + base);
+    // The pot holds an int, as the server's totals do: antes of a base near the top stop at its largest.
+    SetTotal(
+        static_cast<int>(std::min<long long>(static_cast<long long>(total_) + base, std::numeric_limits<int>::max())));
     ++players;
   }
   myCards_ = CardsOf(msg.cards);

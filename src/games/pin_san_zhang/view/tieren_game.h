@@ -71,6 +71,7 @@ class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
   engine::Label* roundLabel() const { return roundLabel_.get(); }
   engine::Label* totalLabel() const { return totalLabel_.get(); }
   engine::Label* baseGoldLabel() const { return baseGold_.get(); }
+  engine::Label* twentyBasesLabel() const { return middleB_.get(); }
   engine::Sprite* turnPointer() const { return pointer_.get(); }
   ui::CButton* changeTableButton() const { return changeTable_; }
   PSanZhangCmp* compareOverlay() const { return compare_.get(); }

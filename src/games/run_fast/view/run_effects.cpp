@@ -32,7 +32,8 @@ constexpr shedding::PlayAnnouncement kAnnouncement{kTypeVoices, kPlayAnimations}
 }  // namespace
 
 std::string PhraseVoice(bool male, int index) {
-  return std::string("GameSound/hunan/common/") + shedding::Voice(male) + "/chat" + std::to_string(index + 1) + ".mp3";
+  return std::string("GameSound/hunan/common/") + shedding::Voice(male) + "/chat" + std::to_string(index + 1LL) +
+         ".mp3";
 }
 
 void PlayPushEffect(engine::Node* table, bool male, const Cards& cards) {

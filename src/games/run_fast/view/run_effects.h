@@ -9,7 +9,8 @@
 
 namespace PaoDeKuai {
 
-// The phrase's voice: "GameSound/hunan/common/<voice>/chat<index + 1>.mp3".
+// The phrase's voice: "GameSound/hunan/common/<voice>/chat<index + 1>.mp3" (the sum taken wide: the index is the
+// server's).
 std::string PhraseVoice(bool male, int index);
 // The effect sound, the voice and the animation of a play by a player of the sex.
 void PlayPushEffect(engine::Node* table, bool male, const Cards& cards);

@@ -38,7 +38,7 @@ std::vector<int> ChipsForTotal(int total) {
   std::vector<int> chips;
   int rest = total;
   for (int id = kChipKinds; id >= 1; --id) {
-    while (rest >= ChipValue(id)) {
+    while (rest >= ChipValue(id) && chips.size() < kMostDoorChips) {
       chips.push_back(id);
       rest -= ChipValue(id);
     }
@@ -46,13 +46,13 @@ std::vector<int> ChipsForTotal(int total) {
   return chips;
 }
 
-int ChairResult(const Stakes& stakes, const std::vector<int>& outcomes, int chair) {
+long long ChairResult(const Stakes& stakes, const std::vector<int>& outcomes, int chair) {
   if (!IsChair(chair)) {
     return 0;
   }
-  int result = 0;
+  long long result = 0;
   for (int door = 0; door < kDoors; ++door) {
-    const int stake = stakes[static_cast<std::size_t>(door)][static_cast<std::size_t>(chair)];
+    const long long stake = stakes[static_cast<std::size_t>(door)][static_cast<std::size_t>(chair)];
     const bool won = door < static_cast<int>(outcomes.size()) && outcomes[static_cast<std::size_t>(door)] == 1;
     result += won ? stake : -stake;
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,11 +40,15 @@ int HandOfSprite(int dice, int sprite);
 // The sprites of a hand's first and second card.
 std::array<int, 2> SpritesOfHand(int dice, int hand);
 
-// The chip ids, largest first, that show a door total; a rest below the smallest chip gets none.
+// The chip ids, largest first, that show a door total; a rest below the smallest chip gets none. A door shows at
+// most kMostDoorChips chips: a total of billions (tens of thousands of the largest chip, a sprite each, drawn every
+// frame) shows as that many of the largest.
+inline constexpr std::size_t kMostDoorChips = 300;
 std::vector<int> ChipsForTotal(int total);
 
-// The chair's result: for each door + its stake when the door won (outcome 1), else - its stake.
-int ChairResult(const Stakes& stakes, const std::vector<int>& outcomes, int chair);
+// The chair's result: for each door + its stake when the door won (outcome 1), else - its stake. Three stakes near
+// the int range's ends add up past it, so the sum is wide.
+long long ChairResult(const Stakes& stakes, const std::vector<int>& outcomes, int chair);
 // Whether the chair staked anything on any door.
 bool HasStake(const Stakes& stakes, int chair);
 

@@ -168,7 +168,7 @@ class CTYGBK : public engine::Layer {
   void DealNext();
   void TurnStep(int step);
   void BankerSqueeze();
-  void ShowResultLabel(int result, bool hadStake, engine::Vec2 at);
+  void ShowResultLabel(long long result, bool hadStake, engine::Vec2 at);
   bool HasAllHands() const;
   void SetFace(int sprite, Card card);
   void AddDim();

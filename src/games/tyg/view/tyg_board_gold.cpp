@@ -34,7 +34,7 @@ float DoorChipDelay(int door, int j) {
 
 }  // namespace
 
-void CTYGBK::ShowResultLabel(int result, bool hadStake, engine::Vec2 at) {
+void CTYGBK::ShowResultLabel(long long result, bool hadStake, engine::Vec2 at) {
   if (result == 0 && !hadStake) {
     return;
   }
@@ -43,8 +43,8 @@ void CTYGBK::ShowResultLabel(int result, bool hadStake, engine::Vec2 at) {
   if (!sign) {
     return;
   }
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%d", plus ? result : -result);
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%lld", plus ? result : -result);
   if (auto label = engine::DigitLabel::Create(
           digits, plus ? "game/tuiyiguo/zhuma/winNum.png" : "game/tuiyiguo/zhuma/loseNum.png", 23, 31, '0')) {
     label->SetAnchorPoint({0, 0});
@@ -69,7 +69,7 @@ void CTYGBK::showMoveGold(const std::vector<std::uint8_t>& list, int ownChair) {
   PlayEffect(kChipSound);
   const engine::Vec2 origin =
       ownChair == banker_ ? user_->getMyPos() : engine::Vec2{user_->getZhuangPos().x, user_->getZhuangPos().y - 40};
-  std::array<int, kChairs> results{};
+  std::array<long long, kChairs> results{};
   for (int j = 0; j < kChairs; ++j) {
     for (int d = 0; d < kDoors; ++d) {
       const engine::Sprite* door = doors_[static_cast<std::size_t>(d)].get();

@@ -198,6 +198,17 @@ void CTYGMJGame::OnEventUserEnter(ITablePlayer* player, bool, bool playing, bool
     return;
   }
   const int chair = player->GetChairId();
+  // A player seated where another sat, with no leave between (a chair the server gave twice, or one past the last
+  // that falls on the same seat), has replaced that one, which the table has already let go.
+  const int view = player->GetViewId();
+  if (IsChair(view)) {
+    const int replaced = chairAtView_[static_cast<std::size_t>(view)];
+    if (replaced != chair && !IsNoChair(replaced)) {
+      TYGLogic::setIPlayer(nullptr, replaced);
+      present_.erase(std::remove(present_.begin(), present_.end(), replaced), present_.end());
+    }
+    chairAtView_[static_cast<std::size_t>(view)] = chair;
+  }
   if (std::find(present_.begin(), present_.end(), chair) == present_.end()) {
     present_.push_back(chair);
   }
@@ -216,6 +227,9 @@ void CTYGMJGame::OnEventUserEnter(ITablePlayer* player, bool, bool playing, bool
 void CTYGMJGame::OnEventUserLeave(int viewSeat, int) {
   ITablePlayer* player = TYGLogic::getTestIPlayer(viewSeat);
   TYGLogic::setTestIPlayer(nullptr, viewSeat);
+  if (IsChair(viewSeat)) {
+    chairAtView_[static_cast<std::size_t>(viewSeat)] = kNoChair;
+  }
   if (player == nullptr) {
     board_->setChangWai();
     return;
@@ -230,6 +244,7 @@ void CTYGMJGame::OnEventResetGame() {
   // A new welcome replaces every seated player without a leave event: nothing may point at the old ones.
   TYGLogic::initPlayer();
   present_.clear();
+  chairAtView_ = NoChairs();
 }
 
 void CTYGMJGame::OnEventUserGoldUpdate(ITablePlayer* player) {

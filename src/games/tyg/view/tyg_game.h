@@ -126,6 +126,13 @@ class CTYGMJGame : public CTableBase {
   Stakes bets_{};
   std::array<bool, kDoors> doorResults_{};
   std::vector<int> present_;
+  static constexpr std::array<int, kChairs> NoChairs() {
+    std::array<int, kChairs> chairs{};
+    chairs.fill(kNoChair);
+    return chairs;
+  }
+  // The chair of the player last seated at each view seat, to forget one that a newcomer replaced.
+  std::array<int, kChairs> chairAtView_ = NoChairs();
   std::array<int, kSeats> seats_{};
   std::vector<std::uint8_t> goldMoves_;
   int toastCoolDown_ = 0;

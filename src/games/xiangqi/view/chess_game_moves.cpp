@@ -1,5 +1,8 @@
 #include "games/xiangqi/view/chess_game.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "games/xiangqi/view/chess_game_constants.h"
 #include "games/xiangqi/view/sounds.h"
 #include "games/xiangqi/view/texts.h"
@@ -11,6 +14,14 @@ namespace {
 constexpr char kChiJang[] = "ChiJang";
 constexpr char kClearTipsTimer[] = "chess.cleartips";
 constexpr float kClearTipsDelay = 2;
+
+// A cell seen from the other side of the board. Cells off the board stay off it, and one near the int range's ends
+// does not overflow.
+int Mirrored(int cell, int cells) {
+  const long long mirrored = cells - 1LL - cell;
+  return static_cast<int>(
+      std::clamp<long long>(mirrored, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -29,7 +40,8 @@ void CChessGame::OnMoveStoneMsg(MSG_CHESS_MOVESTONE& msg) {
     if (chair == mover) {
       view->MoveStone(x1, y1, x2, y2, msg.eat.value(), true);
     } else {
-      view->MoveStone(kColumns - 1 - x1, kRows - 1 - y1, kColumns - 1 - x2, kRows - 1 - y2, msg.eat.value(), false);
+      view->MoveStone(Mirrored(x1, kColumns), Mirrored(y1, kRows), Mirrored(x2, kColumns), Mirrored(y2, kRows),
+                      msg.eat.value(), false);
     }
   }
   CChessPlayer* moving = GetPlayerByChairId(mover);
