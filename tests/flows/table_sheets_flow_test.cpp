@@ -20,6 +20,7 @@
 #include "support/client_flow.h"
 #include "support/find_node.h"
 #include "table/table_base.h"
+#include "util/clock.h"
 
 namespace {
 
@@ -89,6 +90,18 @@ bool InLobby() {
   return INetManage::shareNetMgr()->IsLogined() && support::FindOnStage<CLobbyScene>() != nullptr;
 }
 
+// Puts the client's time on the flow's clock for as long as it lives.
+class FlowTime {
+ public:
+  explicit FlowTime(support::ClientFlow& flow) {
+    constexpr long long kEpochMs = 1'700'000'000'000;
+    Tavik::set_time_source([&flow] { return kEpochMs + flow.server().nowMs(); });
+  }
+  ~FlowTime() { Tavik::set_time_source(nullptr); }
+  FlowTime(const FlowTime&) = delete;
+  FlowTime& operator=(const FlowTime&) = delete;
+};
+
 class TableSheets : public testing::TestWithParam<engine::Size> {};
 
 TEST_P(TableSheets, ShowTheLobbyAndARunningTableOfEveryGame) {
@@ -117,6 +130,9 @@ TEST_P(TableSheets, ShowTheLobbyAndARunningTableOfEveryGame) {
   int number = 1;
   for (const plovex::PID game : game_module_ids()) {
     support::ClientFlow flow(window);
+    // The table's own time (the fish's swim, a cannon's fire rate) on the flow's clock, as its server's is: on the
+    // clock of the day, ten seconds of play would pass in the moment the frames take to step.
+    const FlowTime time(flow);
     ASSERT_TRUE(flow.WaitFor(InLobby, 900));
     flow.Frames(30);
     plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
