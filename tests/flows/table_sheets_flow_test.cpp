@@ -124,6 +124,15 @@ TEST_P(TableSheets, ShowTheLobbyAndARunningTableOfEveryGame) {
     ASSERT_TRUE(flow.WaitFor(InLobby, 900));
     flow.Frames(60);
     shoot(flow, "00_lobby");
+    // The three kind pages, as the whole catalogue fills them.
+    const char* const halls[] = {"platform/room1.png", "platform/room2.png", "platform/room3.png"};
+    for (int kind = 0; kind < 3; ++kind) {
+      ASSERT_TRUE(flow.TapPicture(halls[kind])) << halls[kind];
+      flow.Frames(60);
+      shoot(flow, "00_lobby_" + std::to_string(kind + 1));
+      flow.Back();
+      flow.Frames(60);
+    }
     support::ExpectNoMissingResource(flow);
   }
   // A client of its own for each table: a running hand does not let the player leave.
