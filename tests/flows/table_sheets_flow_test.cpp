@@ -14,6 +14,7 @@
 #include "app/table_scene.h"
 #include "engine/render/image.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/lottery.h"
 #include "protocol/lobby.h"
 #include "services/net_manage_interface.h"
 #include "support/build_paths.h"
@@ -124,6 +125,12 @@ TEST_P(TableSheets, ShowTheLobbyAndARunningTableOfEveryGame) {
     ASSERT_TRUE(flow.WaitFor(InLobby, 900));
     flow.Frames(60);
     shoot(flow, "00_lobby");
+    // The day's first login opens the sign-in wheel over the home page; it goes by the back key.
+    if (support::FindOnStage<CLottery>() != nullptr) {
+      flow.Back();
+      flow.Frames(30);
+    }
+    ASSERT_EQ(support::FindOnStage<CLottery>(), nullptr);
     // The three kind pages, as the whole catalogue fills them.
     const char* const halls[] = {"platform/room1.png", "platform/room2.png", "platform/room3.png"};
     for (int kind = 0; kind < 3; ++kind) {
