@@ -43,6 +43,11 @@ void CLotteryItemEx::setData(const plovex::QVM_GOODS_ITEM& goods, bool canPick, 
     AddChild(canPick_);
   }
   CLotteryItem::setData(goods);
+  if (picture_) {
+    // A day's cell holds the day count above the gift and the amount below it: the gift is drawn smaller than on
+    // the wheel so that neither lies over it.
+    picture_->SetScale(kDayGiftScale);
+  }
   text_ = engine::Label::Create(lobby::DayGiftText(goods.type, goods.amount), "arial", 24);
   text_->SetPosition(0, -50);
   AddChild(text_);

@@ -25,6 +25,9 @@ class CLotteryItem : public engine::Sprite {
 // A login-day gift.
 class CLotteryItemEx : public CLotteryItem {
  public:
+  // The gift's scale in a day's cell, under the wheel's own.
+  static constexpr float kDayGiftScale = 0.66f;
+
   static engine::Ref<CLotteryItemEx> create();
 
   void setData(const plovex::QVM_GOODS_ITEM& goods, bool canPick, bool picked);
@@ -32,6 +35,7 @@ class CLotteryItemEx : public CLotteryItem {
   bool canPickShown() const { return canPick_ != nullptr; }
   bool pickedShown() const { return picked_ != nullptr; }
   engine::Label* text() const { return text_.get(); }
+  engine::Node* day() const { return day_.get(); }
 
  private:
   using CLotteryItem::setData;

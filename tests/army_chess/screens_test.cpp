@@ -75,6 +75,17 @@ TEST_P(ArmyScreens, EveryScreenAndState) {
   Shot("army_moving");
   host_.StepSeconds(2);
   Shot("army_own_turn");
+  // The own turn, a piece picked: its frame stands out from the pieces around it.
+  EXPECT_EQ(board.getFocusChess(), nullptr);
+  for (const SMALL_POINT point : LAYOUT_POINTS) {
+    const Chess* chess = board.getChess(point);
+    if (chess != nullptr && chess->side() == 0 && (TraitOf(point) & kBigCamp) == 0) {
+      TapCell(point.x, point.y);
+      break;
+    }
+  }
+  EXPECT_NE(board.getFocusChess(), nullptr);
+  Shot("army_picked");
   // A fight the attacker wins: the sword over the smoke.
   board.putChess(0, {5, 9}, 0x27);
   board.putChess(1, {5, 10}, 0x4f);

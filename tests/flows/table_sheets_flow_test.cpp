@@ -14,12 +14,14 @@
 #include "app/table_scene.h"
 #include "engine/render/image.h"
 #include "lobby/lobby_scene.h"
+#include "lobby/lottery.h"
 #include "protocol/lobby.h"
 #include "services/net_manage_interface.h"
 #include "support/build_paths.h"
 #include "support/client_flow.h"
 #include "support/find_node.h"
 #include "table/table_base.h"
+#include "util/clock.h"
 
 namespace {
 
@@ -89,6 +91,18 @@ bool InLobby() {
   return INetManage::shareNetMgr()->IsLogined() && support::FindOnStage<CLobbyScene>() != nullptr;
 }
 
+// Puts the client's time on the flow's clock for as long as it lives.
+class FlowTime {
+ public:
+  explicit FlowTime(support::ClientFlow& flow) {
+    constexpr long long kEpochMs = 1'700'000'000'000;
+    Tavik::set_time_source([&flow] { return kEpochMs + flow.server().nowMs(); });
+  }
+  ~FlowTime() { Tavik::set_time_source(nullptr); }
+  FlowTime(const FlowTime&) = delete;
+  FlowTime& operator=(const FlowTime&) = delete;
+};
+
 class TableSheets : public testing::TestWithParam<engine::Size> {};
 
 TEST_P(TableSheets, ShowTheLobbyAndARunningTableOfEveryGame) {
@@ -111,12 +125,30 @@ TEST_P(TableSheets, ShowTheLobbyAndARunningTableOfEveryGame) {
     ASSERT_TRUE(flow.WaitFor(InLobby, 900));
     flow.Frames(60);
     shoot(flow, "00_lobby");
+    // The day's first login opens the sign-in wheel over the home page; it goes by the back key.
+    if (support::FindOnStage<CLottery>() != nullptr) {
+      flow.Back();
+      flow.Frames(30);
+    }
+    ASSERT_EQ(support::FindOnStage<CLottery>(), nullptr);
+    // The three kind pages, as the whole catalogue fills them.
+    const char* const halls[] = {"platform/room1.png", "platform/room2.png", "platform/room3.png"};
+    for (int kind = 0; kind < 3; ++kind) {
+      ASSERT_TRUE(flow.TapPicture(halls[kind])) << halls[kind];
+      flow.Frames(60);
+      shoot(flow, "00_lobby_" + std::to_string(kind + 1));
+      flow.Back();
+      flow.Frames(60);
+    }
     support::ExpectNoMissingResource(flow);
   }
   // A client of its own for each table: a running hand does not let the player leave.
   int number = 1;
   for (const plovex::PID game : game_module_ids()) {
     support::ClientFlow flow(window);
+    // The table's own time (the fish's swim, a cannon's fire rate) on the flow's clock, as its server's is: on the
+    // clock of the day, ten seconds of play would pass in the moment the frames take to step.
+    const FlowTime time(flow);
     ASSERT_TRUE(flow.WaitFor(InLobby, 900));
     flow.Frames(30);
     plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;

@@ -233,6 +233,14 @@ TEST_F(LotteryTest, SpeedUpAndDayGifts) {
   EXPECT_FALSE(wheel_->dayItem(0)->pickedShown());
   EXPECT_FALSE(wheel_->dayItem(1)->canPickShown());
   EXPECT_EQ(wheel_->dayLabel()->String(), std::to_string(static_cast<int>(detail_->loginDays)));
+  // Each gift stands clear between its day count above and its amount below.
+  for (int j = 0; j < CLottery::kDayGifts; ++j) {
+    const CLotteryItemEx* item = wheel_->dayItem(j);
+    ASSERT_TRUE(item->picture() != nullptr && item->day() != nullptr && item->text() != nullptr) << j;
+    const engine::Rect gift = item->picture()->BoundingBox();
+    EXPECT_LE(item->text()->BoundingBox().origin.y + item->text()->BoundingBox().size.height, gift.origin.y) << j;
+    EXPECT_LE(gift.origin.y + gift.size.height, item->day()->BoundingBox().origin.y) << j;
+  }
   script_.answer = TurnScript::Answer::kSilence;
   Go();
   flow_->flow().Frames();

@@ -70,6 +70,8 @@ class ChessScreens : public ::testing::TestWithParam<engine::Size> {
       players_[view].SetNickName(view == 0 ? "茶客" : "对手");
       table_->OnEventUserEnter(&players_[view], false, true, false, view == 0);
     }
+    // Both are seated: the server's matching is over and its waiting layer goes, as at a real table.
+    table_->OnEventLocalUserPeizhuoFinished();
     MSG_CHESS_INITSTONE init;
     init.chair = 0;
     table_->OnInitStoneMsg(init);

@@ -133,7 +133,7 @@ std::vector<Output> PaintEmblem(const SourceLine& line, const Palette& palette) 
 }
 
 std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette) {
-  line.Only({"art", "glyph", "piece", "name", "tone", "body", "cards"});
+  line.Only({"art", "glyph", "piece", "name", "tone", "body", "cards", "emblem"});
   auto canvas = NewCanvas(line);
   cairo_t* cr = canvas->cr();
   double w = canvas->width();
@@ -227,6 +227,11 @@ std::vector<Output> PaintGameIcon(const SourceLine& line, const Palette& palette
       cairo_paint(cr);
       cairo_restore(cr);
     }
+  }
+  // A game of no cards, tiles or stones shows what it is played with, drawn in the pack's hand.
+  const std::string emblem = line.Text("emblem");
+  if (!emblem.empty()) {
+    DrawEmblem(*canvas, palette, line, emblem, cx, cy, art * 0.9);
   }
   std::string emoji = line.Text("art");
   if (!emoji.empty()) {

@@ -146,6 +146,17 @@ TEST_P(FishFlow, FromBelowAndAboveAimFireCatchAndTheAccountsAgree) {
   support::ClientFlow flow(GetParam());
   Enter(flow, 0);
   const int startGold = flow.server().FindUser(LocalId())->gold;
+  // The table in play: fish have swum in from the edges before the shot.
+  const engine::Size window = engine::Director::instance().WinSize();
+  const auto inSea = [&window] {
+    int count = 0;
+    for (const auto& [id, fish] : Game()->fishManager()->fishes()) {
+      const engine::Vec2 at = fish.getPosition();
+      count += fish.isTargetable() && at.x > 0 && at.x < window.width && at.y > 0 && at.y < window.height ? 1 : 0;
+    }
+    return count;
+  };
+  ASSERT_TRUE(flow.WaitFor([&] { return inSea() >= 4; }, 20 * 30)) << "no fish swims in the sea";
   EXPECT_FALSE(flow.Screenshot("fish_flow_table_" + Shape()).empty());
 
   SeatAt(flow, false);
