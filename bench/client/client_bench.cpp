@@ -50,8 +50,7 @@ double PeakMb() {
 }
 
 // The peak resident size of a process that opens an empty GL window and draws a few frames. The window is opened as
-// the client's is below, by the test host: its drawing surface is the one the flows draw into, so the difference is
-// the client's own.
+// the client's is below, by the test host and at the same size, so the difference is the client's own.
 double EmptyWindowPeakMb() {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) {
@@ -120,6 +119,8 @@ struct Report {
 }  // namespace
 
 int main() {
+  // Both the empty window below and the client draw into a surface of the window's own size, as a player's does.
+  engine::testing::TestHost::SetWindowSurface(kWindow);
   Report report;
   const double emptyPeak = EmptyWindowPeakMb();
   std::printf("empty GL window, peak resident                %9.1f MB\n", emptyPeak);

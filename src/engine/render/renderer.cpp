@@ -155,6 +155,23 @@ bool Renderer::Init() {
   return ready_;
 }
 
+namespace {
+
+// Adds the calling thread's CPU time from its making to its end to a sum: the time a GL call spends in the driver.
+class DriverClock {
+ public:
+  explicit DriverClock(double& sum) : sum_(sum), started_(Renderer::ThreadCpuSeconds()) {}
+  ~DriverClock() { sum_ += Renderer::ThreadCpuSeconds() - started_; }
+  DriverClock(const DriverClock&) = delete;
+  DriverClock& operator=(const DriverClock&) = delete;
+
+ private:
+  double& sum_;
+  double started_;
+};
+
+}  // namespace
+
 void Renderer::BeginFrame(const Director& director) {
   drawCalls_ = 0;
   targets_.clear();
@@ -167,6 +184,7 @@ void Renderer::BeginFrame(const Director& director) {
   if (!ready_) {
     return;
   }
+  const DriverClock clock(submitSeconds_);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_STENCIL_TEST);
@@ -318,7 +336,7 @@ void Renderer::Submit(const Batch& batch) {
   if (!ready_ || batch.indices.empty()) {
     return;
   }
-  const double started = ThreadCpuSeconds();
+  const DriverClock clock(submitSeconds_);
   const int which = writingStencil_ ? 2 : (batch.shader == Shader::kGrey ? 1 : 0);
   glUseProgram(programs_[which]);
   if (which == 2) {
@@ -340,7 +358,6 @@ void Renderer::Submit(const Batch& batch) {
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, u)));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_SHORT, nullptr);
   ++drawCalls_;
-  submitSeconds_ += ThreadCpuSeconds() - started;
 }
 
 double Renderer::ThreadCpuSeconds() {
@@ -356,6 +373,7 @@ void Renderer::BeginStencilShape(float alphaThreshold) {
     return;
   }
   const GLuint bit = 1u << (stencils_.size() - 1);
+  const DriverClock clock(submitSeconds_);
   glEnable(GL_STENCIL_TEST);
   // Clear this level's bit, then set it wherever the shape draws; no colour is written.
   glStencilMask(bit);
@@ -389,6 +407,7 @@ void Renderer::ApplyStencil() {
   if (!ready_) {
     return;
   }
+  const DriverClock clock(submitSeconds_);
   const std::size_t depth = std::min<std::size_t>(stencils_.size(), 8);
   if (depth == 0) {
     glDisable(GL_STENCIL_TEST);

@@ -68,7 +68,8 @@ class Renderer {
   Size TargetSize() const;
 
   int DrawCalls() const { return lastDrawCalls_; }
-  // CPU time of this thread spent handing batches to the GL driver since the renderer was made, in seconds.
+  // CPU time of this thread spent in the GL driver since the renderer was made, in seconds: handing it batches, and
+  // the clears and stencil settings of frames and clipped nodes.
   double SubmitSeconds() const { return submitSeconds_; }
   // CPU time used by the calling thread so far, in seconds.
   static double ThreadCpuSeconds();

@@ -25,8 +25,13 @@ constexpr float kLargestWindow = 2048;
 // Kept for the whole process and never closed: the GL driver's own allocations stay reachable until exit. It opens
 // as large as any test's window, landscape or portrait: the offscreen driver's drawing surface keeps the size the
 // window was opened with, so a window resized larger would draw only part of its frame.
+Size& WindowSurface() {
+  static Size size{kLargestWindow, kLargestWindow};
+  return size;
+}
+
 Window* SharedWindow() {
-  static Window* window = Window::Open("tests", {kLargestWindow, kLargestWindow}, false).release();
+  static Window* window = Window::Open("tests", WindowSurface(), false).release();
   return window;
 }
 
@@ -46,6 +51,10 @@ Node* Find(Node* node, const std::function<bool(const Node&)>& match) {
 }
 
 }  // namespace
+
+void TestHost::SetWindowSurface(Size size) {
+  WindowSurface() = size;
+}
 
 TestHost::TestHost(Size design, bool draw) {
   Director& director = Director::instance();

@@ -17,6 +17,10 @@ class TestHost {
  public:
   // With `draw`, a hidden window (offscreen without a display) and a renderer are made once for the process.
   explicit TestHost(Size design = {1365, 768}, bool draw = false);
+  // The size the process's one window is opened with, before any host draws: by default as large as any test's
+  // window, landscape or portrait. A program that only ever draws one window size (a benchmark) opens it at that size,
+  // so that the driver clears and keeps no larger surface than a player's window.
+  static void SetWindowSurface(Size size);
   ~TestHost();
   TestHost(const TestHost&) = delete;
   TestHost& operator=(const TestHost&) = delete;
