@@ -1,6 +1,7 @@
 // The Pin San Zhang table: the ante and the deal, the local bar and the amounts it sends, automatic calling, the
 // comparison and its one end notice, the turn ring, restoring a hand on another chair, and the faults of a seat
-// left between hands, a missing card or chair and a chip unit of 0.
+// left between hands, a missing card or chair and a chip unit of 0; and the hand words clear of the cards in both
+// shapes.
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -1,6 +1,6 @@
-// The banker game's table: a whole round by its records, bets by touch, the deal order and the reveal, the
-// settlement's labels, the banker controls and panels, a returning player in each phase, and records with values
-// out of range or too short, which are dropped.
+// The banker game's table: a whole round by its records, bets by touch, the door totals over the chips, the deal
+// order and the reveal, the settlement's labels, the banker controls and panels, a returning player in each phase,
+// and records with values out of range or too short, which are dropped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
