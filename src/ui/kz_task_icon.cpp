@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kRoleService = 1013;
 constexpr const char* kFolder = "game/common/KZTaskIcon/";
+// The count stands over the ring's dark sweep, so it reads however much is left.
+constexpr int kShadowZ = 0;
+constexpr int kNumberZ = 1;
 
 std::string Picture(const char* name) {
   return std::string(kFolder) + name;
@@ -64,14 +67,14 @@ bool CKZTaskIcon::init() {
   if (number_) {
     number_->SetAnchorPoint({0.5f, 0.5f});
     number_->SetPosition(centre);
-    AddChild(number_);
+    AddChild(number_, kNumberZ);
   }
   shadow_ = engine::ProgressTimer::Create(engine::Sprite::Create(Picture("shadow.png")));
   if (shadow_) {
     shadow_->SetType(engine::ProgressTimer::Type::kRadial);
     shadow_->SetReverseDirection(true);
     shadow_->SetAnchorPoint({0, 0});
-    AddChild(shadow_);
+    AddChild(shadow_, kShadowZ);
   }
   readyMark_ = engine::Sprite::Create(Picture("complete.png"));
   if (readyMark_) {

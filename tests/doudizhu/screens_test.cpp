@@ -1,6 +1,7 @@
 // The Dou Di Zhu table's states as a player sees them, drawn at 16:9 and 4:3 and written beside the build: a grab
 // offered, a hint raised in the hand under the closed mission tab, a bomb and the rocket with their animations, the
-// automatic-play cover, the chat bubbles of every seat and the finished mission opened again.
+// automatic-play cover, the chat bubbles of every seat, the finished mission opened again and a win beside the
+// opponents' shown cards.
 #include <algorithm>
 #include <string>
 #include <type_traits>
@@ -165,6 +166,20 @@ TYPED_TEST(LordScreens, EverySeatsBubblesAndTheFinishedMission) {
   this->table_->OnEventAudioChat(&this->players_[1], 4000);
   this->host_.StepSeconds(0.8f);
   this->Shot("chat_mission_done");
+}
+
+TYPED_TEST(LordScreens, AWinBesideTheOpponentsFullRowsOfShownCards) {
+  this->LandlordHand();
+  MSG_LORD_SHOWCARD shown;
+  shown.cardsByChair[1] = this->Bytes("3 3 4 4 5 5 6 6 7 7 8 8 9 9 T T J J Q Q");
+  shown.cardsByChair[2] = this->Bytes("3 3 4 4 5 5 6 6 7 7 8 8 9 9 T T J J Q Q");
+  this->table_->OnShowCardMsg(shown);
+  MSG_LORD_GAMEEND end;
+  end.goldChangeByChair = {400, -200, -200};
+  this->table_->OnGameEndMsg(end);
+  this->host_.StepSeconds(2.5f);
+  ASSERT_NE(this->table_->endPanel(), nullptr);
+  this->Shot("end_win_shown");
 }
 
 }  // namespace

@@ -230,6 +230,56 @@ TEST_F(LordTableTest, TheResultShowsThePanelOutsideKnockoutMatchesAndReadsOnlyTh
   EXPECT_TRUE(sounds_->played.empty());
 }
 
+engine::Rect WorldBox(engine::Node& node) {
+  const engine::Rect box = node.BoundingBox();
+  const engine::Vec2 low = node.Parent()->ConvertToWorldSpace(box.origin);
+  const engine::Vec2 high = node.Parent()->ConvertToWorldSpace({box.MaxX(), box.MaxY()});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// Both opponents show two full rows of what they held at the end; the result's ribbon, through its whole movement
+// and for a win as for a loss, lies on none of those cards in the narrow window.
+TEST_F(LordTableTest, TheResultsRibbonLeavesTheOpponentsShownCardsClear) {
+  for (const int change : {300, -300}) {
+    Deal(255);
+    host_.StepSeconds(1);
+    StartWithLandlord(0);
+    MSG_LORD_SHOWCARD shown;
+    shown.cardsByChair[1] = Bytes("3 3 4 4 5 5 6 6 7 7 8 8 9 9 T T J J Q Q");
+    shown.cardsByChair[2] = Bytes("3 3 4 4 5 5 6 6 7 7 8 8 9 9 T T J J Q Q");
+    table_->OnShowCardMsg(shown);
+    MSG_LORD_GAMEEND end;
+    end.goldChangeByChair = {change, -change / 2, -change / 2};
+    table_->OnGameEndMsg(end);
+    host_.StepSeconds(1.6f);
+    ASSERT_NE(table_->endPanel(), nullptr);
+    ASSERT_TRUE(table_->endPanel()->IsVisible());
+    engine::Armature* result = nullptr;
+    for (const auto& child : table_->endPanel()->Children()) {
+      if (auto* armature = dynamic_cast<engine::Armature*>(child.get())) {
+        result = armature;
+      }
+    }
+    ASSERT_NE(result, nullptr);
+    ASSERT_NE(result->Bone("word"), nullptr);
+    std::vector<engine::Rect> cards;
+    for (int view = 1; view <= 2; ++view) {
+      for (const auto& card : table_->seat(view)->pushCards()) {
+        cards.push_back(WorldBox(*card));
+      }
+    }
+    ASSERT_EQ(cards.size(), 40u);
+    for (int frame = 0; frame < 60; ++frame) {
+      const engine::Rect word = WorldBox(*result->Bone("word"));
+      for (const engine::Rect& card : cards) {
+        ASSERT_FALSE(word.IntersectsRect(card)) << (change > 0 ? "win" : "loss") << ", frame " << frame;
+      }
+      host_.Step(1);
+    }
+    table_->endPanel()->OnContinueClick();
+  }
+}
+
 TEST_F(LordTableTest, AReturningPlayerGetsTheHandBackAndStateZeroChangesNothing) {
   MSG_LORD_RECONNECT nothing;
   nothing.multiple = 9;

@@ -1,6 +1,7 @@
 // The Pin San Zhang table: the ante and the deal, the local bar and the amounts it sends, automatic calling, the
 // comparison and its one end notice, the turn ring, restoring a hand on another chair, and the faults of a seat
-// left between hands, a missing card or chair and a chip unit of 0.
+// left between hands, a missing card or chair and a chip unit of 0; and the hand words clear of the cards in both
+// shapes.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/layout/armature.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "games/common/poker_card.h"
@@ -63,7 +65,8 @@ class PszTableTest : public ::testing::Test {
   static constexpr unsigned kLocalId = 500;
   static constexpr int kBase = 10;
 
-  PszTableTest() : host_({1365, 768}, true), sounds_(std::make_shared<SoundLog>()) {
+  explicit PszTableTest(engine::Size window = {1365, 768})
+      : host_(window, true), sounds_(std::make_shared<SoundLog>()) {
     engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     static TableAgent* agent = [] {
@@ -470,6 +473,66 @@ TEST_F(PszTableTest, AReconnectOnChairTwoRestoresCardsMarksPotAndBar) {
   EXPECT_TRUE(table_->turnPointer()->IsVisible());
   EXPECT_FLOAT_EQ(std::fmod(table_->turnPointer()->Rotation(), 360.0f), 0) << "the local turn, a whole turn on";
 }
+
+}  // namespace
+}  // namespace PSANZHANG
+
+namespace PSANZHANG {
+namespace {
+
+engine::Rect WorldBox(engine::Node& node) {
+  const engine::Rect box = node.BoundingBox();
+  const engine::Vec2 low = node.Parent()->ConvertToWorldSpace(box.origin);
+  const engine::Vec2 high = node.Parent()->ConvertToWorldSpace({box.MaxX(), box.MaxY()});
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void CollectWords(engine::Node& node, std::vector<engine::Node*>& out) {
+  for (const auto& child : node.Children()) {
+    auto* armature = dynamic_cast<engine::Armature*>(child.get());
+    if (armature != nullptr && armature->ArmatureName() == "pinsanzhang" && armature->Bone("word") != nullptr) {
+      out.push_back(armature->Bone("word"));
+    }
+    CollectWords(*child, out);
+  }
+}
+
+class PszHandWordsTest : public PszTableTest, public ::testing::WithParamInterface<engine::Size> {
+ protected:
+  PszHandWordsTest() : PszTableTest(GetParam()) {}
+};
+
+// Every seat shows its hand and its hand's word at the end: in either shape no word lies on any seat's cards or on
+// another word, and the side seats' words keep a readable height.
+TEST_P(PszHandWordsTest, NoHandWordCoversCardsOrAnotherWord) {
+  Seat(0, {1, 2, 3, 4});
+  Deal(kPair);
+  for (int chair = 1; chair <= 4; ++chair) {
+    MSG_PSANZHANG_SHOWCARD shown;
+    shown.chair = chair;
+    shown.cardType = chair == 2 ? 5 : 6;
+    shown.cards = Bytes(kPair);
+    table_->OnShowCardMsg(shown);
+  }
+  host_.StepSeconds(1);
+  std::vector<engine::Node*> words;
+  CollectWords(*table_, words);
+  ASSERT_EQ(words.size(), 4u);
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const engine::Rect word = WorldBox(*words[i]);
+    EXPECT_GE(word.size.height, 28) << "word " << i;
+    for (std::size_t j = i + 1; j < words.size(); ++j) {
+      EXPECT_FALSE(word.IntersectsRect(WorldBox(*words[j]))) << "words " << i << " and " << j;
+    }
+    for (int chair = 0; chair <= 4; ++chair) {
+      for (const auto& card : table_->seat(chair)->handCards()) {
+        EXPECT_FALSE(word.IntersectsRect(WorldBox(*card))) << "word " << i << " on chair " << chair << "'s cards";
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PszHandWordsTest, ::testing::Values(engine::Size{1365, 768}, engine::Size{1024, 768}));
 
 }  // namespace
 }  // namespace PSANZHANG

@@ -1,6 +1,6 @@
-// The banker game's table: a whole round by its records, bets by touch, the deal order and the reveal, the
-// settlement's labels, the banker controls and panels, a returning player in each phase, and records with values
-// out of range or too short, which are dropped.
+// The banker game's table: a whole round by its records, bets by touch, the door totals over the chips, the deal
+// order and the reveal, the settlement's labels, the banker controls and panels, a returning player in each phase,
+// and records with values out of range or too short, which are dropped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -242,6 +242,60 @@ TEST_F(TygTableTest, ARoundByTouchFromTheBetsToTheSettlement) {
     }
   }
   EXPECT_TRUE(minus);
+}
+
+// The nodes of a tree in the order the renderer draws them: children below zero, the node, then the others.
+void DrawOrder(engine::Node& node, std::vector<const engine::Node*>& out) {
+  const auto& children = node.Children();
+  std::size_t i = 0;
+  for (; i < children.size() && children[i]->LocalZOrder() < 0; ++i) {
+    DrawOrder(*children[i], out);
+  }
+  out.push_back(&node);
+  for (; i < children.size(); ++i) {
+    DrawOrder(*children[i], out);
+  }
+}
+
+// The chips land over the top of their doors, where the totals stand: every total draws after every chip, keeps its
+// place on its door as the doors slide to the banker's layout, and has a backing under its digits.
+TEST_F(TygTableTest, TheDoorTotalsDrawAboveTheChipsAndFollowTheirDoors) {
+  Seat(kLocal, {kBanker, kOther});
+  StartRound(kBanker);
+  for (int round = 0; round < 6; ++round) {
+    for (int door = 1; door <= 3; ++door) {
+      Bet(door, 1 + (round + door) % 5, kOther);
+    }
+  }
+  host_.StepSeconds(1);
+  const auto expectOnTop = [this](const char* when) {
+    std::vector<const engine::Node*> order;
+    DrawOrder(Board(), order);
+    std::size_t lastChip = 0;
+    for (const auto& chip : Board().chipLayer()->Children()) {
+      lastChip = std::max(lastChip, static_cast<std::size_t>(std::ranges::find(order, chip.get()) - order.begin()));
+    }
+    ASSERT_GT(Board().chipLayer()->ChildCount(), 0u);
+    for (int d = 0; d < 3; ++d) {
+      engine::DigitLabel* total = Board().doorTotal(d);
+      ASSERT_NE(total, nullptr);
+      EXPECT_TRUE(total->IsVisible()) << when;
+      EXPECT_GT(static_cast<std::size_t>(std::ranges::find(order, total) - order.begin()), lastChip)
+          << when << ": door " << d << "'s total draws over the chips";
+      const engine::Sprite* door = Board().door(d);
+      const engine::Vec2 want =
+          door->ConvertToWorldSpace({door->ContentSize().width / 2, door->ContentSize().height - 16});
+      const engine::Vec2 got = total->ConvertToWorldSpaceAR({0, 0});
+      EXPECT_NEAR(got.x, want.x, 0.5f) << when;
+      EXPECT_NEAR(got.y, want.y, 0.5f) << when;
+      ASSERT_EQ(total->ChildCount(), 1u);
+      EXPECT_LT(total->Children()[0]->LocalZOrder(), 0) << "the backing lies under the digits";
+    }
+  };
+  expectOnTop("at the bets");
+  Board().moveMenToZhuang();
+  host_.StepSeconds(1);
+  expectOnTop("after the doors slid");
 }
 
 TEST_F(TygTableTest, RefusedBetsShowOneToastInTheCoolDownAndWildBetsAreDropped) {

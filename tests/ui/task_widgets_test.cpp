@@ -183,6 +183,7 @@ TEST_F(TaskIconTest, ShowsWhatIsLeftTheReadyMarkOrTheDoneMark) {
   EXPECT_EQ(icon->number()->String(), "3");
   EXPECT_TRUE(icon->number()->IsVisible());
   EXPECT_FLOAT_EQ(icon->shadow()->Percentage(), 75);
+  EXPECT_GT(icon->number()->IndexInParent(), icon->shadow()->IndexInParent()) << "the count draws over the sweep";
   EXPECT_FALSE(icon->readyMark()->IsVisible());
   EXPECT_EQ(icon->reward(), 150);
 

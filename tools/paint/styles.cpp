@@ -53,6 +53,7 @@ const std::map<std::string, Style>& Registry() {
       {"armyeffect", PaintArmyEffect},
       {"armyground", PaintArmyGround},
       {"wheel", PaintWheel},
+      {"needle", PaintNeedle},
       {"sheet", PaintSheet},
       {"tileface", PaintTileFace},
       {"tilebody", PaintTileBody},

@@ -73,6 +73,7 @@ std::vector<Output> PaintArmyEffect(const SourceLine& line, const Palette& palet
 std::vector<Output> PaintArmyGround(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintArmyPanel(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintWheel(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintNeedle(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintSheet(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintFish(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintTrack(const SourceLine& line, const Palette& palette);

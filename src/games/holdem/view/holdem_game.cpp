@@ -126,7 +126,9 @@ bool CHoldemGame::init() {
   }
   turnSign_ = engine::Sprite::Create("game/holdem/bk/turn_sign.png");
   if (turnSign_) {
-    turnSign_->SetAnchorPoint({0.5f, 1});
+    // The needle turns on its hub, as wide as the picture and at its top.
+    const engine::Size needle = turnSign_->ContentSize();
+    turnSign_->SetAnchorPoint({0.5f, 1 - needle.width / 2 / needle.height});
     turnSign_->SetPosition(Centre() + engine::Vec2(0, 80));
     turnSign_->SetVisible(false);
     AddChild(turnSign_.get(), kTurnSignZ);

@@ -187,7 +187,9 @@ bool CTieRenGame::init() {
 
   pointer_ = engine::Sprite::Create("game/zhajinhua/turn_sign.png");
   if (pointer_) {
-    pointer_->SetAnchorPoint({0.5f, 1});
+    // The needle turns on its hub, as wide as the picture and at its top.
+    const engine::Size needle = pointer_->ContentSize();
+    pointer_->SetAnchorPoint({0.5f, 1 - needle.width / 2 / needle.height});
     pointer_->SetPosition(w.width / 2, w.height / 2 + 150);
     pointer_->SetVisible(false);
     AddChild(pointer_);

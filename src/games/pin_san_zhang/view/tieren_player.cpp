@@ -1,5 +1,6 @@
 #include "games/pin_san_zhang/view/tieren_player.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -54,6 +55,7 @@ constexpr float kChipSeconds = 0.5f;
 constexpr float kChipTurn = 340;
 constexpr float kSpeakerSeconds = 2;
 constexpr float kHandTypeScale = 0.8f;
+constexpr float kHandTypeGap = 4;
 constexpr int kCompareHeadZ = 100;
 constexpr games::BankerMarkLook kBankerBadge{"game/zhajinhua/banker.png", {65, -85}, 1000, false};
 constexpr int kCompareShadowTag = 256;
@@ -500,6 +502,47 @@ void CTieRenPlayer::ShowCardType(int type) {
   animation->SetScale(kHandTypeScale * games::S());
   layer->AddChild(animation, 1);
   animation->Play(movement, 0);
+  FitSideCardType(*animation);
+}
+
+// In a narrow window a side seat's word, centred on its place, reaches past the table's middle into the facing seat's
+// cards and word. There the word shrinks to the room between its place and its own cards and stands on its cards'
+// side of the place; the left seats' words rest above the row's line and the right seats' below it, so the two words
+// of a row keep clear of each other.
+void CTieRenPlayer::FitSideCardType(engine::Armature& word) const {
+  const engine::Sprite* picture = word.Bone("word");
+  const engine::Node* layer = word.Parent();
+  if (view_ == 0 || picture == nullptr || layer == nullptr || hand_.empty() || !hand_.front()) {
+    return;
+  }
+  // The cards' span where they come to rest, whatever their deal or turn is doing now.
+  const float s = games::S();
+  const SeatLook& look = Look(view_);
+  const float firstCard = GetHeadBKPos().x + look.firstCardFromBk * s;
+  const float lastCard = firstCard + look.cardStep * s * static_cast<float>(hand_.size() - 1);
+  const float halfCard = hand_.front()->ContentSize().width * GetHandCardScale() / 2;
+  const float cardsMin = std::min(firstCard, lastCard) - halfCard;
+  const float cardsMax = std::max(firstCard, lastCard) + halfCard;
+  const engine::Size size = picture->ContentSize();
+  const float scale = word.ScaleX();
+  const float x = word.PositionX();
+  const float middle = layer->ConvertToNodeSpace({games::Win().width / 2, 0}).x;
+  const bool leftSeat = (cardsMin + cardsMax) / 2 < middle;
+  const float half = size.width * scale / 2;
+  if (size.width <= 0 || (leftSeat ? x + half <= middle : x - half >= middle)) {
+    return;
+  }
+  const float room = (leftSeat ? x - cardsMax : cardsMin - x) - kHandTypeGap;
+  if (room <= 0) {
+    return;
+  }
+  const float fitted = std::min(scale, room / size.width);
+  word.SetScale(fitted);
+  // The armature draws its word centred on its origin, so an anchor half a size off the middle puts an edge of the
+  // word on its place; half the gap more keeps the row's two words apart.
+  const float apart = 0.5f + kHandTypeGap / 2 / (size.height * fitted);
+  word.SetContentSize(size);
+  word.SetAnchorPoint(leftSeat ? engine::Vec2{0.5f, -apart} : engine::Vec2{-0.5f, apart});
 }
 
 void CTieRenPlayer::StartTimer() {

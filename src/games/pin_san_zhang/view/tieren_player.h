@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "engine/layout/armature.h"
 #include "engine/scene/layer.h"
 #include "engine/widget/progress_timer.h"
 #include "engine/widget/sprite.h"
@@ -100,6 +101,7 @@ class CTieRenPlayer : public games::CBankerSeat {
   engine::Vec2 GetHeadPos() const;
   float GetHandCardScale() const override;
   engine::Vec2 GetInitNextHandCardPos() const override;
+  void FitSideCardType(engine::Armature& word) const;
 
   // What the table and tests read.
   engine::Sprite* headShadow() const { return shadow_.get(); }

@@ -44,6 +44,7 @@ constexpr std::array<const char*, 5> kStatusPictures = {nullptr, "game/tuiyiguo/
                                                         "game/tuiyiguo/bk/stopgame.png"};
 constexpr int kStatusZ = 998;
 constexpr int kChipLayerZ = 999;
+constexpr int kDoorTotalsZ = kChipLayerZ + 1;
 constexpr int kNoticeZ = 2000;
 constexpr float kDoorMove = 0.3f;
 constexpr float kNoticeSeconds = 1.3f;
@@ -167,6 +168,8 @@ bool CTYGBK::init() {
     return false;
   }
   AddChild(user_);
+  totals_ = engine::Node::Create();
+  AddChild(totals_, kDoorTotalsZ);
   addAllBetxinxi(0, 0, 0);
   adduserBetxinxi(0, 0, 0, false);
   if (auto marker = engine::Sprite::Create("game/tuiyiguo/bk/zhuangidx.png")) {
@@ -198,6 +201,7 @@ void CTYGBK::Update(float dt) {
   if (engine::Node* status = ChildByTag(kTagStatus)) {
     status->SetPosition(doors_[1]->PositionX(), doors_[1]->PositionY() - 170);
   }
+  PlaceDoorTotals();
   if (timer_ > 0) {
     const int before = static_cast<int>(timer_);
     timer_ = std::max(0.0f, timer_ - dt);

@@ -143,6 +143,7 @@ class CTYGBK : public engine::Layer {
   engine::Sprite* chipHighlight() const { return highlight_.get(); }
   ui::CButton* chipButton(int id) const;
   engine::SpriteBatch* chipLayer() const { return chips_.get(); }
+  engine::DigitLabel* doorTotal(int index) const;
   engine::Node* statusPicture() const { return ChildByTag(kTagStatus); }
   engine::DigitLabel* timerLabel() const { return timerLabel_.get(); }
   engine::Node* limitBar() const { return limitBar_.get(); }
@@ -160,6 +161,7 @@ class CTYGBK : public engine::Layer {
   ui::CButton* AddButton(const char* picture, int tag, engine::Vec2 at, float scale, engine::Vec2 anchor);
   void ShowBankerAt(bool bankerLayout, int bankerChair);
   void MoveDoorsTo(float y, bool animated);
+  void PlaceDoorTotals();
   int DoorUnder(engine::Vec2 point) const;
   engine::Vec2 ChipStart(int chip, int chair, int ownChair) const;
   engine::Ref<engine::Sprite> ChipSprite(int chip) const;
@@ -179,6 +181,8 @@ class CTYGBK : public engine::Layer {
   std::array<engine::Ref<engine::Sprite>, kDoors> doors_;
   engine::Ref<TYGUser> user_;
   engine::Ref<engine::SpriteBatch> chips_;
+  // The doors' totals lie where the chips land, so they ride on their own layer above the chips and follow the doors.
+  engine::Ref<engine::Node> totals_;
   engine::Ref<engine::Sprite> limitBar_;
   TrendTable trend_{};
   std::vector<std::uint16_t> queue_;

@@ -6,6 +6,7 @@
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/input/touch.h"
+#include "engine/scene/layer.h"
 #include "engine/system/random.h"
 #include "games/common/screen.h"
 #include "games/tyg/messages.h"
@@ -20,6 +21,10 @@ constexpr float kChipFlight = 0.2f;
 constexpr float kFlyingScale = 0.6f;
 constexpr float kRestingScale = 0.7f;
 constexpr char kDigits[] = "game/tuiyiguo/zhuma/zhumanum.png";
+// A dark plate under each door's total, so it reads over any chips.
+constexpr engine::Color4B kTotalBacking{20, 12, 6, 215};
+constexpr float kTotalPadding = 4;
+constexpr int kTagTotalBacking = 1;
 
 bool InDoor(const engine::Sprite* door, engine::Vec2 point) {
   const engine::Size size = door->ContentSize();
@@ -162,25 +167,50 @@ void CTYGBK::addZhuMaSpr(int total1, int total2, int total3) {
 void CTYGBK::addAllBetxinxi(int total1, int total2, int total3) {
   const std::array<int, kDoors> totals = {total1, total2, total3};
   for (int d = 0; d < kDoors; ++d) {
-    engine::Sprite* door = doors_[static_cast<std::size_t>(d)].get();
-    if (door == nullptr) {
+    if (doors_[static_cast<std::size_t>(d)] == nullptr || !totals_) {
       return;
     }
-    auto* label = dynamic_cast<engine::DigitLabel*>(door->ChildByTag(kTagDoorTotal1 + d));
+    engine::DigitLabel* label = doorTotal(d);
     if (label == nullptr) {
       auto made = engine::DigitLabel::Create("0", kDigits, 15, 19, '0');
       if (!made) {
         continue;
       }
-      made->SetPosition(door->ContentSize().width / 2, door->ContentSize().height - 16);
       made->SetScale(1.3f);
       made->SetAnchorPoint({0.5f, 0.5f});
-      door->AddChild(made, 1, kTagDoorTotal1 + d);
+      made->AddChild(engine::ColorLayer::Create(kTotalBacking), -1, kTagTotalBacking);
+      totals_->AddChild(made, 0, kTagDoorTotal1 + d);
       label = made.get();
     }
     const int total = totals[static_cast<std::size_t>(d)];
     label->SetString(std::to_string(total));
     label->SetVisible(total != 0);
+    if (engine::Node* backing = label->ChildByTag(kTagTotalBacking)) {
+      const engine::Size size = label->ContentSize();
+      backing->SetContentSize({size.width + 2 * kTotalPadding, size.height + 2 * kTotalPadding});
+      backing->SetPosition(-kTotalPadding, -kTotalPadding);
+    }
+  }
+  PlaceDoorTotals();
+}
+
+engine::DigitLabel* CTYGBK::doorTotal(int index) const {
+  if (!totals_ || index < 0 || index >= kDoors) {
+    return nullptr;
+  }
+  return dynamic_cast<engine::DigitLabel*>(totals_->ChildByTag(kTagDoorTotal1 + index));
+}
+
+// Each total keeps its place near its door's top edge while the doors slide.
+void CTYGBK::PlaceDoorTotals() {
+  for (int d = 0; d < kDoors; ++d) {
+    const engine::Sprite* door = doors_[static_cast<std::size_t>(d)].get();
+    engine::DigitLabel* label = doorTotal(d);
+    if (door == nullptr || label == nullptr) {
+      continue;
+    }
+    const engine::Vec2 onDoor{door->ContentSize().width / 2, door->ContentSize().height - 16};
+    label->SetPosition(totals_->ConvertToNodeSpace(door->ConvertToWorldSpace(onDoor)));
   }
 }
 
