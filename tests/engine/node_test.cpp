@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/scene/layer.h"
 #include "engine/testing/test_host.h"
 #include "engine/widget/label.h"
@@ -127,6 +129,25 @@ TEST(Node, EnterAndExitReachTheWholeSubtreeAndRefsFollowLifetime) {
   EXPECT_TRUE(weak);
   host.Step();
   EXPECT_FALSE(weak);
+}
+
+// A board that empties a layer of many thousands of chips must not take a search of the layer for each chip.
+TEST(Node, EmptyingANodeOfManyChildrenTakesLinearTime) {
+  testing::TestHost host;
+  Scene* scene = host.RunScene();
+  auto parent = Node::Create();
+  scene->AddChild(parent);
+  constexpr int kChildren = 300000;
+  for (int i = 0; i < kChildren; ++i) {
+    parent->AddChild(Node::Create());
+  }
+  const auto started = std::chrono::steady_clock::now();
+  parent->RemoveAllChildren();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  EXPECT_EQ(parent->ChildCount(), 0u);
+  // Linear, this is a fraction of a second even under the sanitizers; a search a child takes minutes.
+  EXPECT_LT(took.count(), 3.0);
+  host.Step();
 }
 
 TEST(Sprite, AMissingPictureOrFrameGivesNull) {
