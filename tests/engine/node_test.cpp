@@ -131,22 +131,25 @@ TEST(Node, EnterAndExitReachTheWholeSubtreeAndRefsFollowLifetime) {
   EXPECT_FALSE(weak);
 }
 
-// A board that empties a layer of many thousands of chips must not take a search of the layer for each chip.
+// A board that empties a layer of many thousands of chips must not search the layer for each chip: emptying takes
+// about as long as filling, not a hundred times as long.
 TEST(Node, EmptyingANodeOfManyChildrenTakesLinearTime) {
   testing::TestHost host;
   Scene* scene = host.RunScene();
   auto parent = Node::Create();
   scene->AddChild(parent);
   constexpr int kChildren = 300000;
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
   for (int i = 0; i < kChildren; ++i) {
     parent->AddChild(Node::Create());
   }
-  const auto started = std::chrono::steady_clock::now();
+  const auto filled = Clock::now();
   parent->RemoveAllChildren();
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  const std::chrono::duration<double> filling = filled - started;
+  const std::chrono::duration<double> emptying = Clock::now() - filled;
   EXPECT_EQ(parent->ChildCount(), 0u);
-  // Linear, this is a fraction of a second even under the sanitizers; a search a child takes minutes.
-  EXPECT_LT(took.count(), 3.0);
+  EXPECT_LT(emptying.count(), 10 * filling.count() + 0.1) << "filled in " << filling.count() << " s";
   host.Step();
 }
 
