@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "engine/scene/layer.h"
 #include "engine/testing/test_host.h"
 #include "engine/widget/label.h"
@@ -127,6 +129,28 @@ TEST(Node, EnterAndExitReachTheWholeSubtreeAndRefsFollowLifetime) {
   EXPECT_TRUE(weak);
   host.Step();
   EXPECT_FALSE(weak);
+}
+
+// A board that empties a layer of many thousands of chips must not search the layer for each chip: emptying takes
+// about as long as filling, not a hundred times as long.
+TEST(Node, EmptyingANodeOfManyChildrenTakesLinearTime) {
+  testing::TestHost host;
+  Scene* scene = host.RunScene();
+  auto parent = Node::Create();
+  scene->AddChild(parent);
+  constexpr int kChildren = 300000;
+  using Clock = std::chrono::steady_clock;
+  const auto started = Clock::now();
+  for (int i = 0; i < kChildren; ++i) {
+    parent->AddChild(Node::Create());
+  }
+  const auto filled = Clock::now();
+  parent->RemoveAllChildren();
+  const std::chrono::duration<double> filling = filled - started;
+  const std::chrono::duration<double> emptying = Clock::now() - filled;
+  EXPECT_EQ(parent->ChildCount(), 0u);
+  EXPECT_LT(emptying.count(), 10 * filling.count() + 0.1) << "filled in " << filling.count() << " s";
+  host.Step();
 }
 
 TEST(Sprite, AMissingPictureOrFrameGivesNull) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -435,6 +436,31 @@ TEST_F(TygTableTest, AReturningBankerInTheBettingPhaseGetsNoChips) {
   table_->OnGameReconnectMsg(back);
   EXPECT_TRUE(Board().chipButton(1)->IsVisible());
   EXPECT_EQ(Board().statusPicture()->PictureName(), "game/tuiyiguo/bk/luck.png");
+}
+
+// Each restore lays the whole door totals: what rests from an earlier restore is replaced, or a few restores
+// between two rounds would pile up thousands of chips.
+TEST_F(TygTableTest, ARestoreReplacesTheRestingChipsItFinds) {
+  Seat(kLocal, {kBanker, kOther});
+  plovex::MSG_TYG_RECONNECT back;
+  back.phase = kPhaseBetting;
+  back.secondsLeft = 9;
+  back.bankerChair = kBanker;
+  back.ownChair = kLocal;
+  back.door1Total = std::numeric_limits<int>::max();
+  back.door2Total = std::numeric_limits<int>::max();
+  back.door3Total = std::numeric_limits<int>::max();
+  back.seatChairs = std::string(7, '\xff');
+  for (int k = 0; k < 3; ++k) {
+    table_->OnGameReconnectMsg(back);
+    ASSERT_EQ(Board().chipLayer()->ChildCount(), 3 * kMostDoorChips) << "restore " << k;
+  }
+  back.door1Total = 15600;
+  back.door2Total = 0;
+  back.door3Total = 0;
+  table_->OnGameReconnectMsg(back);
+  EXPECT_EQ(Board().chipLayer()->ChildCount(), 4u);
+  EXPECT_TRUE(Board().chipHighlight()->IsVisible()) << "the restored betting phase keeps its chip highlight";
 }
 
 TEST_F(TygTableTest, AReconnectDuringTheDealLaysOutOneRoundOfCardsInItsOwnDiceOrder) {

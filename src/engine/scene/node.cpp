@@ -106,9 +106,12 @@ void Node::DetachChild(std::size_t index, bool cleanup) {
   if (cleanup) {
     child->Cleanup();
   }
-  // Exit hooks may have changed the children: find the child again.
-  const auto found =
-      std::find_if(children_.begin(), children_.end(), [&](const Ref<Node>& c) { return c.get() == child.get(); });
+  // Exit hooks may have changed the children: find the child again, first where it was (so that emptying a node
+  // of many children, last first, stays linear).
+  const auto found = index < children_.size() && children_[index].get() == child.get()
+                         ? children_.begin() + static_cast<std::ptrdiff_t>(index)
+                         : std::find_if(children_.begin(), children_.end(),
+                                        [&](const Ref<Node>& c) { return c.get() == child.get(); });
   if (found != children_.end()) {
     child->parent_ = nullptr;
     children_.erase(found);

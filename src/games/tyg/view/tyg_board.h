@@ -165,6 +165,8 @@ class CTYGBK : public engine::Layer {
   int DoorUnder(engine::Vec2 point) const;
   engine::Vec2 ChipStart(int chip, int chair, int ownChair) const;
   engine::Ref<engine::Sprite> ChipSprite(int chip) const;
+  // Stops and removes every chip of the chip layer and forgets the own chips.
+  void ClearChips();
   engine::Vec2 CardTarget(int hand, int which, bool bankerView) const;
   engine::Ref<engine::Armature> AddCombination(int hand, engine::Vec2 at);
   void DealNext();

@@ -150,6 +150,8 @@ void CTYGBK::createTimeOutZhuMa(int doorIndex, int chip) {
 }
 
 void CTYGBK::addZhuMaSpr(int total1, int total2, int total3) {
+  // The totals are the whole stakes: what rests on the doors from before is replaced, not added to.
+  ClearChips();
   const std::array<int, kDoors> totals = {total1, total2, total3};
   for (int d = 0; d < kDoors; ++d) {
     for (int chip : ChipsForTotal(totals[static_cast<std::size_t>(d)])) {
@@ -246,6 +248,10 @@ void CTYGBK::ResetDate() {
   if (highlight_) {
     highlight_->SetVisible(false);
   }
+  ClearChips();
+}
+
+void CTYGBK::ClearChips() {
   for (const auto& chip : chips_->Children()) {
     chip->StopAllActions();
   }
