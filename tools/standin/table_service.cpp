@@ -1,6 +1,7 @@
 #include "standin/table_service.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "protocol/data_records.h"
@@ -18,6 +19,12 @@ namespace {
 constexpr std::array<const char*, 12> kRobotNames = {
     "茶客阿福", "清风", "小蝶", "老周", "竹影", "明月", "石头", "青禾", "云舒", "阿宝", "远山", "桂花",
 };
+
+// How the log names a table.
+std::string LogName(const TableKey& key) {
+  return "table " + std::to_string(key.domainId) + "/" + std::to_string(key.sceneId) + "/" +
+         std::to_string(key.tableId);
+}
 
 }  // namespace
 
@@ -87,6 +94,7 @@ class TableService::Host final : public TableHost {
   }
   std::mt19937& random() override { return service_.server_.random(); }
   long long nowMs() override { return service_.server_.nowMs(); }
+  void Log(const std::string& line) override { service_.server_.Log(LogName(key_) + ": " + line); }
   int GoldOf(int chair) override {
     Table* table = Find();
     const SeatedPlayer* player = table == nullptr ? nullptr : table->At(chair);
@@ -391,13 +399,11 @@ void TableService::Begin(Table& table) {
     }
   }
   SendToPlayers(table, plovex::MSG_TABLE_GAME_BEGIN_NOTIFY());
-  const TableKey key = table.key();
   std::string players;
   for (const unsigned id : table.HumanIds()) {
     players += " " + std::to_string(id);
   }
-  server_.Log("table " + std::to_string(key.domainId) + "/" + std::to_string(key.sceneId) + "/" +
-              std::to_string(key.tableId) + ": a game begins with user" + players);
+  server_.Log(LogName(table.key()) + ": a game begins with user" + players);
   Host host(*this, table);
   table.game()->OnBegin(host, table);
 }
@@ -411,6 +417,7 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
     observer(table, goldByChair);
   }
   SendToPlayers(table, plovex::MSG_TABLE_GAME_END_NOTIFY());
+  server_.Log(LogName(table.key()) + ": the game ends");
   for (int chair = 0; chair < table.chairCount(); ++chair) {
     SeatedPlayer* player = table.At(chair);
     if (player == nullptr) {
