@@ -310,8 +310,9 @@ for row in "${games[@]}"; do
   case "$how" in
     ends)
       wait_for_begin "$game" "$begins"
-      # The deal's animation takes a moment.
-      settle 4
+      # The deal's animation takes a moment: the slowest, TRSX's, turns the player's cards up 1.55 s and 0.6 s a
+      # seat after the deal.
+      settle 6
       picture "$shot"
       play_ends "$game" "$door" "$after"
       ;;
