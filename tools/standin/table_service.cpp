@@ -1,6 +1,7 @@
 #include "standin/table_service.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,7 @@ class TableService::Host final : public TableHost {
     TableService& service = service_;
     const TableKey key = key_;
     const long long serial = serial_;
-    service_.server_.After(delayMs, [&service, key, serial, call = std::move(call)] {
+    service.Schedule(delayMs, [&service, key, serial, call = std::move(call)] {
       const Table* table = service.server_.FindTable(key);
       if (table != nullptr && table->serial() == serial) {
         call();
@@ -84,7 +85,7 @@ class TableService::Host final : public TableHost {
     TableService& service = service_;
     const TableKey key = key_;
     const long long serial = serial_;
-    service_.server_.After(delayMs, [&service, key, serial, call = std::move(call)] {
+    service.Schedule(delayMs, [&service, key, serial, call = std::move(call)] {
       Table* table = service.server_.FindTable(key);
       if (table != nullptr && table->serial() == serial) {
         Host host(service, *table);
@@ -408,6 +409,10 @@ void TableService::Begin(Table& table) {
   table.game()->OnBegin(host, table);
 }
 
+void TableService::Schedule(long long delayMs, std::function<void()> call) {
+  server_.After(std::llround(static_cast<double>(delayMs) / server_.pace()), std::move(call));
+}
+
 void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) {
   if (!table.playing()) {
     return;
@@ -445,7 +450,7 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
   }
   const TableKey key = table.key();
   const long long serial = table.serial();
-  server_.After(kRobotReadyDelayMs, [this, key, serial] {
+  Schedule(kRobotReadyDelayMs, [this, key, serial] {
     Table* again = server_.FindTable(key);
     if (again == nullptr || again->serial() != serial) {
       return;
