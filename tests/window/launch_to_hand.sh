@@ -59,7 +59,10 @@ done
 xdotool getdisplaygeometry >/dev/null 2>&1 || fail "the virtual display did not start"
 
 # ./run itself: it builds (nothing to do after ./check), starts the stand-in on a free port and then the client.
+# The stand-in plays six times faster, so that its turn clocks, robots and pauses do not hold up the tour;
+# the client still shows the clocks as the game sets them and its animations run at their own speed.
 export SDL_AUDIODRIVER=dummy
+export TEAHOUSE_STANDIN_PACE=${TEAHOUSE_STANDIN_PACE:-6}
 TEAHOUSE_JOBS=${TEAHOUSE_JOBS:-2} ./run --size 1365x768 --data "$work/data" >"$work/run.log" 2>&1 &
 pids+=($!)
 
@@ -104,7 +107,7 @@ drag_left() {
 
 # A page of the lobby changes in 0.9 s (the old content fades in 0.3 s, the new one settles in 0.6 s).
 settle() {
-  sleep "${1:-1.5}"
+  sleep "${1:-1.2}"
 }
 
 wait_for_log 'user [0-9]+ logged in' 30 || fail "the client did not log in"
@@ -163,6 +166,12 @@ games=(
   "7003 casino  alone   fish  22,381  -"
 )
 
+# How long the client's deal takes before the picture: the tiles come in and stand up, the cards fly to every seat;
+# TRSX, the slowest, turns the player's cards up 1.55 s and 0.6 s a seat after the deal, NiuNiu opens its grab bar
+# 1.15 s and 0.5 s a player after it. The paced stand-in plays on meanwhile, so a shorter hand may end first.
+declare -A deal_seconds=([6001]=4 [6004]=4 [6005]=4 [6030]=4 [5001]=3 [5006]=3 [5014]=3.5 [5002]=4 [5004]=4.5
+  [5008]=3)
+
 # The catalogue's order of each kind page; the lobby puts the game last entered first, then the others by how
 # often they were entered (ties keep this order).
 declare -A catalogue=(
@@ -214,15 +223,28 @@ ends() {
   count "table $1/[0-9]+/[0-9]+: the game ends"
 }
 
-# The card and board games: leave is refused while the hand runs; the player waits for its end and leaves.
+# The card and board games: leave is refused while the hand runs; the player waits for its end and leaves. The
+# count of ends is the one from before the game began, so that a hand the paced stand-in has already ended is left
+# at once.
 play_ends() {
-  local game=$1 door=$2 after=$3 refused ended
+  local game=$1 door=$2 after=$3 ended=$4 refused left
   refused=$(count "user $user may not leave")
-  ended=$(ends "$game")
-  click "${door%,*}" "${door#*,}"
-  wait_for_log "user $user may not leave" 10 "$refused" || fail "game $game: the table did not answer its leave button"
-  click "${refusal_ok[@]}"
+  if (($(ends "$game") == ended)); then
+    left=$(count "user $user left the room")
+    click "${door%,*}" "${door#*,}"
+    for _ in $(seq 100); do
+      (($(count "user $user may not leave") > refused || $(ends "$game") > ended)) && break
+      (($(count "user $user left the room") > left)) && return 0
+      sleep 0.1
+    done
+    if (($(count "user $user may not leave") > refused)); then
+      click "${refusal_ok[@]}"
+    elif (($(ends "$game") == ended)); then
+      fail "game $game: the table did not answer its leave button"
+    fi
+  fi
   wait_for_log "table $game/[0-9]+/[0-9]+: the game ends" 180 "$ended" || fail "game $game: the hand did not end"
+  settle 1
   leave_by "${after%,*}" "${after#*,}" "$game"
 }
 
@@ -251,7 +273,8 @@ give_up() {
   settle 1
   click "$4" "$5"
   wait_for_log "table $game/[0-9]+/[0-9]+: the game ends" 10 "$board_ended" || fail "game $game: giving up did not end it"
-  settle
+  # The result comes in after the end; a loaded machine may take a while to show it.
+  settle 2.5
 }
 
 # Army chess (portrait): the player declares the default layout ready, and gives up once the first move is due.
@@ -297,8 +320,9 @@ for row in "${games[@]}"; do
   fi
   settle
   press_card "$kind" "$game"
-  settle 2
+  settle 1.5
   begins=$(count "table $game/[0-9]+/[0-9]+: a game begins with user.* $user( |\$)")
+  ended=$(ends "$game")
   if [[ "$rooms" == private ]]; then
     click "${first_room_after_private[@]}"
   else
@@ -310,17 +334,15 @@ for row in "${games[@]}"; do
   case "$how" in
     ends)
       wait_for_begin "$game" "$begins"
-      # The deal's animation takes a moment: the slowest, TRSX's, turns the player's cards up 1.55 s and 0.6 s a
-      # seat after the deal.
-      settle 6
+      settle "${deal_seconds[$game]}"
       picture "$shot"
-      play_ends "$game" "$door" "$after"
+      play_ends "$game" "$door" "$after" "$ended"
       ;;
     hand)
       hands=$(count "table $game/[0-9]+/[0-9]+: a hand begins with user.* $user( |\$)")
       wait_for_log "table $game/[0-9]+/[0-9]+: a hand begins with user.* $user( |\$)" 30 "$hands" ||
         fail "game $game: no hand was dealt to user $user"
-      settle 4.5
+      settle "${deal_seconds[$game]}"
       picture "$shot"
       leave_by "${door%,*}" "${door#*,}" "$game"
       ;;
