@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -15,15 +16,32 @@ standin::CommandLine Parse(std::vector<const char*> args, const char* key) {
 }
 
 TEST(StandinCommandLineTest, PortSeedAndKeyStartTheServer) {
-  const auto parsed = Parse({"--port", "4321", "--seed", "99"}, kGoodKey);
+  const auto parsed = Parse({"--port", "4321", "--seed", "99", "--pace", "2.5"}, kGoodKey);
   ASSERT_TRUE(parsed.start);
   EXPECT_EQ(parsed.start->port, 4321);
   EXPECT_EQ(parsed.start->seed, 99u);
   EXPECT_EQ(parsed.start->key, kGoodKey);
+  EXPECT_EQ(parsed.start->pace, 2.5);
 
   const auto defaults = Parse({}, kGoodKey);
   ASSERT_TRUE(defaults.start);
   EXPECT_EQ(defaults.start->port, 0);
+  EXPECT_EQ(defaults.start->pace, 1.0);
+}
+
+TEST(StandinCommandLineTest, ThePaceComesFromItsVariableUnlessTheOptionGivesIt) {
+  ::setenv(standin::kPaceVariable, "5", 1);
+  const auto fromVariable = Parse({}, kGoodKey);
+  const auto fromOption = Parse({"--pace", "3"}, kGoodKey);
+  ::setenv(standin::kPaceVariable, "quick", 1);
+  const auto bad = Parse({}, kGoodKey);
+  ::unsetenv(standin::kPaceVariable);
+  ASSERT_TRUE(fromVariable.start);
+  EXPECT_EQ(fromVariable.start->pace, 5.0);
+  ASSERT_TRUE(fromOption.start);
+  EXPECT_EQ(fromOption.start->pace, 3.0);
+  EXPECT_FALSE(bad.start);
+  EXPECT_EQ(bad.exitCode, 2);
 }
 
 TEST(StandinCommandLineTest, HelpNeedsNoKey) {
@@ -50,6 +68,9 @@ TEST(StandinCommandLineTest, ABadOptionOrKeyGivesOneLineAndExitCodeTwo) {
       {{"--port", "eighty"}, kGoodKey},            // no number
       {{"--seed"}, kGoodKey},                      // no value
       {{"--verbose"}, kGoodKey},                   // no such option
+      {{"--pace", "0.5"}, kGoodKey},               // slower than the game
+      {{"--pace", "nan"}, kGoodKey},               // no number
+      {{"--pace", "1000"}, kGoodKey},              // past the limit
       {{"--port", "1", "--port", "2"}, kGoodKey},  // twice
   };
   for (const Case& c : cases) {

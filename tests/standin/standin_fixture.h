@@ -26,6 +26,7 @@ class StandinTest : public ::testing::Test {
     options.clock = [this] { return clock_.now(); };
     options.epochSeconds = 1'700'000'000;
     options.games = std::move(games);
+    options.pace = pace_;
     server_ = std::make_unique<standin::StandinServer>(std::move(options));
     ASSERT_TRUE(server_->ok()) << server_->error();
   }
@@ -50,6 +51,7 @@ class StandinTest : public ::testing::Test {
   }
 
   support::SteppedClock clock_;
+  double pace_ = 1;  // the server's pace for the next Start
   std::unique_ptr<standin::StandinServer> server_;
 };
 

@@ -23,6 +23,8 @@ struct Journal {
   std::vector<int> seatedChairs;
   int begun = 0;
   std::vector<int> playsByChair;
+  const support::SteppedClock* timers = nullptr;      // when set, the game's begin sets three timers on it
+  std::vector<std::pair<char, long long>> firedAtMs;  // which timer ran, at the clock's time
 };
 
 class RecordingGame final : public standin::TableGame {
@@ -38,7 +40,19 @@ class RecordingGame final : public standin::TableGame {
       host.BeginGame();
     }
   }
-  void OnBegin(standin::TableHost&, standin::Table&) override { ++journal_.begun; }
+  void OnBegin(standin::TableHost& host, standin::Table&) override {
+    ++journal_.begun;
+    if (journal_.timers) {
+      Journal& journal = journal_;
+      host.Later(3000, [&journal](standin::TableHost&, standin::Table&) {
+        journal.firedAtMs.emplace_back('c', journal.timers->now());
+      });
+      host.After(500, [&journal] { journal.firedAtMs.emplace_back('a', journal.timers->now()); });
+      host.Later(1500, [&journal](standin::TableHost&, standin::Table&) {
+        journal.firedAtMs.emplace_back('b', journal.timers->now());
+      });
+    }
+  }
   bool OnMessage(standin::TableHost& host, standin::Table&, int chair, unsigned opcode, const void*, int) override {
     if (opcode != kPlayOpcode) {
       return false;
@@ -156,6 +170,62 @@ TEST_F(StandinTableGameTest, TheLastReadyBeginsTheGameAndItsEndPaysAndCounts) {
   ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_READY_NOTIFY>());
   ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_READY_NOTIFY>());
   EXPECT_FALSE(client->Received(plovex::MSG_TABLE_GAME_BEGIN_NOTIFY::kOpcode)) << "the player is not ready yet";
+}
+
+// A paced server runs a game's timers and the robots' ready sooner by its factor, in the same order.
+TEST_F(StandinTableGameTest, APacedTableActsSoonerInTheSameOrder) {
+  struct Case {
+    double pace;
+    std::vector<std::pair<char, long long>> firedAfterMs;
+    long long robotsReadyAfterMs;
+  };
+  const Case cases[] = {
+      {1, {{'a', 500}, {'b', 1500}, {'c', 3000}}, 1000},
+      {5, {{'a', 100}, {'b', 300}, {'c', 600}}, 200},
+  };
+  for (const Case& c : cases) {
+    pace_ = c.pace;
+    Start([this] {
+      standin::GameRegistry games;
+      games.Add(plovex::kPidDoudizhu, [this] { return std::make_unique<RecordingGame>(journal_); });
+      return games;
+    }());
+    journal_ = Journal{};
+    journal_.timers = &clock_;
+    auto client = LogIn("paced");
+    const netmsg::PROCPATH table = SitDown(*client, plovex::kPidDoudizhu);
+    ASSERT_TRUE(client->Send(table, plovex::MSG_TABLE_READY_REQUEST()));
+    ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_BEGIN_NOTIFY>());
+    const long long begun = clock_.now();
+    for (long long ms = 0; ms < 3000; ms += 50) {
+      clock_.Step(50);
+      server_->Poll(0);
+    }
+    std::vector<std::pair<char, long long>> firedAfterMs;
+    for (const auto& [timer, at] : journal_.firedAtMs) {
+      firedAfterMs.emplace_back(timer, at - begun);
+    }
+    EXPECT_EQ(firedAfterMs, c.firedAfterMs) << c.pace;
+
+    // The robots' ready after a game's end is one of the table's delays too.
+    ASSERT_TRUE(client->SendBody(table, Play()));
+    ASSERT_TRUE(client->Expect<plovex::MSG_TABLE_GAME_END_NOTIFY>());
+    const standin::Table& at = *server_->tables().begin()->second;
+    const auto robotsReady = [&at] {
+      int ready = 0;
+      for (int chair = 0; chair < at.chairCount(); ++chair) {
+        const standin::SeatedPlayer* player = at.At(chair);
+        ready += player != nullptr && player->robot && (player->state & plovex::kTablePlayerReady) != 0 ? 1 : 0;
+      }
+      return ready;
+    };
+    clock_.Step(c.robotsReadyAfterMs - 1);
+    server_->Poll(0);
+    EXPECT_EQ(robotsReady(), 0) << c.pace;
+    clock_.Step(1);
+    server_->Poll(0);
+    EXPECT_EQ(robotsReady(), 2) << c.pace;
+  }
 }
 
 TEST_F(StandinTableGameTest, AGameMayBeginWithoutWaitingForReady) {

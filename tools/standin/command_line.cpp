@@ -24,6 +24,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* key)
   StartOptions options;
   app.add_option("--port", options.port, "TCP port on 127.0.0.1 (0 picks a free one)")->check(CLI::Range(0, 65535));
   app.add_option("--seed", options.seed, "seed of every random choice");
+  app.add_option("--pace", options.pace, "divides every delay of the tables: turn clocks, robots, pauses (1 to 100)")
+      ->envname(kPaceVariable)
+      ->check(CLI::Range(1.0, 100.0));
   app.footer(std::string("The 23-character link key is read from ") + kLinkKeyVariable + ".");
   try {
     app.parse(argc, argv);
@@ -33,6 +36,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv, const char* key)
     return result;
   } catch (const CLI::ParseError& error) {
     return Fail(error.what());
+  }
+  if (!(options.pace >= 1.0 && options.pace <= 100.0)) {
+    return Fail("--pace: " + std::to_string(options.pace) + " is not a number from 1 to 100");
   }
   if (key == nullptr) {
     return Fail(std::string(kLinkKeyVariable) + " is not set");

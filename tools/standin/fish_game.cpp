@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <string>
 
 #include "protocol/knockout_match.h"
 #include "standin/knockout_match_service.h"
@@ -146,6 +147,9 @@ void FishGame::OnSeated(TableHost& host, Table& table, int chair) {
     Start(host, table);
   }
   host.SendToChair(chair, WelcomeOf(table));
+  if (const SeatedPlayer* player = table.At(chair); player != nullptr && !player->robot) {
+    host.Log("the fish swim for user " + std::to_string(player->userId));
+  }
   if (match_ && !table.playing()) {
     host.BeginGame();
   } else if (match_) {

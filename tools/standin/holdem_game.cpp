@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "games/holdem/rules/hand_rank.h"
 #include "standin/table.h"
@@ -299,6 +300,13 @@ void HoldemGame::StartHand(TableHost& host, Table& table) {
   }
   running_ = true;
   ++hands_;
+  std::string people;
+  for (const Seat& s : seats_) {
+    if (s.inHand && !s.robot) {
+      people += " " + std::to_string(s.userId);
+    }
+  }
+  host.Log("a hand begins with user" + people);
   pots_.clear();
   board_ = {};
   boardCount_ = 0;

@@ -1,6 +1,7 @@
 #include "standin/lobby_service.h"
 
 #include <array>
+#include <string>
 
 #include "protocol/knockout_match.h"
 #include "protocol/private_room.h"
@@ -72,10 +73,13 @@ LobbyService::LobbyService(StandinServer& server, TableService& tables, Knockout
   router.On<plovex::MSG_LOBBY_LEAVE_SCENE_REQUEST>([this](Request& request, User& user, auto&) {
     plovex::MSG_LOBBY_LEAVE_SCENE_REPLY reply;
     const Table* table = tables_.TableOf(user);
+    const std::string who = "user " + std::to_string(user.id);
     if (table != nullptr && table->playing()) {
       reply.result = kResultGameRunning;
+      server_.Log(who + " may not leave the room while a game runs");
     } else {
       LeaveRoom(user);
+      server_.Log(who + " left the room");
     }
     request.link.Send(request.path, reply);
   });

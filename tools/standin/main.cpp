@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   options.port = commandLine.start->port;
   options.seed = commandLine.start->seed;
   options.key = commandLine.start->key;
+  options.pace = commandLine.start->pace;
   options.log = [](const std::string& line) { std::cerr << "teahouse-standin: " << line << std::endl; };
   standin::StandinServer server(std::move(options));
   if (!server.ok()) {

@@ -43,6 +43,9 @@ struct ServerOptions {
   MillisecondClock clock;      // empty: the system's steady clock
   long long epochSeconds = 0;  // server time at start, seconds since 1970; 0 takes the system's
   GameRegistry games = GameRegistry::BuiltIn();
+  // Divides every delay the tables schedule (turn clocks, robots, pauses between hands): 1 plays at the game's own
+  // speed. The clocks told to the clients stay as they are.
+  double pace = 1;
   std::function<void(const std::string&)> log;  // empty: silent
 };
 
@@ -104,6 +107,7 @@ class StandinServer {
   long long nowMs() const;
   // Server time in seconds since 1970, running with the clock.
   unsigned epochSeconds() const;
+  double pace() const { return options_.pace; }
   // Runs the call once the clock has moved delayMs on, in a later pass.
   void After(long long delayMs, std::function<void()> call);
   void Log(const std::string& line) const;

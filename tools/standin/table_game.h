@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <random>
+#include <string>
 
 #include "session/proc_path.h"
 #include "wire/message.h"
@@ -38,6 +39,8 @@ class TableHost {
   virtual void ChangeGold(int chair, long long delta) {}
   // The table is one of a knockout match.
   virtual bool InKnockoutMatch() { return false; }
+  // A line of the server's log about this table, for the games that begin without the framework's game.
+  virtual void Log(const std::string& line) {}
 };
 
 // A game's side of one table. Games reuse each other's opcodes with other meanings, so a table's messages that no

@@ -1,6 +1,8 @@
 #include "standin/table_service.h"
 
 #include <array>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "protocol/data_records.h"
@@ -18,6 +20,12 @@ namespace {
 constexpr std::array<const char*, 12> kRobotNames = {
     "茶客阿福", "清风", "小蝶", "老周", "竹影", "明月", "石头", "青禾", "云舒", "阿宝", "远山", "桂花",
 };
+
+// How the log names a table.
+std::string LogName(const TableKey& key) {
+  return "table " + std::to_string(key.domainId) + "/" + std::to_string(key.sceneId) + "/" +
+         std::to_string(key.tableId);
+}
 
 }  // namespace
 
@@ -66,7 +74,7 @@ class TableService::Host final : public TableHost {
     TableService& service = service_;
     const TableKey key = key_;
     const long long serial = serial_;
-    service_.server_.After(delayMs, [&service, key, serial, call = std::move(call)] {
+    service.Schedule(delayMs, [&service, key, serial, call = std::move(call)] {
       const Table* table = service.server_.FindTable(key);
       if (table != nullptr && table->serial() == serial) {
         call();
@@ -77,7 +85,7 @@ class TableService::Host final : public TableHost {
     TableService& service = service_;
     const TableKey key = key_;
     const long long serial = serial_;
-    service_.server_.After(delayMs, [&service, key, serial, call = std::move(call)] {
+    service.Schedule(delayMs, [&service, key, serial, call = std::move(call)] {
       Table* table = service.server_.FindTable(key);
       if (table != nullptr && table->serial() == serial) {
         Host host(service, *table);
@@ -87,6 +95,7 @@ class TableService::Host final : public TableHost {
   }
   std::mt19937& random() override { return service_.server_.random(); }
   long long nowMs() override { return service_.server_.nowMs(); }
+  void Log(const std::string& line) override { service_.server_.Log(LogName(key_) + ": " + line); }
   int GoldOf(int chair) override {
     Table* table = Find();
     const SeatedPlayer* player = table == nullptr ? nullptr : table->At(chair);
@@ -391,15 +400,17 @@ void TableService::Begin(Table& table) {
     }
   }
   SendToPlayers(table, plovex::MSG_TABLE_GAME_BEGIN_NOTIFY());
-  const TableKey key = table.key();
   std::string players;
   for (const unsigned id : table.HumanIds()) {
     players += " " + std::to_string(id);
   }
-  server_.Log("table " + std::to_string(key.domainId) + "/" + std::to_string(key.sceneId) + "/" +
-              std::to_string(key.tableId) + ": a game begins with user" + players);
+  server_.Log(LogName(table.key()) + ": a game begins with user" + players);
   Host host(*this, table);
   table.game()->OnBegin(host, table);
+}
+
+void TableService::Schedule(long long delayMs, std::function<void()> call) {
+  server_.After(std::llround(static_cast<double>(delayMs) / server_.pace()), std::move(call));
 }
 
 void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) {
@@ -411,6 +422,7 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
     observer(table, goldByChair);
   }
   SendToPlayers(table, plovex::MSG_TABLE_GAME_END_NOTIFY());
+  server_.Log(LogName(table.key()) + ": the game ends");
   for (int chair = 0; chair < table.chairCount(); ++chair) {
     SeatedPlayer* player = table.At(chair);
     if (player == nullptr) {
@@ -438,7 +450,7 @@ void TableService::EndGame(Table& table, const std::map<int, int>& goldByChair) 
   }
   const TableKey key = table.key();
   const long long serial = table.serial();
-  server_.After(kRobotReadyDelayMs, [this, key, serial] {
+  Schedule(kRobotReadyDelayMs, [this, key, serial] {
     Table* again = server_.FindTable(key);
     if (again == nullptr || again->serial() != serial) {
       return;

@@ -49,6 +49,9 @@ class TableService {
  private:
   class Host;
 
+  // Every timer of the tables and their games: the delay divided by the server's pace.
+  void Schedule(long long delayMs, std::function<void()> call);
+
   Table& SeatAvoiding(User& user, int baseGold, const TableKey* avoid);
   void SendWelcome(const User& user, Table& table);
   void Ready(Table& table, int chair);
