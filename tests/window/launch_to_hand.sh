@@ -96,8 +96,8 @@ click() {
 # A finger's slow drag from right to left, held still before it lets go so that the strip does not glide on.
 drag_left() {
   local x
-  xdotool mousemove --window "$window" 1200 600 mousedown 1
-  for x in 1100 1000 900 800 700 600 500 400 300; do
+  xdotool mousemove --window "$window" 1250 600 mousedown 1
+  for x in 1150 1050 950 850 750 650 550 450 350 250 150 100; do
     xdotool mousemove --window "$window" "$x" 600
     sleep 0.03
   done
@@ -125,7 +125,7 @@ settle
 declare -A kind_button=([mahjong]=256 [poker]=683 [casino]=1109)
 kind_y=384
 #   a kind page: its back button top left; game cards 280 wide with gaps of 50, centred when the row fits, else
-#   from the left edge; a row of six scrolls, by 2030 - 1365 = 665 points at its end.
+#   from the left edge; a row of seven scrolls, by 2360 - 1365 = 995 points at its end.
 kind_back=(50 50)
 card_y=384
 #   a game's room page: its back button, and the rooms two a row from the top left, after the private-room entry
@@ -160,9 +160,9 @@ games=(
   "5002 poker   private ends  1315,55 1315,55"
   "5004 poker   private ends  1315,45 1315,45"
   "5008 poker   private hand  1315,55 -"
+  "5003 poker   alone   tyg   1315,47 -"
   "7001 casino  private army  45,38   -"
   "7002 casino  private chess 37,35   -"
-  "5003 casino  alone   tyg   1315,47 -"
   "7003 casino  alone   fish  22,381  -"
 )
 
@@ -175,9 +175,9 @@ declare -A deal_seconds=([6001]=4 [6004]=4 [6005]=4 [6030]=4 [5001]=3 [5006]=3 [
 # The catalogue's order of each kind page; the lobby puts the game last entered first, then the others by how
 # often they were entered (ties keep this order).
 declare -A catalogue=(
-  [poker]="5001 5006 5014 5002 5004 5008"
+  [poker]="5001 5006 5014 5002 5004 5008 5003"
   [mahjong]="6001 6004 6005 6030"
-  [casino]="7001 7002 5003 7003"
+  [casino]="7001 7002 7003"
 )
 declare -A entered=()
 last_entered=0
@@ -199,7 +199,10 @@ press_card() {
   local kind=$1 game=$2 index count
   index=$(card_index "$kind" "$game")
   count=$(wc -w <<<"${catalogue[$kind]}")
-  if ((index < 4)); then
+  if ((count * 280 + (count + 1) * 50 <= 1365)); then
+    # A row that fits stands centred.
+    click $((683 - 165 * (count - 1) + 330 * index)) "$card_y"
+  elif ((index < 4)); then
     click $((190 + 330 * index)) "$card_y"
   else
     drag_left
