@@ -134,10 +134,12 @@ TEST_P(RoomList, MatchStatesAreAskedForAMinuteAfterTheListIsMadeAndEveryMinuteOn
   constexpr int kMinute = 60 * 30;
   flow_->Frames(kMinute - kSettleFrames - 10);
   EXPECT_EQ(asked, 0);
-  EXPECT_TRUE(flow_->WaitFor([&asked] { return asked == 1; }, 20));
+  flow_->Frames(20);
+  EXPECT_TRUE(flow_->WaitForServer([&asked] { return asked == 1; })) << "asked within a third of a second";
   flow_->Frames(kMinute - 20);
   EXPECT_EQ(asked, 1);
-  EXPECT_TRUE(flow_->WaitFor([&asked] { return asked == 2; }, 30));
+  flow_->Frames(20);
+  EXPECT_TRUE(flow_->WaitForServer([&asked] { return asked == 2; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomList, ::testing::Values(engine::Size{1024, 768}, engine::Size{1365, 768}),

@@ -147,15 +147,17 @@ TEST_P(TimedMatchFlow, TheOpenRankListAsksAgainTwentySecondsOnAndEveryTwentySeco
   });
   ASSERT_TRUE(flow.TapPicture(MatchResData::kDefaultBackground));
   ASSERT_NE(Table()->status()->rankList(), nullptr);
-  ASSERT_TRUE(flow.WaitFor([&asked] { return asked == 1; }, 10)) << "opening the list asks once";
+  ASSERT_TRUE(flow.WaitForServer([&asked] { return asked == 1; })) << "opening the list asks once";
   // The list's own timer: 20 s after it was made, then every 20 s.
   constexpr int kTwentySeconds = 20 * 30;
   flow.Frames(kTwentySeconds - 15);
   EXPECT_EQ(asked, 1);
-  EXPECT_TRUE(flow.WaitFor([&asked] { return asked == 2; }, 20));
+  flow.Frames(20);
+  EXPECT_TRUE(flow.WaitForServer([&asked] { return asked == 2; }));
   flow.Frames(kTwentySeconds - 20);
   EXPECT_EQ(asked, 2);
-  EXPECT_TRUE(flow.WaitFor([&asked] { return asked == 3; }, 30));
+  flow.Frames(20);
+  EXPECT_TRUE(flow.WaitForServer([&asked] { return asked == 3; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenShapes, TimedMatchFlow,

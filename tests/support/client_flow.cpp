@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "app/app_delegate.h"
 #include "app/lobby_plug.h"
@@ -153,6 +154,17 @@ bool ClientFlow::WaitFor(const std::function<bool()>& predicate, int maxFrames) 
     Frames();
   }
   return predicate();
+}
+
+bool ClientFlow::WaitForServer(const std::function<bool()>& predicate, int maxMs) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(maxMs);
+  while (!predicate()) {
+    if (std::chrono::steady_clock::now() >= until) {
+      return false;
+    }
+    Pump();
+  }
+  return true;
 }
 
 engine::Vec2 ClientFlow::Centre(const engine::Node& node) {

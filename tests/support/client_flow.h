@@ -69,6 +69,10 @@ class ClientFlow {
   double ClientCpuSeconds() const { return clientCpu_; }
   // Steps frames until the predicate holds; false when it did not within maxFrames.
   bool WaitFor(const std::function<bool()>& predicate, int maxFrames);
+  // Lets the server take what the client has sent, without stepping the clock or the client, until the predicate
+  // holds; false after maxMs of real time. For a check of when the client asks: the ask is made in a frame, but it
+  // reaches the server on the link's own thread, later by as much as the machine's load.
+  bool WaitForServer(const std::function<bool()>& predicate, int maxMs = 5000);
   // Taps the centre of the first visible node showing the text or picture; false when there is none.
   bool TapText(std::string_view text);
   bool TapPicture(std::string_view name);
