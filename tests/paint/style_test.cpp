@@ -1,3 +1,4 @@
+#include <glib.h>
 #include <gtest/gtest.h>
 
 #include "source_file.h"
@@ -27,6 +28,19 @@ TEST(Style, ButtonToneAndStateEachChangeTheLook) {
   EXPECT_NE(normal, Pixels("b.png 180x70 button text=确定 tone=primary state=pressed", palette));
   EXPECT_NE(normal, Pixels("b.png 180x70 button text=确定 tone=primary state=disabled", palette));
   EXPECT_NE(normal, Pixels("b.png 180x70 button text=取消 tone=primary", palette));
+}
+
+TEST(Style, AnEmblemButtonWithBlankWordsAsksTheFontForNoSizeBelowNothing) {
+  // The emblem leaves the words no room on a small round button: they are left out, not shrunk past zero.
+  paint::Palette palette = PackPalette();
+  int complaints = 0;
+  const guint handler = g_log_set_handler(
+      "Pango", static_cast<GLogLevelFlags>(G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING),
+      [](const gchar*, GLogLevelFlags, const gchar*, gpointer count) { ++*static_cast<int*>(count); }, &complaints);
+  auto blank = Pixels("b.png 66x66 roundbutton emblem=door text=\" \" tone=primary", palette);
+  g_log_remove_handler("Pango", handler);
+  EXPECT_EQ(complaints, 0);
+  EXPECT_EQ(blank, Pixels("b.png 66x66 roundbutton emblem=door tone=primary", palette));
 }
 
 TEST(Style, NinePartFrameEdgesRepeatWithoutSeam) {

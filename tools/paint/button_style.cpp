@@ -29,6 +29,10 @@ State ReadState(const SourceLine& line) {
 void Face(Canvas& canvas, const SourceLine& line, const Palette& palette, State state, double x, double y, double w,
           double h) {
   std::string text = line.Text("text");
+  if (text.find_first_not_of(' ') == std::string::npos) {
+    // Blank words take no room: the icon stands in the middle.
+    text.clear();
+  }
   std::string icon = line.Text("icon");
   std::string emblem = line.Text("emblem");
   const bool has_icon = !icon.empty() || !emblem.empty();

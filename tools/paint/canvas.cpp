@@ -190,11 +190,15 @@ std::pair<double, double> Canvas::Measure(const std::string& text, const TextLoo
 void Canvas::Text(const std::string& text, double cx, double cy, double max_width, const TextLook& look) {
   cairo_t* cr = cr_.get();
   double size = look.size;
+  double room = max_width - look.outline_width * 2;
+  if (max_width > 0 && room <= 0) {
+    // No room for any ink: shrinking to fit would ask the font for a size below nothing.
+    return;
+  }
   PangoLayout* layout = MakeLayout(cr, text, look, size);
   PangoRectangle ink;
   PangoRectangle logical;
   pango_layout_get_pixel_extents(layout, &ink, &logical);
-  double room = max_width - look.outline_width * 2;
   if (max_width > 0 && ink.width > room && ink.width > 0) {
     size *= room / ink.width;
     g_object_unref(layout);
