@@ -156,6 +156,11 @@ TEST_P(TableSheets, ShowTheLobbyAndARunningTableOfEveryGame) {
     enter.grade = 1;
     INetManage::shareNetMgr()->SendToLobby(enter);
     ASSERT_TRUE(flow.WaitFor([] { return support::FindOnStage<CTableBase>() != nullptr; }, 600)) << game;
+    if (game == plovex::kPidChineseChess) {
+      // Chinese chess opens on its menu of modes; a normal game is its running table.
+      flow.Frames(30);
+      ASSERT_TRUE(flow.TapPicture("game/chinesechess/GameStart/btn_normal.png"));
+    }
     flow.Frames(kTableFrames);
     char name[16];
     std::snprintf(name, sizeof name, "%02d_%d", number++, static_cast<int>(game));
