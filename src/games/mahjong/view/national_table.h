@@ -111,6 +111,16 @@ class NationalTable : public MahjongTable {
   explicit NationalTable(const NationalTableLook& look);
   ~NationalTable() override;
 
+  // Makes a game's table and starts it; null when it cannot start.
+  template <class Table>
+  static engine::Ref<Table> Create() {
+    auto table = engine::MakeRef<Table>();
+    if (!table->init()) {
+      return nullptr;
+    }
+    return table;
+  }
+
   using CTableBase::init;
   virtual bool init();
   void OnExit() override;
@@ -125,6 +135,8 @@ class NationalTable : public MahjongTable {
   NationalSeat* GetPlayerByChairId(int chair) const;
   NationalSeat* GetPlayerById(unsigned userId) const;
   NationalSeat* seat(int view) const;
+  // The local player's chair; -1 without a local seat.
+  int localChair() const;
   SeatView* seatView(int view) const override { return seat(view); }
   NationalLocalSeat* localSeat() const;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "games/mahjong/view/cpg_animation.h"
+#include "games/mahjong/view/national_readers.h"
 #include "games/mahjong/view/national_table.h"
 #include "games/national/messages.h"
 #include "games/national/view/table_background.h"
@@ -16,7 +17,7 @@ class GameTable : public MJ::NationalTable {
   static constexpr plovex::PID kGameId = plovex::kPidNationalMahjong;
   static constexpr int kChairs = 4;
 
-  static engine::Ref<GameTable> create();
+  static engine::Ref<GameTable> create() { return Create<GameTable>(); }
   GameTable();
 
   bool init() override;
@@ -24,11 +25,11 @@ class GameTable : public MJ::NationalTable {
 
   // The notices of the game server.
   void OnGameStartMsg(plovex::MSG_GBMJ_GAMESTART& msg);
-  void OnBuHuaMsg(plovex::MSG_GBMJ_BUHUA& msg);
-  void OnPushCardMsg(plovex::MSG_GBMJ_PUSHCARD& msg);
-  void OnPickCardMsg(plovex::MSG_GBMJ_PICKCARD& msg);
-  void OnOperateMsg(plovex::MSG_GBMJ_OPERATE& msg);
-  void OnOperateNotifyMsg(plovex::MSG_GBMJ_OPERATE_NOTIFY& msg);
+  void OnBuHuaMsg(plovex::MSG_GBMJ_BUHUA& msg) { MJ::ReplaceFlowers(*this, msg); }
+  void OnPushCardMsg(plovex::MSG_GBMJ_PUSHCARD& msg) { OnDiscard(MJ::DiscardOf(msg)); }
+  void OnPickCardMsg(plovex::MSG_GBMJ_PICKCARD& msg) { OnDraw(MJ::DrawOf(msg)); }
+  void OnOperateMsg(plovex::MSG_GBMJ_OPERATE& msg) { OnOffer(MJ::OfferOf(msg)); }
+  void OnOperateNotifyMsg(plovex::MSG_GBMJ_OPERATE_NOTIFY& msg) { OnOperationDone(MJ::NoticeOf(msg)); }
   void OnGameEndMsg(plovex::MSG_GBMJ_GAMEEND& msg);
   void OnReconnectMsg(plovex::MSG_GBMJ_RECONNECT& msg);
   void OnAutoMsg(plovex::MSG_GBMJ_AUTO& msg) { OnAuto(msg.chair.value(), msg.on.value()); }

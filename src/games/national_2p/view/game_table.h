@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "games/mahjong/view/national_readers.h"
 #include "games/mahjong/view/national_result_panel.h"
 #include "games/mahjong/view/national_table.h"
 #include "games/national_2p/messages.h"
@@ -19,19 +20,19 @@ class GameTable : public MJ::NationalTable {
   static constexpr plovex::PID kGameId = plovex::kPidTwoPlayerMahjong;
   static constexpr int kChairs = 2;
 
-  static engine::Ref<GameTable> create();
+  static engine::Ref<GameTable> create() { return Create<GameTable>(); }
   GameTable();
 
   bool init() override;
 
   // The notices of the game server.
   void OnGameStartMsg(plovex::MSG_GB2PMJ_GAMESTART& msg);
-  void OnBuHuaDeliverMsg(plovex::MSG_GB2PMJ_BUHUA_DELIVER& msg);
+  void OnBuHuaDeliverMsg(plovex::MSG_GB2PMJ_BUHUA_DELIVER& msg) { MJ::ReplaceFlowers(*this, msg); }
   void OnBuHuaAnimationMsg(plovex::MSG_GB2PMJ_BUHUA_ANIMATION& msg);
-  void OnPushCardMsg(plovex::MSG_GB2PMJ_PUSHCARD& msg);
-  void OnPickCardMsg(plovex::MSG_GB2PMJ_PICKCARD& msg);
-  void OnOperateMsg(plovex::MSG_GB2PMJ_OPERATE& msg);
-  void OnOperateNotifyMsg(plovex::MSG_GB2PMJ_OPERATE_NOTIFY& msg);
+  void OnPushCardMsg(plovex::MSG_GB2PMJ_PUSHCARD& msg) { OnDiscard(MJ::DiscardOf(msg)); }
+  void OnPickCardMsg(plovex::MSG_GB2PMJ_PICKCARD& msg) { OnDraw(MJ::DrawOf(msg)); }
+  void OnOperateMsg(plovex::MSG_GB2PMJ_OPERATE& msg) { OnOffer(MJ::OfferOf(msg)); }
+  void OnOperateNotifyMsg(plovex::MSG_GB2PMJ_OPERATE_NOTIFY& msg) { OnOperationDone(MJ::NoticeOf(msg)); }
   void OnGameEndMsg(plovex::MSG_GB2PMJ_GAMEEND& msg);
   void OnReconnectMsg(plovex::MSG_GB2PMJ_RECONNECT& msg);
   void OnAutoMsg(plovex::MSG_GB2PMJ_AUTO& msg) { OnAuto(msg.chair.value(), msg.on.value()); }
