@@ -208,4 +208,21 @@ class NationalTable : public MahjongTable {
   engine::Ref<ui::CButton> tingButton_;
 };
 
+// A game's table over its own local seat, ready-hand panel and background.
+template <class LocalSeat, class HuPanel, class Background>
+class NationalTableOf : public NationalTable {
+ public:
+  using NationalTable::NationalTable;
+
+  // What tests read.
+  Background* background() const { return static_cast<Background*>(background_.get()); }
+
+ protected:
+  engine::Ref<NationalBackground> MakeBackground() override { return Background::create(); }
+  engine::Ref<NationalLocalSeat> MakeLocalSeat() override { return engine::MakeRef<LocalSeat>(look_); }
+  engine::Ref<BaseMJHuPanel> MakeHuPanel(const NationalTing& ting, bool modal) override {
+    return HuPanel::create(ting, modal);
+  }
+};
+
 }  // namespace MJ

@@ -2,9 +2,7 @@
 
 #include "games/common/screen.h"
 #include "games/national/view/game_end_panel.h"
-#include "games/national/view/hu_info_panel.h"
 #include "games/national/view/look.h"
-#include "games/national/view/mj_player0.h"
 #include "services/listen.h"
 
 namespace GBMJ {
@@ -16,7 +14,7 @@ constexpr const char* kNoWinnerVoice = "GameSound/Mahjong/male/hu.mp3";
 
 }  // namespace
 
-GameTable::GameTable() : NationalTable(TableLook()) {
+GameTable::GameTable() : NationalTableOf(TableLook()) {
   using services::Listen;
   using namespace plovex;
   Listen<MSG_GBMJ_GAMESTART>(Host(), [this](auto& m) { OnGameStartMsg(m); });
@@ -47,14 +45,6 @@ bool GameTable::init() {
 
 GameEndPanel* GameTable::endPanel() const {
   return static_cast<GameEndPanel*>(end_.get());
-}
-
-engine::Ref<MJ::NationalLocalSeat> GameTable::MakeLocalSeat() {
-  return engine::MakeRef<CMJPlayer0>(TableLook());
-}
-
-engine::Ref<MJ::BaseMJHuPanel> GameTable::MakeHuPanel(const MJ::NationalTing& ting, bool modal) {
-  return HuInfoPanel::create(ting, modal);
 }
 
 void GameTable::OnResetGame() {

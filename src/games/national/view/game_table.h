@@ -6,13 +6,15 @@
 #include "games/mahjong/view/national_readers.h"
 #include "games/mahjong/view/national_table.h"
 #include "games/national/messages.h"
+#include "games/national/view/hu_info_panel.h"
+#include "games/national/view/mj_player0.h"
 #include "games/national/view/table_background.h"
 
 namespace GBMJ {
 
 class GameEndPanel;
 
-class GameTable : public MJ::NationalTable {
+class GameTable : public MJ::NationalTableOf<CMJPlayer0, HuInfoPanel, TableBackground> {
  public:
   static constexpr plovex::PID kGameId = plovex::kPidNationalMahjong;
   static constexpr int kChairs = 4;
@@ -35,14 +37,8 @@ class GameTable : public MJ::NationalTable {
   void OnAutoMsg(plovex::MSG_GBMJ_AUTO& msg) { OnAuto(msg.chair.value(), msg.on.value()); }
 
   // What tests read.
-  TableBackground* background() const { return static_cast<TableBackground*>(background_.get()); }
   GameEndPanel* endPanel() const;
   MJ::CPGAnimation* tableAnimation() const { return animation_.get(); }
-
- protected:
-  engine::Ref<MJ::NationalBackground> MakeBackground() override { return TableBackground::create(); }
-  engine::Ref<MJ::NationalLocalSeat> MakeLocalSeat() override;
-  engine::Ref<MJ::BaseMJHuPanel> MakeHuPanel(const MJ::NationalTing& ting, bool modal) override;
 
  private:
   void PlaceWinds(int bankerChair, int roundWind);

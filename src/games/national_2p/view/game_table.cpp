@@ -4,9 +4,7 @@
 #include "games/mahjong/view/table_parts.h"
 #include "games/national_2p/rules/pass_win.h"
 #include "games/national_2p/rules/result_lines.h"
-#include "games/national_2p/view/hu_info_panel.h"
 #include "games/national_2p/view/look.h"
-#include "games/national_2p/view/mj_player0.h"
 #include "services/listen.h"
 
 namespace GB2PMJ {
@@ -17,7 +15,7 @@ constexpr int kGuoHuZ = 10;
 
 }  // namespace
 
-GameTable::GameTable() : NationalTable(TableLook()) {
+GameTable::GameTable() : NationalTableOf(TableLook()) {
   using services::Listen;
   using namespace plovex;
   Listen<MSG_GB2PMJ_GAMESTART>(Host(), [this](auto& m) { OnGameStartMsg(m); });
@@ -51,14 +49,6 @@ bool GameTable::init() {
     AddChild(fans_[view].get());
   }
   return true;
-}
-
-engine::Ref<MJ::NationalLocalSeat> GameTable::MakeLocalSeat() {
-  return engine::MakeRef<CMJPlayer0>(TableLook());
-}
-
-engine::Ref<MJ::BaseMJHuPanel> GameTable::MakeHuPanel(const MJ::NationalTing& ting, bool modal) {
-  return HuInfoPanel::create(ting, modal);
 }
 
 void GameTable::OnResetGame() {

@@ -10,12 +10,14 @@
 #include "games/national_2p/messages.h"
 #include "games/national_2p/view/fan_panel.h"
 #include "games/national_2p/view/guo_hu_panel.h"
+#include "games/national_2p/view/hu_info_panel.h"
 #include "games/national_2p/view/mission_panel.h"
+#include "games/national_2p/view/mj_player0.h"
 #include "games/national_2p/view/table_background.h"
 
 namespace GB2PMJ {
 
-class GameTable : public MJ::NationalTable {
+class GameTable : public MJ::NationalTableOf<CMJPlayer0, HuInfoPanel, TableBackground> {
  public:
   static constexpr plovex::PID kGameId = plovex::kPidTwoPlayerMahjong;
   static constexpr int kChairs = 2;
@@ -46,7 +48,6 @@ class GameTable : public MJ::NationalTable {
   void OnResetGame() override;
 
   // What tests read.
-  TableBackground* background() const { return static_cast<TableBackground*>(background_.get()); }
   MJ::NationalResultPanel* endPanel() const { return static_cast<MJ::NationalResultPanel*>(end_.get()); }
   GuoHuPanel* guoHuPanel() const { return guoHu_.get(); }
   const MJ::NationalOffers& guoHuOffers() const { return guoHuOffers_; }
@@ -54,9 +55,6 @@ class GameTable : public MJ::NationalTable {
   MissionPanel* missionPanel() const { return mission_.get(); }
 
  protected:
-  engine::Ref<MJ::NationalBackground> MakeBackground() override { return TableBackground::create(); }
-  engine::Ref<MJ::NationalLocalSeat> MakeLocalSeat() override;
-  engine::Ref<MJ::BaseMJHuPanel> MakeHuPanel(const MJ::NationalTing& ting, bool modal) override;
   bool OfferPassWin(MJ::NationalSeat* seat, const MJ::NationalOffers& offers, int fan, bool noDouble,
                     bool pushTurn) override;
 
