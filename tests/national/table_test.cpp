@@ -9,7 +9,9 @@
 #include "games/common/screen.h"
 #include "games/mahjong/rules/mj_operate.h"
 #include "games/national/rules/result_text.h"
+#include "support/find_node.h"
 #include "table_fixture.h"
+#include "ui/game_rule_panel.h"
 
 namespace GBMJ {
 namespace {
@@ -287,6 +289,33 @@ TEST_F(NationalTableTest, AWinnerNobodySitsAsCriesInTheMaleVoice) {
   empty.table_->OnGameEndMsg(end);
   EXPECT_TRUE(Has(empty.sounds_->played, "GameSound/Mahjong/male/hu.mp3"));
   EXPECT_TRUE(Has(Texts(empty.table_->endPanel()->scoreSheet()), "(玩家名称)"));
+}
+
+TEST_F(NationalTableTest, TheEdgeButtonsStandDownTheRightEdgeAndHelpShowsTheRules) {
+  host_.Step(1);
+  const engine::Size w = games::Win();
+  const auto centre = [](const engine::Node& node) {
+    const engine::Rect box = support::WorldBox(node);
+    return engine::Vec2{box.MinX() + box.size.width / 2, box.MinY() + box.size.height / 2};
+  };
+  const struct {
+    const char* picture;
+    float belowTop;
+  } kEdge[] = {
+      {"game/common/TableButton/Wood/Back.png", 55},
+      {"game/common/TableButton/Wood/Help.png", 145},
+      {"game/common/TableButton/Wood/Voice1.png", 490},
+      {"game/common/TableButton/Wood/Chat.png", 580},
+  };
+  for (const auto& edge : kEdge) {
+    const engine::Node* button = host_.FindByPicture(edge.picture);
+    ASSERT_NE(button, nullptr) << edge.picture;
+    EXPECT_NEAR(centre(*button).x, w.width - 50, 1) << edge.picture;
+    EXPECT_NEAR(centre(*button).y, w.height - edge.belowTop, 1) << edge.picture;
+  }
+  EXPECT_EQ(support::FindNode<ui::CGameRulePanel>(table_.get()), nullptr);
+  host_.Tap(centre(*host_.FindByPicture("game/common/TableButton/Wood/Help.png")));
+  EXPECT_NE(support::FindNode<ui::CGameRulePanel>(table_.get()), nullptr);
 }
 
 TEST(NationalModuleTest, MakesTablesForItsGameOnly) {

@@ -2,6 +2,7 @@
 // table path.
 #pragma once
 
+#include "games/mahjong/national_records.h"
 #include "wire/trivem.h"
 
 namespace plovex {
@@ -16,48 +17,9 @@ enum GbmjEndKind : int {
   kGbmjEndSelfDrawn = 2,
 };
 
-// One operation or meld.
-struct GBMJ_OPERATE final : trivem::Message {
-  trivem::VariantIntT<int> code;  // an operation code
-  trivem::VariantIntT<int> tile;  // the tile it is about; for a chow, the taken tile
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &GBMJ_OPERATE::code>,
-        trivem::Field<2, &GBMJ_OPERATE::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// One ready-hand option: what discarding a tile would leave.
-struct GBMJ_TING_PARAM final : trivem::Message {
-  trivem::VariantIntT<int> discardTile;
-  trivem::StringField winningTiles;                                  // a tile byte each; empty: not ready
-  trivem::VectorT<trivem::VariantIntT<int>> fanByWinningTile;        // in the order of winningTiles
-  trivem::VectorT<trivem::VariantIntT<int>> tilesLeftByWinningTile;  // in the order of winningTiles
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &GBMJ_TING_PARAM::discardTile>,
-        trivem::Field<2, &GBMJ_TING_PARAM::winningTiles>,
-        trivem::Field<3, &GBMJ_TING_PARAM::fanByWinningTile>,
-        trivem::Field<4, &GBMJ_TING_PARAM::tilesLeftByWinningTile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// One fan of a winning hand.
-struct GBMJ_FAN final : trivem::Message {
-  trivem::StringField name;  // text, never a format
-  trivem::VariantIntT<int> fan;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &GBMJ_FAN::name>,
-        trivem::Field<2, &GBMJ_FAN::fan>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using GBMJ_OPERATE = NationalOperation;
+using GBMJ_TING_PARAM = NationalTingParam;
+using GBMJ_FAN = NationalFan;
 
 // One chair's tiles for a returning player.
 struct MSG_GBMJ_RECONNECT_USERCARD final : trivem::Message {
@@ -93,20 +55,7 @@ struct MSG_GBMJ_GAMESTART final : trivem::OpcodeMessage<60300010> {
   }
 };
 
-// A discard.
-struct MSG_GBMJ_PUSHCARD final : trivem::OpcodeMessage<60300011> {
-  trivem::VariantIntT<int> chair;
-  trivem::VariantIntT<int> tile;
-  trivem::ObjectFieldT<GBMJ_TING_PARAM> ting;  // for the local discarder; no winning tiles when not ready
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_PUSHCARD::chair>,
-        trivem::Field<2, &MSG_GBMJ_PUSHCARD::tile>,
-        trivem::Field<3, &MSG_GBMJ_PUSHCARD::ting>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GBMJ_PUSHCARD = NationalDiscardNotice<60300011>;
 
 // A draw.
 struct MSG_GBMJ_PICKCARD final : trivem::OpcodeMessage<60300012> {
@@ -141,22 +90,7 @@ struct MSG_GBMJ_OPERATE final : trivem::OpcodeMessage<60300013> {
   }
 };
 
-// An operation was made.
-struct MSG_GBMJ_OPERATE_NOTIFY final : trivem::OpcodeMessage<60300014> {
-  trivem::VariantIntT<int> fromChair;  // whose discard was taken
-  trivem::VariantIntT<int> chair;      // who acted
-  trivem::VariantIntT<int> code;       // 0 a pass
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_OPERATE_NOTIFY::fromChair>,
-        trivem::Field<2, &MSG_GBMJ_OPERATE_NOTIFY::chair>,
-        trivem::Field<3, &MSG_GBMJ_OPERATE_NOTIFY::code>,
-        trivem::Field<4, &MSG_GBMJ_OPERATE_NOTIFY::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GBMJ_OPERATE_NOTIFY = NationalOperationNotice<60300014>;
 
 // The hand ends.
 struct MSG_GBMJ_GAMEEND final : trivem::OpcodeMessage<60300015> {
@@ -205,33 +139,10 @@ struct MSG_GBMJ_RECONNECT final : trivem::OpcodeMessage<60300016> {
   }
 };
 
-// Automatic play switched.
-struct MSG_GBMJ_AUTO final : trivem::OpcodeMessage<60300017> {
-  trivem::VariantIntT<int> chair;
-  trivem::VariantIntT<bool> on;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_AUTO::chair>,
-        trivem::Field<2, &MSG_GBMJ_AUTO::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GBMJ_AUTO = NationalAutoNotice<60300017>;
 
 // Flowers replaced.
-struct MSG_GBMJ_BUHUA final : trivem::OpcodeMessage<60300018> {
-  trivem::VariantIntT<int> chair;
-  trivem::StringField hand;  // after the replacement; read for the local player only
-  trivem::VariantIntT<int> flowers;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_BUHUA::chair>,
-        trivem::Field<2, &MSG_GBMJ_BUHUA::hand>,
-        trivem::Field<3, &MSG_GBMJ_BUHUA::flowers>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GBMJ_BUHUA = NationalFlowersNotice<60300018>;
 
 // A discard.
 struct MSG_GBMJ_PUSHCARD_REQUEST final : trivem::OpcodeMessage<60300050> {
@@ -244,41 +155,10 @@ struct MSG_GBMJ_PUSHCARD_REQUEST final : trivem::OpcodeMessage<60300050> {
   }
 };
 
-// The chosen offer; code 0 passes, 128 takes a win.
-struct MSG_GBMJ_OPERATE_REQUEST final : trivem::OpcodeMessage<60300051> {
-  trivem::VariantIntT<int> code;
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_OPERATE_REQUEST::code>,
-        trivem::Field<2, &MSG_GBMJ_OPERATE_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// Automatic play; the client only ever asks to leave it.
-struct MSG_GBMJ_AUTO_REQUEST final : trivem::OpcodeMessage<60300052> {
-  trivem::VariantIntT<bool> on;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_AUTO_REQUEST::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GBMJ_OPERATE_REQUEST = NationalOperationRequest<60300051>;
+using MSG_GBMJ_AUTO_REQUEST = NationalAutoRequest<60300052>;
 
 // Declared by the service and never sent: a win goes as the operation request with code 128.
-struct MSG_GBMJ_HU_REQUEST final : trivem::OpcodeMessage<60300053> {
-  trivem::VariantIntT<int> code;
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_HU_REQUEST::code>,
-        trivem::Field<2, &MSG_GBMJ_HU_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GBMJ_HU_REQUEST = NationalOperationRequest<60300053>;
 
 }  // namespace plovex

@@ -2,6 +2,7 @@
 // table path.
 #pragma once
 
+#include "games/mahjong/national_records.h"
 #include "wire/trivem.h"
 
 namespace plovex {
@@ -24,35 +25,8 @@ enum Gb2pmjMissionType : int {
   kGb2pmjMissionReady = 256,
 };
 
-// One operation or meld.
-struct GB2PMJ_OPERATE final : trivem::Message {
-  trivem::VariantIntT<int> code;  // an operation code
-  trivem::VariantIntT<int> tile;  // the tile it is about; for a chow, the taken tile
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &GB2PMJ_OPERATE::code>,
-        trivem::Field<2, &GB2PMJ_OPERATE::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// One ready-hand option: what discarding a tile would leave.
-struct GB2PMJ_TING_PARAM final : trivem::Message {
-  trivem::VariantIntT<int> discardTile;
-  trivem::StringField winningTiles;                                  // a tile byte each; empty: not ready
-  trivem::VectorT<trivem::VariantIntT<int>> fanByWinningTile;        // in the order of winningTiles
-  trivem::VectorT<trivem::VariantIntT<int>> tilesLeftByWinningTile;  // in the order of winningTiles
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &GB2PMJ_TING_PARAM::discardTile>,
-        trivem::Field<2, &GB2PMJ_TING_PARAM::winningTiles>,
-        trivem::Field<3, &GB2PMJ_TING_PARAM::fanByWinningTile>,
-        trivem::Field<4, &GB2PMJ_TING_PARAM::tilesLeftByWinningTile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using GB2PMJ_OPERATE = NationalOperation;
+using GB2PMJ_TING_PARAM = NationalTingParam;
 
 // The hand's mission.
 struct GB2PMJ_MISSION final : trivem::Message {
@@ -69,18 +43,7 @@ struct GB2PMJ_MISSION final : trivem::Message {
   }
 };
 
-// One line of a result's fan list.
-struct GB2PMJ_FAN final : trivem::Message {
-  trivem::StringField name;
-  trivem::VariantIntT<int> fan;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &GB2PMJ_FAN::name>,
-        trivem::Field<2, &GB2PMJ_FAN::fan>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using GB2PMJ_FAN = NationalFan;
 
 // One chair's tiles for a returning player.
 struct MSG_GB2PMJ_RECONNECT_USERCARD final : trivem::Message {
@@ -118,20 +81,7 @@ struct MSG_GB2PMJ_GAMESTART final : trivem::OpcodeMessage<60010010> {
   }
 };
 
-// A discard.
-struct MSG_GB2PMJ_PUSHCARD final : trivem::OpcodeMessage<60010011> {
-  trivem::VariantIntT<int> chair;
-  trivem::VariantIntT<int> tile;
-  trivem::ObjectFieldT<GB2PMJ_TING_PARAM> ting;  // for the local discarder; no winning tiles when not ready
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GB2PMJ_PUSHCARD::chair>,
-        trivem::Field<2, &MSG_GB2PMJ_PUSHCARD::tile>,
-        trivem::Field<3, &MSG_GB2PMJ_PUSHCARD::ting>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GB2PMJ_PUSHCARD = NationalDiscardNotice<60010011>;
 
 // A draw.
 struct MSG_GB2PMJ_PICKCARD final : trivem::OpcodeMessage<60010012> {
@@ -170,22 +120,7 @@ struct MSG_GB2PMJ_OPERATE final : trivem::OpcodeMessage<60010013> {
   }
 };
 
-// An operation was made.
-struct MSG_GB2PMJ_OPERATE_NOTIFY final : trivem::OpcodeMessage<60010014> {
-  trivem::VariantIntT<int> fromChair;  // whose discard was taken
-  trivem::VariantIntT<int> chair;      // who acted
-  trivem::VariantIntT<int> code;       // 0 a pass
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GB2PMJ_OPERATE_NOTIFY::fromChair>,
-        trivem::Field<2, &MSG_GB2PMJ_OPERATE_NOTIFY::chair>,
-        trivem::Field<3, &MSG_GB2PMJ_OPERATE_NOTIFY::code>,
-        trivem::Field<4, &MSG_GB2PMJ_OPERATE_NOTIFY::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GB2PMJ_OPERATE_NOTIFY = NationalOperationNotice<60010014>;
 
 // The hand ends.
 struct MSG_GB2PMJ_GAMEEND final : trivem::OpcodeMessage<60010015> {
@@ -252,33 +187,10 @@ struct MSG_GB2PMJ_RECONNECT final : trivem::OpcodeMessage<60010016> {
   }
 };
 
-// Automatic play switched.
-struct MSG_GB2PMJ_AUTO final : trivem::OpcodeMessage<60010017> {
-  trivem::VariantIntT<int> chair;
-  trivem::VariantIntT<bool> on;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GB2PMJ_AUTO::chair>,
-        trivem::Field<2, &MSG_GB2PMJ_AUTO::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GB2PMJ_AUTO = NationalAutoNotice<60010017>;
 
 // Flowers replaced in bulk after the deal.
-struct MSG_GB2PMJ_BUHUA_DELIVER final : trivem::OpcodeMessage<60010018> {
-  trivem::VariantIntT<int> chair;
-  trivem::StringField hand;  // after the replacement; read for the local player only
-  trivem::VariantIntT<int> flowers;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GB2PMJ_BUHUA_DELIVER::chair>,
-        trivem::Field<2, &MSG_GB2PMJ_BUHUA_DELIVER::hand>,
-        trivem::Field<3, &MSG_GB2PMJ_BUHUA_DELIVER::flowers>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GB2PMJ_BUHUA_DELIVER = NationalFlowersNotice<60010018>;
 
 // Flowers drawn during play.
 struct MSG_GB2PMJ_BUHUA_ANIMATION final : trivem::OpcodeMessage<60010019> {
@@ -345,41 +257,10 @@ struct MSG_GB2PMJ_PUSHCARD_REQUEST final : trivem::OpcodeMessage<60010050> {
   }
 };
 
-// The chosen offer; code 0 passes, 128 takes a win.
-struct MSG_GB2PMJ_OPERATE_REQUEST final : trivem::OpcodeMessage<60010051> {
-  trivem::VariantIntT<int> code;
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GB2PMJ_OPERATE_REQUEST::code>,
-        trivem::Field<2, &MSG_GB2PMJ_OPERATE_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// Automatic play; the client only ever asks to leave it.
-struct MSG_GB2PMJ_AUTO_REQUEST final : trivem::OpcodeMessage<60010052> {
-  trivem::VariantIntT<bool> on;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GB2PMJ_AUTO_REQUEST::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GB2PMJ_OPERATE_REQUEST = NationalOperationRequest<60010051>;
+using MSG_GB2PMJ_AUTO_REQUEST = NationalAutoRequest<60010052>;
 
 // Declared by the service and never sent: a win goes as the operation request with code 128.
-struct MSG_GB2PMJ_HU_REQUEST final : trivem::OpcodeMessage<60010053> {
-  trivem::VariantIntT<int> code;
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GB2PMJ_HU_REQUEST::code>,
-        trivem::Field<2, &MSG_GB2PMJ_HU_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GB2PMJ_HU_REQUEST = NationalOperationRequest<60010053>;
 
 }  // namespace plovex

@@ -1,6 +1,7 @@
 // The local player's seat at the bottom of a national mahjong table: picks, drags and discards hand tiles, shows the
 // operation bar for the server's offers and sends the choice, runs the ting mode in which only tiles that leave a
-// ready hand can go, and covers the table while automatic play is on. The game supplies its three requests.
+// ready hand can go, and covers the table while automatic play is on. The game supplies its three requests, or names
+// its records for them (NationalRequestSeat).
 #pragma once
 
 #include "games/mahjong/view/local_seat.h"
@@ -57,6 +58,35 @@ class NationalLocalSeat : public LocalSeat<NationalSeat, NationalTile> {
   engine::Ref<NationalBar> bar_;
   NationalOffers held_;
   bool tingProcessing_ = false;
+};
+
+// The local seat whose discard, operation and automatic-play requests go as a game's records.
+template <class DiscardRequest, class OperationRequest, class AutoRequest>
+class NationalRequestSeat : public NationalLocalSeat {
+ public:
+  using NationalLocalSeat::NationalLocalSeat;
+
+ protected:
+  void SendDiscard(std::uint8_t tile, bool ready) const override {
+    DiscardRequest request;
+    request.tile = tile;
+    // A game without a ting mode has no field for it: its discard never declares a ready hand.
+    if constexpr (requires { request.ready; }) {
+      request.ready = ready;
+    }
+    Send(request);
+  }
+  void SendOperation(int code, std::uint8_t tile) const override {
+    OperationRequest request;
+    request.code = code;
+    request.tile = tile;
+    Send(request);
+  }
+  void SendAutoOff() const override {
+    AutoRequest request;
+    request.on = false;
+    Send(request);
+  }
 };
 
 }  // namespace MJ

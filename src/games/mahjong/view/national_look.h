@@ -24,6 +24,17 @@ struct NationalPoint {
   engine::Vec2 At() const;
 };
 
+// Window fractions with a part times the screen scale, the horizontal scale, or unscaled.
+constexpr NationalMeasure Scaled(float window, float s) {
+  return {window, s, 0, 0};
+}
+constexpr NationalMeasure Wide(float window, float sw) {
+  return {window, 0, sw, 0};
+}
+constexpr NationalMeasure Fixed(float window, float fixed) {
+  return {window, 0, 0, fixed};
+}
+
 // A step in window points: a part times the screen scale and a part that is not scaled.
 struct ScaledStep {
   engine::Vec2 s;
@@ -59,6 +70,12 @@ struct NationalSeatGeometry {
   NationalPoint operation;
 };
 
+// The local seat at the bottom as every national table lays it; a game adds its ready-hand and doubling marks.
+NationalSeatGeometry NationalLocalGeometry();
+// The rows of the seat across the table as every national table lays them; a game adds its head, hand and melds and
+// its marks.
+NationalSeatGeometry NationalTopGeometry();
+
 // Where a speaker's chat bubbles go.
 struct NationalBubble {
   NationalPoint text;
@@ -92,20 +109,20 @@ struct NationalTableLook {
   const char* title;
   const char* rules;
   const char* shareText;
-  const char* music;
-  const char* dealSound;
-  // "GameSound/Mahjong": "<folder>/<sex>/card_SN.mp3" and the operation words.
-  const char* voiceFolder;
+  const char* music = "GameSound/Mahjong/bkMusic.mp3";
+  const char* dealSound = "GameSound/Mahjong/effect/sendCard.mp3";
+  // "<folder>/<sex>/card_SN.mp3" and the operation words.
+  const char* voiceFolder = "GameSound/Mahjong";
   // Skeletal-animation files the table loads while it is up.
   std::vector<const char*> armatureFiles;
-  const char* backButton;
-  const char* helpButton;
-  const char* chatButton;
-  const char* voiceButton;
-  const char* voiceButtonPressed;
+  const char* backButton = "game/common/TableButton/Wood/Back.png";
+  const char* helpButton = "game/common/TableButton/Wood/Help.png";
+  const char* chatButton = "game/common/TableButton/Wood/Chat.png";
+  const char* voiceButton = "game/common/TableButton/Wood/Voice1.png";
+  const char* voiceButtonPressed = "game/common/TableButton/Wood/Voice2.png";
   // The phrases of the chat dialog, by id, and the folder of their voices ("<folder>/<sex>/<id>.mp3").
   std::vector<const char*> phrases;
-  const char* phraseFolder;
+  const char* phraseFolder = "GameSound/Phrase/common";
   // Where the task shortcut, the voice and the chat buttons stand: this far below the window's top edge.
   float shortcutBelowTop = 0;
   int shortcutZ = 0;

@@ -7,24 +7,16 @@
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/layout/armature_data.h"
-#include "games/common/screen.h"
 #include "games/common/seat_lookup.h"
-#include "games/common/table_button.h"
+#include "games/mahjong/view/table_chrome.h"
 #include "games/mahjong/view/table_parts.h"
-#include "match/match_data.h"
 #include "match/screenshot_share.h"
-#include "services/agent_interface.h"
 #include "table/table_environment.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
-#include "ui/task_shortcut_button.h"
-#include "ui/trumpet_panel.h"
 
 namespace MJ {
 
 namespace {
 
-constexpr int kHelpZ = 5;
 constexpr int kEndZ = 10;
 constexpr float kTingJump = 5;
 constexpr float kTingJumpSeconds = 2;
@@ -43,8 +35,6 @@ bool NationalTable::init() {
   for (const char* file : look_.armatureFiles) {
     engine::ArmatureLibrary::instance().AddFile(file);
   }
-  const float s = games::S();
-  const engine::Size w = games::Win();
   background_ = MakeBackground();
   if (!background_) {
     return false;
@@ -66,36 +56,10 @@ bool NationalTable::init() {
     AddChild(made);
     seats_.push_back(made);
   }
-  games::AddTableButton(*this, look_.backButton, {w.width - 50, w.height - 55}, [this] { SendLeaveSceneRequest(); });
-  if (!IAgent::sharedAgent()->IsRWClient()) {
-    games::AddTableButton(*this, look_.helpButton, {w.width - 50, w.height - 145},
-                          [this] { AddChild(ui::CGameRulePanel::create(look_.title, look_.rules), kHelpZ); });
-  }
-  if (auto shortcut = ui::TaskShortcutButton::create()) {
-    // The chest stands centred on its place and drawn a little smaller, clear of the window's edge.
-    shortcut->SetAnchorPoint({0.5f, 0.5f});
-    shortcut->SetScale(MJ::kChestScale);
-    shortcut->SetPosition(w.width - 90, w.height - look_.shortcutBelowTop);
-    AddChild(shortcut, look_.shortcutZ);
-  }
-  CreateVoiceChatBtn({w.width - 50, w.height - look_.voiceBelowTop}, look_.voiceButton, look_.voiceButtonPressed);
-  games::AddTableButton(*this, look_.chatButton, {w.width - 50, w.height - look_.chatBelowTop},
-                        [this] { PumpChatDlg(); });
-  const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
-  CreateMatchPanel(matchCorner, match::MatchResData{});
-  CreateKMatchPanel(matchCorner, nullptr);
-  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-    trumpet->SetPosition(w.width / 2, w.height - 30);
-    AddChild(trumpet);
-  }
+  AddTableChrome(*this, {look_.title, look_.rules, look_.backButton, look_.helpButton, look_.chatButton,
+                         look_.voiceButton, look_.voiceButtonPressed, look_.shortcutBelowTop, look_.shortcutZ,
+                         look_.voiceBelowTop, look_.chatBelowTop, nullptr, 0});
   tingButton_ = MakeTingButton(kTingButtonPicture, false);
-  if (auto icon = ui::CKZTaskIcon::create()) {
-    icon->SetPosition(50, 340);
-    AddChild(icon);
-  }
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
-  }
   return true;
 }
 
@@ -131,6 +95,11 @@ void NationalTable::startBKMusic(float) {
 
 NationalSeat* NationalTable::seat(int view) const {
   return view >= 0 && view < static_cast<int>(seats_.size()) ? seats_[view].get() : nullptr;
+}
+
+int NationalTable::localChair() const {
+  const NationalSeat* local = seat(0);
+  return local != nullptr ? local->GetChairId() : -1;
 }
 
 NationalLocalSeat* NationalTable::localSeat() const {

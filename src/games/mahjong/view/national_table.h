@@ -111,6 +111,16 @@ class NationalTable : public MahjongTable {
   explicit NationalTable(const NationalTableLook& look);
   ~NationalTable() override;
 
+  // Makes a game's table and starts it; null when it cannot start.
+  template <class Table>
+  static engine::Ref<Table> Create() {
+    auto table = engine::MakeRef<Table>();
+    if (!table->init()) {
+      return nullptr;
+    }
+    return table;
+  }
+
   using CTableBase::init;
   virtual bool init();
   void OnExit() override;
@@ -125,6 +135,8 @@ class NationalTable : public MahjongTable {
   NationalSeat* GetPlayerByChairId(int chair) const;
   NationalSeat* GetPlayerById(unsigned userId) const;
   NationalSeat* seat(int view) const;
+  // The local player's chair; -1 without a local seat.
+  int localChair() const;
   SeatView* seatView(int view) const override { return seat(view); }
   NationalLocalSeat* localSeat() const;
 
@@ -194,6 +206,23 @@ class NationalTable : public MahjongTable {
   NationalTings tings_;
   engine::Ref<BaseMJHuPanel> tingPanel_;
   engine::Ref<ui::CButton> tingButton_;
+};
+
+// A game's table over its own local seat, ready-hand panel and background.
+template <class LocalSeat, class HuPanel, class Background>
+class NationalTableOf : public NationalTable {
+ public:
+  using NationalTable::NationalTable;
+
+  // What tests read.
+  Background* background() const { return static_cast<Background*>(background_.get()); }
+
+ protected:
+  engine::Ref<NationalBackground> MakeBackground() override { return Background::create(); }
+  engine::Ref<NationalLocalSeat> MakeLocalSeat() override { return engine::MakeRef<LocalSeat>(look_); }
+  engine::Ref<BaseMJHuPanel> MakeHuPanel(const NationalTing& ting, bool modal) override {
+    return HuPanel::create(ting, modal);
+  }
 };
 
 }  // namespace MJ

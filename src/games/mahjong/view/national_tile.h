@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "games/mahjong/rules/tile.h"
 #include "games/mahjong/view/base_mj_card.h"
 #include "games/mahjong/view/base_mj_op_card.h"
 
@@ -49,5 +50,31 @@ class NationalMeld : public BaseMJOPCard {
  private:
   int style_ = BaseMJCard::kYellow;
 };
+
+// The look view a view is drawn with: its own, or at a two-seat table the top view's for the opponent.
+constexpr int LookViewOf(int view, bool twoSeats) {
+  return twoSeats && view != 0 ? 2 : view;
+}
+
+// A game's tiles, in its back colour and drawn with each view's look view.
+template <int Style, bool TwoSeats>
+struct NationalTileMaker {
+  static engine::Ref<NationalTile> create(std::uint8_t tile, int view, BaseMJCard::CardType type) {
+    return NationalTile::create(tile, LookViewOf(view, TwoSeats), type, Style);
+  }
+};
+
+// A game's melds, likewise; null when the code gives no tiles.
+template <int Style, bool TwoSeats>
+struct NationalMeldMaker {
+  static engine::Ref<NationalMeld> create(int view, std::uint8_t tile, int code) {
+    return NationalMeld::create(LookViewOf(view, TwoSeats), tile, code, Style);
+  }
+};
+
+// The hand order of two tiles.
+inline bool HandOrderLess(const NationalTile* a, const NationalTile* b) {
+  return SortKeyLess(a->m_nSortKey, b->m_nSortKey);
+}
 
 }  // namespace MJ

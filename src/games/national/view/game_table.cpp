@@ -1,11 +1,8 @@
 #include "games/national/view/game_table.h"
 
 #include "games/common/screen.h"
-#include "games/mahjong/view/hunan_records.h"
 #include "games/national/view/game_end_panel.h"
-#include "games/national/view/hu_info_panel.h"
 #include "games/national/view/look.h"
-#include "games/national/view/mj_player0.h"
 #include "services/listen.h"
 
 namespace GBMJ {
@@ -17,15 +14,7 @@ constexpr const char* kNoWinnerVoice = "GameSound/Mahjong/male/hu.mp3";
 
 }  // namespace
 
-engine::Ref<GameTable> GameTable::create() {
-  auto table = engine::MakeRef<GameTable>();
-  if (!table->init()) {
-    return nullptr;
-  }
-  return table;
-}
-
-GameTable::GameTable() : NationalTable(TableLook()) {
+GameTable::GameTable() : NationalTableOf(TableLook()) {
   using services::Listen;
   using namespace plovex;
   Listen<MSG_GBMJ_GAMESTART>(Host(), [this](auto& m) { OnGameStartMsg(m); });
@@ -58,14 +47,6 @@ GameEndPanel* GameTable::endPanel() const {
   return static_cast<GameEndPanel*>(end_.get());
 }
 
-engine::Ref<MJ::NationalLocalSeat> GameTable::MakeLocalSeat() {
-  return engine::MakeRef<CMJPlayer0>(TableLook());
-}
-
-engine::Ref<MJ::BaseMJHuPanel> GameTable::MakeHuPanel(const MJ::NationalTing& ting, bool modal) {
-  return HuInfoPanel::create(ting, modal);
-}
-
 void GameTable::OnResetGame() {
   NationalTable::OnResetGame();
   background()->ClearQuanFeng();
@@ -79,44 +60,12 @@ void GameTable::PlaceWinds(int bankerChair, int roundWind) {
 }
 
 void GameTable::OnGameStartMsg(plovex::MSG_GBMJ_GAMESTART& msg) {
-  OnHandStart({msg.bankerChair.value(), msg.wallCount.value(), MJ::TilesOf(msg.hand.bytes())});
+  OnHandStart(MJ::StartOf(msg));
   PlaceWinds(msg.bankerChair.value(), msg.roundWind.value());
 }
 
-void GameTable::OnBuHuaMsg(plovex::MSG_GBMJ_BUHUA& msg) {
-  OnFlowersReplaced(msg.chair.value(), MJ::TilesOf(msg.hand.bytes()), msg.flowers.value());
-}
-
-void GameTable::OnPushCardMsg(plovex::MSG_GBMJ_PUSHCARD& msg) {
-  OnDiscard({msg.chair.value(), msg.tile.value(), MJ::TingOf(*msg.ting)});
-}
-
-void GameTable::OnPickCardMsg(plovex::MSG_GBMJ_PICKCARD& msg) {
-  MJ::NationalDraw draw;
-  draw.chair = msg.chair.value();
-  draw.tile = msg.tile.value();
-  draw.wallCount = msg.wallCount.value();
-  draw.offers = MJ::OffersOf(msg.offers);
-  draw.tings = MJ::TingsOf(msg.tings);
-  draw.flowers = msg.flowers.value();
-  OnDraw(draw);
-}
-
-void GameTable::OnOperateMsg(plovex::MSG_GBMJ_OPERATE& msg) {
-  OnOffer({msg.chair.value(), MJ::OffersOf(msg.offers), MJ::TingsOf(msg.tings), 0, false});
-}
-
-void GameTable::OnOperateNotifyMsg(plovex::MSG_GBMJ_OPERATE_NOTIFY& msg) {
-  OnOperationDone({msg.fromChair.value(), msg.chair.value(), msg.code.value(), msg.tile.value()});
-}
-
 void GameTable::OnGameEndMsg(plovex::MSG_GBMJ_GAMEEND& msg) {
-  MJ::NationalReveal reveal;
-  reveal.kind = msg.endKind.value();
-  reveal.winnerChair = msg.winnerChair.value();
-  reveal.melds = MJ::OffersOf(msg.winnerMelds);
-  reveal.hand = MJ::TilesOf(msg.winnerHand.bytes());
-  reveal.winningTile = msg.winningTile.value();
+  const MJ::NationalReveal reveal = MJ::RevealOf(msg);
   OnHandEnd(reveal);
   if (reveal.kind == plovex::kGbmjEndDrawn) {
     if (animation_) {
@@ -133,9 +82,7 @@ void GameTable::OnGameEndMsg(plovex::MSG_GBMJ_GAMEEND& msg) {
   if (!panel) {
     return;
   }
-  MJ::NationalSeat* local = seat(0);
-  const int localChair = local != nullptr ? local->GetChairId() : -1;
-  panel->SetGameEnd(msg, localChair, this, [this](GameEndPanel::EventType event) {
+  panel->SetGameEnd(msg, localChair(), this, [this](GameEndPanel::EventType event) {
     if (event == GameEndPanel::kChangeTable) {
       background()->HideMenFeng();
     }
@@ -145,25 +92,9 @@ void GameTable::OnGameEndMsg(plovex::MSG_GBMJ_GAMEEND& msg) {
 }
 
 void GameTable::OnReconnectMsg(plovex::MSG_GBMJ_RECONNECT& msg) {
-  MJ::NationalRestore restore;
-  restore.bankerChair = msg.bankerChair.value();
-  restore.wallCount = msg.wallCount.value();
-  for (const auto& on : msg.autoPlayByChair) {
-    restore.autoPlayByChair.push_back(on.value());
-  }
-  for (const auto& cards : msg.cardsByChair) {
-    if (restore.cardsByChair.size() >= static_cast<std::size_t>(kChairs)) {
-      break;
-    }
-    restore.cardsByChair.push_back({MJ::TilesOf(cards.discards.bytes()), MJ::OffersOf(cards.melds),
-                                    MJ::TilesOf(cards.hand.bytes()), cards.flowers.value(), false});
-  }
+  MJ::NationalRestore restore = MJ::RestoreOf(msg, kChairs);
   // A chair the record leaves out has no tiles.
   restore.cardsByChair.resize(kChairs);
-  restore.turnChair = msg.turnChair.value();
-  restore.mustDiscard = msg.mustDiscard.value();
-  restore.offers = MJ::OffersOf(msg.offers);
-  restore.tings = MJ::TingsOf(msg.tings);
   OnRestore(restore);
   PlaceWinds(msg.bankerChair.value(), msg.roundWind.value());
 }

@@ -9,39 +9,13 @@ namespace GBMJ {
 
 namespace {
 
-using MJ::NationalMeasure;
-
-// Window fractions with their scaled, width-scaled and unscaled parts.
-constexpr NationalMeasure Scaled(float window, float s) {
-  return {window, s, 0, 0};
-}
-constexpr NationalMeasure Wide(float window, float sw) {
-  return {window, 0, sw, 0};
-}
-constexpr NationalMeasure Fixed(float window, float fixed) {
-  return {window, 0, 0, fixed};
-}
+using MJ::Fixed;
+using MJ::Scaled;
+using MJ::Wide;
 
 MJ::NationalSeatGeometry Local() {
-  MJ::NationalSeatGeometry g{};
-  g.lookView = 0;
-  g.headBk = {Scaled(0, 53), Scaled(0, 211)};
-  g.ready = {Scaled(0.5f, 0), Scaled(0.5f, -100)};
-  g.hand = {Scaled(0.5f, -473), Scaled(0, 56)};
-  g.meldStep = {{215, 0}, {0, 0}};
-  g.handStep = {{70, 0}, {0, 0}};
-  g.gapStep = {{70, 0}, {10, 0}};
-  g.discard = {Scaled(0.5f, -167), Scaled(0, 177)};
-  g.discardPerRow = {0, 45};
-  g.discardPerRowCol = {37, 0};
-  g.depthBase = 30;
-  g.depthRowStep = 10;
-  g.discardSign = {Scaled(0.5f, 0), Scaled(0, 200)};
-  g.flowerIcon = {116, -123};
-  g.flowerTimes = {149, -130};
-  g.tingAnchor = {0.5f, 0};
+  MJ::NationalSeatGeometry g = MJ::NationalLocalGeometry();
   g.tingIcon = {Scaled(0.5f, 0), Scaled(0, 110)};
-  g.operation = {Scaled(0.5f, 0), Scaled(0, 230)};
   return g;
 }
 
@@ -67,20 +41,10 @@ MJ::NationalSeatGeometry Right() {
 }
 
 MJ::NationalSeatGeometry Opposite() {
-  MJ::NationalSeatGeometry g{};
-  g.lookView = 2;
+  MJ::NationalSeatGeometry g = MJ::NationalTopGeometry();
   g.headBk = {Fixed(0.5f, 287), Fixed(1, -90)};
-  g.ready = {Scaled(0.5f, 0), Scaled(1, -150)};
   g.hand = {Scaled(0.5f, 170), Scaled(1, -42)};
   g.meldStep = {{-113, 0}, {0, 0}};
-  g.handStep = {{-37, 0}, {0, 0}};
-  g.gapStep = {{-42, 0}, {0, 0}};
-  g.discard = {Scaled(0.5f, 165), Scaled(1, -126)};
-  g.discardPerRow = {0, -45};
-  g.discardPerRowCol = {-37, 0};
-  g.discardSign = {Scaled(0.5f, 0), Scaled(1, -130)};
-  g.flowerIcon = {-34, -26};
-  g.flowerTimes = {-32, -54};
   g.operation = {Scaled(0.5f, 0), Scaled(1, -150)};
   return g;
 }
@@ -111,17 +75,8 @@ MJ::NationalTableLook MakeLook() {
   look.title = kGameTitle;
   look.rules = kRulesText;
   look.shareText = MJ::kNationalShareText;
-  look.music = "GameSound/Mahjong/bkMusic.mp3";
-  look.dealSound = "GameSound/Mahjong/effect/sendCard.mp3";
-  look.voiceFolder = "GameSound/Mahjong";
   look.armatureFiles = {MJ::CPGAnimation::kFile};
-  look.backButton = "game/common/TableButton/Wood/Back.png";
-  look.helpButton = "game/common/TableButton/Wood/Help.png";
-  look.chatButton = "game/common/TableButton/Wood/Chat.png";
-  look.voiceButton = "game/common/TableButton/Wood/Voice1.png";
-  look.voiceButtonPressed = "game/common/TableButton/Wood/Voice2.png";
   look.phrases = {MJ::kNationalPhrases.begin(), MJ::kNationalPhrases.end()};
-  look.phraseFolder = "GameSound/Phrase/common";
   look.shortcutBelowTop = 420;
   look.shortcutZ = 0;
   look.voiceBelowTop = 490;

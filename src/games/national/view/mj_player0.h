@@ -6,28 +6,7 @@
 
 namespace GBMJ {
 
-class CMJPlayer0 : public MJ::NationalLocalSeat {
- public:
-  using NationalLocalSeat::NationalLocalSeat;
-
- protected:
-  // The game has no ting mode: a discard never declares a ready hand.
-  void SendDiscard(std::uint8_t tile, bool) const override {
-    plovex::MSG_GBMJ_PUSHCARD_REQUEST request;
-    request.tile = tile;
-    Send(request);
-  }
-  void SendOperation(int code, std::uint8_t tile) const override {
-    plovex::MSG_GBMJ_OPERATE_REQUEST request;
-    request.code = code;
-    request.tile = tile;
-    Send(request);
-  }
-  void SendAutoOff() const override {
-    plovex::MSG_GBMJ_AUTO_REQUEST request;
-    request.on = false;
-    Send(request);
-  }
-};
+using CMJPlayer0 = MJ::NationalRequestSeat<plovex::MSG_GBMJ_PUSHCARD_REQUEST, plovex::MSG_GBMJ_OPERATE_REQUEST,
+                                           plovex::MSG_GBMJ_AUTO_REQUEST>;
 
 }  // namespace GBMJ

@@ -1,13 +1,10 @@
 #include "games/national_2p/view/game_table.h"
 
 #include "games/common/screen.h"
-#include "games/mahjong/view/hunan_records.h"
 #include "games/mahjong/view/table_parts.h"
 #include "games/national_2p/rules/pass_win.h"
 #include "games/national_2p/rules/result_lines.h"
-#include "games/national_2p/view/hu_info_panel.h"
 #include "games/national_2p/view/look.h"
-#include "games/national_2p/view/mj_player0.h"
 #include "services/listen.h"
 
 namespace GB2PMJ {
@@ -18,15 +15,7 @@ constexpr int kGuoHuZ = 10;
 
 }  // namespace
 
-engine::Ref<GameTable> GameTable::create() {
-  auto table = engine::MakeRef<GameTable>();
-  if (!table->init()) {
-    return nullptr;
-  }
-  return table;
-}
-
-GameTable::GameTable() : NationalTable(TableLook()) {
+GameTable::GameTable() : NationalTableOf(TableLook()) {
   using services::Listen;
   using namespace plovex;
   Listen<MSG_GB2PMJ_GAMESTART>(Host(), [this](auto& m) { OnGameStartMsg(m); });
@@ -62,14 +51,6 @@ bool GameTable::init() {
   return true;
 }
 
-engine::Ref<MJ::NationalLocalSeat> GameTable::MakeLocalSeat() {
-  return engine::MakeRef<CMJPlayer0>(TableLook());
-}
-
-engine::Ref<MJ::BaseMJHuPanel> GameTable::MakeHuPanel(const MJ::NationalTing& ting, bool modal) {
-  return HuInfoPanel::create(ting, modal);
-}
-
 void GameTable::OnResetGame() {
   NationalTable::OnResetGame();
   for (const auto& fan : fans_) {
@@ -90,34 +71,12 @@ void GameTable::ShowMission(const plovex::GB2PMJ_MISSION& mission) {
 }
 
 void GameTable::OnGameStartMsg(plovex::MSG_GB2PMJ_GAMESTART& msg) {
-  OnHandStart({msg.bankerChair.value(), msg.wallCount.value(), MJ::TilesOf(msg.hand.bytes())});
+  OnHandStart(MJ::StartOf(msg));
   ShowMission(*msg.mission);
-}
-
-void GameTable::OnBuHuaDeliverMsg(plovex::MSG_GB2PMJ_BUHUA_DELIVER& msg) {
-  OnFlowersReplaced(msg.chair.value(), MJ::TilesOf(msg.hand.bytes()), msg.flowers.value());
 }
 
 void GameTable::OnBuHuaAnimationMsg(plovex::MSG_GB2PMJ_BUHUA_ANIMATION& msg) {
   OnFlowersDrawn(msg.chair.value(), MJ::TilesOf(msg.flowers.bytes()));
-}
-
-void GameTable::OnPushCardMsg(plovex::MSG_GB2PMJ_PUSHCARD& msg) {
-  OnDiscard({msg.chair.value(), msg.tile.value(), MJ::TingOf(*msg.ting)});
-}
-
-void GameTable::OnPickCardMsg(plovex::MSG_GB2PMJ_PICKCARD& msg) {
-  OnDraw({msg.chair.value(), msg.tile.value(), msg.wallCount.value(), MJ::OffersOf(msg.offers), MJ::TingsOf(msg.tings),
-          msg.passWinFan.value(), msg.noDouble.value()});
-}
-
-void GameTable::OnOperateMsg(plovex::MSG_GB2PMJ_OPERATE& msg) {
-  OnOffer({msg.chair.value(), MJ::OffersOf(msg.offers), MJ::TingsOf(msg.tings), msg.passWinFan.value(),
-           msg.noDouble.value()});
-}
-
-void GameTable::OnOperateNotifyMsg(plovex::MSG_GB2PMJ_OPERATE_NOTIFY& msg) {
-  OnOperationDone({msg.fromChair.value(), msg.chair.value(), msg.code.value(), msg.tile.value()});
 }
 
 bool GameTable::OfferPassWin(MJ::NationalSeat* seat, const MJ::NationalOffers& offers, int fan, bool noDouble,
@@ -202,19 +161,13 @@ void GameTable::OnGameEndMsg(plovex::MSG_GB2PMJ_GAMEEND& msg) {
       fan->SetVisible(false);
     }
   }
-  MJ::NationalReveal reveal;
-  reveal.kind = msg.endKind.value();
-  reveal.winnerChair = msg.winnerChair.value();
-  reveal.melds = MJ::OffersOf(msg.winnerMelds);
-  reveal.hand = MJ::TilesOf(msg.winnerHand.bytes());
-  reveal.winningTile = msg.winningTile.value();
+  const MJ::NationalReveal reveal = MJ::RevealOf(msg);
   OnHandEnd(reveal);
 
   MJ::NationalResult result;
   result.won = reveal.kind != plovex::kGb2pmjEndDrawn;
-  MJ::NationalSeat* local = seat(0);
-  const int localChair = local != nullptr ? local->GetChairId() : -1;
-  result.localWon = localChair >= 0 && localChair == reveal.winnerChair;
+  const int own = localChair();
+  result.localWon = own >= 0 && own == reveal.winnerChair;
   result.melds = reveal.melds;
   result.hand = reveal.hand;
   result.winningTile = reveal.winningTile;
@@ -232,31 +185,12 @@ void GameTable::OnGameEndMsg(plovex::MSG_GB2PMJ_GAMEEND& msg) {
       SummaryLines(msg.winFan.value(), msg.doublings.value(), msg.missionMultiple.value(), msg.totalFan.value());
   // A chair the list leaves out won and lost nothing.
   const std::vector<int> gold = MJ::IntsOf(msg.goldByChair);
-  result.gold = localChair >= 0 && localChair < static_cast<int>(gold.size()) ? gold[localChair] : 0;
+  result.gold = own >= 0 && own < static_cast<int>(gold.size()) ? gold[own] : 0;
   ShowEndPanel(MJ::NationalResultPanel::create(kResultLook, result, [this](int event) { OnEndEvent(event); }));
 }
 
 void GameTable::OnReconnectMsg(plovex::MSG_GB2PMJ_RECONNECT& msg) {
-  MJ::NationalRestore restore;
-  restore.bankerChair = msg.bankerChair.value();
-  restore.wallCount = msg.wallCount.value();
-  for (const auto& on : msg.autoPlayByChair) {
-    restore.autoPlayByChair.push_back(on.value());
-  }
-  for (const auto& cards : msg.cardsByChair) {
-    if (restore.cardsByChair.size() >= static_cast<std::size_t>(kChairs)) {
-      break;
-    }
-    restore.cardsByChair.push_back({MJ::TilesOf(cards.discards.bytes()), MJ::OffersOf(cards.melds),
-                                    MJ::TilesOf(cards.hand.bytes()), cards.flowers.value(), cards.ready.value()});
-  }
-  restore.turnChair = msg.turnChair.value();
-  restore.mustDiscard = msg.mustDiscard.value();
-  restore.offers = MJ::OffersOf(msg.offers);
-  restore.tings = MJ::TingsOf(msg.tings);
-  restore.passWinFan = msg.passWinFan.value();
-  restore.noDouble = msg.noDouble.value();
-  OnRestore(restore);
+  OnRestore(MJ::RestoreOf(msg, kChairs));
   ShowMission(*msg.mission);
   if (mission_ && msg.missionDoneBy.value() != plovex::kGb2pmjNoChair) {
     MJ::NationalSeat* local = seat(0);

@@ -4,34 +4,37 @@
 
 #include <array>
 
+#include "games/mahjong/view/national_readers.h"
 #include "games/mahjong/view/national_result_panel.h"
 #include "games/mahjong/view/national_table.h"
 #include "games/national_2p/messages.h"
 #include "games/national_2p/view/fan_panel.h"
 #include "games/national_2p/view/guo_hu_panel.h"
+#include "games/national_2p/view/hu_info_panel.h"
 #include "games/national_2p/view/mission_panel.h"
+#include "games/national_2p/view/mj_player0.h"
 #include "games/national_2p/view/table_background.h"
 
 namespace GB2PMJ {
 
-class GameTable : public MJ::NationalTable {
+class GameTable : public MJ::NationalTableOf<CMJPlayer0, HuInfoPanel, TableBackground> {
  public:
   static constexpr plovex::PID kGameId = plovex::kPidTwoPlayerMahjong;
   static constexpr int kChairs = 2;
 
-  static engine::Ref<GameTable> create();
+  static engine::Ref<GameTable> create() { return Create<GameTable>(); }
   GameTable();
 
   bool init() override;
 
   // The notices of the game server.
   void OnGameStartMsg(plovex::MSG_GB2PMJ_GAMESTART& msg);
-  void OnBuHuaDeliverMsg(plovex::MSG_GB2PMJ_BUHUA_DELIVER& msg);
+  void OnBuHuaDeliverMsg(plovex::MSG_GB2PMJ_BUHUA_DELIVER& msg) { MJ::ReplaceFlowers(*this, msg); }
   void OnBuHuaAnimationMsg(plovex::MSG_GB2PMJ_BUHUA_ANIMATION& msg);
-  void OnPushCardMsg(plovex::MSG_GB2PMJ_PUSHCARD& msg);
-  void OnPickCardMsg(plovex::MSG_GB2PMJ_PICKCARD& msg);
-  void OnOperateMsg(plovex::MSG_GB2PMJ_OPERATE& msg);
-  void OnOperateNotifyMsg(plovex::MSG_GB2PMJ_OPERATE_NOTIFY& msg);
+  void OnPushCardMsg(plovex::MSG_GB2PMJ_PUSHCARD& msg) { OnDiscard(MJ::DiscardOf(msg)); }
+  void OnPickCardMsg(plovex::MSG_GB2PMJ_PICKCARD& msg) { OnDraw(MJ::DrawOf(msg)); }
+  void OnOperateMsg(plovex::MSG_GB2PMJ_OPERATE& msg) { OnOffer(MJ::OfferOf(msg)); }
+  void OnOperateNotifyMsg(plovex::MSG_GB2PMJ_OPERATE_NOTIFY& msg) { OnOperationDone(MJ::NoticeOf(msg)); }
   void OnGameEndMsg(plovex::MSG_GB2PMJ_GAMEEND& msg);
   void OnReconnectMsg(plovex::MSG_GB2PMJ_RECONNECT& msg);
   void OnAutoMsg(plovex::MSG_GB2PMJ_AUTO& msg) { OnAuto(msg.chair.value(), msg.on.value()); }
@@ -45,7 +48,6 @@ class GameTable : public MJ::NationalTable {
   void OnResetGame() override;
 
   // What tests read.
-  TableBackground* background() const { return static_cast<TableBackground*>(background_.get()); }
   MJ::NationalResultPanel* endPanel() const { return static_cast<MJ::NationalResultPanel*>(end_.get()); }
   GuoHuPanel* guoHuPanel() const { return guoHu_.get(); }
   const MJ::NationalOffers& guoHuOffers() const { return guoHuOffers_; }
@@ -53,9 +55,6 @@ class GameTable : public MJ::NationalTable {
   MissionPanel* missionPanel() const { return mission_.get(); }
 
  protected:
-  engine::Ref<MJ::NationalBackground> MakeBackground() override { return TableBackground::create(); }
-  engine::Ref<MJ::NationalLocalSeat> MakeLocalSeat() override;
-  engine::Ref<MJ::BaseMJHuPanel> MakeHuPanel(const MJ::NationalTing& ting, bool modal) override;
   bool OfferPassWin(MJ::NationalSeat* seat, const MJ::NationalOffers& offers, int fan, bool noDouble,
                     bool pushTurn) override;
 

@@ -6,28 +6,7 @@
 
 namespace GB2PMJ {
 
-class CMJPlayer0 : public MJ::NationalLocalSeat {
- public:
-  using NationalLocalSeat::NationalLocalSeat;
-
- protected:
-  void SendDiscard(std::uint8_t tile, bool ready) const override {
-    plovex::MSG_GB2PMJ_PUSHCARD_REQUEST request;
-    request.tile = tile;
-    request.ready = ready;
-    Send(request);
-  }
-  void SendOperation(int code, std::uint8_t tile) const override {
-    plovex::MSG_GB2PMJ_OPERATE_REQUEST request;
-    request.code = code;
-    request.tile = tile;
-    Send(request);
-  }
-  void SendAutoOff() const override {
-    plovex::MSG_GB2PMJ_AUTO_REQUEST request;
-    request.on = false;
-    Send(request);
-  }
-};
+using CMJPlayer0 = MJ::NationalRequestSeat<plovex::MSG_GB2PMJ_PUSHCARD_REQUEST, plovex::MSG_GB2PMJ_OPERATE_REQUEST,
+                                           plovex::MSG_GB2PMJ_AUTO_REQUEST>;
 
 }  // namespace GB2PMJ

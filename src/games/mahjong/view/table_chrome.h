@@ -1,0 +1,32 @@
+// The buttons and panels every mahjong table lays along its right edge and top: back and help (help only where the
+// client shows rules), the task chest, the voice and chat buttons, the match panels, the trumpet and the task icon;
+// then the seat request of a player who only watches. A family gives the pictures and the places that differ.
+#pragma once
+
+#include "table/table_base.h"
+
+namespace MJ {
+
+struct TableChromeLook {
+  // The help panel's title and text.
+  const char* title;
+  const char* rules;
+  const char* backButton;
+  const char* helpButton;
+  const char* chatButton;
+  const char* voiceButton;
+  const char* voiceButtonPressed;
+  // This far below the window's top edge.
+  float shortcutBelowTop;
+  int shortcutZ;
+  float voiceBelowTop;
+  float chatBelowTop;
+  // The match panel's name picture; null for the panel's own.
+  const char* matchNamePicture;
+  // The trumpet's shift right of the centre.
+  float trumpetShift;
+};
+
+void AddTableChrome(CTableBase& table, const TableChromeLook& look);
+
+}  // namespace MJ
