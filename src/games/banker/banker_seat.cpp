@@ -50,6 +50,12 @@ engine::Ref<CBankerCard> CBankerSeat::NewCard(std::uint8_t card) const {
   return CBankerCard::CreateCard(card, false);
 }
 
+engine::Vec2 CBankerSeat::NextInRow(const TablePlace& first, float step) const {
+  const float s = S();
+  const engine::Vec2 at = first.At(Win(), s, SW());
+  return {at.x + step * s * static_cast<float>(hand_.size()), at.y};
+}
+
 void CBankerSeat::RemoveHand() {
   for (const auto& card : hand_) {
     if (card) {

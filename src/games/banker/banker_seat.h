@@ -12,6 +12,7 @@
 #include "engine/widget/label.h"
 #include "engine/widget/sprite.h"
 #include "games/banker/banker_card.h"
+#include "games/banker/table_place.h"
 #include "table/table_player.h"
 #include "ui/asyn_user_head.h"
 #include "ui/game_head_gold.h"
@@ -117,6 +118,9 @@ class CBankerSeat : public engine::Layer {
   // A card sprite of the game; null when its picture is missing.
   virtual engine::Ref<CBankerCard> NewCard(std::uint8_t card) const;
   void RemoveHand();
+  // The place of the next card of a row that starts at `first` and steps `step` points (times s) right for each card
+  // already in the hand.
+  engine::Vec2 NextInRow(const TablePlace& first, float step) const;
   // Seats the player and draws the head: the plate at `plateAt`, the rest from `headAt`. A seat taken again drops the
   // old player's sprites first.
   void ShowHead(ITablePlayer* player, const BankerHeadLook& look, engine::Vec2 plateAt, engine::Vec2 headAt);

@@ -108,13 +108,11 @@ float CNiuNiuPlayer::GetHandCardScale() const {
 }
 
 engine::Vec2 CNiuNiuPlayer::GetInitNextHandCardPos() const {
-  const engine::Vec2 first = Look(view_).firstDealt.At(games::Win(), games::S(), games::SW());
-  return {first.x + Look(view_).dealtStep * games::S() * static_cast<float>(hand_.size()), first.y};
+  return NextInRow(Look(view_).firstDealt, Look(view_).dealtStep);
 }
 
 engine::Vec2 CNiuNiuPlayer::GetNextHandCardPos() const {
-  const engine::Vec2 first = Look(view_).firstShown.At(games::Win(), games::S(), games::SW());
-  return {first.x + kShownStep * games::S() * static_cast<float>(hand_.size()), first.y};
+  return NextInRow(Look(view_).firstShown, kShownStep);
 }
 
 void CNiuNiuPlayer::ShowSign(engine::Ref<engine::Sprite>& sign, const char* picture) {

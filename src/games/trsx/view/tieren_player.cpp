@@ -104,10 +104,9 @@ float CTieRenPlayer::GetHandCardScale() const {
 }
 
 engine::Vec2 CTieRenPlayer::GetInitNextHandCardPos() const {
-  const float s = games::S();
-  const engine::Vec2 first = Look(view_).firstDealt.At(games::Win(), s, games::SW());
-  const engine::Vec2 at{first.x + Look(view_).dealtStep * s * static_cast<float>(hand_.size()), first.y};
+  const engine::Vec2 at = NextInRow(Look(view_).firstDealt, Look(view_).dealtStep);
   if (finished_) {
+    const float s = games::S();
     const engine::Vec2 beside = Look(view_).finishedFromDealt;
     finished_->SetPosition(at.x + beside.x * s, at.y + beside.y * s);
   }
@@ -115,9 +114,7 @@ engine::Vec2 CTieRenPlayer::GetInitNextHandCardPos() const {
 }
 
 engine::Vec2 CTieRenPlayer::GetNextHandCardPos() const {
-  const float s = games::S();
-  const engine::Vec2 first = Look(view_).firstShown.At(games::Win(), s, games::SW());
-  return {first.x + kShownStep * s * static_cast<float>(hand_.size()), first.y};
+  return NextInRow(Look(view_).firstShown, kShownStep);
 }
 
 void CTieRenPlayer::OnUserEnter(ITablePlayer* player) {
