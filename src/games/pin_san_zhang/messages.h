@@ -138,13 +138,6 @@ struct TableSnapshot final : trivem::OpcodeMessage<Opcode> {
   trivem::VectorT<trivem::VariantIntT<bool>> autoByChair;     // the client calls by itself
   trivem::VectorT<trivem::VariantIntT<bool>> noRaiseByChair;  // only fold and compare
 
-  TableSnapshot() = default;
-  TableSnapshot(const TableSnapshot&) = default;
-  TableSnapshot(TableSnapshot&&) = default;
-  TableSnapshot& operator=(const TableSnapshot&) = default;
-  TableSnapshot& operator=(TableSnapshot&&) = default;
-  ~TableSnapshot() override = default;
-
   trivem::Metadata GetMetadata() const override {
     static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &TableSnapshot::state>,           trivem::Field<2, &TableSnapshot::chipUnit>,
