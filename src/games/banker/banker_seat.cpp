@@ -67,7 +67,20 @@ void CBankerSeat::RemoveHand() {
 
 void CBankerSeat::Reset() {
   SetBanker(false);
+  Drop(selectMark_);
   RemoveHand();
+}
+
+void CBankerSeat::SetBanker(bool banker) {
+  banker_ = banker;
+  ShowBankerBadge(banker, style_.bankerBadge, MarkPlace());
+}
+
+void CBankerSeat::ShowSelectBanker(bool show, bool animate) {
+  ShowSelectMark(show, style_.selectMark, MarkPlace());
+  if (animate) {
+    PlaySelectBankerAnimation(MarkPlace(), style_.selectionNamesBanker);
+  }
 }
 
 void CBankerSeat::OnUserLeave() {

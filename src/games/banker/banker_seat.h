@@ -21,6 +21,14 @@ namespace games {
 
 inline constexpr int kBankerViews = 5;
 
+// A mark beside the seat's head: the banker badge or the banker-selection mark.
+struct BankerMarkLook {
+  const char* picture;
+  engine::Vec2 fromPlace;  // times s
+  int z;
+  bool onTable;  // added to the seat's parent (above every seat) rather than to the seat
+};
+
 // What a game's seats differ in beside their places.
 struct BankerSeatStyle {
   const char* readyPicture;
@@ -30,6 +38,9 @@ struct BankerSeatStyle {
   const char* dealSound;
   float flySeconds = CBankerCard::kMoveTime;  // a dealt card's flight to the hand
   bool flySpins = false;                      // turning once on the way
+  BankerMarkLook bankerBadge{};
+  BankerMarkLook selectMark{};
+  bool selectionNamesBanker = false;  // the selection animation makes the seat the banker when it has played
 };
 
 // How a game draws the seated player: the plate behind the head (also the head tap's area), the head picture, the VIP
@@ -45,14 +56,6 @@ struct BankerHeadLook {
   engine::Vec2 nameFromHead;  // times s
   engine::Vec2 nameAnchor;
   engine::Color3B nameColour;  // a VIP's name is red
-};
-
-// A mark beside the seat's head: the banker badge or the banker-selection mark.
-struct BankerMarkLook {
-  const char* picture;
-  engine::Vec2 fromPlace;  // times s
-  int z;
-  bool onTable;  // added to the seat's parent (above every seat) rather than to the seat
 };
 
 class CBankerSeat : public engine::Layer {
@@ -76,7 +79,10 @@ class CBankerSeat : public engine::Layer {
   virtual void SendHandCard(std::uint8_t card, float delay, int z);
   // A restore: `count` cards lie in the hand at once.
   virtual void SendHandCard(const Cards& cards, int count);
-  virtual void SetBanker(bool banker) { banker_ = banker; }
+  // The flag and the banker badge by the mark place.
+  virtual void SetBanker(bool banker);
+  // The banker-selection mark shown or hidden by the mark place, with the selection animation over it.
+  virtual void ShowSelectBanker(bool show, bool animate);
   virtual bool IsBanker() const { return banker_; }
   virtual bool IsUserExist() const { return player_ != nullptr; }
   virtual int GetUserId() const;
@@ -93,6 +99,8 @@ class CBankerSeat : public engine::Layer {
   virtual engine::Vec2 GetWinLoseGoldPos() const = 0;
   virtual engine::Vec2 GetReadyPos() const = 0;
   virtual float GetHandCardScale() const = 0;
+  // The point the banker badge, the selection mark and the selection animation stand by.
+  virtual engine::Vec2 MarkPlace() const = 0;
   virtual engine::Vec2 GetInitNextHandCardPos() const = 0;
 
   bool touchBegan(const engine::Touch& touch) override;

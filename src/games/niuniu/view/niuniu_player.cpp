@@ -76,7 +76,10 @@ constexpr games::BankerHeadLook kHeadLook{
     {0, 0.5f},
     {255, 240, 190},
 };
-constexpr games::BankerSeatStyle kSeatStyle{"game/niuniu/head_ok.png", 1.0f, 0.5f, 0, kSendCardSound};
+constexpr games::BankerSeatStyle kSeatStyle{
+    "game/niuniu/head_ok.png",     1.0f,  0.5f,         0,           kSendCardSound,
+    games::CBankerCard::kMoveTime, false, kBankerBadge, kSelectMark,
+};
 
 }  // namespace
 
@@ -132,24 +135,11 @@ void CNiuNiuPlayer::Reset() {
   games::CBankerSeat::Reset();
   CleanQiangSign();
   CleanDownChip();
-  Drop(selectMark_);
   Drop(niuAnimation_);
 }
 
 void CNiuNiuPlayer::OnUserEnter(ITablePlayer* player) {
   ShowHead(player, kHeadLook, GetHeadBKPos(), GetHeadPos());
-}
-
-void CNiuNiuPlayer::SetBanker(bool banker) {
-  games::CBankerSeat::SetBanker(banker);
-  ShowBankerBadge(banker, kBankerBadge, GetHeadBKPos());
-}
-
-void CNiuNiuPlayer::ShowSelectBanker(bool show, bool animate) {
-  ShowSelectMark(show, kSelectMark, GetHeadBKPos());
-  if (animate) {
-    PlaySelectBankerAnimation(GetHeadBKPos(), false);
-  }
 }
 
 void CNiuNiuPlayer::OnUserCallBank(int multiple) {

@@ -17,7 +17,6 @@ namespace TRSX {
 
 namespace {
 
-constexpr games::BankerSeatStyle kSeatStyle{"game/tierensanxiang/head_ok.png", 0.9f, 0.4f, 180, kSendCardSound};
 constexpr games::ScoreTextLook kScoreLook{
     "game/tierensanxiang/gameend/jia.png",
     "game/tierensanxiang/gameend/jian.png",
@@ -44,6 +43,11 @@ constexpr float kGroupAnimationScale = 0.8f;
 constexpr int kFinishedZ = 255;
 constexpr games::BankerMarkLook kBankerBadge{"game/tierensanxiang/banker.png", {0.5f, 5.5f}, 1, false};
 constexpr games::BankerMarkLook kSelectMark{"game/tierensanxiang/select_banker.png", {0, 0}, 0, false};
+// The badge follows when the selection has played.
+constexpr games::BankerSeatStyle kSeatStyle{
+    "game/tierensanxiang/head_ok.png", 0.9f,  0.4f,         180,         kSendCardSound,
+    games::CBankerCard::kMoveTime,     false, kBankerBadge, kSelectMark, true,
+};
 constexpr float kScoreRise = 10;
 constexpr float kScoreRiseSeconds = 0.5f;
 
@@ -139,21 +143,7 @@ void CTieRenPlayer::OnUserLeave() {
 void CTieRenPlayer::Reset() {
   games::CBankerSeat::Reset();
   setSpriteNormal();
-  Drop(selectMark_);
   Drop(groupAnimation_);
-}
-
-void CTieRenPlayer::SetBanker(bool banker) {
-  games::CBankerSeat::SetBanker(banker);
-  ShowBankerBadge(banker, kBankerBadge, GetHeadPos());
-}
-
-// The badge follows when the selection has played.
-void CTieRenPlayer::ShowSelectBanker(bool show, bool animate) {
-  ShowSelectMark(show, kSelectMark, GetHeadPos());
-  if (animate) {
-    PlaySelectBankerAnimation(GetHeadPos(), true);
-  }
 }
 
 void CTieRenPlayer::setSpriteGray() {
