@@ -11,6 +11,7 @@
 #include "games/doudizhu/view/lord_player0.h"
 #include "games/doudizhu/view/shared_tip_help.h"
 #include "services/user_interface.h"
+#include "support/find_node.h"
 #include "support/sound_log.h"
 #include "support/three_seat_table.h"
 #include "view_fixture.h"
@@ -19,6 +20,7 @@ namespace DDZ {
 namespace {
 
 using support::SoundLog;
+using support::WorldBox;
 using testing::ViewTest;
 
 std::string Bytes(const char* cards) {
@@ -228,13 +230,6 @@ TEST_F(LordTableTest, TheResultShowsThePanelOutsideKnockoutMatchesAndReadsOnlyTh
   table_->OnGameEndMsg(end);
   EXPECT_EQ(table_->endPanel(), nullptr);
   EXPECT_TRUE(sounds_->played.empty());
-}
-
-engine::Rect WorldBox(engine::Node& node) {
-  const engine::Rect box = node.BoundingBox();
-  const engine::Vec2 low = node.Parent()->ConvertToWorldSpace(box.origin);
-  const engine::Vec2 high = node.Parent()->ConvertToWorldSpace({box.MaxX(), box.MaxY()});
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 // Both opponents show two full rows of what they held at the end; the result's ribbon, through its whole movement

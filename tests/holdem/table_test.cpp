@@ -12,9 +12,12 @@
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 
 namespace Holdem {
 namespace {
+
+using support::WorldBox;
 
 constexpr unsigned kLocal = 500;
 
@@ -135,14 +138,6 @@ class HoldemTableTest : public ::testing::TestWithParam<engine::Size> {
     const engine::Size size = node->ContentSize();
     host_.Tap(node->ConvertToWorldSpace({size.width / 2, size.height / 2}));
     host_.Step(1);
-  }
-
-  static engine::Rect WorldBox(engine::Node& node) {
-    const engine::Rect box = node.BoundingBox();
-    engine::Node* parent = node.Parent();
-    const engine::Vec2 low = parent->ConvertToWorldSpace(box.origin);
-    const engine::Vec2 high = parent->ConvertToWorldSpace({box.MaxX(), box.MaxY()});
-    return {low.x, low.y, high.x - low.x, high.y - low.y};
   }
 
   // The pictures and texts that the node draws, its leaves, lie outside the rectangle.

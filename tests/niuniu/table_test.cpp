@@ -214,6 +214,13 @@ class NiuTableTest : public ::testing::Test {
   std::vector<protocol_test::Bytes> sent_;
 };
 
+TEST_F(NiuTableTest, TheBaseScoreFollowsTheTablesBaseAndTheMusicIsTheGames) {
+  Seat(0, {1});
+  EXPECT_EQ(table_->baseScoreLabel()->String(), "底分：20");
+  table_->startBKMusic(0);
+  EXPECT_EQ(sounds_->music, std::vector<std::string>{"GameSound/NN/bkMusic.mp3"});
+}
+
 TEST_F(NiuTableTest, TheDealTurnsTheLocalCardsOpensTheGrabAndTheGrabsSwitchTheBanner) {
   Seat(0, {1, 3});
   plovex::MSG_NN_SENDCARD deal;

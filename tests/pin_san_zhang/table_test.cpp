@@ -21,6 +21,7 @@
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 #include "support/sound_log.h"
 #include "wire/trivem.h"
 
@@ -29,6 +30,7 @@ namespace {
 
 using games::MakeCard;
 using support::SoundLog;
+using support::WorldBox;
 
 class TableAgent final : public CAgentBase {
  public:
@@ -479,13 +481,6 @@ TEST_F(PszTableTest, AReconnectOnChairTwoRestoresCardsMarksPotAndBar) {
 
 namespace PSANZHANG {
 namespace {
-
-engine::Rect WorldBox(engine::Node& node) {
-  const engine::Rect box = node.BoundingBox();
-  const engine::Vec2 low = node.Parent()->ConvertToWorldSpace(box.origin);
-  const engine::Vec2 high = node.Parent()->ConvertToWorldSpace({box.MaxX(), box.MaxY()});
-  return {low.x, low.y, high.x - low.x, high.y - low.y};
-}
 
 void CollectWords(engine::Node& node, std::vector<engine::Node*>& out) {
   for (const auto& child : node.Children()) {

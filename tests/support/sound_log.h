@@ -11,7 +11,7 @@
 
 namespace support {
 
-// Effects as names in a log; shares as their texts.
+// Effects and music as names in logs; shares as their texts.
 class SoundLog final : public ITableEnvironment {
  public:
   SoundLog() {
@@ -22,6 +22,7 @@ class SoundLog final : public ITableEnvironment {
   SoundLog& operator=(const SoundLog&) = delete;
 
   void StopBackgroundMusic() override {}
+  void PlayBackgroundMusic(const char* file) override { music.emplace_back(file); }
   unsigned PlaySndEffect(const char* file) override {
     played.emplace_back(file);
     return 1;
@@ -47,6 +48,7 @@ class SoundLog final : public ITableEnvironment {
   void ReplaceWithTableScene(plovex::PID) override {}
 
   std::vector<std::string> played;
+  std::vector<std::string> music;
   std::vector<std::string> shared;
 };
 

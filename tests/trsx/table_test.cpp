@@ -171,6 +171,13 @@ class TrsxTableTest : public ::testing::Test {
   std::vector<protocol_test::Bytes> sent_;
 };
 
+TEST_F(TrsxTableTest, TheBaseScoreFollowsTheTablesBaseAndTheMusicIsTheGames) {
+  Seat(0, {1});
+  EXPECT_EQ(table_->baseScoreLabel()->String(), "20");
+  table_->startBKMusic(0);
+  EXPECT_EQ(sounds_->music, std::vector<std::string>{"GameSound/trsx/bkMusic.mp3"});
+}
+
 TEST_F(TrsxTableTest, TheDealShowsTheBankerTurnsTheLocalCardsAndTheCountdownStartsAt19) {
   Seat(0, {1, 3});
   plovex::MSG_TRSX_BANKER named;

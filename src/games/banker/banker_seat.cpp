@@ -50,6 +50,12 @@ engine::Ref<CBankerCard> CBankerSeat::NewCard(std::uint8_t card) const {
   return CBankerCard::CreateCard(card, false);
 }
 
+engine::Vec2 CBankerSeat::NextInRow(const TablePlace& first, float step) const {
+  const float s = S();
+  const engine::Vec2 at = first.At(Win(), s, SW());
+  return {at.x + step * s * static_cast<float>(hand_.size()), at.y};
+}
+
 void CBankerSeat::RemoveHand() {
   for (const auto& card : hand_) {
     if (card) {
@@ -61,7 +67,20 @@ void CBankerSeat::RemoveHand() {
 
 void CBankerSeat::Reset() {
   SetBanker(false);
+  Drop(selectMark_);
   RemoveHand();
+}
+
+void CBankerSeat::SetBanker(bool banker) {
+  banker_ = banker;
+  ShowBankerBadge(banker, style_.bankerBadge, MarkPlace());
+}
+
+void CBankerSeat::ShowSelectBanker(bool show, bool animate) {
+  ShowSelectMark(show, style_.selectMark, MarkPlace());
+  if (animate) {
+    PlaySelectBankerAnimation(MarkPlace(), style_.selectionNamesBanker);
+  }
 }
 
 void CBankerSeat::OnUserLeave() {

@@ -12,6 +12,7 @@
 #include "engine/widget/label.h"
 #include "engine/widget/sprite.h"
 #include "games/banker/banker_card.h"
+#include "games/banker/table_place.h"
 #include "table/table_player.h"
 #include "ui/asyn_user_head.h"
 #include "ui/game_head_gold.h"
@@ -19,6 +20,14 @@
 namespace games {
 
 inline constexpr int kBankerViews = 5;
+
+// A mark beside the seat's head: the banker badge or the banker-selection mark.
+struct BankerMarkLook {
+  const char* picture;
+  engine::Vec2 fromPlace;  // times s
+  int z;
+  bool onTable;  // added to the seat's parent (above every seat) rather than to the seat
+};
 
 // What a game's seats differ in beside their places.
 struct BankerSeatStyle {
@@ -29,6 +38,9 @@ struct BankerSeatStyle {
   const char* dealSound;
   float flySeconds = CBankerCard::kMoveTime;  // a dealt card's flight to the hand
   bool flySpins = false;                      // turning once on the way
+  BankerMarkLook bankerBadge{};
+  BankerMarkLook selectMark{};
+  bool selectionNamesBanker = false;  // the selection animation makes the seat the banker when it has played
 };
 
 // How a game draws the seated player: the plate behind the head (also the head tap's area), the head picture, the VIP
@@ -44,14 +56,6 @@ struct BankerHeadLook {
   engine::Vec2 nameFromHead;  // times s
   engine::Vec2 nameAnchor;
   engine::Color3B nameColour;  // a VIP's name is red
-};
-
-// A mark beside the seat's head: the banker badge or the banker-selection mark.
-struct BankerMarkLook {
-  const char* picture;
-  engine::Vec2 fromPlace;  // times s
-  int z;
-  bool onTable;  // added to the seat's parent (above every seat) rather than to the seat
 };
 
 class CBankerSeat : public engine::Layer {
@@ -75,7 +79,10 @@ class CBankerSeat : public engine::Layer {
   virtual void SendHandCard(std::uint8_t card, float delay, int z);
   // A restore: `count` cards lie in the hand at once.
   virtual void SendHandCard(const Cards& cards, int count);
-  virtual void SetBanker(bool banker) { banker_ = banker; }
+  // The flag and the banker badge by the mark place.
+  virtual void SetBanker(bool banker);
+  // The banker-selection mark shown or hidden by the mark place, with the selection animation over it.
+  virtual void ShowSelectBanker(bool show, bool animate);
   virtual bool IsBanker() const { return banker_; }
   virtual bool IsUserExist() const { return player_ != nullptr; }
   virtual int GetUserId() const;
@@ -92,6 +99,8 @@ class CBankerSeat : public engine::Layer {
   virtual engine::Vec2 GetWinLoseGoldPos() const = 0;
   virtual engine::Vec2 GetReadyPos() const = 0;
   virtual float GetHandCardScale() const = 0;
+  // The point the banker badge, the selection mark and the selection animation stand by.
+  virtual engine::Vec2 MarkPlace() const = 0;
   virtual engine::Vec2 GetInitNextHandCardPos() const = 0;
 
   bool touchBegan(const engine::Touch& touch) override;
@@ -117,6 +126,9 @@ class CBankerSeat : public engine::Layer {
   // A card sprite of the game; null when its picture is missing.
   virtual engine::Ref<CBankerCard> NewCard(std::uint8_t card) const;
   void RemoveHand();
+  // The place of the next card of a row that starts at `first` and steps `step` points (times s) right for each card
+  // already in the hand.
+  engine::Vec2 NextInRow(const TablePlace& first, float step) const;
   // Seats the player and draws the head: the plate at `plateAt`, the rest from `headAt`. A seat taken again drops the
   // old player's sprites first.
   void ShowHead(ITablePlayer* player, const BankerHeadLook& look, engine::Vec2 plateAt, engine::Vec2 headAt);

@@ -124,8 +124,11 @@ int CBankerTable::DealFaceDown(int cards, float firstDelay, float step) {
       ++players;
     }
   }
+  return DealPasses(cards, firstDelay, step, 5 * players);
+}
+
+int CBankerTable::DealPasses(int cards, float firstDelay, float step, int z) {
   float delay = firstDelay;
-  int z = 5 * players;
   int dealt = 0;
   for (int pass = 0; pass < cards; ++pass) {
     for (const auto& seat : seats_) {
@@ -139,6 +142,50 @@ int CBankerTable::DealFaceDown(int cards, float firstDelay, float step) {
     }
   }
   return dealt;
+}
+
+void CBankerTable::DealThenTurnLocal(int cards, std::function<void()> turnLocal) {
+  const int dealt = DealFaceDown(cards, kFirstCardDelay, kCardStep);
+  After(kFirstCardDelay + kShowMyCardAfter + kCardStep * static_cast<float>(dealt), std::move(turnLocal));
+}
+
+void CBankerTable::AddBaseScore(const BaseScoreLook& look) {
+  const float s = S();
+  const engine::Size w = Win();
+  baseScorePrefix_ = look.prefix;
+  baseScore_ = engine::Label::Create("", "arial", look.fontSize * s);
+  baseScore_->SetColor(look.colour);
+  baseScore_->SetAnchorPoint(look.anchor);
+  baseScore_->SetPosition(w.width / 2 + look.fromMiddle.x * s, w.height / 2 + look.fromMiddle.y * s);
+  AddChild(baseScore_);
+  baseScore_->SetString(BaseScoreText());
+}
+
+std::string CBankerTable::BaseScoreText() const {
+  return baseScorePrefix_ + std::to_string(TableBaseGold());
+}
+
+void CBankerTable::OnEventUpdateTableBaseGold() {
+  if (baseScore_) {
+    baseScore_->SetString(BaseScoreText());
+  }
+}
+
+void CBankerTable::startBKMusic(float) {
+  if (style_.music != nullptr) {
+    TableEnvironment().PlayBackgroundMusic(style_.music);
+  }
+}
+
+CBankerSeat* CBankerTable::ResetSeatsForBanker(int bankerChair) {
+  CBankerSeat* banker = nullptr;
+  for (const auto& seat : seats_) {
+    seat->Reset();
+    if (seat->IsUserExist() && seat->GetChairId() == bankerChair) {
+      banker = seat.get();
+    }
+  }
+  return banker;
 }
 
 CBankerSeat* CBankerTable::BankerSeat(int view) const {

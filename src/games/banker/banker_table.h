@@ -7,9 +7,11 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/scene/layer.h"
+#include "engine/widget/label.h"
 #include "games/banker/banker_seat.h"
 #include "games/common/chair_list.h"
 #include "games/common/chat_bubbles.h"
@@ -25,6 +27,25 @@ struct BankerBubbleLook {
   engine::Vec2 anchor;
   int placement;
   int voiceSide;
+};
+
+// The chat bubbles of tables whose side heads keep their bubbles on the window's side: the top-right views point left.
+inline constexpr std::array<BankerBubbleLook, kBankerViews> kBubblesBesideHeads{{
+    {{65, 65}, {0, 0.5f}, 0, 0},
+    {{-70, 65}, {1, 0.5f}, 3, 1},
+    {{-70, 65}, {1, 0.5f}, 3, 1},
+    {{70, 65}, {0, 0.5f}, 0, 0},
+    {{65, 65}, {0, 0.5f}, 0, 0},
+}};
+
+// The base score's label: our own prefix before the figure, its font size (times s), colour and anchor, and its place
+// from the window's middle (times s).
+struct BaseScoreLook {
+  const char* prefix;
+  float fontSize;
+  engine::Color3B colour;
+  engine::Vec2 anchor;
+  engine::Vec2 fromMiddle;
 };
 
 // The round buttons at the right edge, in window points from the top-right corner (not scaled).
@@ -75,6 +96,8 @@ struct BankerTableStyle {
   std::span<const char* const> phrases;
   // Centred on the head point unless a game stands its scores clear of the seats.
   std::array<ScoreStand, kBankerViews> scoreStands{};
+  // The background music; a game that picks among several plays its own.
+  const char* music = nullptr;
 };
 
 class CBankerTable : public CTableBase {
@@ -84,6 +107,10 @@ class CBankerTable : public CTableBase {
   static constexpr float kCoinRoundSeconds = 0.8f;
   static constexpr int kLoseCoins = 15;
   static constexpr int kWinCoins = 10;
+  // The deal: the first card's delay, the step between cards, and when the local cards turn after the last one.
+  static constexpr float kFirstCardDelay = 1.0f;
+  static constexpr float kCardStep = 0.1f;
+  static constexpr float kShowMyCardAfter = 0.15f;
 
   explicit CBankerTable(const BankerTableStyle& style) : style_(style) {}
 
@@ -100,6 +127,9 @@ class CBankerTable : public CTableBase {
   void PumpChatDlg() override;
   void OnEnter() override;
   void OnExit() override;
+  void startBKMusic(float dt) override;
+  // Shows the new base score on the base-score label, when the table has one.
+  void OnEventUpdateTableBaseGold() override;
 
   // The seat view whose player has the user id or the chair, in view order; null when none.
   CBankerSeat* BankerSeatById(int userId) const;
@@ -144,6 +174,7 @@ class CBankerTable : public CTableBase {
   void OnShareClick();
 
   // What tests read.
+  engine::Label* baseScoreLabel() const { return baseScore_.get(); }
   games::CEndButtons* endButtons() const { return endButtons_.get(); }
   engine::Node* effectLayer() const { return effectLayer_.get(); }
   engine::Node* cardLayer() const { return cardLayer_.get(); }
@@ -160,6 +191,32 @@ class CBankerTable : public CTableBase {
   // `cards` passes of face-down cards fly to the seats in the hand, `step` seconds apart from `firstDelay`, each
   // pass in view order. Returns how many cards flew.
   int DealFaceDown(int cards, float firstDelay, float step);
+  // The passes alone: `cards` face-down cards to each seat in the hand, the first at z `z` and each next one lower.
+  int DealPasses(int cards, float firstDelay, float step, int z);
+  // The deal at the family's pace: `cards` passes of face-down cards, then `turnLocal` when the local cards should
+  // turn up.
+  void DealThenTurnLocal(int cards, std::function<void()> turnLocal);
+  // The base-score label, added to the table and showing the score.
+  void AddBaseScore(const BaseScoreLook& look);
+  // Resets every seat for the hand and returns the seat of the banker's chair; null when no seated player has it.
+  CBankerSeat* ResetSeatsForBanker(int bankerChair);
+  // The settlement of a record that carries the banker and each chair's change: `endAnimation` plays for the local
+  // player's change (0 for a watcher, who has no chair) and says when the coins start.
+  template <class Record, class EndAnimation>
+  void SettleRecord(const Record& msg, EndAnimation endAnimation) {
+    const int local = AtChair(msg.goldChangeByChair, BankerSeat(0)->GetChairId());
+    SettleHand(endAnimation(local), DeltasByChair(msg.goldChangeByChair), msg.bankerChair.value());
+  }
+  // A rising score above each seat in the hand, its value from a per-chair list.
+  template <class List>
+  void ShowRisingScores(const List& valueByChair, engine::Node& parent, int z) {
+    for (int chair = 0; chair < kChairs; ++chair) {
+      const CBankerSeat* at = BankerSeatOfChair(chair);
+      if (at != nullptr && at->IsUserExist() && at->IsGaming()) {
+        ShowRisingScore(AtChair(valueByChair, chair), at->GetWinLoseGoldPos(), parent, z);
+      }
+    }
+  }
   // A score text of the hand rising from a seat by 100 s in a second, then removed.
   void ShowRisingScore(int value, engine::Vec2 at, engine::Node& parent, int z);
   // A win, draw or lose animation of that name, played once in the effect layer just above the middle.
@@ -182,10 +239,14 @@ class CBankerTable : public CTableBase {
   engine::Ref<engine::Layer> effectLayer_;
 
  private:
+  std::string BaseScoreText() const;
+
   float FlyRound(float startTime, const std::vector<int>& deltas, int bankerChair, bool losers);
   games::BubbleSpot BubbleOf(int view) const;
 
   BankerTableStyle style_;
+  engine::Ref<engine::Label> baseScore_;
+  const char* baseScorePrefix_ = "";
 };
 
 // A banker table whose seats are all of one game's seat class, answering with that class.
@@ -204,6 +265,30 @@ class CBankerTableOf : public CBankerTable {
  protected:
   // The five seats in view order.
   std::array<Seat*, kBankerViews> Seats() const { return SeatsAs<Seat>(); }
+  // A restore: each seated player that a per-chair list puts in the running hand shows it as after its deal (no ready
+  // sign, in the hand), and then `step(chair, seat)` restores the rest.
+  template <class List, class Step>
+  void ForEachRestoredSeat(const List& playingByChair, Step step) {
+    for (int chair = 0; chair < kChairs; ++chair) {
+      Seat* at = SeatOfChair(chair);
+      if (at == nullptr || !at->IsUserExist() || !AtChair(playingByChair, chair)) {
+        continue;
+      }
+      at->SetIsReady(false);
+      at->OnGameStart();
+      step(chair, *at);
+    }
+  }
 };
+
+// A banker table of a game, made and initialised; null when it does not initialise.
+template <class Table>
+engine::Ref<Table> CreateBankerTable() {
+  auto table = engine::MakeRef<Table>();
+  if (!table->init()) {
+    return nullptr;
+  }
+  return table;
+}
 
 }  // namespace games

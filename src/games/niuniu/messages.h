@@ -1,6 +1,7 @@
 // The records of the NiuNiu service (5002) between the table and the game server, all on the table path.
 #pragma once
 
+#include "games/banker/records.h"
 #include "wire/trivem.h"
 
 namespace NN {
@@ -17,19 +18,7 @@ enum HandState : int {
 namespace plovex {
 
 // The deal: the local player's cards, of which the first four are shown.
-struct MSG_NN_SENDCARD final : trivem::OpcodeMessage<50020010> {
-  trivem::VariantIntT<int> reserved1;
-  trivem::VariantIntT<int> reserved2;
-  trivem::StringField cards;  // a card byte each
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_NN_SENDCARD::reserved1>,
-        trivem::Field<2, &MSG_NN_SENDCARD::reserved2>,
-        trivem::Field<3, &MSG_NN_SENDCARD::cards>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_NN_SENDCARD = games::DealRecord<50020010>;
 
 // A player grabbed the banker, or passed.
 struct MSG_NN_QIANG final : trivem::OpcodeMessage<50020011> {
@@ -103,19 +92,7 @@ struct MSG_NN_SHOWCARD final : trivem::OpcodeMessage<50020015> {
 };
 
 // The settlement of the hand against the banker.
-struct MSG_NN_GAMEEND final : trivem::OpcodeMessage<50020016> {
-  trivem::VariantIntT<int> reserved1;
-  trivem::VariantIntT<int> bankerChair;
-  trivem::VectorT<trivem::VariantIntT<int>> goldChangeByChair;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_NN_GAMEEND::reserved1>,
-        trivem::Field<2, &MSG_NN_GAMEEND::bankerChair>,
-        trivem::Field<3, &MSG_NN_GAMEEND::goldChangeByChair>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_NN_GAMEEND = games::SettlementRecord<50020016>;
 
 using ShownCardsByChair = trivem::MapT<trivem::VariantIntT<int>, trivem::StringField>;
 

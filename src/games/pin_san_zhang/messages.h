@@ -1,6 +1,7 @@
 // The records of Pin San Zhang between the table and the game server, all on the table path.
 #pragma once
 
+#include "games/banker/records.h"
 #include "wire/trivem.h"
 
 namespace PSANZHANG {
@@ -34,21 +35,7 @@ enum SeeingKind : int {
 using CardsByChair = trivem::MapT<trivem::VariantIntT<int>, trivem::StringField>;
 
 // The banker of the hand.
-struct MSG_PSANZHANG_BANKER final : trivem::OpcodeMessage<50140010> {
-  trivem::VariantIntT<int> bankerChair;
-  trivem::VariantIntT<int> reserved2;
-  trivem::VariantIntT<bool> reserved3;
-  trivem::StringField reserved4;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_PSANZHANG_BANKER::bankerChair>,
-        trivem::Field<2, &MSG_PSANZHANG_BANKER::reserved2>,
-        trivem::Field<3, &MSG_PSANZHANG_BANKER::reserved3>,
-        trivem::Field<4, &MSG_PSANZHANG_BANKER::reserved4>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_PSANZHANG_BANKER = games::BankerChairRecord<50140010>;
 
 // The ante is paid and the cards dealt.
 struct MSG_PSANZHANG_SENDCARD final : trivem::OpcodeMessage<50140011> {
@@ -66,15 +53,7 @@ struct MSG_PSANZHANG_SENDCARD final : trivem::OpcodeMessage<50140011> {
 };
 
 // Not listened to.
-struct MSG_PSANZHANG_MATCHINGCARD final : trivem::OpcodeMessage<50140012> {
-  trivem::StringField reserved1;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_PSANZHANG_MATCHINGCARD::reserved1>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_PSANZHANG_MATCHINGCARD = games::UnreadBytesRecord<50140012>;
 
 // A seat's cards are turned up.
 struct MSG_PSANZHANG_SHOWCARD final : trivem::OpcodeMessage<50140013> {
@@ -135,8 +114,10 @@ struct MSG_PSANZHANG_GAMEEND final : trivem::OpcodeMessage<50140015> {
   }
 };
 
-// The running hand, for the local player who returns to it.
-struct MSG_PSANZHANG_RECONNECT final : trivem::OpcodeMessage<50140016> {
+// The running hand as a snapshot of the table: the local player who returns to it and a player who comes to watch it
+// get the same nineteen fields.
+template <unsigned int Opcode>
+struct TableSnapshot final : trivem::OpcodeMessage<Opcode> {
   trivem::VariantIntT<int> state;     // a HandState
   trivem::VariantIntT<int> chipUnit;  // the ante
   trivem::VariantIntT<int> bankerChair;
@@ -157,93 +138,28 @@ struct MSG_PSANZHANG_RECONNECT final : trivem::OpcodeMessage<50140016> {
   trivem::VectorT<trivem::VariantIntT<bool>> autoByChair;     // the client calls by itself
   trivem::VectorT<trivem::VariantIntT<bool>> noRaiseByChair;  // only fold and compare
 
-  MSG_PSANZHANG_RECONNECT() = default;
-  MSG_PSANZHANG_RECONNECT(const MSG_PSANZHANG_RECONNECT&) = default;
-  MSG_PSANZHANG_RECONNECT(MSG_PSANZHANG_RECONNECT&&) = default;
-  MSG_PSANZHANG_RECONNECT& operator=(const MSG_PSANZHANG_RECONNECT&) = default;
-  MSG_PSANZHANG_RECONNECT& operator=(MSG_PSANZHANG_RECONNECT&&) = default;
-  ~MSG_PSANZHANG_RECONNECT() override = default;
-
   trivem::Metadata GetMetadata() const override {
     static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_PSANZHANG_RECONNECT::state>,
-        trivem::Field<2, &MSG_PSANZHANG_RECONNECT::chipUnit>,
-        trivem::Field<3, &MSG_PSANZHANG_RECONNECT::bankerChair>,
-        trivem::Field<4, &MSG_PSANZHANG_RECONNECT::playingByChair>,
-        trivem::Field<5, &MSG_PSANZHANG_RECONNECT::foldedByChair>,
-        trivem::Field<6, &MSG_PSANZHANG_RECONNECT::lostByChair>,
-        trivem::Field<7, &MSG_PSANZHANG_RECONNECT::reserved7>,
-        trivem::Field<8, &MSG_PSANZHANG_RECONNECT::cardsByChair>,
-        trivem::Field<9, &MSG_PSANZHANG_RECONNECT::lastBet>,
-        trivem::Field<10, &MSG_PSANZHANG_RECONNECT::turnChair>,
-        trivem::Field<11, &MSG_PSANZHANG_RECONNECT::reserved11>,
-        trivem::Field<12, &MSG_PSANZHANG_RECONNECT::secondsLeft>,
-        trivem::Field<13, &MSG_PSANZHANG_RECONNECT::chipsByChair>,
-        trivem::Field<14, &MSG_PSANZHANG_RECONNECT::lookedByChair>,
-        trivem::Field<15, &MSG_PSANZHANG_RECONNECT::round>,
-        trivem::Field<16, &MSG_PSANZHANG_RECONNECT::total>,
-        trivem::Field<17, &MSG_PSANZHANG_RECONNECT::lastLooked>,
-        trivem::Field<18, &MSG_PSANZHANG_RECONNECT::autoByChair>,
-        trivem::Field<19, &MSG_PSANZHANG_RECONNECT::noRaiseByChair>,
+        trivem::Field<1, &TableSnapshot::state>,           trivem::Field<2, &TableSnapshot::chipUnit>,
+        trivem::Field<3, &TableSnapshot::bankerChair>,     trivem::Field<4, &TableSnapshot::playingByChair>,
+        trivem::Field<5, &TableSnapshot::foldedByChair>,   trivem::Field<6, &TableSnapshot::lostByChair>,
+        trivem::Field<7, &TableSnapshot::reserved7>,       trivem::Field<8, &TableSnapshot::cardsByChair>,
+        trivem::Field<9, &TableSnapshot::lastBet>,         trivem::Field<10, &TableSnapshot::turnChair>,
+        trivem::Field<11, &TableSnapshot::reserved11>,     trivem::Field<12, &TableSnapshot::secondsLeft>,
+        trivem::Field<13, &TableSnapshot::chipsByChair>,   trivem::Field<14, &TableSnapshot::lookedByChair>,
+        trivem::Field<15, &TableSnapshot::round>,          trivem::Field<16, &TableSnapshot::total>,
+        trivem::Field<17, &TableSnapshot::lastLooked>,     trivem::Field<18, &TableSnapshot::autoByChair>,
+        trivem::Field<19, &TableSnapshot::noRaiseByChair>,
     };
     return trivem::SortedFields(kFields);
   }
 };
+
+// The running hand, for the local player who returns to it.
+using MSG_PSANZHANG_RECONNECT = TableSnapshot<50140016>;
 
 // The running hand, for a player who comes to watch it.
-struct MSG_PSANZHANG_GAMESTATE final : trivem::OpcodeMessage<50140017> {
-  trivem::VariantIntT<int> state;     // a HandState
-  trivem::VariantIntT<int> chipUnit;  // the ante
-  trivem::VariantIntT<int> bankerChair;
-  trivem::VectorT<trivem::VariantIntT<bool>> playingByChair;
-  trivem::VectorT<trivem::VariantIntT<bool>> foldedByChair;
-  trivem::VectorT<trivem::VariantIntT<bool>> lostByChair;  // lost a comparison
-  trivem::VectorT<trivem::VariantIntT<int>> reserved7;
-  CardsByChair cardsByChair;         // three bytes each
-  trivem::VariantIntT<int> lastBet;  // as the last bettor paid it
-  trivem::VariantIntT<int> turnChair;
-  trivem::VariantIntT<int> reserved11;
-  trivem::VariantIntT<int> secondsLeft;                    // of the current turn
-  trivem::VectorT<trivem::VariantIntT<int>> chipsByChair;  // put into the pot
-  trivem::VectorT<trivem::VariantIntT<bool>> lookedByChair;
-  trivem::VariantIntT<int> round;
-  trivem::VariantIntT<int> total;                             // chips on the table
-  trivem::VariantIntT<bool> lastLooked;                       // the last bettor had looked
-  trivem::VectorT<trivem::VariantIntT<bool>> autoByChair;     // the client calls by itself
-  trivem::VectorT<trivem::VariantIntT<bool>> noRaiseByChair;  // only fold and compare
-
-  MSG_PSANZHANG_GAMESTATE() = default;
-  MSG_PSANZHANG_GAMESTATE(const MSG_PSANZHANG_GAMESTATE&) = default;
-  MSG_PSANZHANG_GAMESTATE(MSG_PSANZHANG_GAMESTATE&&) = default;
-  MSG_PSANZHANG_GAMESTATE& operator=(const MSG_PSANZHANG_GAMESTATE&) = default;
-  MSG_PSANZHANG_GAMESTATE& operator=(MSG_PSANZHANG_GAMESTATE&&) = default;
-  ~MSG_PSANZHANG_GAMESTATE() override = default;
-
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_PSANZHANG_GAMESTATE::state>,
-        trivem::Field<2, &MSG_PSANZHANG_GAMESTATE::chipUnit>,
-        trivem::Field<3, &MSG_PSANZHANG_GAMESTATE::bankerChair>,
-        trivem::Field<4, &MSG_PSANZHANG_GAMESTATE::playingByChair>,
-        trivem::Field<5, &MSG_PSANZHANG_GAMESTATE::foldedByChair>,
-        trivem::Field<6, &MSG_PSANZHANG_GAMESTATE::lostByChair>,
-        trivem::Field<7, &MSG_PSANZHANG_GAMESTATE::reserved7>,
-        trivem::Field<8, &MSG_PSANZHANG_GAMESTATE::cardsByChair>,
-        trivem::Field<9, &MSG_PSANZHANG_GAMESTATE::lastBet>,
-        trivem::Field<10, &MSG_PSANZHANG_GAMESTATE::turnChair>,
-        trivem::Field<11, &MSG_PSANZHANG_GAMESTATE::reserved11>,
-        trivem::Field<12, &MSG_PSANZHANG_GAMESTATE::secondsLeft>,
-        trivem::Field<13, &MSG_PSANZHANG_GAMESTATE::chipsByChair>,
-        trivem::Field<14, &MSG_PSANZHANG_GAMESTATE::lookedByChair>,
-        trivem::Field<15, &MSG_PSANZHANG_GAMESTATE::round>,
-        trivem::Field<16, &MSG_PSANZHANG_GAMESTATE::total>,
-        trivem::Field<17, &MSG_PSANZHANG_GAMESTATE::lastLooked>,
-        trivem::Field<18, &MSG_PSANZHANG_GAMESTATE::autoByChair>,
-        trivem::Field<19, &MSG_PSANZHANG_GAMESTATE::noRaiseByChair>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_PSANZHANG_GAMESTATE = TableSnapshot<50140017>;
 
 // The score changes of the hand.
 struct MSG_PSANZHANG_GREAT final : trivem::OpcodeMessage<50140018> {
@@ -267,19 +183,7 @@ struct MSG_PSANZHANG_GREAT final : trivem::OpcodeMessage<50140018> {
 };
 
 // Not listened to; it has no field 1.
-struct MSG_PSANZHANG_SHOWSTAGESCORE final : trivem::OpcodeMessage<50140019> {
-  trivem::VariantIntT<int> reserved2;
-  trivem::VariantIntT<int> reserved3;
-  trivem::VariantIntT<int> reserved4;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<2, &MSG_PSANZHANG_SHOWSTAGESCORE::reserved2>,
-        trivem::Field<3, &MSG_PSANZHANG_SHOWSTAGESCORE::reserved3>,
-        trivem::Field<4, &MSG_PSANZHANG_SHOWSTAGESCORE::reserved4>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_PSANZHANG_SHOWSTAGESCORE = games::StageScoreRecord<50140019>;
 
 // Whose turn it is and what the last bet was.
 struct MSG_PSANZHANG_SELECTACT final : trivem::OpcodeMessage<50140020> {
@@ -390,29 +294,13 @@ struct MSG_PSANZHANG_SHOWFOLD final : trivem::OpcodeMessage<50140026> {
 };
 
 // Never sent.
-struct MSG_PSANZHANG_SENDCARD_REQUEST final : trivem::OpcodeMessage<50140050> {
-  trivem::Metadata GetMetadata() const override { return {}; }
-};
+using MSG_PSANZHANG_SENDCARD_REQUEST = games::EmptyRecord<50140050>;
 
 // Never sent.
-struct MSG_PSANZHANG_MATCHING_REQUEST final : trivem::OpcodeMessage<50140051> {
-  trivem::Metadata GetMetadata() const override { return {}; }
-};
+using MSG_PSANZHANG_MATCHING_REQUEST = games::EmptyRecord<50140051>;
 
 // Never sent.
-struct MSG_PSANZHANG_SHOWCARD_REQUEST final : trivem::OpcodeMessage<50140052> {
-  trivem::VariantIntT<int> reserved1;
-  trivem::StringField reserved2;
-  trivem::VariantIntT<int> reserved3;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_PSANZHANG_SHOWCARD_REQUEST::reserved1>,
-        trivem::Field<2, &MSG_PSANZHANG_SHOWCARD_REQUEST::reserved2>,
-        trivem::Field<3, &MSG_PSANZHANG_SHOWCARD_REQUEST::reserved3>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_PSANZHANG_SHOWCARD_REQUEST = games::GroupRequestRecord<50140052>;
 
 // Never sent.
 struct MSG_PSANZHANG_SHOWFINISH_REQUEST final : trivem::OpcodeMessage<50140053> {

@@ -2,6 +2,7 @@
 // numbers with other meanings, and one number of the landlord game's service.
 #pragma once
 
+#include "games/banker/records.h"
 #include "wire/trivem.h"
 
 namespace TRSX {
@@ -19,47 +20,13 @@ namespace plovex {
 using CardsByChair = trivem::MapT<trivem::VariantIntT<int>, trivem::StringField>;
 
 // The banker of the hand.
-struct MSG_TRSX_BANKER final : trivem::OpcodeMessage<50020010> {
-  trivem::VariantIntT<int> bankerChair;
-  trivem::VariantIntT<int> reserved2;
-  trivem::VariantIntT<bool> reserved3;
-  trivem::StringField reserved4;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_TRSX_BANKER::bankerChair>,
-        trivem::Field<2, &MSG_TRSX_BANKER::reserved2>,
-        trivem::Field<3, &MSG_TRSX_BANKER::reserved3>,
-        trivem::Field<4, &MSG_TRSX_BANKER::reserved4>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_TRSX_BANKER = games::BankerChairRecord<50020010>;
 
-// The deal.
-struct MSG_TRSX_SENDCARD final : trivem::OpcodeMessage<50020011> {
-  trivem::VariantIntT<int> reserved1;
-  trivem::VariantIntT<int> reserved2;
-  trivem::StringField cards;  // the local player's six
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_TRSX_SENDCARD::reserved1>,
-        trivem::Field<2, &MSG_TRSX_SENDCARD::reserved2>,
-        trivem::Field<3, &MSG_TRSX_SENDCARD::cards>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+// The deal: the local player's six cards.
+using MSG_TRSX_SENDCARD = games::DealRecord<50020011>;
 
 // Arranging starts: the 20-second countdown.
-struct MSG_TRSX_MATCHINGCARD final : trivem::OpcodeMessage<50020012> {
-  trivem::StringField reserved1;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_TRSX_MATCHINGCARD::reserved1>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_TRSX_MATCHINGCARD = games::UnreadBytesRecord<50020012>;
 
 // One group of one seat is revealed.
 struct MSG_TRSX_SHOWCARD final : trivem::OpcodeMessage<50020013> {
@@ -96,19 +63,7 @@ struct MSG_TRSX_SHOWFINISH final : trivem::OpcodeMessage<50020014> {
 };
 
 // The settlement against the banker.
-struct MSG_TRSX_GAMEEND final : trivem::OpcodeMessage<50020015> {
-  trivem::VariantIntT<int> reserved1;
-  trivem::VariantIntT<int> bankerChair;
-  trivem::VectorT<trivem::VariantIntT<int>> goldChangeByChair;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_TRSX_GAMEEND::reserved1>,
-        trivem::Field<2, &MSG_TRSX_GAMEEND::bankerChair>,
-        trivem::Field<3, &MSG_TRSX_GAMEEND::goldChangeByChair>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_TRSX_GAMEEND = games::SettlementRecord<50020015>;
 
 // The running hand, for the local player who returns to it.
 struct MSG_TRSX_RECONNECT final : trivem::OpcodeMessage<50020016> {
@@ -209,19 +164,7 @@ struct MSG_TRSX_GAMESTATE final : trivem::OpcodeMessage<50020017> {
 };
 
 // The result of one group for one seat; there is no field 1.
-struct MSG_TRSX_SHOWSTAGESCORE final : trivem::OpcodeMessage<50020019> {
-  trivem::VariantIntT<int> chair;
-  trivem::VariantIntT<int> stage;  // 1, 2 or 3: the group compared
-  trivem::VariantIntT<int> score;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<2, &MSG_TRSX_SHOWSTAGESCORE::chair>,
-        trivem::Field<3, &MSG_TRSX_SHOWSTAGESCORE::stage>,
-        trivem::Field<4, &MSG_TRSX_SHOWSTAGESCORE::score>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_TRSX_SHOWSTAGESCORE = games::StageScoreRecord<50020019>;
 
 // A value for each seat, shown rising above it (a number of the landlord game's service).
 struct MSG_TRSX_GREAT final : trivem::OpcodeMessage<50010018> {
@@ -237,29 +180,13 @@ struct MSG_TRSX_GREAT final : trivem::OpcodeMessage<50010018> {
 };
 
 // Declared by the service and never sent.
-struct MSG_TRSX_SENDCARD_REQUEST final : trivem::OpcodeMessage<50020050> {
-  trivem::Metadata GetMetadata() const override { return {}; }
-};
+using MSG_TRSX_SENDCARD_REQUEST = games::EmptyRecord<50020050>;
 
 // Declared by the service and never sent.
-struct MSG_TRSX_MATCHING_REQUEST final : trivem::OpcodeMessage<50020051> {
-  trivem::Metadata GetMetadata() const override { return {}; }
-};
+using MSG_TRSX_MATCHING_REQUEST = games::EmptyRecord<50020051>;
 
 // Declared by the service and never sent.
-struct MSG_TRSX_SHOWCARD_REQUEST final : trivem::OpcodeMessage<50020052> {
-  trivem::VariantIntT<int> chair;
-  trivem::StringField cards;
-  trivem::VariantIntT<int> group;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_TRSX_SHOWCARD_REQUEST::chair>,
-        trivem::Field<2, &MSG_TRSX_SHOWCARD_REQUEST::cards>,
-        trivem::Field<3, &MSG_TRSX_SHOWCARD_REQUEST::group>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_TRSX_SHOWCARD_REQUEST = games::GroupRequestRecord<50020052>;
 
 // The local player's arrangement, sent once a hand.
 struct MSG_TRSX_SHOWFINISH_REQUEST final : trivem::OpcodeMessage<50020053> {

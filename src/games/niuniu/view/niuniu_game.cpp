@@ -1,7 +1,5 @@
 #include "games/niuniu/view/niuniu_game.h"
 
-#include <cstdio>
-
 #include "engine/action/composite_actions.h"
 #include "engine/action/ease.h"
 #include "engine/action/instant_actions.h"
@@ -18,7 +16,6 @@
 #include "games/niuniu/view/sounds.h"
 #include "games/niuniu/view/texts.h"
 #include "services/listen.h"
-#include "table/table_environment.h"
 #include "ui/button.h"
 #include "ui/text_chat_bubble.h"
 #include "ui/voice_chat_bubble.h"
@@ -50,8 +47,7 @@ const games::BankerChrome kChrome{
     kGameTitle,
 };
 
-constexpr engine::Color3B kBaseScoreColour{122, 84, 24};
-constexpr float kBaseScoreFontSize = 24;
+constexpr games::BaseScoreLook kBaseScore{kBaseScorePrefix, 24, {122, 84, 24}, {0.5f, 0.5f}, {0, -115}};
 constexpr int kEffectZ = 10000;
 constexpr std::uint8_t kDimAlpha = 127;
 constexpr float kDimFade = 0.5f;
@@ -71,11 +67,7 @@ using games::SignedByteAtChair;
 }  // namespace
 
 engine::Ref<CNiuNiuGame> CNiuNiuGame::create() {
-  auto table = engine::MakeRef<CNiuNiuGame>();
-  if (!table->init()) {
-    return nullptr;
-  }
-  return table;
+  return games::CreateBankerTable<CNiuNiuGame>();
 }
 
 namespace {
@@ -103,6 +95,7 @@ const games::BankerTableStyle kTableStyle{
         {{0, 1}, {-188, -88}},
         {{0.5f, 0}, {-20, 48}},
     }},
+    kMusic,
 };
 
 }  // namespace
@@ -140,11 +133,7 @@ bool CNiuNiuGame::init() {
     table->SetPosition(w.width / 2, w.height / 2);
     AddChild(table);
   }
-  baseScore_ = engine::Label::Create("", "arial", kBaseScoreFontSize * s);
-  baseScore_->SetColor(kBaseScoreColour);
-  baseScore_->SetPosition(w.width / 2, w.height / 2 - 115 * s);
-  AddChild(baseScore_);
-  ShowBaseScore();
+  AddBaseScore(kBaseScore);
 
   dealLayer_ = engine::Layer::Create();
   cardLayer_ = engine::Layer::Create();
@@ -157,16 +146,6 @@ bool CNiuNiuGame::init() {
 
   AddChrome(kChrome, std::string(RulesText()));
   return true;
-}
-
-void CNiuNiuGame::startBKMusic(float) {
-  TableEnvironment().PlayBackgroundMusic(kMusic);
-}
-
-void CNiuNiuGame::ShowBaseScore() {
-  char text[64];
-  std::snprintf(text, sizeof text, kBaseScoreFormat, TableBaseGold());
-  baseScore_->SetString(text);
 }
 
 void CNiuNiuGame::ShowNNTipMsg(int tipType, bool flag) {
@@ -185,7 +164,7 @@ void CNiuNiuGame::HideNNTipMsg() {
 }
 
 void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
-  const int dealt = DealFaceDown(kHandSize, kFirstCardDelay, kCardStep);
+  DealThenTurnLocal(kHandSize, [this] { OnShowMyCard(); });
   const Cards cards = CardsOf(msg.cards);
   myCards_.assign(4, games::kFaceDown);
   for (std::size_t i = 0; i < 4 && i < cards.size(); ++i) {
@@ -208,7 +187,6 @@ void CNiuNiuGame::OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg) {
   AddChild(start);
   start->Play("play", 0);
 
-  After(kFirstCardDelay + kShowMyCardAfter + kCardStep * static_cast<float>(dealt), [this] { OnShowMyCard(); });
   PlaySound(kStartSound);
 }
 
@@ -370,46 +348,36 @@ void CNiuNiuGame::OnShowCardMsg(plovex::MSG_NN_SHOWCARD& msg) {
 
 void CNiuNiuGame::OnGameEndMsg(plovex::MSG_NN_GAMEEND& msg) {
   HideNNTipMsg();
-  // A watcher has no chair: nothing of the settlement is the local player's.
-  const int localChair = seat(0)->GetChairId();
-  const int localDelta = AtChair(msg.goldChangeByChair, localChair);
-  SettleHand(DoGameEndAni(localDelta > 0), DeltasByChair(msg.goldChangeByChair), msg.bankerChair.value());
+  SettleRecord(msg, [this](int localDelta) { return DoGameEndAni(localDelta > 0); });
 }
 
 template <class Record>
 void CNiuNiuGame::RestoreHand(const Record& msg, bool local) {
   const int state = msg.state.value();
   const int banker = msg.bankerChair.value();
-  for (int chair = 0; chair < kChairs; ++chair) {
-    CNiuNiuPlayer* seat = SeatOfChair(chair);
-    if (seat == nullptr || !seat->IsUserExist() || !AtChair(msg.playingByChair, chair)) {
-      continue;
-    }
-    // A seat in a running hand shows no ready sign, as after its deal.
-    seat->SetIsReady(false);
-    seat->OnGameStart();
+  ForEachRestoredSeat(msg.playingByChair, [&](int chair, CNiuNiuPlayer& at) {
     const bool shown = AtChair(msg.shownByChair, chair);
     if (state == kStateDeclaring && shown) {
-      seat->ShowNiu(AtChair(msg.shownTypeByChair, chair), ShownCardsOf(msg.shownCardsByChair, chair));
-    } else if (local && seat->GetViewId() == 0) {
+      at.ShowNiu(AtChair(msg.shownTypeByChair, chair), ShownCardsOf(msg.shownCardsByChair, chair));
+    } else if (local && at.GetViewId() == 0) {
       if constexpr (requires { msg.cards; }) {
-        seat->SendHandCard(CardsOf(msg.cards), kHandSize);
+        at.SendHandCard(CardsOf(msg.cards), kHandSize);
       }
     } else {
-      seat->SendHandCard(Cards(kHandSize, games::kFaceDown), kHandSize);
+      at.SendHandCard(Cards(kHandSize, games::kFaceDown), kHandSize);
     }
     if (state != kStateGrabbing && chair == banker) {
-      seat->SetBanker(true);
+      at.SetBanker(true);
     }
     const bool grabbed = AtChair(msg.grabbedByChair, chair);
     if (state == kStateGrabbing ? grabbed : chair == banker) {
-      seat->OnUserCallBank(ByteAtChair(msg.grabMultipleByChair.bytes(), chair));
+      at.OnUserCallBank(ByteAtChair(msg.grabMultipleByChair.bytes(), chair));
     }
     const bool bet = AtChair(msg.betByChair, chair);
     if ((state == kStateBetting && bet) || (state == kStateDeclaring && chair != banker)) {
-      seat->OnUserDownChip(SignedByteAtChair(msg.betAmountByChair.bytes(), chair));
+      at.OnUserDownChip(SignedByteAtChair(msg.betAmountByChair.bytes(), chair));
     }
-  }
+  });
 }
 
 void CNiuNiuGame::OnReconnectMsg(plovex::MSG_NN_RECONNECT& msg) {
@@ -432,10 +400,6 @@ void CNiuNiuGame::OnReconnectMsg(plovex::MSG_NN_RECONNECT& msg) {
 
 void CNiuNiuGame::OnGameStateMsg(plovex::MSG_NN_GAMESTATE& msg) {
   RestoreHand(msg, false);
-}
-
-void CNiuNiuGame::OnEventUpdateTableBaseGold() {
-  ShowBaseScore();
 }
 
 void CNiuNiuGame::ClearGameWidgets() {

@@ -20,10 +20,6 @@ namespace NN {
 class CNiuNiuGame : public games::CBankerTableOf<CNiuNiuPlayer> {
  public:
   static constexpr plovex::PID kGameId = static_cast<plovex::PID>(5002);
-  // The deal: the first card's delay, the step between cards, and when the local cards turn after the last one.
-  static constexpr float kFirstCardDelay = 1.0f;
-  static constexpr float kCardStep = 0.1f;
-  static constexpr float kShowMyCardAfter = 0.15f;
   // The roulette: about 20 steps a tenth of a second apart, slowing down.
   static constexpr int kRouletteSteps = 20;
   static constexpr float kRouletteStep = 0.1f;
@@ -35,8 +31,6 @@ class CNiuNiuGame : public games::CBankerTableOf<CNiuNiuPlayer> {
 
   using CTableBase::init;
   virtual bool init();
-  void startBKMusic(float dt) override;
-  void OnEventUpdateTableBaseGold() override;
 
   // The records of the game server.
   void OnSendCardMsg(plovex::MSG_NN_SENDCARD& msg);
@@ -63,7 +57,6 @@ class CNiuNiuGame : public games::CBankerTableOf<CNiuNiuPlayer> {
 
   // What tests read.
   CNiuNiuTip* tip() const { return tip_.get(); }
-  engine::Label* baseScoreLabel() const { return baseScore_.get(); }
   engine::Node* rouletteLayer() const { return roulette_.get(); }
   const std::vector<int>& candidates() const { return candidates_; }
   int rouletteSteps() const { return steps_; }
@@ -77,10 +70,8 @@ class CNiuNiuGame : public games::CBankerTableOf<CNiuNiuPlayer> {
   void RestoreHand(const Record& msg, bool local);
   void ClearGameWidgets() override;
   std::string PhraseVoice(bool male, int index) const override;
-  void ShowBaseScore();
 
   engine::Ref<CNiuNiuTip> tip_;
-  engine::Ref<engine::Label> baseScore_;
   engine::WeakRef<engine::Node> roulette_;
   Cards myCards_;
   int bankerChair_ = -1;

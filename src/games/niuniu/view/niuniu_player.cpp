@@ -76,7 +76,10 @@ constexpr games::BankerHeadLook kHeadLook{
     {0, 0.5f},
     {255, 240, 190},
 };
-constexpr games::BankerSeatStyle kSeatStyle{"game/niuniu/head_ok.png", 1.0f, 0.5f, 0, kSendCardSound};
+constexpr games::BankerSeatStyle kSeatStyle{
+    "game/niuniu/head_ok.png",     1.0f,  0.5f,         0,           kSendCardSound,
+    games::CBankerCard::kMoveTime, false, kBankerBadge, kSelectMark,
+};
 
 }  // namespace
 
@@ -108,13 +111,11 @@ float CNiuNiuPlayer::GetHandCardScale() const {
 }
 
 engine::Vec2 CNiuNiuPlayer::GetInitNextHandCardPos() const {
-  const engine::Vec2 first = Look(view_).firstDealt.At(games::Win(), games::S(), games::SW());
-  return {first.x + Look(view_).dealtStep * games::S() * static_cast<float>(hand_.size()), first.y};
+  return NextInRow(Look(view_).firstDealt, Look(view_).dealtStep);
 }
 
 engine::Vec2 CNiuNiuPlayer::GetNextHandCardPos() const {
-  const engine::Vec2 first = Look(view_).firstShown.At(games::Win(), games::S(), games::SW());
-  return {first.x + kShownStep * games::S() * static_cast<float>(hand_.size()), first.y};
+  return NextInRow(Look(view_).firstShown, kShownStep);
 }
 
 void CNiuNiuPlayer::ShowSign(engine::Ref<engine::Sprite>& sign, const char* picture) {
@@ -134,24 +135,11 @@ void CNiuNiuPlayer::Reset() {
   games::CBankerSeat::Reset();
   CleanQiangSign();
   CleanDownChip();
-  Drop(selectMark_);
   Drop(niuAnimation_);
 }
 
 void CNiuNiuPlayer::OnUserEnter(ITablePlayer* player) {
   ShowHead(player, kHeadLook, GetHeadBKPos(), GetHeadPos());
-}
-
-void CNiuNiuPlayer::SetBanker(bool banker) {
-  games::CBankerSeat::SetBanker(banker);
-  ShowBankerBadge(banker, kBankerBadge, GetHeadBKPos());
-}
-
-void CNiuNiuPlayer::ShowSelectBanker(bool show, bool animate) {
-  ShowSelectMark(show, kSelectMark, GetHeadBKPos());
-  if (animate) {
-    PlaySelectBankerAnimation(GetHeadBKPos(), false);
-  }
 }
 
 void CNiuNiuPlayer::OnUserCallBank(int multiple) {

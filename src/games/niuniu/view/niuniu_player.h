@@ -34,14 +34,13 @@ class CNiuNiuPlayer : public games::CBankerSeat {
   virtual void StartCallBank() {}
   virtual void OnUserCallBank(int multiple);
   virtual void CleanQiangSign();
-  void SetBanker(bool banker) override;
-  virtual void ShowSelectBanker(bool show, bool animate);
   virtual void StartDownChip(int value) {}
   virtual void OnUserDownChip(int bet);
   virtual void CleanDownChip();
   virtual void StartMakeNiu(int handType, const Cards& cards, bool restoring) {}
   virtual void ShowNiu(int handType, const Cards& cards);
   engine::Vec2 GetWinLoseGoldPos() const override { return GetHeadBKPos(); }
+  engine::Vec2 MarkPlace() const override { return GetHeadBKPos(); }
 
   engine::Vec2 GetReadyPos() const override;
   virtual engine::Vec2 GetHeadBKPos() const;

@@ -6,7 +6,7 @@
 namespace NN {
 
 inline constexpr char kGameTitle[] = "牛牛";
-inline constexpr char kBaseScoreFormat[] = "底分：%d";
+inline constexpr char kBaseScorePrefix[] = "底分：";
 inline constexpr char kShareText[] = "又赢了，人生真是寂寞如雪啊。还有挑战的没？";
 
 inline constexpr std::array<const char*, 10> kPhrases = {

@@ -1,4 +1,4 @@
-// Where each of the five views of the Pin San Zhang table puts its head, cards and bubbles. View 0 is the local
+// Where each of the five views of the Pin San Zhang table puts its head and cards. View 0 is the local
 // player at the bottom; views 1 to 4 go counter-clockwise from the right.
 #pragma once
 
@@ -29,14 +29,6 @@ inline constexpr std::array<SeatLook, kViews> kSeatLooks{{
     {{1, 0, -179, 1, -170}, {1, 0, -234, 1, -170}, -270, 63, 0.6f, {-55, 0}, {-130, 100}, false, -300},
     {{0, 119, 0, 1, -170}, {0, 0, 174, 1, -170}, 145, 63, 0.6f, {105, 0}, {140, 100}, true, 50},
     {{0, 119, 0, 0.5f, 0}, {0, 0, 174, 0.5f, 0}, 145, 63, 0.6f, {105, -20}, {140, 100}, true, 50},
-}};
-
-inline constexpr std::array<games::BankerBubbleLook, kViews> kBubbleLooks{{
-    {{65, 65}, {0, 0.5f}, 0, 0},
-    {{-70, 65}, {1, 0.5f}, 3, 1},
-    {{-70, 65}, {1, 0.5f}, 3, 1},
-    {{70, 65}, {0, 0.5f}, 0, 0},
-    {{65, 65}, {0, 0.5f}, 0, 0},
 }};
 
 }  // namespace PSANZHANG

@@ -41,7 +41,7 @@ const games::BankerTableStyle kTableStyle{
     100,
     true,
     "",
-    kBubbleLooks,
+    games::kBubblesBesideHeads,
     kAnimationFiles,
     kPhrases,
 };
@@ -114,11 +114,7 @@ engine::Ref<PSanZhangCmp> PSanZhangCmp::create() {
 }
 
 engine::Ref<CTieRenGame> CTieRenGame::create() {
-  auto table = engine::MakeRef<CTieRenGame>();
-  if (!table->init()) {
-    return nullptr;
-  }
-  return table;
+  return games::CreateBankerTable<CTieRenGame>();
 }
 
 CTieRenGame::CTieRenGame() : games::CBankerTableOf<CTieRenPlayer>(kTableStyle) {
@@ -267,11 +263,8 @@ void CTieRenGame::OnGameStart() {
 }
 
 void CTieRenGame::OnBankerMsg(MSG_PSANZHANG_BANKER& msg) {
-  for (CTieRenPlayer* at : Seats()) {
-    at->Reset();
-    if (at->IsUserExist() && at->GetChairId() == msg.bankerChair.value()) {
-      at->SetBanker(true);
-    }
+  if (games::CBankerSeat* banker = ResetSeatsForBanker(msg.bankerChair.value())) {
+    banker->SetBanker(true);
   }
 }
 
@@ -293,18 +286,7 @@ void CTieRenGame::OnSendCardMsg(MSG_PSANZHANG_SENDCARD& msg) {
   myCards_ = CardsOf(msg.cards);
   myCards_.resize(kHandSize, 0);
   seat(0)->SetMyHandCard(myCards_);
-  float delay = kFirstCardDelay;
-  int offset = 5 * players;
-  for (int pass = 0; pass < kHandSize; ++pass) {
-    for (CTieRenPlayer* at : Seats()) {
-      if (!at->IsUserExist() || !at->IsGaming()) {
-        continue;
-      }
-      at->SendHandCard(games::kFaceDown, delay, offset);
-      delay += kCardStep;
-      --offset;
-    }
-  }
+  DealPasses(kHandSize, kFirstCardDelay, kCardStep, 5 * players);
   TableEnvironment().PlaySndEffect(kStartSound);
 }
 
@@ -530,12 +512,7 @@ void CTieRenGame::OnShowCardMsg(MSG_PSANZHANG_SHOWCARD& msg) {
 }
 
 void CTieRenGame::OnBoomMsg(MSG_PSANZHANG_GREAT& msg) {
-  for (int chair = 0; chair < kChairs; ++chair) {
-    CTieRenPlayer* at = SeatOfChair(chair);
-    if (at != nullptr && at->IsUserExist() && at->IsGaming()) {
-      ShowRisingScore(AtChair(msg.scoreByChair, chair), at->GetWinLoseGoldPos(), *seatLayer_, 1);
-    }
-  }
+  ShowRisingScores(msg.scoreByChair, *seatLayer_, 1);
 }
 
 void CTieRenGame::OnGameEndMsg(MSG_PSANZHANG_GAMEEND& msg) {

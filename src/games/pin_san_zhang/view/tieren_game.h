@@ -33,8 +33,6 @@ class PSanZhangCmp : public engine::ColorLayer {
 class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
  public:
   static constexpr plovex::PID kGameId = static_cast<plovex::PID>(5014);
-  static constexpr float kFirstCardDelay = 1.0f;
-  static constexpr float kCardStep = 0.1f;
   static constexpr float kCountdownAfter = 2;
   static constexpr int kCountdownSeconds = 5;
 

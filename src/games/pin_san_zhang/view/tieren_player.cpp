@@ -25,7 +25,8 @@ namespace PSANZHANG {
 
 namespace {
 
-const games::BankerSeatStyle kSeatStyle{nullptr, 1, 0.4f, 180, kSendCardSound, 1.0f, true};
+constexpr games::BankerMarkLook kBankerBadge{"game/zhajinhua/banker.png", {65, -85}, 1000, false};
+const games::BankerSeatStyle kSeatStyle{nullptr, 1, 0.4f, 180, kSendCardSound, 1.0f, true, kBankerBadge};
 constexpr games::BankerHeadLook kHeadLook{
     "game/zhajinhua/player/head_bk.png",
     "game/zhajinhua/head_vip.png",
@@ -57,7 +58,6 @@ constexpr float kSpeakerSeconds = 2;
 constexpr float kHandTypeScale = 0.8f;
 constexpr float kHandTypeGap = 4;
 constexpr int kCompareHeadZ = 100;
-constexpr games::BankerMarkLook kBankerBadge{"game/zhajinhua/banker.png", {65, -85}, 1000, false};
 constexpr int kCompareShadowTag = 256;
 constexpr std::uint8_t kCardShadowAlpha = 100;
 constexpr float kNameFontSize = 20;
@@ -364,11 +364,6 @@ void CTieRenPlayer::Reset() {
     chips->RemoveAllChildren();
   }
   hand_.clear();
-}
-
-void CTieRenPlayer::SetBanker(bool banker) {
-  games::CBankerSeat::SetBanker(banker);
-  ShowBankerBadge(banker, kBankerBadge, GetHeadBKPos());
 }
 
 void CTieRenPlayer::SetMyHandCard(const Cards& cards) {

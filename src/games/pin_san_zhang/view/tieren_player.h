@@ -43,7 +43,6 @@ class CTieRenPlayer : public games::CBankerSeat {
   void OnUserLeave() override;
   void OnGameStart() override;
   void SetIsReady(bool) override {}
-  void SetBanker(bool banker) override;
   // The three cards turn up in display order; a missing card or byte is left alone.
   virtual void ShowHandCard(const Cards& cards);
   // Restored cards: the bytes in display order, `count` of them laid at once.
@@ -96,6 +95,7 @@ class CTieRenPlayer : public games::CBankerSeat {
   void ClearHandFlags();
 
   engine::Vec2 GetWinLoseGoldPos() const override { return GetHeadBKPos(); }
+  engine::Vec2 MarkPlace() const override { return GetHeadBKPos(); }
   engine::Vec2 GetReadyPos() const override { return GetHeadBKPos(); }
   engine::Vec2 GetHeadBKPos() const;
   engine::Vec2 GetHeadPos() const;

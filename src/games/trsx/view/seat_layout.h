@@ -39,13 +39,4 @@ inline constexpr std::array<SeatLook, kViews> kSeatLooks{{
     {{0, 66, 0, 0.5f, 40}, {0, 0, 67, 0.5f, 10}, 0.6f, {0, 40, 0, 0.5f, -112}, 25, {0, 200, 0, 0.5f, -22}, {-50, 0}, 0},
 }};
 
-// Where a chat bubble of a view stands from its head, which way it points and where its tail is.
-inline constexpr std::array<games::BankerBubbleLook, kViews> kBubbleLooks{{
-    {{65, 65}, {0, 0.5f}, 0, 0},
-    {{-70, 65}, {1, 0.5f}, 3, 1},
-    {{-70, 65}, {1, 0.5f}, 3, 1},
-    {{70, 65}, {0, 0.5f}, 0, 0},
-    {{65, 65}, {0, 0.5f}, 0, 0},
-}};
-
 }  // namespace TRSX

@@ -44,7 +44,7 @@ const games::BankerTableStyle kTableStyle{
     100,
     true,
     kShareText,
-    kBubbleLooks,
+    games::kBubblesBesideHeads,
     kAnimationFiles,
     kPhrases,
     // The scores rise a long way: the local one right of its plate, every other one below its plate, so that none
@@ -56,6 +56,7 @@ const games::BankerTableStyle kTableStyle{
         {{0.5f, 1}, {3, -179}},
         {{0.5f, 1}, {0, -179}},
     }},
+    kMusic,
 };
 
 const games::BankerChrome kChrome{
@@ -73,8 +74,7 @@ const games::BankerChrome kChrome{
     kGameTitle,
 };
 
-constexpr engine::Color3B kBaseScoreColour{54, 62, 90};
-constexpr float kBaseScoreFontSize = 28;
+constexpr games::BaseScoreLook kBaseScore{"", 28, {54, 62, 90}, {0, 0.5f}, {2, -43}};
 constexpr std::uint8_t kDimAlpha = 127;
 constexpr engine::Color3B kGirlLit{255, 255, 255};
 constexpr engine::Color3B kGirlDimmed{166, 166, 166};
@@ -100,11 +100,7 @@ bool AnyChair(const List& list) {
 }  // namespace
 
 engine::Ref<CTieRenGame> CTieRenGame::create() {
-  auto table = engine::MakeRef<CTieRenGame>();
-  if (!table->init()) {
-    return nullptr;
-  }
-  return table;
+  return games::CreateBankerTable<CTieRenGame>();
 }
 
 CTieRenGame::CTieRenGame() : games::CBankerTableOf<CTieRenPlayer>(kTableStyle) {
@@ -134,12 +130,7 @@ bool CTieRenGame::init() {
     AddChild(table);
   }
   AddCorners(kChrome);
-  baseScore_ = engine::Label::Create("", "arial", kBaseScoreFontSize * s);
-  baseScore_->SetColor(kBaseScoreColour);
-  baseScore_->SetAnchorPoint({0, 0.5f});
-  baseScore_->SetPosition(w.width / 2 + 2 * s, w.height / 2 - 43 * s);
-  AddChild(baseScore_);
-  ShowBaseScore();
+  AddBaseScore(kBaseScore);
   timerBk_ = engine::Sprite::Create("game/tierensanxiang/timerbk.png");
   if (timerBk_) {
     timerBk_->SetScale(s);
@@ -181,20 +172,6 @@ bool CTieRenGame::init() {
   main_->AddChild(effectLayer_, 1);
   AddChrome(kChrome, std::string(RulesText()));
   return true;
-}
-
-void CTieRenGame::startBKMusic(float) {
-  TableEnvironment().PlayBackgroundMusic(kMusic);
-}
-
-void CTieRenGame::ShowBaseScore() {
-  char text[32];
-  std::snprintf(text, sizeof text, "%d", TableBaseGold());
-  baseScore_->SetString(text);
-}
-
-void CTieRenGame::OnEventUpdateTableBaseGold() {
-  ShowBaseScore();
 }
 
 void CTieRenGame::ShowTimer(bool shown) {
@@ -267,22 +244,18 @@ void CTieRenGame::OnGirlMovement(engine::Armature* girl, engine::MovementEvent e
 
 void CTieRenGame::OnBankerMsg(plovex::MSG_TRSX_BANKER& msg) {
   girl_->SetColor(kGirlLit);
-  for (CTieRenPlayer* at : Seats()) {
-    at->Reset();
-    if (at->IsUserExist() && at->GetChairId() == msg.bankerChair.value()) {
-      at->ShowSelectBanker(true, true);
-    }
+  if (auto* banker = static_cast<CTieRenPlayer*>(ResetSeatsForBanker(msg.bankerChair.value()))) {
+    banker->ShowSelectBanker(true, true);
   }
 }
 
 void CTieRenGame::OnSendCardMsg(plovex::MSG_TRSX_SENDCARD& msg) {
   firstShown_ = false;
-  const int dealt = DealFaceDown(kHandSize, kFirstCardDelay, kCardStep);
+  DealThenTurnLocal(kHandSize, [this] { OnShowMyCard(); });
   const Cards cards = CardsOf(msg.cards);
   myCards_.assign(cards.begin(), cards.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(cards.size(), 6)));
   girlAgain_ = false;
   girl_->Play("SendCard", 1);
-  After(kFirstCardDelay + kShowMyCardAfter + kCardStep * static_cast<float>(dealt), [this] { OnShowMyCard(); });
   TableEnvironment().PlaySndEffect(kStartSound);
 }
 
@@ -329,12 +302,7 @@ void CTieRenGame::OnShowStageScoreMsg(plovex::MSG_TRSX_SHOWSTAGESCORE& msg) {
 }
 
 void CTieRenGame::OnBoomMsg(plovex::MSG_TRSX_GREAT& msg) {
-  for (int chair = 0; chair < kChairs; ++chair) {
-    const CTieRenPlayer* at = SeatOfChair(chair);
-    if (at != nullptr && at->IsUserExist() && at->IsGaming()) {
-      ShowRisingScore(AtChair(msg.valueByChair, chair), at->GetWinLoseGoldPos(), *main_, 1);
-    }
-  }
+  ShowRisingScores(msg.valueByChair, *main_, 1);
 }
 
 float CTieRenGame::DoGameEndAni(int localDelta) {
@@ -350,8 +318,7 @@ void CTieRenGame::PlayGameEnd(int localDelta) {
 void CTieRenGame::OnGameEndMsg(plovex::MSG_TRSX_GAMEEND& msg) {
   HideNNTipMsg();
   // A watcher has no chair: the draw animation is theirs.
-  const int local = AtChair(msg.goldChangeByChair, seat(0)->GetChairId());
-  SettleHand(DoGameEndAni(local), DeltasByChair(msg.goldChangeByChair), msg.bankerChair.value());
+  SettleRecord(msg, [this](int localDelta) { return DoGameEndAni(localDelta); });
 }
 
 template <class Record>
@@ -382,31 +349,24 @@ void CTieRenGame::RestoreShown(const Record& msg, int chair, CTieRenPlayer& at) 
 
 void CTieRenGame::OnReconnectMsg(plovex::MSG_TRSX_RECONNECT& msg) {
   const int state = msg.state.value();
-  for (int chair = 0; chair < kChairs; ++chair) {
-    CTieRenPlayer* at = SeatOfChair(chair);
-    if (at == nullptr || !at->IsUserExist() || !AtChair(msg.playingByChair, chair)) {
-      continue;
-    }
-    // A seat in a running hand shows no ready sign, as after its deal.
-    at->SetIsReady(false);
-    at->OnGameStart();
+  ForEachRestoredSeat(msg.playingByChair, [&](int chair, CTieRenPlayer& at) {
     if (state == kStateShowing) {
-      RestoreShown(msg, chair, *at);
-      continue;
+      RestoreShown(msg, chair, at);
+      return;
     }
     if (state != kStateArranging) {
-      continue;
+      return;
     }
     if (chair == msg.bankerChair.value()) {
-      at->SetBanker(true);
+      at.SetBanker(true);
     }
     const bool finished = AtChair(msg.finishedByChair, chair);
-    if (at->GetViewId() != 0) {
-      at->SendHandCard(Cards(kHandSize, games::kFaceDown), kHandSize);
+    if (at.GetViewId() != 0) {
+      at.SendHandCard(Cards(kHandSize, games::kFaceDown), kHandSize);
       if (finished) {
-        at->ShowFinish(true);
+        at.ShowFinish(true);
       }
-      continue;
+      return;
     }
     ShowTimer(true);
     // The whole seconds left: the countdown resumes on a whole second.
@@ -414,35 +374,29 @@ void CTieRenGame::OnReconnectMsg(plovex::MSG_TRSX_RECONNECT& msg) {
     StartTimer(static_cast<float>(wholeSeconds));
     const Cards own = CardsOf(msg.cards);
     myCards_ = own;
-    at->SendHandCard(own, kHandSize);
+    at.SendHandCard(own, kHandSize);
     if (finished) {
-      at->ShowHandReconnect();
+      at.ShowHandReconnect();
     } else {
-      at->StartMakeNiu(msg.cardType.value(), own, true);
+      at.StartMakeNiu(msg.cardType.value(), own, true);
     }
-  }
+  });
 }
 
 void CTieRenGame::OnGameStateMsg(plovex::MSG_TRSX_GAMESTATE& msg) {
-  for (int chair = 0; chair < kChairs; ++chair) {
-    CTieRenPlayer* at = SeatOfChair(chair);
-    if (at == nullptr || !at->IsUserExist() || !AtChair(msg.playingByChair, chair)) {
-      continue;
-    }
-    at->SetIsReady(false);
-    at->OnGameStart();
+  ForEachRestoredSeat(msg.playingByChair, [&](int chair, CTieRenPlayer& at) {
     if (msg.state.value() == kStateShowing) {
-      RestoreShown(msg, chair, *at);
-      continue;
+      RestoreShown(msg, chair, at);
+      return;
     }
     if (chair == msg.bankerChair.value()) {
-      at->SetBanker(true);
+      at.SetBanker(true);
     }
-    at->SendHandCard(Cards(kHandSize, games::kFaceDown), kHandSize);
+    at.SendHandCard(Cards(kHandSize, games::kFaceDown), kHandSize);
     if (AtChair(msg.finishedByChair, chair)) {
-      at->ShowFinish(true);
+      at.ShowFinish(true);
     }
-  }
+  });
 }
 
 void CTieRenGame::ClearGameWidgets() {

@@ -21,10 +21,6 @@ namespace TRSX {
 class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
  public:
   static constexpr plovex::PID kGameId = static_cast<plovex::PID>(5004);
-  // The deal: the first card's delay, the step between cards, and when the local cards turn after the last one.
-  static constexpr float kFirstCardDelay = 1.0f;
-  static constexpr float kCardStep = 0.1f;
-  static constexpr float kShowMyCardAfter = 0.15f;
   static constexpr float kArrangeSeconds = 20;
   // The end animation starts 2 s after the end record and lasts five sixths of a second.
   static constexpr float kEndAnimationDelay = 2.0f;
@@ -36,8 +32,6 @@ class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
   using CTableBase::init;
   virtual bool init();
   void Update(float dt) override;
-  void startBKMusic(float dt) override;
-  void OnEventUpdateTableBaseGold() override;
 
   void StartTimer(float seconds);
   void OnBankerMsg(plovex::MSG_TRSX_BANKER& msg);
@@ -63,7 +57,6 @@ class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
   engine::DigitLabel* timerLabel() const { return timerLabel_.get(); }
   engine::Node* dimmer() const { return dimmer_.get(); }
   engine::Armature* girl() const { return girl_.get(); }
-  engine::Label* baseScoreLabel() const { return baseScore_.get(); }
   engine::Node* mainLayer() const { return main_.get(); }
 
  private:
@@ -71,7 +64,6 @@ class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
   std::string PhraseVoice(bool male, int index) const override;
   void ShowTimer(bool shown);
   void StopTimer();
-  void ShowBaseScore();
   void OnGirlMovement(engine::Armature* girl, engine::MovementEvent event, const std::string& movement);
   // The groups a restore record says a playing chair has shown, with the stage scores beside them.
   template <class Record>
@@ -79,7 +71,6 @@ class CTieRenGame : public games::CBankerTableOf<CTieRenPlayer> {
 
   engine::Ref<engine::Layer> main_;
   engine::Ref<engine::ColorLayer> dimmer_;
-  engine::Ref<engine::Label> baseScore_;
   engine::Ref<engine::Sprite> timerBk_;
   engine::Ref<engine::DigitLabel> timerLabel_;
   engine::Ref<engine::Armature> girl_;

@@ -17,7 +17,6 @@ namespace TRSX {
 
 namespace {
 
-constexpr games::BankerSeatStyle kSeatStyle{"game/tierensanxiang/head_ok.png", 0.9f, 0.4f, 180, kSendCardSound};
 constexpr games::ScoreTextLook kScoreLook{
     "game/tierensanxiang/gameend/jia.png",
     "game/tierensanxiang/gameend/jian.png",
@@ -44,6 +43,11 @@ constexpr float kGroupAnimationScale = 0.8f;
 constexpr int kFinishedZ = 255;
 constexpr games::BankerMarkLook kBankerBadge{"game/tierensanxiang/banker.png", {0.5f, 5.5f}, 1, false};
 constexpr games::BankerMarkLook kSelectMark{"game/tierensanxiang/select_banker.png", {0, 0}, 0, false};
+// The badge follows when the selection has played.
+constexpr games::BankerSeatStyle kSeatStyle{
+    "game/tierensanxiang/head_ok.png", 0.9f,  0.4f,         180,         kSendCardSound,
+    games::CBankerCard::kMoveTime,     false, kBankerBadge, kSelectMark, true,
+};
 constexpr float kScoreRise = 10;
 constexpr float kScoreRiseSeconds = 0.5f;
 
@@ -104,10 +108,9 @@ float CTieRenPlayer::GetHandCardScale() const {
 }
 
 engine::Vec2 CTieRenPlayer::GetInitNextHandCardPos() const {
-  const float s = games::S();
-  const engine::Vec2 first = Look(view_).firstDealt.At(games::Win(), s, games::SW());
-  const engine::Vec2 at{first.x + Look(view_).dealtStep * s * static_cast<float>(hand_.size()), first.y};
+  const engine::Vec2 at = NextInRow(Look(view_).firstDealt, Look(view_).dealtStep);
   if (finished_) {
+    const float s = games::S();
     const engine::Vec2 beside = Look(view_).finishedFromDealt;
     finished_->SetPosition(at.x + beside.x * s, at.y + beside.y * s);
   }
@@ -115,9 +118,7 @@ engine::Vec2 CTieRenPlayer::GetInitNextHandCardPos() const {
 }
 
 engine::Vec2 CTieRenPlayer::GetNextHandCardPos() const {
-  const float s = games::S();
-  const engine::Vec2 first = Look(view_).firstShown.At(games::Win(), s, games::SW());
-  return {first.x + kShownStep * s * static_cast<float>(hand_.size()), first.y};
+  return NextInRow(Look(view_).firstShown, kShownStep);
 }
 
 void CTieRenPlayer::OnUserEnter(ITablePlayer* player) {
@@ -142,21 +143,7 @@ void CTieRenPlayer::OnUserLeave() {
 void CTieRenPlayer::Reset() {
   games::CBankerSeat::Reset();
   setSpriteNormal();
-  Drop(selectMark_);
   Drop(groupAnimation_);
-}
-
-void CTieRenPlayer::SetBanker(bool banker) {
-  games::CBankerSeat::SetBanker(banker);
-  ShowBankerBadge(banker, kBankerBadge, GetHeadPos());
-}
-
-// The badge follows when the selection has played.
-void CTieRenPlayer::ShowSelectBanker(bool show, bool animate) {
-  ShowSelectMark(show, kSelectMark, GetHeadPos());
-  if (animate) {
-    PlaySelectBankerAnimation(GetHeadPos(), true);
-  }
 }
 
 void CTieRenPlayer::setSpriteGray() {

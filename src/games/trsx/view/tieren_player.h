@@ -26,8 +26,6 @@ class CTieRenPlayer : public games::CBankerSeat {
   void OnUserLeave() override;
   // The six hand cards turn to the given bytes; a missing card or byte is skipped.
   virtual void ShowHandCard(const Cards& cards);
-  void SetBanker(bool banker) override;
-  virtual void ShowSelectBanker(bool show, bool animate);
   virtual void StartMakeNiu(int cardType, const Cards& cards, bool resumed) {}
   // Reveals group 1, 2 or 3 of the six cards in slot order; group 1 first clears what the seat showed.
   virtual void ShowNiu(int type, const Cards& cards, int group);
@@ -39,6 +37,7 @@ class CTieRenPlayer : public games::CBankerSeat {
   void setSpriteNormal();
 
   engine::Vec2 GetWinLoseGoldPos() const override { return GetHeadPos(); }
+  engine::Vec2 MarkPlace() const override { return GetHeadPos(); }
   engine::Vec2 GetReadyPos() const override;
   engine::Vec2 GetHeadPos() const;
   float GetHandCardScale() const override;
