@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
 #include "engine/widget/progress_timer.h"
+#include "engine/widget/table_view.h"
 #include "games/tyg/view/tyg_game.h"
 #include "games/tyg/view/tyg_logic.h"
 #include "games/tyg/view/tyg_panels.h"
@@ -560,6 +562,75 @@ TEST_F(TygTableTest, TheBankerQueueAndTheTrendPanels) {
   EXPECT_FALSE(first->flags()[0][1]) << "a round with no banker type is nobody's";
   table_->OnUpDateTjListMsg(trend);
   EXPECT_NE(CTYGBK::m_tongjilist, first);
+}
+
+// The server's queue bytes become rows of the panel, one each: a table's queue holds each of its chairs at most once,
+// and thousands of rows would hold the frame that opens the panel.
+TEST_F(TygTableTest, ABankerQueueKeepsNoMoreEntriesThanTheTableHasChairs) {
+  Seat(kLocal, {kBanker, kOther});
+  plovex::MSG_TYG_ZhuangList queue;
+  queue.queue = std::string(1, static_cast<char>(kBanker)) + std::string(kChairs - 2, 'W') +
+                std::string(1, static_cast<char>(kLocal)) + std::string(20000, 'W');
+  queue.open = true;
+  queue.forChair = kLocal;
+  table_->OnGameVillageMsg(queue);
+  ASSERT_EQ(Board().bankerQueue().size(), static_cast<std::size_t>(kChairs));
+  EXPECT_EQ(Board().bankerQueue().front(), kBanker);
+  ASSERT_NE(CTYGBK::m_shangzhuanglist, nullptr);
+  EXPECT_EQ(CTYGBK::m_shangzhuanglist->countLabel()->String(), "当前队列人数:29") << "the last chair kept is ours";
+  int rows = 0;
+  std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+    rows += dynamic_cast<engine::TableViewCell*>(node) != nullptr ? 1 : 0;
+    for (const auto& child : node->Children()) {
+      walk(child.get());
+    }
+  };
+  walk(CTYGBK::m_shangzhuanglist);
+  EXPECT_EQ(rows, kChairs);
+}
+
+// Every accepted bet lays a chip, and a betting round may bring thousands: a door keeps the newest kMostDoorChips,
+// as many as a restore lays, restored chips counted. Every bet still counts, and a restored total or stake near the
+// int range's end stops at its largest instead of wrapping.
+TEST_F(TygTableTest, ADoorShowsAtMostAsManyBetChipsAsARestoreLays) {
+  Seat(kLocal, {kBanker, kOther});
+  StartRound(kBanker);
+  const int bets = static_cast<int>(kMostDoorChips) + 50;
+  for (int i = 0; i < bets; ++i) {
+    Bet(1, 1, kOther);
+    Bet(2, 1, kLocal);
+  }
+  EXPECT_EQ(table_->doorTotals(), (std::array<int, 3>{100 * bets, 100 * bets, 0}));
+  EXPECT_EQ(Board().chipLayer()->ChildCount(), 2 * kMostDoorChips);
+  host_.StepSeconds(1);
+  EXPECT_EQ(Board().chipLayer()->ChildCount(), 2 * kMostDoorChips) << "the chips kept have landed and stay";
+  Board().ResetDate();
+  EXPECT_EQ(Board().chipLayer()->ChildCount(), 0u);
+
+  constexpr int kMost = std::numeric_limits<int>::max();
+  plovex::MSG_TYG_RECONNECT back;
+  back.phase = kPhaseBetting;
+  back.secondsLeft = 9;
+  back.bankerChair = kBanker;
+  back.ownChair = kLocal;
+  back.door1Total = kMost;
+  back.door2Total = kMost;
+  back.door3Total = kMost;
+  back.ownDoor1Stake = kMost;
+  back.ownDoor2Stake = kMost;
+  back.ownDoor3Stake = kMost;
+  back.seatChairs = std::string(1, static_cast<char>(kLocal)) + std::string(6, '\xff');
+  table_->OnGameReconnectMsg(back);
+  ASSERT_EQ(Board().chipLayer()->ChildCount(), 3 * kMostDoorChips);
+  Bet(1, 6, kLocal);
+  Bet(2, 6, kOther);
+  EXPECT_EQ(Board().chipLayer()->ChildCount(), 3 * kMostDoorChips);
+  EXPECT_EQ(table_->doorTotals(), (std::array<int, 3>{kMost, kMost, kMost}));
+  EXPECT_EQ(table_->bets()[0][kLocal], kMost);
+  const auto* seatGold = dynamic_cast<engine::Label*>(Board().getChairSpr(0)->ChildByTag(1));
+  ASSERT_NE(seatGold, nullptr);
+  EXPECT_EQ(seatGold->String(), std::to_string(100000 - 3LL * kMost))
+      << "the seat shows its gold less all three stakes";
 }
 
 }  // namespace

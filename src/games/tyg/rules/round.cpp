@@ -1,6 +1,8 @@
 #include "games/tyg/rules/round.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace TYG {
 
@@ -57,6 +59,11 @@ long long ChairResult(const Stakes& stakes, const std::vector<int>& outcomes, in
     result += won ? stake : -stake;
   }
   return result;
+}
+
+int AddBet(int amount, int value) {
+  return static_cast<int>(std::clamp<long long>(static_cast<long long>(amount) + value, std::numeric_limits<int>::min(),
+                                                std::numeric_limits<int>::max()));
 }
 
 bool HasStake(const Stakes& stakes, int chair) {

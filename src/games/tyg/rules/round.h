@@ -49,6 +49,8 @@ std::vector<int> ChipsForTotal(int total);
 // The chair's result: for each door + its stake when the door won (outcome 1), else - its stake. Three stakes near
 // the int range's ends add up past it, so the sum is wide.
 long long ChairResult(const Stakes& stakes, const std::vector<int>& outcomes, int chair);
+// A door total or a chair's stake with a bet added; a restored amount near the int range's end stops at its largest.
+int AddBet(int amount, int value);
 // Whether the chair staked anything on any door.
 bool HasStake(const Stakes& stakes, int chair);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 #include "engine/layout/armature.h"
@@ -165,6 +166,9 @@ class CTYGBK : public engine::Layer {
   int DoorUnder(engine::Vec2 point) const;
   engine::Vec2 ChipStart(int chip, int chair, int ownChair) const;
   engine::Ref<engine::Sprite> ChipSprite(int chip) const;
+  // Adds a chip of a door to the chip layer (and to the own chips when it is the local player's); past kMostDoorChips
+  // on that door the one laid first goes.
+  void LayChip(int doorIndex, const engine::Ref<engine::Sprite>& sprite, bool own);
   // Stops and removes every chip of the chip layer and forgets the own chips.
   void ClearChips();
   engine::Vec2 CardTarget(int hand, int which, bool bankerView) const;
@@ -191,6 +195,8 @@ class CTYGBK : public engine::Layer {
   int dealCount_ = 0;
   int banker_ = kNoChair;
   std::array<std::vector<engine::Ref<engine::Sprite>>, kDoors> ownChips_;
+  // Every chip on each door, in the order laid.
+  std::array<std::deque<engine::Ref<engine::Sprite>>, kDoors> doorChips_;
   std::vector<engine::Ref<engine::Sprite>> cards_;
   std::vector<engine::Ref<engine::Armature>> effects_;
   int dice_ = 0;

@@ -115,8 +115,7 @@ void CTYGBK::addMyNoteYards(int door, int chip, int chair, int ownChair) {
   }
   sprite->SetScale(kFlyingScale);
   sprite->SetPosition(ChipStart(chip, chair, ownChair));
-  chips_->AddChild(sprite);
-  ownChips_[static_cast<std::size_t>(door - 1)].push_back(sprite);
+  LayChip(door - 1, sprite, true);
   sprite->RunAction(engine::MoveTo::Create(kChipFlight, getRandZhuMapos(door - 1)));
 }
 
@@ -131,7 +130,7 @@ void CTYGBK::addMyNoteYardsOther(int door, int chip, int chair, int ownChair, fl
   sprite->SetScale(kFlyingScale);
   sprite->SetPosition(ChipStart(chip, chair, ownChair));
   sprite->SetVisible(false);
-  chips_->AddChild(sprite);
+  LayChip(door - 1, sprite, false);
   sprite->RunAction(engine::Sequence::Create({engine::Delay::Create(delay), engine::Show::Create(),
                                               engine::MoveTo::Create(kChipFlight, getRandZhuMapos(door - 1))}));
 }
@@ -146,7 +145,29 @@ void CTYGBK::createTimeOutZhuMa(int doorIndex, int chip) {
   }
   sprite->SetScale(kFlyingScale);
   sprite->SetPosition(getRandZhuMapos(doorIndex));
+  LayChip(doorIndex, sprite, false);
+}
+
+// A door shows at most as many chips as a restore lays for it, however many bets the server reports in a round: the
+// layer is drawn, and emptied, whole.
+void CTYGBK::LayChip(int doorIndex, const engine::Ref<engine::Sprite>& sprite, bool own) {
+  const auto d = static_cast<std::size_t>(doorIndex);
   chips_->AddChild(sprite);
+  doorChips_[d].push_back(sprite);
+  if (own) {
+    ownChips_[d].push_back(sprite);
+  }
+  if (doorChips_[d].size() <= kMostDoorChips) {
+    return;
+  }
+  const engine::Ref<engine::Sprite> oldest = doorChips_[d].front();
+  doorChips_[d].pop_front();
+  auto& mine = ownChips_[d];
+  if (!mine.empty() && mine.front() == oldest) {
+    mine.erase(mine.begin());
+  }
+  oldest->StopAllActions();
+  oldest->RemoveFromParent();
 }
 
 void CTYGBK::addZhuMaSpr(int total1, int total2, int total3) {
@@ -161,7 +182,7 @@ void CTYGBK::addZhuMaSpr(int total1, int total2, int total3) {
       }
       sprite->SetScale(kRestingScale);
       sprite->SetPosition(getRandZhuMapos(d));
-      chips_->AddChild(sprite);
+      LayChip(d, sprite, false);
     }
   }
 }
@@ -257,6 +278,9 @@ void CTYGBK::ClearChips() {
   }
   chips_->RemoveAllChildren();
   for (auto& list : ownChips_) {
+    list.clear();
+  }
+  for (auto& list : doorChips_) {
     list.clear();
   }
 }

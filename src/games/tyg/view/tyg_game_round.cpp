@@ -1,5 +1,6 @@
 // The round as the banker game's server tells it: the free time, the bets, the dice, the deal and the reveal, the
 // settlement, the banker queue, the trends and the seats, and a running round restored after a reconnect.
+#include <algorithm>
 #include <string_view>
 
 #include "engine/scene/scene.h"
@@ -147,8 +148,10 @@ void CTYGMJGame::OnBetDownMsg(plovex::MSG_TYG_GAME_BETDOWN& msg) {
     return;
   }
   const int value = ChipValue(chip);
-  totals_[static_cast<std::size_t>(door - 1)] += value;
-  bets_[static_cast<std::size_t>(door - 1)][static_cast<std::size_t>(chair)] += value;
+  int& total = totals_[static_cast<std::size_t>(door - 1)];
+  total = AddBet(total, value);
+  int& stake = bets_[static_cast<std::size_t>(door - 1)][static_cast<std::size_t>(chair)];
+  stake = AddBet(stake, value);
   ShowOwnStakes();
   board_->updateAllUserGameGold(bets_, seats_, ownChair_);
   const long long sum = static_cast<long long>(totals_[0]) + totals_[1] + totals_[2];
@@ -269,8 +272,11 @@ void CTYGMJGame::OnUpdateMoveGold(plovex::MSG_TYG_UpDateGold& msg) {
 
 void CTYGMJGame::OnGameVillageMsg(plovex::MSG_TYG_ZhuangList& msg) {
   const std::string_view bytes = msg.queue.bytes();
+  // Each chair waits once, so no table's queue is longer than its chairs; the panel lays a row for every entry, and
+  // a queue of thousands would hold the frame that opens it.
+  const std::size_t entries = std::min(bytes.size(), static_cast<std::size_t>(kChairs));
   std::vector<std::uint16_t> queue;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
+  for (std::size_t i = 0; i < entries; ++i) {
     queue.push_back(static_cast<std::uint16_t>(SignedByte(bytes, i)));
   }
   board_->SetShangZhuangDate(queue);

@@ -93,11 +93,12 @@ engine::Sprite* TYGUser::getChairSpr(int k) const {
   return boxes_[static_cast<std::size_t>(k) + 1].get();
 }
 
-int TYGUser::StakeOf(int chair) const {
+long long TYGUser::StakeOf(int chair) const {
   if (!IsChair(chair)) {
     return 0;
   }
-  int sum = 0;
+  // Three restored stakes near the int range's end add up past it.
+  long long sum = 0;
   for (const auto& door : stakes_) {
     sum += door[static_cast<std::size_t>(chair)];
   }

@@ -42,7 +42,7 @@ class TYGUser : public engine::Layer {
   bool touchBegan(const engine::Touch& touch) override;
 
  private:
-  int StakeOf(int chair) const;
+  long long StakeOf(int chair) const;
 
   engine::Ref<engine::Sprite> banker_;
   engine::Ref<engine::Sprite> mySeat_;
