@@ -109,44 +109,8 @@ void CChessPlayer0::TestTarget(const Stone& stone, int x, int y, bool own) {
   }
 }
 
-void CChessPlayer0::MoveJiangPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kGeneral) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveShiPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kAdvisor) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveXiangPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kElephant) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveMaPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kHorse) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveJuPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kChariot) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MovePaoPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kCannon) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveBingPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kSoldier) {
+void CChessPlayer0::MoveKindPoint(STONE_TYPE kind, const Stone& stone, int x, int y, bool own) {
+  if (stone.getType() == kind) {
     TestTarget(stone, x, y, own);
   }
 }
