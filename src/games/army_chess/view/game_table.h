@@ -115,6 +115,11 @@ class GameTable : public CTableBase {
   void registerBusHandlers();
   static void Send(const trivem::MessageWithOpcode& record);
 
+  // The level of the effects and bubbles over the board.
+  static constexpr int kEffectZ = 2;
+  // The two views, 0 (the local player) and 1, that have a panel.
+  static bool IsView(int view) { return view == 0 || view == 1; }
+
   int localChair_ = -1;
   engine::Ref<Chessboard> board_;
   std::array<engine::Ref<PlayerNode>, 2> panels_;
