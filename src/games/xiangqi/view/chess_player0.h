@@ -86,6 +86,9 @@ class CChessPlayer0 : public CChessPlayer {
   virtual void SetUndoEnabled(bool enabled);
 
  private:
+  // How long a stone takes to walk a move, or back for an undo.
+  static constexpr float kMoveSeconds = 0.3f;
+
   // The board as the live stones stand now, for the rules.
   Board LiveBoard() const;
   void TestTarget(const Stone& stone, int x, int y, bool own);
