@@ -67,7 +67,7 @@ void Chessboard::Move_onClickedChess(int column, int row) {
     }
     return;
   }
-  if ((TraitOf(cell) & kBigCamp) != 0) {
+  if (IsBigCamp(cell)) {
     return;
   }
   focus_.show(this, cell, FocusFrame::kSelection);

@@ -319,7 +319,7 @@ void GameTable::OnMoveNotify(MSG_KDB_MOVE_NOTIFY& msg) {
   }
   board_->Move_performAndShowPath(mover, path, msg.result);
   showMoveState(msg.nextChair, msg.seconds);
-  if ((TraitOf(path.back()) & kBigCamp) != 0) {
+  if (IsBigCamp(path.back())) {
     showAlert((mover + 1) % 2);
   }
 }
