@@ -6,8 +6,8 @@
 #include "games/army_chess/view/my_dialog_base.h"
 #include "games/army_chess/view/res.h"
 #include "games/army_chess/view/result_panel.h"
+#include "games/common/request_sink.h"
 #include "services/listen.h"
-#include "services/net_manage_interface.h"
 #include "services/user_interface.h"
 #include "table/table_environment.h"
 #include "ui/trumpet_panel.h"
@@ -23,22 +23,14 @@ const T* Carried(long long a) {
   return reinterpret_cast<const T*>(a);
 }
 
-GameTable::RequestSink& Sink() {
-  static GameTable::RequestSink sink;
-  return sink;
-}
 }  // namespace
 
 void GameTable::SetRequestSink(RequestSink sink) {
-  Sink() = std::move(sink);
+  games::SetTableRequestSink(std::move(sink));
 }
 
 void GameTable::Send(const trivem::MessageWithOpcode& record) {
-  if (Sink()) {
-    Sink()(record);
-  } else {
-    INetManage::shareNetMgr()->SendToTable(record);
-  }
+  games::SendTableRequest(record);
 }
 
 engine::Ref<GameTable> GameTable::create() {

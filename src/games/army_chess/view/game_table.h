@@ -12,6 +12,7 @@
 #include "games/army_chess/view/chessboard.h"
 #include "games/army_chess/view/player_node.h"
 #include "games/army_chess/view/status_tip.h"
+#include "games/common/request_sink.h"
 #include "table/table_base.h"
 
 namespace Kardombel {
@@ -26,7 +27,7 @@ class GameTable : public CTableBase {
   static constexpr int kNoContactLimit = 25;
 
   // Where the table's requests go instead of the network manager, for tests; null restores the manager.
-  using RequestSink = std::function<void(const trivem::MessageWithOpcode&)>;
+  using RequestSink = games::RequestSink;
   static void SetRequestSink(RequestSink sink);
 
   static engine::Ref<GameTable> create();
