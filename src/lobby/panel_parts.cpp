@@ -1,6 +1,7 @@
 #include "lobby/panel_parts.h"
 
 #include "engine/action/composite_actions.h"
+#include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
 #include "engine/scene/director.h"
 #include "lobby/lobby_engine.h"
@@ -88,6 +89,22 @@ void AddButtonGlow(ui::CButton* button, const char* glow) {
         engine::FadeIn::Create(1),
     })));
   }
+}
+
+void ShrinkAway(engine::Node* content, engine::Node* panel, engine::Vec2 target, float seconds,
+                std::function<void(engine::Node* panel)> done) {
+  engine::WeakRef<engine::Node> self(panel);
+  content->RunAction(engine::Sequence::Create({
+      engine::Parallel::Create({
+          engine::MoveTo::Create(seconds, target),
+          engine::ScaleTo::Create(seconds, 0.1f),
+      }),
+      engine::Call::Create([self, done = std::move(done)] {
+        if (engine::Node* still = self.get()) {
+          done(still);
+        }
+      }),
+  }));
 }
 
 }  // namespace lobby

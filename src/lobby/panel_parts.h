@@ -32,4 +32,9 @@ ui::CButton* AddButton(engine::Node* parent, const char* file, engine::Vec2 posi
 // The glow laid over a membership button, fading out and in for ever.
 void AddButtonGlow(ui::CButton* button, const char* glow);
 
+// The close of a panel that opened from a button: its content moves to the target while it shrinks to a tenth, over
+// the seconds, and then `done` is called with the panel, if the panel is still there.
+void ShrinkAway(engine::Node* content, engine::Node* panel, engine::Vec2 target, float seconds,
+                std::function<void(engine::Node* panel)> done);
+
 }  // namespace lobby

@@ -204,18 +204,8 @@ void CSettingLayer::DoClose() {
   closing_ = true;
   const engine::Size window = lobby::WindowSize();
   const engine::Vec2 target = engine::Vec2{window.width - 150, window.height - 50} - lobby::WindowCentre();
-  engine::WeakRef<engine::Node> self(this);
-  content_->RunAction(engine::Sequence::Create({
-      engine::Parallel::Create({
-          engine::MoveTo::Create(kCloseSeconds, target),
-          engine::ScaleTo::Create(kCloseSeconds, 0.1f),
-      }),
-      engine::Call::Create([self] {
-        if (auto* panel = static_cast<CSettingLayer*>(self.get())) {
-          panel->OnCloseAction();
-        }
-      }),
-  }));
+  lobby::ShrinkAway(content_.get(), this, target, kCloseSeconds,
+                    [](engine::Node* panel) { static_cast<CSettingLayer*>(panel)->OnCloseAction(); });
 }
 
 void CSettingLayer::OnCloseAction() {

@@ -141,18 +141,8 @@ void CShouChongLayer::DoClose() {
   }
   closing_ = true;
   const engine::Size window = lobby::WindowSize();
-  engine::WeakRef<engine::Node> self(this);
-  content_->RunAction(engine::Sequence::Create({
-      engine::Parallel::Create({
-          engine::MoveTo::Create(kCloseSeconds, {-window.width / 2, 50}),
-          engine::ScaleTo::Create(kCloseSeconds, 0.1f),
-      }),
-      engine::Call::Create([self] {
-        if (auto* panel = static_cast<CShouChongLayer*>(self.get())) {
-          panel->OnClosedAction();
-        }
-      }),
-  }));
+  lobby::ShrinkAway(content_.get(), this, {-window.width / 2, 50}, kCloseSeconds,
+                    [](engine::Node* panel) { static_cast<CShouChongLayer*>(panel)->OnClosedAction(); });
 }
 
 void CShouChongLayer::OnClosedAction() {

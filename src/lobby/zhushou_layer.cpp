@@ -252,18 +252,8 @@ void CZhushouLayer::DoClose() {
   closing_ = true;
   const engine::Size window = lobby::WindowSize();
   const engine::Vec2 target = engine::Vec2{window.width - 250, window.height - 50} - lobby::WindowCentre();
-  engine::WeakRef<engine::Node> self(this);
-  content_->RunAction(engine::Sequence::Create({
-      engine::Parallel::Create({
-          engine::MoveTo::Create(kCloseSeconds, target),
-          engine::ScaleTo::Create(kCloseSeconds, 0.1f),
-      }),
-      engine::Call::Create([self] {
-        if (auto* panel = static_cast<CZhushouLayer*>(self.get())) {
-          panel->OnClosedAction();
-        }
-      }),
-  }));
+  lobby::ShrinkAway(content_.get(), this, target, kCloseSeconds,
+                    [](engine::Node* panel) { static_cast<CZhushouLayer*>(panel)->OnClosedAction(); });
 }
 
 void CZhushouLayer::OnClosedAction() {

@@ -1,14 +1,17 @@
 // Every #include under src/ follows the folders' order: a folder includes only folders below it, no game includes
-// another game, a game's rules reach neither the engine nor the network, and only the engine and the hosts see SDL
-// or GL.
+// another game, the family cores stand between the shared widgets and the games without including one another, a
+// game's rules and records reach neither the engine nor the network, and only the engine and the hosts see SDL or
+// GL.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -22,7 +25,16 @@ namespace fs = std::filesystem;
 constexpr std::array<std::string_view, 13> kLayers{"util",  "session", "wire",  "protocol", "engine", "services", "ui",
                                                    "match", "table",   "games", "lobby",    "app",    "host"};
 
-// The folders a game's rules/ may not reach: no engine, no network, nothing drawn.
+// The fourteen games, a folder each under games/.
+constexpr std::array<std::string_view, 14> kGames{"army_chess", "changsha",    "doudizhu", "fish",          "holdem",
+                                                  "national",   "national_2p", "niuniu",   "pin_san_zhang", "run_fast",
+                                                  "trsx",       "tyg",         "xiangqi",  "yueyang"};
+
+// The family cores: above the shared widgets of games/common/, below the games, and none includes another.
+constexpr std::array<std::string_view, 3> kCores{"banker", "mahjong", "shedding"};
+
+// The folders a game's rules/ (and its records, the files at the top of its folder) may not reach: no engine, no
+// network, nothing drawn.
 constexpr std::array<std::string_view, 9> kNotForRules{"session", "engine", "services", "ui",  "match",
                                                        "table",   "lobby",  "app",      "host"};
 
@@ -74,7 +86,13 @@ std::optional<std::string> IncludeFault(std::string_view from, std::string_view 
     return std::nullopt;
   }
   const std::string_view game = Segment(from, 1);
-  const bool in_rules = Segment(from, 2) == "rules";
+  const bool is_game = Contains(kGames, game);
+  if (!is_game && game != "common" && !Contains(kCores, game)) {
+    return "games/" + std::string(game) + "/ is neither one of the games nor a core";
+  }
+  // A game's records, the files at the top of its folder, build one library with its rules.
+  const bool records = is_game && Segment(from, 3).empty();
+  const bool in_rules = Segment(from, 2) == "rules" || records;
   if (in_rules && Contains(kNotForRules, target)) {
     return "a game's rules reach " + std::string(target) + "/";
   }
@@ -82,15 +100,16 @@ std::optional<std::string> IncludeFault(std::string_view from, std::string_view 
     return std::nullopt;
   }
   const std::string_view other = Segment(include, 1);
-  if (in_rules && Segment(include, 2) == "view") {
+  // The banker and shedding cores keep their widgets at the top of their folders.
+  const bool core_widgets = Contains(kCores, other) && Segment(include, 3).empty();
+  if (in_rules && (Segment(include, 2) == "view" || core_widgets)) {
     return "a game's rules reach a view";
   }
-  // The shared widgets and the family cores (the mahjong base, the shedding core) sit below every game, and the shared
-  // widgets below the cores; the five-seat banker core sits below its games and above the shared widgets.
-  const bool core = other == "mahjong" || other == "shedding";
-  if (other == game || other == "common" || (core && game != "common") ||
-      (other == "banker" && game != "common" && game != "mahjong" && game != "shedding")) {
+  if (other == game || other == "common" || (is_game && Contains(kCores, other))) {
     return std::nullopt;
+  }
+  if (!is_game) {
+    return "games/" + std::string(game) + "/ stands below games/" + std::string(other) + "/";
   }
   return "games/" + std::string(game) + "/ includes another game, games/" + std::string(other) + "/";
 }
@@ -121,6 +140,20 @@ TEST(IncludeLayers, TellsEachFaultFromAnAllowedInclude) {
       {"games/common/screen.h", "games/banker/banker_card.h", false, true},
       {"games/run_fast/view/run_game.h", "games/shedding/seated_table.h", false, false},
       {"games/common/screen.h", "games/shedding/seat_view.h", false, true},
+      {"games/mahjong/view/tile.h", "games/shedding/seat_view.h", false, true},
+      {"games/banker/banker_seat.h", "games/mahjong/view/tile.h", false, true},
+      {"games/shedding/hand_seat.h", "games/banker/banker_card.h", false, true},
+      {"games/yueyang/view/family.cpp", "games/mahjong/view/hunan_table.h", false, false},
+      {"games/doudizhu/rules/card_type.cpp", "games/shedding/rules/rank_counts.h", false, false},
+      {"games/shedding/rules/hint_list.h", "games/shedding/hand_seat.h", false, true},
+      {"games/run_fast/messages.h", "games/banker/banker_card.h", false, true},
+      {"games/doudizhu/messages.h", "wire/message.h", false, false},
+      {"games/doudizhu/messages.h", "games/doudizhu/rules/card_type.h", false, false},
+      {"games/doudizhu/messages.h", "engine/scene/node.h", false, true},
+      {"games/fish/messages.cpp", "services/listen.h", false, true},
+      {"games/doudizhu/messages.h", "games/doudizhu/view/lord_game.h", false, true},
+      {"games/army_chess/storage/layout_storage.h", "engine/system/user_default.h", false, false},
+      {"games/poker/view/poker_table.h", "games/common/screen.h", false, true},
       {"games/holdem/view/holdem_game.cpp", "games/doudizhu/messages.h", false, true},
       {"games/holdem/rules/bet_choices.h", "games/holdem/rules/card.h", false, false},
       {"games/niuniu/rules/niu_hand.h", "games/common/poker_card.h", false, false},
@@ -147,6 +180,7 @@ TEST(IncludeLayers, EveryIncludeUnderSrcFollowsTheOrder) {
   const fs::path src = fs::path(support::SourceDir()) / "src";
   static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   int files = 0;
+  std::map<std::string, int, std::less<>> gameFiles;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const std::string extension = entry.path().extension().string();
     if (!entry.is_regular_file() || (extension != ".h" && extension != ".cpp")) {
@@ -154,6 +188,9 @@ TEST(IncludeLayers, EveryIncludeUnderSrcFollowsTheOrder) {
     }
     ++files;
     const std::string from = fs::relative(entry.path(), src).generic_string();
+    if (Segment(from, 0) == "games") {
+      ++gameFiles[std::string(Segment(from, 1))];
+    }
     std::ifstream in(entry.path());
     std::string line;
     for (int number = 1; std::getline(in, line); ++number) {
@@ -167,6 +204,12 @@ TEST(IncludeLayers, EveryIncludeUnderSrcFollowsTheOrder) {
     }
   }
   EXPECT_GT(files, 100) << "no sources found under " << src;
+  // Every game and core was read: a folder renamed or moved away from games/ would escape the rules above.
+  for (const auto& list : {std::span<const std::string_view>(kGames), std::span<const std::string_view>(kCores)}) {
+    for (const std::string_view folder : list) {
+      EXPECT_GT(gameFiles[std::string(folder)], 0) << "no sources found under src/games/" << folder;
+    }
+  }
 }
 
 }  // namespace

@@ -29,41 +29,51 @@ class Out {
       I32(value);
     }
   }
+  template <std::size_t N>
+  void U32s(const std::array<std::uint32_t, N>& values) {
+    for (const std::uint32_t value : values) {
+      U32(value);
+    }
+  }
   Bytes Take() { return std::move(bytes_); }
 
  private:
   Bytes bytes_;
 };
 
-// Reads fields one after the other from a body already known to hold them all.
+// Reads fields one after the other from a body already known to hold them all; each call fills the field it is
+// given, so that one list of a record's fields serves an Out and an In alike.
 class In {
  public:
   In(const void* body, int offset) : bytes_(static_cast<const std::uint8_t*>(body)), offset_(offset) {}
-  std::uint8_t U8() { return bytes_[offset_++]; }
-  std::uint32_t U32() {
-    std::uint32_t value = 0;
+  void U8(std::uint8_t& value) { value = bytes_[offset_++]; }
+  void U32(std::uint32_t& value) {
+    value = 0;
     for (int shift = 0; shift < 32; shift += 8) {
       value |= static_cast<std::uint32_t>(bytes_[offset_++]) << shift;
     }
-    return value;
   }
-  std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+  void I32(std::int32_t& value) {
+    std::uint32_t bits = 0;
+    U32(bits);
+    value = static_cast<std::int32_t>(bits);
+  }
   template <class T, std::size_t N>
   void U8s(std::array<T, N>& values) {
     for (T& value : values) {
-      value = U8();
+      U8(value);
     }
   }
   template <std::size_t N>
   void I32s(std::array<std::int32_t, N>& values) {
     for (std::int32_t& value : values) {
-      value = I32();
+      I32(value);
     }
   }
   template <std::size_t N>
   void U32s(std::array<std::uint32_t, N>& values) {
     for (std::uint32_t& value : values) {
-      value = U32();
+      U32(value);
     }
   }
 
@@ -80,6 +90,26 @@ std::optional<In> Open(const void* body, int length, int size, std::uint32_t opc
   return In(body, 4);
 }
 
+// The record's body: its opcode, then the fields as its list names them.
+template <class Record, class Fields>
+Bytes WriteBody(std::uint32_t opcode, const Record& record, Fields fields) {
+  Out out(opcode);
+  fields(out, record);
+  return out.Take();
+}
+
+// The record a body holds, or nothing when the body is shorter than size or carries another opcode.
+template <class Record, class Fields>
+std::optional<Record> ReadBody(const void* body, int length, int size, std::uint32_t opcode, Fields fields) {
+  auto in = Open(body, length, size, opcode);
+  if (!in) {
+    return std::nullopt;
+  }
+  Record record;
+  fields(*in, record);
+  return record;
+}
+
 bool IsSeat(int seat) {
   return seat >= 0 && seat < kSeats;
 }
@@ -88,29 +118,136 @@ bool IsPotCount(int count) {
   return count >= 0 && count <= kMaxPots;
 }
 
+// Each record's fields in the order its body holds them, one list for both ways: `io` is an Out when the record is
+// written and an In when it is read.
+constexpr auto kSitDownFields = [](auto& io, auto& r) { io.U8(r.seat); };
+
+constexpr auto kBuyChipsFields = [](auto& io, auto& r) {
+  io.I32(r.amount);
+  io.U8(r.source);
+};
+
+constexpr auto kReadyFields = [](auto& io, auto& r) { io.I32(r.stage); };
+
+constexpr auto kActionFields = [](auto& io, auto& r) {
+  io.I32(r.code);
+  io.I32(r.amount);
+};
+
+constexpr auto kSnapshotFields = [](auto& io, auto& s) {
+  io.I32(s.reserved1);
+  io.I32(s.reserved2);
+  io.I32(s.smallBlind);
+  io.I32(s.bigBlind);
+  io.U32s(s.userIds);
+  io.U8s(s.inHand);
+  io.I32s(s.chips);
+  io.I32s(s.roundBets);
+  io.I32s(s.lastActions);
+  io.U8s(s.localCards);
+  io.U8s(s.community);
+  io.I32(s.stage);
+  io.U32(s.dealerUserId);
+  io.U32(s.actingUserId);
+  io.I32(s.actingRoundBet);
+  io.I32(s.highestRoundBet);
+  io.I32(s.minimumRaise);
+  io.I32(s.reserved3);
+  io.I32s(s.potAmounts);
+  io.I32(s.potCount);
+  io.I32(s.minimumTakeIn);
+  io.I32(s.maximumTakeIn);
+  io.I32(s.reserved4);
+};
+
+// The sit answer and the stand notice: a result, whose seat it is and the seat.
+constexpr auto kSeatNoticeFields = [](auto& io, auto& r) {
+  io.I32(r.result);
+  io.U32(r.userId);
+  io.U8(r.seat);
+};
+
+constexpr auto kPurchaseFields = [](auto& io, auto& r) {
+  kSeatNoticeFields(io, r);
+  io.I32(r.chips);
+};
+
+constexpr auto kPreDealFields = [](auto& io, auto& p) {
+  io.U8s(p.inHand);
+  for (auto& cards : p.holeCards) {
+    io.U8s(cards);
+  }
+  io.U8(p.dealerSeat);
+  io.U8(p.smallBlindSeat);
+  io.U8(p.bigBlindSeat);
+  io.I32(p.smallBlind);
+  io.I32(p.bigBlind);
+  io.I32(p.reserved);
+  io.I32s(p.chips);
+};
+
+constexpr auto kDealFields = [](auto& io, auto& d) {
+  io.I32(d.stage);
+  io.U8s(d.cards);
+  io.U8s(d.reserved1);
+  io.I32(d.reserved2);
+};
+
+// The result's head; the payout list follows it to the body's end.
+constexpr auto kResultHeadFields = [](auto& io, auto& r) {
+  io.U8(r.endedByFolds);
+  for (auto& cards : r.holeCards) {
+    io.U8s(cards);
+  }
+  for (auto& cards : r.bestCards) {
+    io.U8s(cards);
+  }
+  io.I32s(r.handTypes);
+  io.U8s(r.reserved);
+  io.I32(r.potCount);
+};
+
+constexpr auto kNeedActionFields = [](auto& io, auto& n) {
+  io.U32(n.actingUserId);
+  io.U8(n.actingSeat);
+  io.I32(n.ownRoundBet);
+  io.I32(n.highestRoundBet);
+  io.I32(n.minimumRaise);
+  io.I32(n.reserved);
+  io.I32s(n.chips);
+};
+
+constexpr auto kActionExecutedFields = [](auto& io, auto& a) {
+  io.I32(a.result);
+  io.U32(a.reserved);
+  io.U8(a.seat);
+  io.I32(a.code);
+  io.I32(a.amount);
+};
+
+// The pot values' head; the seat lists follow it to the body's end.
+constexpr auto kPotValuesHeadFields = [](auto& io, auto& p) {
+  io.I32s(p.amounts);
+  io.I32(p.potCount);
+};
+
 }  // namespace
 
 std::optional<std::uint32_t> OpcodeOf(const void* body, int length) {
   if (body == nullptr || length < 4) {
     return std::nullopt;
   }
-  return In(body, 0).U32();
+  std::uint32_t opcode = 0;
+  In(body, 0).U32(opcode);
+  return opcode;
 }
 
 Bytes SitDownRequest::Write() const {
-  Out out(kSitDown);
-  out.U8(seat);
-  return out.Take();
+  return WriteBody(kSitDown, *this, kSitDownFields);
 }
 
 std::optional<SitDownRequest> SitDownRequest::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kSitDown);
-  if (!in) {
-    return std::nullopt;
-  }
-  SitDownRequest request;
-  request.seat = in->U8();
-  return request;
+  return ReadBody<SitDownRequest>(body, length, kSize, kSitDown, kSitDownFields);
 }
 
 Bytes StandUpRequest::Write() const {
@@ -118,266 +255,100 @@ Bytes StandUpRequest::Write() const {
 }
 
 Bytes BuyChipsRequest::Write() const {
-  Out out(kBuyChips);
-  out.I32(amount);
-  out.U8(source);
-  return out.Take();
+  return WriteBody(kBuyChips, *this, kBuyChipsFields);
 }
 
 std::optional<BuyChipsRequest> BuyChipsRequest::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kBuyChips);
-  if (!in) {
-    return std::nullopt;
-  }
-  BuyChipsRequest request;
-  request.amount = in->I32();
-  request.source = in->U8();
-  return request;
+  return ReadBody<BuyChipsRequest>(body, length, kSize, kBuyChips, kBuyChipsFields);
 }
 
 Bytes ReadyRequest::Write() const {
-  Out out(kReady);
-  out.I32(stage);
-  return out.Take();
+  return WriteBody(kReady, *this, kReadyFields);
 }
 
 std::optional<ReadyRequest> ReadyRequest::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kReady);
-  if (!in) {
-    return std::nullopt;
-  }
-  ReadyRequest request;
-  request.stage = in->I32();
-  return request;
+  return ReadBody<ReadyRequest>(body, length, kSize, kReady, kReadyFields);
 }
 
 Bytes ActionRequest::Write() const {
-  Out out(kAction);
-  out.I32(code);
-  out.I32(amount);
-  return out.Take();
+  return WriteBody(kAction, *this, kActionFields);
 }
 
 std::optional<ActionRequest> ActionRequest::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kAction);
-  if (!in) {
-    return std::nullopt;
-  }
-  ActionRequest request;
-  request.code = in->I32();
-  request.amount = in->I32();
-  return request;
+  return ReadBody<ActionRequest>(body, length, kSize, kAction, kActionFields);
 }
 
 Bytes Snapshot::Write() const {
-  Out out(kSnapshot);
-  out.I32(reserved1);
-  out.I32(reserved2);
-  out.I32(smallBlind);
-  out.I32(bigBlind);
-  for (const std::uint32_t id : userIds) {
-    out.U32(id);
-  }
-  out.U8s(inHand);
-  out.I32s(chips);
-  out.I32s(roundBets);
-  out.I32s(lastActions);
-  out.U8s(localCards);
-  out.U8s(community);
-  out.I32(stage);
-  out.U32(dealerUserId);
-  out.U32(actingUserId);
-  out.I32(actingRoundBet);
-  out.I32(highestRoundBet);
-  out.I32(minimumRaise);
-  out.I32(reserved3);
-  out.I32s(potAmounts);
-  out.I32(potCount);
-  out.I32(minimumTakeIn);
-  out.I32(maximumTakeIn);
-  out.I32(reserved4);
-  return out.Take();
+  return WriteBody(kSnapshot, *this, kSnapshotFields);
 }
 
 std::optional<Snapshot> Snapshot::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kSnapshot);
-  if (!in) {
-    return std::nullopt;
-  }
-  Snapshot s;
-  s.reserved1 = in->I32();
-  s.reserved2 = in->I32();
-  s.smallBlind = in->I32();
-  s.bigBlind = in->I32();
-  in->U32s(s.userIds);
-  in->U8s(s.inHand);
-  in->I32s(s.chips);
-  in->I32s(s.roundBets);
-  in->I32s(s.lastActions);
-  in->U8s(s.localCards);
-  in->U8s(s.community);
-  s.stage = in->I32();
-  s.dealerUserId = in->U32();
-  s.actingUserId = in->U32();
-  s.actingRoundBet = in->I32();
-  s.highestRoundBet = in->I32();
-  s.minimumRaise = in->I32();
-  s.reserved3 = in->I32();
-  in->I32s(s.potAmounts);
-  s.potCount = in->I32();
-  s.minimumTakeIn = in->I32();
-  s.maximumTakeIn = in->I32();
-  s.reserved4 = in->I32();
-  if (!IsPotCount(s.potCount)) {
+  auto s = ReadBody<Snapshot>(body, length, kSize, kSnapshot, kSnapshotFields);
+  if (s && !IsPotCount(s->potCount)) {
     return std::nullopt;
   }
   return s;
 }
 
 Bytes SitResponse::Write() const {
-  Out out(kSitResponse);
-  out.I32(result);
-  out.U32(userId);
-  out.U8(seat);
-  return out.Take();
+  return WriteBody(kSitResponse, *this, kSeatNoticeFields);
 }
 
 std::optional<SitResponse> SitResponse::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kSitResponse);
-  if (!in) {
-    return std::nullopt;
-  }
-  SitResponse r;
-  r.result = in->I32();
-  r.userId = in->U32();
-  r.seat = in->U8();
-  if (!IsSeat(r.seat)) {
+  auto r = ReadBody<SitResponse>(body, length, kSize, kSitResponse, kSeatNoticeFields);
+  if (r && !IsSeat(r->seat)) {
     return std::nullopt;
   }
   return r;
 }
 
 Bytes PurchaseResponse::Write() const {
-  Out out(kPurchaseResponse);
-  out.I32(result);
-  out.U32(userId);
-  out.U8(seat);
-  out.I32(chips);
-  return out.Take();
+  return WriteBody(kPurchaseResponse, *this, kPurchaseFields);
 }
 
 std::optional<PurchaseResponse> PurchaseResponse::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kPurchaseResponse);
-  if (!in) {
-    return std::nullopt;
-  }
-  PurchaseResponse r;
-  r.result = in->I32();
-  r.userId = in->U32();
-  r.seat = in->U8();
-  r.chips = in->I32();
-  if (!IsSeat(r.seat)) {
+  auto r = ReadBody<PurchaseResponse>(body, length, kSize, kPurchaseResponse, kPurchaseFields);
+  if (r && !IsSeat(r->seat)) {
     return std::nullopt;
   }
   return r;
 }
 
 Bytes StandNotice::Write() const {
-  Out out(kStandNotice);
-  out.I32(result);
-  out.U32(userId);
-  out.U8(seat);
-  return out.Take();
+  return WriteBody(kStandNotice, *this, kSeatNoticeFields);
 }
 
 std::optional<StandNotice> StandNotice::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kStandNotice);
-  if (!in) {
-    return std::nullopt;
-  }
-  StandNotice r;
-  r.result = in->I32();
-  r.userId = in->U32();
-  r.seat = in->U8();
-  if (!IsSeat(r.seat)) {
+  auto r = ReadBody<StandNotice>(body, length, kSize, kStandNotice, kSeatNoticeFields);
+  if (r && !IsSeat(r->seat)) {
     return std::nullopt;
   }
   return r;
 }
 
 Bytes PreDeal::Write() const {
-  Out out(kPreDeal);
-  out.U8s(inHand);
-  for (const HoleCards& cards : holeCards) {
-    out.U8s(cards);
-  }
-  out.U8(dealerSeat);
-  out.U8(smallBlindSeat);
-  out.U8(bigBlindSeat);
-  out.I32(smallBlind);
-  out.I32(bigBlind);
-  out.I32(reserved);
-  out.I32s(chips);
-  return out.Take();
+  return WriteBody(kPreDeal, *this, kPreDealFields);
 }
 
 std::optional<PreDeal> PreDeal::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kPreDeal);
-  if (!in) {
-    return std::nullopt;
-  }
-  PreDeal p;
-  in->U8s(p.inHand);
-  for (HoleCards& cards : p.holeCards) {
-    in->U8s(cards);
-  }
-  p.dealerSeat = in->U8();
-  p.smallBlindSeat = in->U8();
-  p.bigBlindSeat = in->U8();
-  p.smallBlind = in->I32();
-  p.bigBlind = in->I32();
-  p.reserved = in->I32();
-  in->I32s(p.chips);
-  if (!IsSeat(p.dealerSeat) || !IsSeat(p.smallBlindSeat) || !IsSeat(p.bigBlindSeat)) {
+  auto p = ReadBody<PreDeal>(body, length, kSize, kPreDeal, kPreDealFields);
+  if (p && (!IsSeat(p->dealerSeat) || !IsSeat(p->smallBlindSeat) || !IsSeat(p->bigBlindSeat))) {
     return std::nullopt;
   }
   return p;
 }
 
 Bytes Deal::Write() const {
-  Out out(kDeal);
-  out.I32(stage);
-  out.U8s(cards);
-  out.U8s(reserved1);
-  out.I32(reserved2);
-  return out.Take();
+  return WriteBody(kDeal, *this, kDealFields);
 }
 
 std::optional<Deal> Deal::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kDeal);
-  if (!in) {
-    return std::nullopt;
-  }
-  Deal d;
-  d.stage = in->I32();
-  in->U8s(d.cards);
-  in->U8s(d.reserved1);
-  d.reserved2 = in->I32();
-  return d;
+  return ReadBody<Deal>(body, length, kSize, kDeal, kDealFields);
 }
 
 Bytes Result::Write() const {
   Out out(kResult);
-  out.U8(endedByFolds);
-  for (const HoleCards& cards : holeCards) {
-    out.U8s(cards);
-  }
-  for (const auto& cards : bestCards) {
-    out.U8s(cards);
-  }
-  out.I32s(handTypes);
-  out.U8s(reserved);
-  out.I32(potCount);
+  kResultHeadFields(out, *this);
   for (const std::int32_t value : payoutList) {
     out.I32(value);
   }
@@ -390,23 +361,14 @@ std::optional<Result> Result::Read(const void* body, int length) {
     return std::nullopt;
   }
   Result r;
-  r.endedByFolds = in->U8();
-  for (HoleCards& cards : r.holeCards) {
-    in->U8s(cards);
-  }
-  for (auto& cards : r.bestCards) {
-    in->U8s(cards);
-  }
-  in->I32s(r.handTypes);
-  in->U8s(r.reserved);
-  r.potCount = in->I32();
+  kResultHeadFields(*in, r);
   if (!IsPotCount(r.potCount)) {
     return std::nullopt;
   }
   // Whole values only: a trailing part of one is not read.
   r.payoutList.resize(static_cast<std::size_t>((length - kHeadSize) / 4));
   for (std::int32_t& value : r.payoutList) {
-    value = in->I32();
+    in->I32(value);
   }
   return r;
 }
@@ -432,58 +394,24 @@ std::vector<PotPayout> Result::Payouts() const {
 }
 
 Bytes NeedAction::Write() const {
-  Out out(kNeedAction);
-  out.U32(actingUserId);
-  out.U8(actingSeat);
-  out.I32(ownRoundBet);
-  out.I32(highestRoundBet);
-  out.I32(minimumRaise);
-  out.I32(reserved);
-  out.I32s(chips);
-  return out.Take();
+  return WriteBody(kNeedAction, *this, kNeedActionFields);
 }
 
 std::optional<NeedAction> NeedAction::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kNeedAction);
-  if (!in) {
-    return std::nullopt;
-  }
-  NeedAction n;
-  n.actingUserId = in->U32();
-  n.actingSeat = in->U8();
-  n.ownRoundBet = in->I32();
-  n.highestRoundBet = in->I32();
-  n.minimumRaise = in->I32();
-  n.reserved = in->I32();
-  in->I32s(n.chips);
-  if (!IsSeat(n.actingSeat)) {
+  auto n = ReadBody<NeedAction>(body, length, kSize, kNeedAction, kNeedActionFields);
+  if (n && !IsSeat(n->actingSeat)) {
     return std::nullopt;
   }
   return n;
 }
 
 Bytes ActionExecuted::Write() const {
-  Out out(kActionExecuted);
-  out.I32(result);
-  out.U32(reserved);
-  out.U8(seat);
-  out.I32(code);
-  out.I32(amount);
-  return out.Take();
+  return WriteBody(kActionExecuted, *this, kActionExecutedFields);
 }
 
 std::optional<ActionExecuted> ActionExecuted::Read(const void* body, int length) {
-  auto in = Open(body, length, kSize, kActionExecuted);
-  if (!in) {
-    return std::nullopt;
-  }
-  ActionExecuted a;
-  a.result = in->I32();
-  a.reserved = in->U32();
-  a.seat = in->U8();
-  a.code = in->I32();
-  a.amount = in->I32();
-  if (!IsSeat(a.seat)) {
+  auto a = ReadBody<ActionExecuted>(body, length, kSize, kActionExecuted, kActionExecutedFields);
+  if (a && !IsSeat(a->seat)) {
     return std::nullopt;
   }
   return a;
@@ -491,8 +419,7 @@ std::optional<ActionExecuted> ActionExecuted::Read(const void* body, int length)
 
 Bytes PotValues::Write() const {
   Out out(kPotValues);
-  out.I32s(amounts);
-  out.I32(potCount);
+  kPotValuesHeadFields(out, *this);
   for (const auto& seats : seatLists) {
     out.U8(static_cast<std::uint8_t>(seats.size()));
     for (const std::uint8_t seat : seats) {
@@ -503,20 +430,14 @@ Bytes PotValues::Write() const {
 }
 
 std::optional<PotValues> PotValues::Read(const void* body, int length) {
-  auto in = Open(body, length, kHeadSize, kPotValues);
-  if (!in) {
-    return std::nullopt;
-  }
-  PotValues p;
-  in->I32s(p.amounts);
-  p.potCount = in->I32();
-  if (!IsPotCount(p.potCount)) {
+  auto p = ReadBody<PotValues>(body, length, kHeadSize, kPotValues, kPotValuesHeadFields);
+  if (!p || !IsPotCount(p->potCount)) {
     return std::nullopt;
   }
   // The seat lists are read byte by byte up to the message's end.
   int offset = kHeadSize;
   const auto* bytes = static_cast<const std::uint8_t*>(body);
-  for (int pot = 0; pot < p.potCount && offset < length; ++pot) {
+  for (int pot = 0; pot < p->potCount && offset < length; ++pot) {
     const int count = bytes[offset++];
     if (count > kSeats) {
       return std::nullopt;
@@ -529,7 +450,7 @@ std::optional<PotValues> PotValues::Read(const void* body, int length) {
       }
       seats.push_back(seat);
     }
-    p.seatLists.push_back(std::move(seats));
+    p->seatLists.push_back(std::move(seats));
   }
   return p;
 }

@@ -44,6 +44,11 @@ inline constexpr std::uint8_t TraitOf(SMALL_POINT point) {
   return IsOnGrid(point) ? CHESSBOARD_TRAITS[CellIndex(point)] : 0;
 }
 
+// A headquarters cell: a piece standing there moves no more.
+inline constexpr bool IsBigCamp(SMALL_POINT point) {
+  return (TraitOf(point) & kBigCamp) != 0;
+}
+
 // One railway line: its bit and its cells in order along the line. The four bent lines turn a corner with one
 // diagonal step.
 struct RailwayLine {

@@ -97,6 +97,10 @@ class Chessboard : public engine::Node {
   void touchEnded(const engine::Touch& touch) override;
 
  private:
+  // The cell of a column and row already known to lie on the grid.
+  static SMALL_POINT CellPoint(int column, int row) {
+    return {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)};
+  }
   bool init();
   void removeChess(SMALL_POINT point);
   void finishAnimation();

@@ -12,6 +12,7 @@
 #include "games/army_chess/view/chessboard.h"
 #include "games/army_chess/view/player_node.h"
 #include "games/army_chess/view/status_tip.h"
+#include "games/common/request_sink.h"
 #include "table/table_base.h"
 
 namespace Kardombel {
@@ -26,7 +27,7 @@ class GameTable : public CTableBase {
   static constexpr int kNoContactLimit = 25;
 
   // Where the table's requests go instead of the network manager, for tests; null restores the manager.
-  using RequestSink = std::function<void(const trivem::MessageWithOpcode&)>;
+  using RequestSink = games::RequestSink;
   static void SetRequestSink(RequestSink sink);
 
   static engine::Ref<GameTable> create();
@@ -114,6 +115,11 @@ class GameTable : public CTableBase {
   bool placeBubble(engine::Node* bubble, int view);
   void registerBusHandlers();
   static void Send(const trivem::MessageWithOpcode& record);
+
+  // The level of the effects and bubbles over the board.
+  static constexpr int kEffectZ = 2;
+  // The two views, 0 (the local player) and 1, that have a panel.
+  static bool IsView(int view) { return view == 0 || view == 1; }
 
   int localChair_ = -1;
   engine::Ref<Chessboard> board_;

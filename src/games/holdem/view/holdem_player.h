@@ -96,6 +96,9 @@ class CHoldemPlayer : public engine::Layer {
   ui::CGameHeadGold* goldBadge() const { return gold_.get(); }
 
  private:
+  // How long a card or a chip takes to fly to its place.
+  static constexpr float kMoveSeconds = 0.3f;
+
   void UpdateMyPos();
   void SwapHeadBk(const char* picture);
   void TiltCards();

@@ -1,5 +1,7 @@
 #include "games/holdem/view/texts.h"
 
+#include <array>
+
 namespace Holdem {
 
 const char* const kRulesText =
@@ -48,12 +50,6 @@ const char* const kRulesText =
     "　　筹码不足时可以全下，\n"
     "　　超出部分另成边池。\n"
     "　　祝您游戏愉快！";
-
-const std::array<const char*, 10> kPhrases{
-    "大家好，很高兴认识大家！",     "快！快！快！快点！",   "不要走！决战到天亮！", "墨迹什么？天都快亮了！",
-    "坑啊，坑啊，都是坑！",         "我是出来打酱油的！",   "不好意思又赢了！",     "有胡就胡，大小都是肉！",
-    "快放炮啊，我都等得不耐烦了！", "君子报仇，十盘不晚！",
-};
 
 std::string GetCardType(int type) {
   static constexpr std::array<const char*, 11> kNames{

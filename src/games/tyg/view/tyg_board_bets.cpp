@@ -37,6 +37,20 @@ long NextRandom() {
   return engine::Random::Next();
 }
 
+// A bet that can be shown: a chip, on one of the doors (numbered from 1).
+bool IsShownBet(int door, int chip) {
+  return chip != 0 && door >= 1 && door <= kDoors;
+}
+
+// The chip sprite made ready to fly: scaled for the flight and put at its start. Null stays null.
+engine::Ref<engine::Sprite> ReadyToFly(engine::Ref<engine::Sprite> sprite, engine::Vec2 start) {
+  if (sprite) {
+    sprite->SetScale(kFlyingScale);
+    sprite->SetPosition(start);
+  }
+  return sprite;
+}
+
 }  // namespace
 
 void CTYGBK::setZhuMaVis(bool shown) {
@@ -106,29 +120,25 @@ engine::Vec2 CTYGBK::ChipStart(int chip, int chair, int ownChair) const {
 }
 
 void CTYGBK::addMyNoteYards(int door, int chip, int chair, int ownChair) {
-  if (chip == 0 || door < 1 || door > kDoors) {
+  if (!IsShownBet(door, chip)) {
     return;
   }
-  auto sprite = ChipSprite(chip);
+  auto sprite = ReadyToFly(ChipSprite(chip), ChipStart(chip, chair, ownChair));
   if (!sprite) {
     return;
   }
-  sprite->SetScale(kFlyingScale);
-  sprite->SetPosition(ChipStart(chip, chair, ownChair));
   LayChip(door - 1, sprite, true);
   sprite->RunAction(engine::MoveTo::Create(kChipFlight, getRandZhuMapos(door - 1)));
 }
 
 void CTYGBK::addMyNoteYardsOther(int door, int chip, int chair, int ownChair, float delay) {
-  if (chip == 0 || door < 1 || door > kDoors) {
+  if (!IsShownBet(door, chip)) {
     return;
   }
-  auto sprite = ChipSprite(chip);
+  auto sprite = ReadyToFly(ChipSprite(chip), ChipStart(chip, chair, ownChair));
   if (!sprite) {
     return;
   }
-  sprite->SetScale(kFlyingScale);
-  sprite->SetPosition(ChipStart(chip, chair, ownChair));
   sprite->SetVisible(false);
   LayChip(door - 1, sprite, false);
   sprite->RunAction(engine::Sequence::Create({engine::Delay::Create(delay), engine::Show::Create(),

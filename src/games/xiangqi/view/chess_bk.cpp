@@ -9,7 +9,6 @@ namespace CCHESS {
 namespace {
 
 constexpr char kLayout[] = "game/chinesechess/GameStart/Gaming.csb";
-constexpr int kLayoutZ = 2;
 
 }  // namespace
 
@@ -28,15 +27,11 @@ bool CChessBK::init() {
 
 void CChessBK::SetBkBack(Callback callback) {
   callback_ = std::move(callback);
-  if (layout_) {
-    layout_->RemoveFromParent();
-  }
-  layout_ = LoadStretchedLayout(kLayout);
+  ReplaceLayout(this, layout_, kLayout);
   if (!layout_) {
     return;
   }
   layout_->SetPosition(0, 0);
-  AddChild(layout_, kLayoutZ);
   BindLayoutButton(layout_.get(), "btnBack", [this] { Report(kBack); });
 }
 
@@ -47,11 +42,7 @@ void CChessBK::SetTitleWords(const std::string& text) {
 }
 
 void CChessBK::Report(BkEventType event) {
-  engine::Ref<CChessBK> keep(this);
-  const Callback callback = callback_;
-  if (callback) {
-    callback(event);
-  }
+  ReportKeptAlive(this, callback_, event);
 }
 
 }  // namespace CCHESS

@@ -21,7 +21,6 @@ constexpr char kMask[] = "game/chinesechess/zhezhao.png";
 constexpr engine::Color3B kNameColour{255, 240, 190};
 constexpr float kNameFontSize = 26;
 constexpr float kMiniatureScale = 0.45f;
-constexpr int kLayoutZ = 2;
 constexpr int kListZ = 3;
 constexpr int kMaskZ = 4;
 // Room above the list for the title and the back button.
@@ -69,11 +68,7 @@ void CChessCrack::SetCarck(Callback callback) {
 }
 
 void CChessCrack::OnBackClick() {
-  engine::Ref<CChessCrack> keep(this);
-  const Callback callback = callback_;
-  if (callback) {
-    callback(kBack);
-  }
+  ReportKeptAlive(this, callback_, kBack);
 }
 
 engine::Size CChessCrack::cellSizeForTable(engine::TableView*) {

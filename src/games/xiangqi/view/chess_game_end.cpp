@@ -13,7 +13,6 @@ namespace {
 
 constexpr engine::Color4B kVeil{0, 0, 0, 127};
 constexpr char kLayout[] = "game/chinesechess/end/GameEnd_1.csb";
-constexpr int kLayoutZ = 2;
 
 // What each outcome makes visible, and the digits that carry the score.
 struct OutcomeLook {
@@ -52,10 +51,7 @@ bool CChessGameEnd::touchBegan(const engine::Touch&) {
 
 void CChessGameEnd::SetGameEnd(const GameEndData& data, Callback callback) {
   callback_ = std::move(callback);
-  if (layout_) {
-    layout_->RemoveFromParent();
-  }
-  layout_ = LoadStretchedLayout(kLayout);
+  ReplaceLayout(this, layout_, kLayout);
   if (!layout_) {
     return;
   }
@@ -66,7 +62,6 @@ void CChessGameEnd::SetGameEnd(const GameEndData& data, Callback callback) {
   layout_->SetContentSize(w);
   layout_->SetScale(S());
   layout_->SetPosition(w.width / 2, w.height / 2);
-  AddChild(layout_, kLayoutZ);
 
   engine::Node* root = layout_.get();
   BindLayoutButton(root, "changeBtn", [this] { Report(kChangeTable); });
@@ -93,10 +88,8 @@ void CChessGameEnd::SetGameEnd(const GameEndData& data, Callback callback) {
 }
 
 void CChessGameEnd::Report(EventType event) {
-  engine::Ref<CChessGameEnd> keep(this);
-  const Callback callback = callback_;
-  if (callback && IsVisible()) {
-    callback(event);
+  if (IsVisible()) {
+    ReportKeptAlive(this, callback_, event);
   }
 }
 

@@ -12,7 +12,6 @@ namespace CCHESS {
 namespace {
 
 constexpr char kLayout[] = "game/chinesechess/GameStart/GameStart_1.csb";
-constexpr int kLayoutZ = 2;
 
 struct MenuButton {
   const char* name;
@@ -43,15 +42,11 @@ bool CChessGameStart::init() {
 
 void CChessGameStart::SetGameStart(Callback callback) {
   callback_ = std::move(callback);
-  if (layout_) {
-    layout_->RemoveFromParent();
-  }
-  layout_ = LoadStretchedLayout(kLayout);
+  ReplaceLayout(this, layout_, kLayout);
   if (!layout_) {
     return;
   }
   layout_->SetPosition(0, 0);
-  AddChild(layout_, kLayoutZ);
   for (const MenuButton& button : kButtons) {
     const StartEventType event = button.event;
     BindLayoutButton(layout_.get(), button.name, [this, event] { Report(event); });
@@ -61,10 +56,7 @@ void CChessGameStart::SetGameStart(Callback callback) {
 void CChessGameStart::Report(StartEventType event) {
   // The table removes the menu on most events; it lives until the callback and the swing are done.
   engine::Ref<CChessGameStart> keep(this);
-  const Callback callback = callback_;
-  if (callback) {
-    callback(event);
-  }
+  ReportKeptAlive(this, callback_, event);
   if (event != kNormal || !layout_) {
     return;
   }

@@ -1,3 +1,5 @@
+// A Chinese chess seat view: its making, the head, name, gold and ready mark laid out by view, the touches on the head,
+// the open dialog and the turn's start and end.
 #include "games/xiangqi/view/chess_player.h"
 
 #include <algorithm>
@@ -26,11 +28,6 @@ constexpr float kNameFontSize = 22;
 constexpr float kHeadScale = 0.7f;
 constexpr float kGoldScale = 0.8f;
 constexpr int kClockZ = 100;
-constexpr char kRoundTimer[] = "chess.round";
-// The countdown's clock shows from this many seconds down, shakes from kShakeSecond and ticks down to the last.
-constexpr int kClockShowSeconds = 30;
-constexpr int kShakeSecond = 4;
-constexpr int kLastTickSecond = 2;
 
 // Where a seat's widgets stand: a point as shares of the window plus offsets, the offsets in points times s where
 // the flag says so.
@@ -92,29 +89,6 @@ constexpr std::array<SeatLayout, 2> kSeatLayouts = {{
      1,
      "game/chinesechess/head_bk_1.png"},
 }};
-
-std::string ClockText(const char* caption, float seconds) {
-  const int whole = static_cast<int>(seconds);
-  char text[32];
-  std::snprintf(text, sizeof text, "%s %02d:%02d", caption, whole / 60, whole % 60);
-  return text;
-}
-
-std::string TwoDigits(float seconds) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", static_cast<int>(seconds));
-  return text;
-}
-
-// The clock's shake in the last seconds: 12 degrees either way, for as long as it runs.
-engine::Ref<engine::Action> Shake() {
-  return engine::RepeatForever::Create(engine::Sequence::Create({
-      engine::RotateBy::Create(0.04f, 12),
-      engine::RotateBy::Create(0.04f, -12),
-      engine::RotateBy::Create(0.04f, -12),
-      engine::RotateBy::Create(0.04f, 12),
-  }));
-}
 
 template <class T>
 void Drop(engine::Ref<T>& node) {
@@ -375,56 +349,6 @@ void CChessPlayer::OnNextCall() {
   StartTimer(kChooseSeconds);
 }
 
-void CChessPlayer::SetRoundAndStepTimer(float gameSeconds, float stepSeconds) {
-  gameClock_ = gameSeconds;
-  stepClock_ = stepSeconds;
-  if (gameLabel_) {
-    gameLabel_->SetString(ClockText("局时", gameClock_));
-  }
-  if (stepLabel_) {
-    stepLabel_->SetString(ClockText("步时", stepClock_));
-  }
-}
-
-void CChessPlayer::OnMoveStone() {
-  stepClock_ = gameClock_ > 0 ? kStepSeconds : kLateStepSeconds;
-  turn_ = true;
-  Schedule(
-      kRoundTimer, [this](float dt) { updateRound(dt); }, 0.001f);
-}
-
-void CChessPlayer::updateRound(float dt) {
-  if (gameClock_ > 0) {
-    gameClock_ = std::max(0.0f, gameClock_ - dt);
-    if (gameLabel_) {
-      gameLabel_->SetString(ClockText("局时", gameClock_));
-    }
-  }
-  if (stepClock_ > 0) {
-    stepClock_ = std::max(0.0f, stepClock_ - dt);
-    if (stepLabel_) {
-      stepLabel_->SetString(ClockText("步时", stepClock_));
-    }
-  }
-  if (!clock_) {
-    return;
-  }
-  if (stepClock_ <= kClockShowSeconds) {
-    clock_->SetVisible(true);
-  }
-  if (stepClock_ <= 0) {
-    clock_->SetVisible(false);
-  }
-  if (clockDigits_) {
-    clockDigits_->SetString(TwoDigits(stepClock_));
-  }
-}
-
-void CChessPlayer::StopRound() {
-  Unschedule(kRoundTimer);
-  CleanTimer();
-}
-
 void CChessPlayer::MoveStone(int, int, int, int, bool, bool) {
   StopRound();
   turn_ = false;
@@ -440,136 +364,6 @@ void CChessPlayer::OnGameEnd() {
   turn_ = false;
   RemoveOpenDialog();
   standby_ = false;
-}
-
-void CChessPlayer::CleanTimer() {
-  countdown_ = 0;
-  if (clock_) {
-    clock_->StopAllActions();
-    clock_->SetRotation(0);
-    clock_->SetVisible(false);
-  }
-}
-
-void CChessPlayer::Update(float dt) {
-  if (countdown_ <= 0) {
-    return;
-  }
-  const int before = static_cast<int>(countdown_);
-  countdown_ -= dt;
-  if (countdown_ < 0) {
-    countdown_ = 0;
-    if (dialog_) {
-      // An answer not given in time: the dialog goes and nothing is sent.
-      RemoveOpenDialog();
-      if (clock_) {
-        clock_->SetVisible(false);
-      }
-    } else if (clock_) {
-      clock_->SetRotation(0);
-      clock_->StopAllActions();
-    }
-  }
-  const int now = static_cast<int>(countdown_);
-  if (now == before) {
-    return;
-  }
-  if (dialog_) {
-    dialog_->SetTimerRefuse(std::to_string(now));
-    return;
-  }
-  if (clock_ && before <= kClockShowSeconds) {
-    clock_->SetVisible(true);
-  }
-  if (clockDigits_) {
-    clockDigits_->SetString(TwoDigits(countdown_));
-  }
-  if (before == kShakeSecond) {
-    if (clock_) {
-      clock_->RunAction(Shake());
-    }
-    PlaySound(kLastSecondsSound);
-  } else if (before <= kShakeSecond - 1 && before >= kLastTickSecond) {
-    PlaySound(kLastSecondsSound);
-  }
-}
-
-Stone* CChessPlayer::StoneInSlot(int slot) const {
-  return slot >= 0 && slot < kStoneSlots ? stones_[slot].get() : nullptr;
-}
-
-Stone* CChessPlayer::OwnStone(int id) const {
-  return id >= 0 && id < kStoneSlots ? own_[id] : nullptr;
-}
-
-int CChessPlayer::StonesInUse() const {
-  int count = 0;
-  for (const auto& stone : stones_) {
-    count += stone ? 1 : 0;
-  }
-  return count;
-}
-
-void CChessPlayer::ClearStone() {
-  for (auto& stone : stones_) {
-    if (stone) {
-      stone->RemoveFromParent();
-    }
-    stone = nullptr;
-  }
-  own_.fill(nullptr);
-}
-
-void CChessPlayer::AddStone(engine::Ref<Stone> stone, bool ownColour) {
-  const int slot = StonesInUse();
-  if (!stone || slot >= kStoneSlots) {
-    return;
-  }
-  stone->PlaceOnCell();
-  AddChild(stone);
-  if (ownColour && stone->getID() >= 0 && stone->getID() < kStoneSlots) {
-    own_[stone->getID()] = stone.get();
-  }
-  stones_[slot] = std::move(stone);
-}
-
-void CChessPlayer::InitStone(const Board& board, bool red) {
-  ClearStone();
-  board_ = red ? board : TurnBoard(board);
-  int id = 0;
-  for (int i = 0; i < kCells && id < kStoneSlots; ++i) {
-    const int code = board_[i];
-    auto stone = Stone::create(kRows - 1 - i / kColumns, i % kColumns, code, id, true);
-    if (!stone) {
-      continue;
-    }
-    const bool ownColour = stone->getisRed() == red;
-    AddStone(std::move(stone), ownColour);
-    ++id;
-  }
-}
-
-void CChessPlayer::ReconnectInitStone(std::string_view stones, bool red) {
-  ClearStone();
-  for (std::size_t at = 0; at + kStoneRecordBytes <= stones.size(); at += kStoneRecordBytes) {
-    const auto byte = [&](int k) { return static_cast<int>(static_cast<std::int8_t>(stones[at + k])); };
-    const int x = byte(1);
-    const int y = byte(2);
-    if (!OnBoard(x, y)) {
-      continue;
-    }
-    auto stone = Stone::create(x, y, byte(3), byte(5) != 0, byte(0));
-    if (!stone) {
-      continue;
-    }
-    stone->setType(byte(0));
-    if (byte(4) > 0) {
-      stone->setisDead(true);
-      stone->SetVisible(false);
-    }
-    const bool ownColour = stone->getisRed() == red;
-    AddStone(std::move(stone), ownColour);
-  }
 }
 
 void CChessPlayer::OnGoBackMove(int, bool, std::string_view) {}

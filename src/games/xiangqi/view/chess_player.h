@@ -140,6 +140,8 @@ class CChessPlayer : public engine::Layer {
   bool turn_ = false;
 
  private:
+  // A clock's caption and its minutes and seconds: "局时 mm:ss".
+  static std::string ClockText(const char* caption, float seconds);
   void RemoveHeadWidgets();
   int ShownGold() const;
   void StopRound();

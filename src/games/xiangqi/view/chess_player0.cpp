@@ -1,7 +1,8 @@
+// The local player's seat view: selecting a stone and a target by touch, the move rules of the stone being moved,
+// the test that the own general is not left attacked, and the server's moves.
 #include "games/xiangqi/view/chess_player0.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
 
 #include "engine/action/composite_actions.h"
@@ -12,24 +13,15 @@
 #include "games/xiangqi/rules/move_rules.h"
 #include "games/xiangqi/view/requests.h"
 #include "games/xiangqi/view/sounds.h"
-#include "games/xiangqi/view/texts.h"
 
 namespace CCHESS {
 
 namespace {
 
 constexpr const char* kMovePoint = "game/chinesechess/playing/point.png";
-constexpr float kMoveSeconds = 0.3f;
 constexpr float kTouchRadius = 35;
-// Move markers lie above the stones; the bars and dialogs above everything of the view.
+// Move markers lie above the stones.
 constexpr int kMarkerZ = 10;
-constexpr int kColourBarZ = 100000;
-constexpr int kButtonBarZ = 1000;
-constexpr int kDialogZ = 100001;
-
-int SignedByte(std::string_view bytes, std::size_t at) {
-  return static_cast<std::int8_t>(bytes[at]);
-}
 
 }  // namespace
 
@@ -109,44 +101,8 @@ void CChessPlayer0::TestTarget(const Stone& stone, int x, int y, bool own) {
   }
 }
 
-void CChessPlayer0::MoveJiangPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kGeneral) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveShiPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kAdvisor) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveXiangPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kElephant) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveMaPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kHorse) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveJuPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kChariot) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MovePaoPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kCannon) {
-    TestTarget(stone, x, y, own);
-  }
-}
-
-void CChessPlayer0::MoveBingPoint(const Stone& stone, int x, int y, bool own) {
-  if (stone.getType() == kSoldier) {
+void CChessPlayer0::MoveKindPoint(STONE_TYPE kind, const Stone& stone, int x, int y, bool own) {
+  if (stone.getType() == kind) {
     TestTarget(stone, x, y, own);
   }
 }
@@ -280,96 +236,6 @@ void CChessPlayer0::StoneMoveEnd(Stone* stone) {
   stone->SetSelectShow(true);
 }
 
-void CChessPlayer0::OnGoBackMove(int localChair, bool twoMoves, std::string_view moves) {
-  pendingMoves_ = std::string(moves);
-  pendingChair_ = localChair;
-  history_.clear();
-  SetUndoEnabled(false);
-  // An undo that names no stone still hands the buttons back.
-  if (pendingMoves_.size() < kMoveRecordBytes) {
-    SetCanClick();
-    return;
-  }
-  const std::size_t last = pendingMoves_.size() / kMoveRecordBytes - 1;
-  Stone* stone = UndoRecord(last * kMoveRecordBytes);
-  if (stone == nullptr) {
-    SetCanClick();
-    return;
-  }
-  const bool first = twoMoves && last > 0;
-  Stone* held = stone;
-  stone->RunAction(
-      engine::Sequence::Create({engine::MoveTo::Create(kMoveSeconds, Stone::CellPosition(stone->getX(), stone->getY())),
-                                engine::Call::Create([this, held, first] {
-                                  if (first) {
-                                    StoneBackFirstEnd(held);
-                                  } else {
-                                    StoneBackEnd(held);
-                                  }
-                                })}));
-}
-
-Stone* CChessPlayer0::UndoRecord(std::size_t at) {
-  const std::string_view record = std::string_view(pendingMoves_).substr(at, kMoveRecordBytes);
-  int captureMarker = SignedByte(record, 0);
-  int capturedId = SignedByte(record, 1);
-  int x1 = SignedByte(record, 2);
-  int y1 = SignedByte(record, 3);
-  int x2 = SignedByte(record, 4);
-  int y2 = SignedByte(record, 5);
-  if (SignedByte(record, 6) != pendingChair_) {
-    // The opponent's move, given in its own coordinates and numbering.
-    x1 = kColumns - 1 - x1;
-    y1 = kRows - 1 - y1;
-    x2 = kColumns - 1 - x2;
-    y2 = kRows - 1 - y2;
-    capturedId = StonesInUse() - 1 - capturedId;
-  }
-  Stone* stone = GetStoneByXY(x2, y2);
-  if (stone == nullptr || !OnBoard(x1, y1)) {
-    return nullptr;
-  }
-  stone->setX(x1);
-  stone->setY(y1);
-  stone->SetLocalZOrder(stone->LocalZOrder() + 1);
-  if (captureMarker != -1) {
-    if (Stone* captured = StoneInSlot(capturedId)) {
-      captured->setID(capturedId);
-      captured->setisDead(false);
-      captured->SetVisible(true);
-    }
-  }
-  return stone;
-}
-
-void CChessPlayer0::StoneBackFirstEnd(Stone* stone) {
-  stone->SetLocalZOrder(stone->LocalZOrder() - 1);
-  const std::size_t records = pendingMoves_.size() / kMoveRecordBytes;
-  Stone* previous = records >= 2 ? UndoRecord((records - 2) * kMoveRecordBytes) : nullptr;
-  if (previous == nullptr) {
-    SetCanClick();
-    return;
-  }
-  Stone* held = previous;
-  previous->RunAction(engine::Sequence::Create(
-      {engine::MoveTo::Create(kMoveSeconds, Stone::CellPosition(previous->getX(), previous->getY())),
-       engine::Call::Create([this, held] { StoneBackEnd(held); })}));
-}
-
-void CChessPlayer0::StoneBackEnd(Stone* stone) {
-  HideSelectMarks();
-  stone->SetLocalZOrder(stone->LocalZOrder() - 1);
-  stone->SetSelectShow(true);
-  SetCanClick();
-}
-
-void CChessPlayer0::SetUndoEnabled(bool enabled) {
-  undoEnabled_ = enabled;
-  if (pushBar_) {
-    pushBar_->SetBtnEnabled(CChessPushBtn::kGoBack, enabled);
-  }
-}
-
 void CChessPlayer0::ClearSelection() {
   selecting_ = false;
   selectedId_ = -1;
@@ -466,143 +332,9 @@ void CChessPlayer0::Reset() {
   RemoveButtonBar();
 }
 
-void CChessPlayer0::RemoveColourBar() {
-  if (callBar_) {
-    callBar_->RemoveFromParent();
-    callBar_ = nullptr;
-  }
-}
-
-void CChessPlayer0::RemoveButtonBar() {
-  if (pushBar_) {
-    pushBar_->RemoveFromParent();
-    pushBar_ = nullptr;
-  }
-}
-
 void CChessPlayer0::OnGameStart() {
   CChessPlayer::OnGameStart();
   RemoveColourBar();
-}
-
-void CChessPlayer0::OnUserCall() {
-  RemoveColourBar();
-}
-
-void CChessPlayer0::OnNextCall() {
-  CChessPlayer::OnNextCall();
-  RemoveColourBar();
-  callBar_ = CChessCallBtn::Create();
-  if (!callBar_) {
-    return;
-  }
-  const auto choose = [this](bool red) {
-    MSG_CHESS_SELECT_REQUEST request;
-    request.red = red;
-    SendRequest(request);
-    RemoveColourBar();
-  };
-  callBar_->SetCallBack(CChessCallBtn::kRed, [choose](CChessCallBtn*) { choose(true); });
-  callBar_->SetCallBack(CChessCallBtn::kBlack, [choose](CChessCallBtn*) { choose(false); });
-  AddChild(callBar_, kColourBarZ);
-}
-
-void CChessPlayer0::OnNextPushCard(bool undoEnabled) {
-  RemoveButtonBar();
-  pushBar_ = CChessPushBtn::Create();
-  if (!pushBar_) {
-    return;
-  }
-  pushBar_->SetCallBack(CChessPushBtn::kGoBack, [this](CChessPushBtn*) {
-    Confirm(CChessRequire::kConfirmGoBack, kConfirmGoBackText, [] { SendRequest(MSG_CCHESS_GOBACK_REQUEST()); });
-  });
-  pushBar_->SetCallBack(CChessPushBtn::kGiveUp, [this](CChessPushBtn*) {
-    Confirm(CChessRequire::kConfirmGiveUp, kConfirmGiveUpText, [] {
-      MSG_CCHESS_SELECT_GIVEUP_REQUEST request;
-      request.agree = true;
-      SendRequest(request);
-    });
-  });
-  pushBar_->SetCallBack(CChessPushBtn::kPeace, [this](CChessPushBtn*) {
-    Confirm(CChessRequire::kConfirmPeace, kConfirmPeaceText, [] { SendRequest(MSG_CCHESS_PEACE_REQUEST()); });
-  });
-  AddChild(pushBar_, kButtonBarZ);
-  if (!undoEnabled) {
-    SetUndoEnabled(false);
-  }
-}
-
-void CChessPlayer0::Confirm(int kind, const char* text, std::function<void()> send) {
-  if (!canClick_) {
-    return;
-  }
-  canClick_ = false;
-  // The confirmation is the view's open dialog: the game's end takes it away with any answer.
-  auto dialog = CChessRequire::create();
-  CChessRequire* opened = dialog.get();
-  dialog->SetRequire(
-      [this, opened, send = std::move(send)](CChessRequire::RequireEventType event) {
-        if (openDialog() != opened) {
-          return;
-        }
-        RemoveOpenDialog();
-        if (event == CChessRequire::kSure) {
-          send();
-        } else {
-          canClick_ = true;
-        }
-      },
-      kind, text);
-  dialog->SetLocalZOrder(kDialogZ);
-  SetOpenDialog(std::move(dialog));
-}
-
-void CChessPlayer0::Answer(const char* text, bool countdown, std::function<void(bool agree)> send) {
-  canClick_ = false;
-  if (countdown) {
-    StartTimer(kAnswerSeconds);
-  }
-  auto dialog = CChessRequire::create();
-  CChessRequire* opened = dialog.get();
-  dialog->SetRequire(
-      [this, opened, send = std::move(send)](CChessRequire::RequireEventType event) {
-        if (openDialog() != opened) {
-          return;
-        }
-        RemoveOpenDialog();
-        send(event == CChessRequire::kAgree);
-        StartTimer(0);
-      },
-      CChessRequire::kAnswer, text);
-  if (countdown) {
-    dialog->SetTimerRefuse(std::to_string(static_cast<int>(kAnswerSeconds)));
-  }
-  dialog->SetLocalZOrder(kDialogZ);
-  SetOpenDialog(std::move(dialog));
-}
-
-void CChessPlayer0::OnShowGoBackMsg(bool withCountdown) {
-  Answer(kAskGoBackText, withCountdown, [](bool agree) {
-    MSG_CCHESS_SELECT_GOBACK_REQUEST request;
-    request.agree = agree;
-    SendRequest(request);
-  });
-}
-
-void CChessPlayer0::OnShowPeaceMsg() {
-  Answer(kAskPeaceText, true, [](bool agree) {
-    MSG_CCHESS_SELECT_PEACE_REQUEST request;
-    request.agree = agree;
-    SendRequest(request);
-  });
-}
-
-void CChessPlayer0::OnShowGiveUpMsg() {
-  Answer(kAskGiveUpText, false, [](bool agree) {
-    MSG_CCHESS_SELECT_GIVEUP_REQUEST request;
-    request.agree = agree;
-    SendRequest(request);
-  });
 }
 
 void CChessPlayer0::OnMoveStone() {

@@ -48,14 +48,15 @@ class CChessPlayer0 : public CChessPlayer {
   Stone* FindTheBlackBoss() const;
   bool CheckTouchPositionStone(engine::Vec2 point, int& x, int& y) const;
 
-  // Each tests one target of the stone and appends it to the own or the enemy target list.
-  void MoveJiangPoint(const Stone& stone, int x, int y, bool own);
-  void MoveShiPoint(const Stone& stone, int x, int y, bool own);
-  void MoveXiangPoint(const Stone& stone, int x, int y, bool own);
-  void MoveMaPoint(const Stone& stone, int x, int y, bool own);
-  void MoveJuPoint(const Stone& stone, int x, int y, bool own);
-  void MovePaoPoint(const Stone& stone, int x, int y, bool own);
-  void MoveBingPoint(const Stone& stone, int x, int y, bool own);
+  // Each tests one target of the stone, when it is of its kind, and appends it to the own or the enemy target list.
+  void MoveKindPoint(STONE_TYPE kind, const Stone& stone, int x, int y, bool own);
+  void MoveJiangPoint(const Stone& stone, int x, int y, bool own) { MoveKindPoint(kGeneral, stone, x, y, own); }
+  void MoveShiPoint(const Stone& stone, int x, int y, bool own) { MoveKindPoint(kAdvisor, stone, x, y, own); }
+  void MoveXiangPoint(const Stone& stone, int x, int y, bool own) { MoveKindPoint(kElephant, stone, x, y, own); }
+  void MoveMaPoint(const Stone& stone, int x, int y, bool own) { MoveKindPoint(kHorse, stone, x, y, own); }
+  void MoveJuPoint(const Stone& stone, int x, int y, bool own) { MoveKindPoint(kChariot, stone, x, y, own); }
+  void MovePaoPoint(const Stone& stone, int x, int y, bool own) { MoveKindPoint(kCannon, stone, x, y, own); }
+  void MoveBingPoint(const Stone& stone, int x, int y, bool own) { MoveKindPoint(kSoldier, stone, x, y, own); }
 
   void ShowCanMovePoint(const Stone& stone);
   void FindEnemyCanMovePoint(const Stone& stone);
@@ -85,6 +86,9 @@ class CChessPlayer0 : public CChessPlayer {
   virtual void SetUndoEnabled(bool enabled);
 
  private:
+  // How long a stone takes to walk a move, or back for an undo.
+  static constexpr float kMoveSeconds = 0.3f;
+
   // The board as the live stones stand now, for the rules.
   Board LiveBoard() const;
   void TestTarget(const Stone& stone, int x, int y, bool own);

@@ -12,7 +12,6 @@ namespace CCHESS {
 namespace {
 
 constexpr char kSheet[] = "game/chinesechess/PublicRequire/Require0.plist";
-constexpr int kLayoutZ = 2;
 
 struct RequireButton {
   const char* name;
@@ -105,11 +104,8 @@ void CChessRequire::SetTimerRefuse(const std::string& text) {
 }
 
 void CChessRequire::Report(RequireEventType event) {
-  // The callback may remove the dialog; it lives until the callback returns.
-  engine::Ref<CChessRequire> keep(this);
-  const Callback callback = callback_;
-  if (callback && IsRunning()) {
-    callback(event);
+  if (IsRunning()) {
+    ReportKeptAlive(this, callback_, event);
   }
 }
 

@@ -11,7 +11,6 @@ namespace {
 
 constexpr char kLayout[] = "game/chinesechess/PlayRule/PlayRule_1.csb";
 constexpr char kSheet[] = "game/chinesechess/PlayRule/PlayRule0.plist";
-constexpr int kLayoutZ = 2;
 
 }  // namespace
 
@@ -39,23 +38,15 @@ bool CChessTop::init() {
 
 void CChessTop::SetRule(Callback callback) {
   callback_ = std::move(callback);
-  if (layout_) {
-    layout_->RemoveFromParent();
-  }
-  layout_ = LoadStretchedLayout(kLayout);
+  ReplaceLayout(this, layout_, kLayout);
   if (!layout_) {
     return;
   }
-  AddChild(layout_, kLayoutZ);
   BindLayoutButton(layout_.get(), "sureButton", [this] { Report(kSure); });
 }
 
 void CChessTop::Report(RuleEventType event) {
-  engine::Ref<CChessTop> keep(this);
-  const Callback callback = callback_;
-  if (callback) {
-    callback(event);
-  }
+  ReportKeptAlive(this, callback_, event);
 }
 
 }  // namespace CCHESS

@@ -66,4 +66,14 @@ void SetLayoutShown(engine::Node* root, std::string_view name, bool shown) {
   }
 }
 
+void ReplaceLayout(engine::Node* panel, engine::Ref<engine::ui::TouchGroup>& slot, std::string_view file) {
+  if (slot) {
+    slot->RemoveFromParent();
+  }
+  slot = LoadStretchedLayout(file);
+  if (slot) {
+    panel->AddChild(slot, kLayoutZ);
+  }
+}
+
 }  // namespace CCHESS

@@ -2,7 +2,7 @@
 // phrases.
 #pragma once
 
-#include <array>
+#include "games/common/table_phrases.h"
 
 namespace CCHESS {
 
@@ -26,17 +26,6 @@ inline constexpr char kAskGoBackText[] = "对手请求悔棋，您同意吗？";
 inline constexpr char kAskPeaceText[] = "对手请求和棋，您同意吗？";
 inline constexpr char kAskGiveUpText[] = "对手请求认输，您同意吗？";
 
-inline constexpr std::array<const char*, 10> kPhrases = {
-    "你的牌打得也太好了！",
-    "和你合作真是太愉快了！",
-    "快点吧！我等到花儿都谢了！",
-    "不怕神一样的对手，就怕猪一样的队友！",
-    "投降输一半，速度投降吧！",
-    "吐了个槽的，真是一个悲剧呀！",
-    "一手烂牌臭到底！",
-    "怎么炸弹这么多，我都被炸晕了！",
-    "不要吵啦，有什么好吵的，专心玩牌吧！",
-    "大清早的，鸡都还没叫，慌什么嘛！",
-};
+inline constexpr const auto& kPhrases = games::kCardTablePhrases;
 
 }  // namespace CCHESS
