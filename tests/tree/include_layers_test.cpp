@@ -64,6 +64,10 @@ bool Contains(const auto& list, std::string_view value) {
 
 // Why an include breaks the order, or nothing when it keeps it. `from` is the including file and `include` the
 // named header, both relative to src/; `angled` for an include in angle brackets.
+bool IsCoreRecords(std::string_view path) {
+  return Segment(path, 3).empty() && path.ends_with("records.h");
+}
+
 std::optional<std::string> IncludeFault(std::string_view from, std::string_view include, bool angled) {
   const std::string_view folder = Segment(from, 0);
   if (angled) {
@@ -91,7 +95,9 @@ std::optional<std::string> IncludeFault(std::string_view from, std::string_view 
     return "games/" + std::string(game) + "/ is neither one of the games nor a core";
   }
   // A game's records, the files at the top of its folder, build one library with its rules.
-  const bool records = is_game && Segment(from, 3).empty();
+  // A game's records stand at the top of its folder; a core's, the records its games lay out alike, in a
+  // `*records.h` at the top of the core's folder, among its widgets.
+  const bool records = (is_game && Segment(from, 3).empty()) || (Contains(kCores, game) && IsCoreRecords(from));
   const bool in_rules = Segment(from, 2) == "rules" || records;
   if (in_rules && Contains(kNotForRules, target)) {
     return "a game's rules reach " + std::string(target) + "/";
@@ -101,7 +107,7 @@ std::optional<std::string> IncludeFault(std::string_view from, std::string_view 
   }
   const std::string_view other = Segment(include, 1);
   // The banker and shedding cores keep their widgets at the top of their folders.
-  const bool core_widgets = Contains(kCores, other) && Segment(include, 3).empty();
+  const bool core_widgets = Contains(kCores, other) && Segment(include, 3).empty() && !IsCoreRecords(include);
   if (in_rules && (Segment(include, 2) == "view" || core_widgets)) {
     return "a game's rules reach a view";
   }
@@ -161,6 +167,12 @@ TEST(IncludeLayers, TellsEachFaultFromAnAllowedInclude) {
       {"games/niuniu/rules/niu_hand.h", "services/listen.h", false, true},
       {"games/niuniu/rules/niu_hand.h", "games/niuniu/view/bars.h", false, true},
       {"games/niuniu/rules/niu_hand.h", "wire/message.h", false, false},
+      {"games/trsx/messages.h", "games/banker/records.h", false, false},
+      {"games/national/messages.h", "games/mahjong/national_records.h", false, false},
+      {"games/banker/records.h", "wire/trivem.h", false, false},
+      {"games/banker/records.h", "engine/scene/node.h", false, true},
+      {"games/banker/records.h", "games/banker/banker_table.h", false, true},
+      {"games/trsx/messages.h", "games/banker/view/records.h", false, true},
       {"lobby/lobby_scene.cpp", "games/doudizhu/messages.h", false, false},
       {"ui/button.cpp", "button.h", false, true},
       {"ui/button.cpp", "tests/support/client_flow.h", false, true},
