@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/mahjong/hunan_messages.h"
 #include "games/mahjong/view/cpg_animation.h"
 #include "games/mahjong/view/hunan_background.h"
 #include "games/mahjong/view/hunan_records.h"
@@ -21,15 +22,10 @@
 
 namespace MJ {
 
-// A chair number that names nobody.
-inline constexpr int kHunanNoChair = -1;
-
-// How a hand ended, as both games number it.
-enum HunanEndKind : int {
-  kHunanEndDrawn = 0,
-  kHunanEndSelfDrawn = 1,
-  kHunanEndOnDiscard = 2,
-};
+using plovex::kHunanEndDrawn;
+using plovex::kHunanEndOnDiscard;
+using plovex::kHunanEndSelfDrawn;
+using plovex::kHunanNoChair;
 
 // What tells the Hunan tables apart.
 struct HunanTableLook {
