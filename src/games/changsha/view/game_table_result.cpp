@@ -102,7 +102,7 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
     data.dianpaoView = view(msg.discardChair.value());
     data.birdView = view(msg.birdChair.value());
   }
-  ShowResult<GameEndPanel>(data);
+  ShowResult<EndPanel>(data);
 }
 
 }  // namespace CSMJ

@@ -34,6 +34,8 @@ struct HunanTableLook {
   const char* rules;
   const char* shareText;
   const char* matchNamePicture;
+  // The seats' look.
+  const HunanSeatLook* seats;
   // The result sheet's sprite frames, let go when the player leaves from the sheet.
   const char* endSheet;
   // Leaving from the sheet lets its frames go before the leave request (else after it).
