@@ -239,4 +239,16 @@ struct MSG_CSMJ_OPERATE_QISHOU_FANPAI final : trivem::OpcodeMessage<60040061> {
   }
 };
 
+// The family's eight notices under this game's opcodes, as the Hunan table listens to them.
+struct CsmjNotices {
+  using GameStart = MSG_CSMJ_GAMESTART;
+  using Discard = MSG_CSMJ_PUSHCARD;
+  using Draw = MSG_CSMJ_PICKCARD;
+  using Offer = MSG_CSMJ_OPERATE;
+  using Notice = MSG_CSMJ_OPERATE_NOTIFY;
+  using GameEnd = MSG_CSMJ_GAMEEND;
+  using Restore = MSG_CSMJ_RECONNECT;
+  using Auto = MSG_CSMJ_AUTO;
+};
+
 }  // namespace plovex

@@ -95,4 +95,16 @@ struct MSG_YUEYANGMJ_GAMEEND final : trivem::OpcodeMessage<60050015> {
   }
 };
 
+// The family's eight notices under this game's opcodes, as the Hunan table listens to them.
+struct YueyangNotices {
+  using GameStart = MSG_YUEYANGMJ_GAMESTART;
+  using Discard = MSG_YUEYANGMJ_PUSHCARD;
+  using Draw = MSG_YUEYANGMJ_PICKCARD;
+  using Offer = MSG_YUEYANGMJ_OPERATE;
+  using Notice = MSG_YUEYANGMJ_OPERATE_NOTIFY;
+  using GameEnd = MSG_YUEYANGMJ_GAMEEND;
+  using Restore = MSG_YUEYANGMJ_RECONNECT;
+  using Auto = MSG_YUEYANGMJ_AUTO;
+};
+
 }  // namespace plovex

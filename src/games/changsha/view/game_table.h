@@ -11,26 +11,8 @@
 
 namespace CSMJ {
 
-class GameTable;
-
-// The game's records and parts, as the Hunan table takes them.
-struct TableParts {
-  using Table = GameTable;
-  using GameStart = plovex::MSG_CSMJ_GAMESTART;
-  using Discard = plovex::MSG_CSMJ_PUSHCARD;
-  using Draw = plovex::MSG_CSMJ_PICKCARD;
-  using Offer = plovex::MSG_CSMJ_OPERATE;
-  using Notice = plovex::MSG_CSMJ_OPERATE_NOTIFY;
-  using GameEnd = plovex::MSG_CSMJ_GAMEEND;
-  using Restore = plovex::MSG_CSMJ_RECONNECT;
-  using Auto = plovex::MSG_CSMJ_AUTO;
-  using LocalSeat = CMJPlayer0;
-  using Background = TableBackground;
-  using HuPanel = HuInfoPanel;
-  using EndPanel = GameEndPanel;
-};
-
-class GameTable : public MJ::HunanTableOf<TableParts> {
+class GameTable
+    : public MJ::HunanTableOf<GameTable, plovex::CsmjNotices, CMJPlayer0, TableBackground, HuInfoPanel, GameEndPanel> {
  public:
   static constexpr plovex::PID kGameId = plovex::kPidChangshaMahjong;
 

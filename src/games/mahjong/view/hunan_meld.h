@@ -54,6 +54,8 @@ class HunanMeldOf : public HunanMeld {
   static engine::Ref<HunanMeldOf> create(int view, const std::vector<std::uint8_t>& tiles) {
     return Make<HunanMeldOf>(Family, view, tiles);
   }
+  // The meld of an operation as the family makes its melds (`HunanFamily::makeMeld`).
+  static engine::Ref<HunanMeld> CreateMeld(int view, std::uint8_t tile, int code) { return create(view, tile, code); }
 };
 
 }  // namespace MJ

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "games/common/chair_list.h"
 #include "games/mahjong/hunan_messages.h"
 #include "games/mahjong/view/cpg_animation.h"
 #include "games/mahjong/view/hunan_background.h"
+#include "games/mahjong/view/hunan_end_parts.h"
 #include "games/mahjong/view/hunan_records.h"
 #include "games/mahjong/view/hunan_seat.h"
 #include "games/mahjong/view/hunan_voices.h"
@@ -134,6 +136,23 @@ class HunanTable : public MahjongTable {
     }
     ShowEndPanel(panel);
   }
+  // Fills what both games' result records hold alike: the end kind, the wild tile, the banker, the names and, by
+  // view, the value the end notice carries for each chair.
+  template <class List>
+  void FillEndData(HunanEndData& data, int kind, const List& extraByChair) const {
+    data.endKind = kind;
+    data.laizi = wild_;
+    data.bankerView = bankerView_;
+    for (int i = 0; i < kChairs; ++i) {
+      // The seats stand in view order; the notice's lists in chair order.
+      data.nickNames[i] = seats_[i]->GetNickName();
+      const int view = CalcViewId(i);
+      if (IsView(view)) {
+        data.extraValue[view] = games::AtChair(extraByChair, i);
+      }
+    }
+  }
+  static bool IsView(int view) { return view >= 0 && view < kChairs; }
   void OnEndEvent(int event);
   void CoverReadyMarks(bool covered);
 

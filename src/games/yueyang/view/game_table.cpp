@@ -37,20 +37,13 @@ void GameTable::OnGameEndMsg(plovex::MSG_YUEYANGMJ_GAMEEND& msg) {
                 msg.winningTile.value());
   }
   YYMJGameEndData data;
-  data.endKind = kind;
-  data.laizi = wild_;
-  data.bankerView = bankerView_;
-  for (int i = 0; i < kViewCount; ++i) {
-    data.nickNames[i] = seats_[i]->GetNickName();
-  }
-  const auto inViews = [](int v) { return v >= 0 && v < kViewCount; };
+  FillEndData(data, kind, msg.reserved9ByChair);
   for (int c = 0; c < kChairs; ++c) {
     const int v = CalcViewId(c);
-    if (!inViews(v)) {
+    if (!IsView(v)) {
       continue;
     }
     data.score[v] = AtChair(msg.scoreByChair, c);
-    data.extraValue[v] = AtChair(msg.reserved9ByChair, c);
     if (kind != plovex::kYueyangEndDrawn) {
       data.settlement[v] = AtChair(msg.settlementByChair, c);
     }
@@ -64,7 +57,7 @@ void GameTable::OnGameEndMsg(plovex::MSG_YUEYANGMJ_GAMEEND& msg) {
     data.dianpaoView = CalcViewId(msg.fromChair.value());
     data.winnerView = CalcViewId(msg.winnerChair.value());
   }
-  ShowResult<EndPanel>(data);
+  ShowResult<GameEndPanel>(data);
 }
 
 }  // namespace YYMJ

@@ -10,26 +10,8 @@
 
 namespace YYMJ {
 
-class GameTable;
-
-// The game's records and parts, as the Hunan table takes them.
-struct TableParts {
-  using Table = GameTable;
-  using GameStart = plovex::MSG_YUEYANGMJ_GAMESTART;
-  using Discard = plovex::MSG_YUEYANGMJ_PUSHCARD;
-  using Draw = plovex::MSG_YUEYANGMJ_PICKCARD;
-  using Offer = plovex::MSG_YUEYANGMJ_OPERATE;
-  using Notice = plovex::MSG_YUEYANGMJ_OPERATE_NOTIFY;
-  using GameEnd = plovex::MSG_YUEYANGMJ_GAMEEND;
-  using Restore = plovex::MSG_YUEYANGMJ_RECONNECT;
-  using Auto = plovex::MSG_YUEYANGMJ_AUTO;
-  using LocalSeat = CMJPlayer0;
-  using Background = TableBackground;
-  using HuPanel = HuInfoPanel;
-  using EndPanel = GameEndPanel;
-};
-
-class GameTable : public MJ::HunanTableOf<TableParts> {
+class GameTable : public MJ::HunanTableOf<GameTable, plovex::YueyangNotices, CMJPlayer0, TableBackground, HuInfoPanel,
+                                          GameEndPanel> {
  public:
   static constexpr plovex::PID kGameId = plovex::kPidYueyangMahjong;
 
