@@ -1,12 +1,12 @@
 // The records of the Changsha mahjong service (6004) between the table and the game server, all on the table path.
 #pragma once
 
+#include "games/mahjong/hunan_messages.h"
 #include "wire/trivem.h"
 
 namespace plovex {
 
-// A chair number that names nobody (written as a ten-byte varint).
-inline constexpr int kCsmjNoChair = -1;
+inline constexpr int kCsmjNoChair = kHunanNoChair;
 
 // The operation codes whose meaning is this game's own.
 enum CsmjOperation : int {
@@ -17,11 +17,11 @@ enum CsmjOperation : int {
   kCsmjOpBuConcealed = 2048,  // concealed replacement kong
 };
 
-// How a hand ended.
+// How a hand ended: the family's kinds and one more self-drawn win.
 enum CsmjEndKind : int {
-  kCsmjEndDrawn = 0,
-  kCsmjEndSelfDrawn = 1,
-  kCsmjEndOnDiscard = 2,
+  kCsmjEndDrawn = kHunanEndDrawn,
+  kCsmjEndSelfDrawn = kHunanEndSelfDrawn,
+  kCsmjEndOnDiscard = kHunanEndOnDiscard,
   kCsmjEndSelfDrawnToo = 3,
 };
 
@@ -33,50 +33,40 @@ enum CsmjOpeningWinType : int {
   kCsmjNoTwoFiveEight = 27,
 };
 
-// One operation, offered or done.
-struct CSMJ_OPERATE final : trivem::Message {
-  trivem::VariantIntT<int> code;  // an operation code
-  trivem::VariantIntT<int> tile;  // the tile it is about; for a chow, the taken tile
+// The records the game shares with the Hunan family, under its own opcodes.
+using CSMJ_OPERATE = HunanOperation;
+using CSMJ_TING_PARAM = HunanReadyOffer;
+using MSG_CSMJ_RECONNECT_USERCARD = HunanChairTiles;
+using MSG_CSMJ_PUSHCARD = HunanDiscardNotice<60040011>;
+using MSG_CSMJ_OPERATE = HunanOfferNotice<60040013>;
+using MSG_CSMJ_OPERATE_NOTIFY = HunanOperationNotice<60040014>;
+using MSG_CSMJ_RECONNECT = HunanRestoreNotice<60040016>;
+using MSG_CSMJ_AUTO = HunanAutoNotice<60040017>;
+using MSG_CSMJ_PUSHCARD_REQUEST = HunanDiscardRequest<60040050>;
+using MSG_CSMJ_OPERATE_REQUEST = HunanChoiceRequest<60040051>;
+using MSG_CSMJ_AUTO_REQUEST = HunanAutoRequest<60040052>;
+// A win request; the client never sends it and wins through the operation request.
+using MSG_CSMJ_HU_REQUEST = HunanChoiceRequest<60040053>;
+// Choices among opening-hand win offers and on the last-tile offer.
+using MSG_CSMJ_OPERATE_QISHOU_REQUEST = HunanChoiceRequest<60040055>;
+using MSG_CSMJ_OPERATE_HAIDI_REQUEST = HunanChoiceRequest<60040057>;
+
+// Offers of a phase only this game has: an opening-hand win, or the last tile of the wall.
+template <unsigned Opcode>
+struct CsmjPhaseOffer final : trivem::OpcodeMessage<Opcode> {
+  trivem::VariantIntT<int> chair;
+  trivem::VectorT<CSMJ_OPERATE> offers;
   trivem::Metadata GetMetadata() const override {
     static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &CSMJ_OPERATE::code>,
-        trivem::Field<2, &CSMJ_OPERATE::tile>,
+        trivem::Field<1, &CsmjPhaseOffer::chair>,
+        trivem::Field<2, &CsmjPhaseOffer::offers>,
     };
     return trivem::SortedFields(kFields);
   }
 };
 
-// One ready-hand offer: what discarding a tile would leave.
-struct CSMJ_TING_PARAM final : trivem::Message {
-  trivem::VariantIntT<int> discardTile;
-  trivem::StringField winningTiles;                                  // a tile byte each
-  trivem::VectorT<trivem::VariantIntT<int>> fanByWinningTile;        // in the order of winningTiles
-  trivem::VectorT<trivem::VariantIntT<int>> tilesLeftByWinningTile;  // in the order of winningTiles
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &CSMJ_TING_PARAM::discardTile>,
-        trivem::Field<2, &CSMJ_TING_PARAM::winningTiles>,
-        trivem::Field<3, &CSMJ_TING_PARAM::fanByWinningTile>,
-        trivem::Field<4, &CSMJ_TING_PARAM::tilesLeftByWinningTile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// One chair's tiles for a returning player.
-struct MSG_CSMJ_RECONNECT_USERCARD final : trivem::Message {
-  trivem::StringField discards;  // oldest first
-  trivem::VectorT<CSMJ_OPERATE> melds;
-  trivem::StringField hand;  // its length is the tile count; other chairs' bytes are not shown
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_RECONNECT_USERCARD::discards>,
-        trivem::Field<2, &MSG_CSMJ_RECONNECT_USERCARD::melds>,
-        trivem::Field<3, &MSG_CSMJ_RECONNECT_USERCARD::hand>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_CSMJ_OPERATE_QISHOU = CsmjPhaseOffer<60040054>;
+using MSG_CSMJ_OPERATE_HAIDI = CsmjPhaseOffer<60040056>;
 
 // A hand starts.
 struct MSG_CSMJ_GAMESTART final : trivem::OpcodeMessage<60040010> {
@@ -96,21 +86,6 @@ struct MSG_CSMJ_GAMESTART final : trivem::OpcodeMessage<60040010> {
   }
 };
 
-// A discard.
-struct MSG_CSMJ_PUSHCARD final : trivem::OpcodeMessage<60040011> {
-  trivem::VariantIntT<int> chair;
-  trivem::VariantIntT<int> tile;
-  trivem::ObjectFieldT<CSMJ_TING_PARAM> ting;  // for the local player; no winning tiles means none
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_PUSHCARD::chair>,
-        trivem::Field<2, &MSG_CSMJ_PUSHCARD::tile>,
-        trivem::Field<3, &MSG_CSMJ_PUSHCARD::ting>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
 // A draw; there is no field 4.
 struct MSG_CSMJ_PICKCARD final : trivem::OpcodeMessage<60040012> {
   trivem::VariantIntT<int> wallCount;
@@ -123,38 +98,6 @@ struct MSG_CSMJ_PICKCARD final : trivem::OpcodeMessage<60040012> {
         trivem::Field<1, &MSG_CSMJ_PICKCARD::wallCount>, trivem::Field<2, &MSG_CSMJ_PICKCARD::chair>,
         trivem::Field<3, &MSG_CSMJ_PICKCARD::tile>,      trivem::Field<5, &MSG_CSMJ_PICKCARD::tings>,
         trivem::Field<6, &MSG_CSMJ_PICKCARD::offers>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// Operations offered to one player.
-struct MSG_CSMJ_OPERATE final : trivem::OpcodeMessage<60040013> {
-  trivem::VariantIntT<int> chair;
-  trivem::VectorT<CSMJ_OPERATE> offers;
-  trivem::VectorT<CSMJ_TING_PARAM> tings;  // used when an offer has the discard flag
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_OPERATE::chair>,
-        trivem::Field<2, &MSG_CSMJ_OPERATE::offers>,
-        trivem::Field<3, &MSG_CSMJ_OPERATE::tings>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// An operation was done.
-struct MSG_CSMJ_OPERATE_NOTIFY final : trivem::OpcodeMessage<60040014> {
-  trivem::VariantIntT<int> fromChair;  // whose tile was taken; the operating chair for a self-drawn win
-  trivem::VariantIntT<int> chair;      // the operating chair
-  trivem::VariantIntT<int> code;       // 0 a pass
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_OPERATE_NOTIFY::fromChair>,
-        trivem::Field<2, &MSG_CSMJ_OPERATE_NOTIFY::chair>,
-        trivem::Field<3, &MSG_CSMJ_OPERATE_NOTIFY::code>,
-        trivem::Field<4, &MSG_CSMJ_OPERATE_NOTIFY::tile>,
     };
     return trivem::SortedFields(kFields);
   }
@@ -216,69 +159,6 @@ struct MSG_CSMJ_GAMEEND final : trivem::OpcodeMessage<60040015> {
         trivem::Field<24, &MSG_CSMJ_GAMEEND::fanValuesOfChair3>,
         trivem::Field<25, &MSG_CSMJ_GAMEEND::birdChair>,
         trivem::Field<26, &MSG_CSMJ_GAMEEND::winKindByChair>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// The whole state of a hand, for a returning player.
-struct MSG_CSMJ_RECONNECT final : trivem::OpcodeMessage<60040016> {
-  trivem::VariantIntT<int> bankerChair;  // kNoChair for none
-  trivem::VariantIntT<int> wildTile;
-  trivem::VariantIntT<int> shownTile;
-  trivem::VariantIntT<int> wallCount;
-  trivem::VectorT<trivem::VariantIntT<bool>> autoPlayByChair;
-  trivem::VectorT<MSG_CSMJ_RECONNECT_USERCARD> cardsByChair;  // chair order
-  trivem::VariantIntT<int> turnChair;                         // the chair to act
-  trivem::VariantIntT<bool> mustDiscard;                      // true: offers are draw offers; false: operation offers
-  trivem::VectorT<CSMJ_OPERATE> offers;                       // to the chair to act
-  trivem::VectorT<CSMJ_TING_PARAM> tings;                     // to the chair to act
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_RECONNECT::bankerChair>,     trivem::Field<2, &MSG_CSMJ_RECONNECT::wildTile>,
-        trivem::Field<3, &MSG_CSMJ_RECONNECT::shownTile>,       trivem::Field<4, &MSG_CSMJ_RECONNECT::wallCount>,
-        trivem::Field<5, &MSG_CSMJ_RECONNECT::autoPlayByChair>, trivem::Field<6, &MSG_CSMJ_RECONNECT::cardsByChair>,
-        trivem::Field<7, &MSG_CSMJ_RECONNECT::turnChair>,       trivem::Field<8, &MSG_CSMJ_RECONNECT::mustDiscard>,
-        trivem::Field<9, &MSG_CSMJ_RECONNECT::offers>,          trivem::Field<10, &MSG_CSMJ_RECONNECT::tings>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// A chair turned auto-play on or off.
-struct MSG_CSMJ_AUTO final : trivem::OpcodeMessage<60040017> {
-  trivem::VariantIntT<int> chair;
-  trivem::VariantIntT<bool> on;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_AUTO::chair>,
-        trivem::Field<2, &MSG_CSMJ_AUTO::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// An opening-hand win is offered.
-struct MSG_CSMJ_OPERATE_QISHOU final : trivem::OpcodeMessage<60040054> {
-  trivem::VariantIntT<int> chair;
-  trivem::VectorT<CSMJ_OPERATE> offers;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_OPERATE_QISHOU::chair>,
-        trivem::Field<2, &MSG_CSMJ_OPERATE_QISHOU::offers>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// The last tile of the wall is offered.
-struct MSG_CSMJ_OPERATE_HAIDI final : trivem::OpcodeMessage<60040056> {
-  trivem::VariantIntT<int> chair;
-  trivem::VectorT<CSMJ_OPERATE> offers;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_OPERATE_HAIDI::chair>,
-        trivem::Field<2, &MSG_CSMJ_OPERATE_HAIDI::offers>,
     };
     return trivem::SortedFields(kFields);
   }
@@ -359,78 +239,16 @@ struct MSG_CSMJ_OPERATE_QISHOU_FANPAI final : trivem::OpcodeMessage<60040061> {
   }
 };
 
-// Discards a hand tile.
-struct MSG_CSMJ_PUSHCARD_REQUEST final : trivem::OpcodeMessage<60040050> {
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_PUSHCARD_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// A choice among the offers of a draw or an operation; a pass is code 0, tile 0.
-struct MSG_CSMJ_OPERATE_REQUEST final : trivem::OpcodeMessage<60040051> {
-  trivem::VariantIntT<int> code;
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_OPERATE_REQUEST::code>,
-        trivem::Field<2, &MSG_CSMJ_OPERATE_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// Turns auto-play off (the client only ever sends false).
-struct MSG_CSMJ_AUTO_REQUEST final : trivem::OpcodeMessage<60040052> {
-  trivem::VariantIntT<bool> on;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_AUTO_REQUEST::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// A win request; the client never sends it and wins through the operation request.
-struct MSG_CSMJ_HU_REQUEST final : trivem::OpcodeMessage<60040053> {
-  trivem::VariantIntT<int> code;
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_HU_REQUEST::code>,
-        trivem::Field<2, &MSG_CSMJ_HU_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// A choice among opening-hand win offers.
-struct MSG_CSMJ_OPERATE_QISHOU_REQUEST final : trivem::OpcodeMessage<60040055> {
-  trivem::VariantIntT<int> code;
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_OPERATE_QISHOU_REQUEST::code>,
-        trivem::Field<2, &MSG_CSMJ_OPERATE_QISHOU_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// A choice on the last-tile offer.
-struct MSG_CSMJ_OPERATE_HAIDI_REQUEST final : trivem::OpcodeMessage<60040057> {
-  trivem::VariantIntT<int> code;
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_OPERATE_HAIDI_REQUEST::code>,
-        trivem::Field<2, &MSG_CSMJ_OPERATE_HAIDI_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
+// The family's eight notices under this game's opcodes, as the Hunan table listens to them.
+struct CsmjNotices {
+  using GameStart = MSG_CSMJ_GAMESTART;
+  using Discard = MSG_CSMJ_PUSHCARD;
+  using Draw = MSG_CSMJ_PICKCARD;
+  using Offer = MSG_CSMJ_OPERATE;
+  using Notice = MSG_CSMJ_OPERATE_NOTIFY;
+  using GameEnd = MSG_CSMJ_GAMEEND;
+  using Restore = MSG_CSMJ_RECONNECT;
+  using Auto = MSG_CSMJ_AUTO;
 };
 
 }  // namespace plovex

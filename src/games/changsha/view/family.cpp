@@ -10,9 +10,7 @@ const MJ::HunanFamily kFamily = {
     .replacementKongButton = "game/csmj/operBtn/btn_6.png",
     .lastTileButton = "game/csmj/operBtn/btn_5.png",
     .chowClampScaled = false,
-    .makeMeld = [](int view, std::uint8_t tile, int code) -> engine::Ref<MJ::HunanMeld> {
-      return MJOPCard::create(view, tile, code);
-    },
+    .makeMeld = MJOPCard::CreateMeld,
 };
 
 namespace {

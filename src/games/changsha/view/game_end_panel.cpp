@@ -5,25 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/layout/armature_data.h"
-#include "engine/layout/layout_reader.h"
 #include "games/mahjong/view/hunan_end_parts.h"
-#include "games/mahjong/view/screen.h"
-#include "ui/button.h"
 #include "util/short_name.h"
 
 namespace CSMJ {
 
 namespace {
 
-using MJ::S;
 using MJ::SetShown;
 using MJ::SetWidgetText;
-using MJ::Win;
 
-constexpr const char* kSheetFile = "game/csmj/csmj_jiesuan/csmj_jiesuan.csb";
-constexpr const char* kDrawnFile = "game/csmj/GameEnd/huangzhuang.csb";
-constexpr int kSheetZ = 2;
 // Hu counts from this one up are a big win.
 constexpr int kBigWinCount = 4;
 // The hand types keep this far from their row's top and bottom edges.
@@ -98,33 +89,20 @@ void LayTypes(engine::ui::Widget* label, const std::vector<std::string>& lines, 
   label->SetScale(scale);
 }
 
-const MJ::DrawnHandLook kDrawnLook = {
-    .file = kDrawnFile,
-    .buttons = {"game/csmj/GameEnd/return.png", "game/csmj/GameEnd/changeTable.png", "game/csmj/GameEnd/start.png"},
-    .buttonX = {-180, 1, 180},
-    .buttonY = 170,
+const MJ::HunanEndLook kLook = {
+    .sheetFile = "game/csmj/csmj_jiesuan/csmj_jiesuan.csb",
+    .drawn = {.file = "game/csmj/GameEnd/huangzhuang.csb",
+              .buttons = {"game/csmj/GameEnd/return.png", "game/csmj/GameEnd/changeTable.png",
+                          "game/csmj/GameEnd/start.png"},
+              .buttonX = {-180, 1, 180},
+              .buttonY = 170},
+    .touchesOn = false,
+    .dropsDrawnFile = true,
 };
 
 }  // namespace
 
-engine::Ref<GameEndPanel> GameEndPanel::create() {
-  auto panel = engine::MakeRef<GameEndPanel>();
-  if (!panel->init()) {
-    return nullptr;
-  }
-  return panel;
-}
-
-GameEndPanel::GameEndPanel() : HunanEndPanel(kDrawnLook) {}
-
-GameEndPanel::~GameEndPanel() {
-  engine::ArmatureLibrary::instance().RemoveFile(kDrawnFile);
-}
-
-bool GameEndPanel::init() {
-  SetContentSize(Win());
-  return true;
-}
+GameEndPanel::GameEndPanel() : HunanEndPanel(kLook) {}
 
 std::string GameEndPanel::GetFanText(int type, int) {
   if (type < 0 || type >= static_cast<int>(kFanNames.size())) {
@@ -133,33 +111,8 @@ std::string GameEndPanel::GetFanText(int type, int) {
   return kFanNames[type];
 }
 
-void GameEndPanel::SetGameEnd(const CSMJGameEndData& data, const Callback& callback) {
-  Keep(data, callback);
-  CreateGameEnd();
-}
-
-void GameEndPanel::CreateGameEnd() {
-  if (data_.endKind == plovex::kCsmjEndDrawn) {
-    CreateDrawnHand();
-  } else {
-    CreateSheet();
-  }
-}
-
-void GameEndPanel::CreateSheet() {
-  engine::Ref<engine::ui::Widget> layout = engine::ui::LayoutReader::Load(kSheetFile);
-  if (!layout) {
-    return;
-  }
-  const float s = S();
-  const engine::Size w = Win();
-  layout->SetScale(s);
-  layout->SetPosition(w.width / 2, w.height / 2);
-  auto group = engine::ui::TouchGroup::Create();
-  group->AddWidget(layout.get());
-  AddChild(group, kSheetZ);
-
-  engine::ui::Widget* sheet = engine::ui::FindWidget(layout.get(), "Image_1");
+void GameEndPanel::FillSheet(engine::ui::Widget& layout) {
+  engine::ui::Widget* sheet = engine::ui::FindWidget(&layout, "Image_1");
   if (sheet == nullptr) {
     return;
   }

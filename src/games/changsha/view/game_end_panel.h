@@ -2,7 +2,6 @@
 // three buttons otherwise; the player's choice goes back to the table through a callback.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/layout/widget.h"
@@ -11,15 +10,9 @@
 
 namespace CSMJ {
 
-class GameEndPanel : public MJ::HunanEndPanel<CSMJGameEndData> {
+class GameEndPanel : public MJ::HunanEndPanel<GameEndPanel, CSMJGameEndData> {
  public:
-  static engine::Ref<GameEndPanel> create();
   GameEndPanel();
-  ~GameEndPanel() override;
-  virtual bool init();
-
-  // Copies the record and the callback, then builds the sheet or the drawn-hand animation.
-  void SetGameEnd(const CSMJGameEndData& data, const Callback& callback);
 
   // The name of a hand type; the value is not part of it.
   static std::string GetFanText(int type, int value);
@@ -31,9 +24,10 @@ class GameEndPanel : public MJ::HunanEndPanel<CSMJGameEndData> {
   void touchButtonShare(engine::ui::Widget* sender, engine::ui::TouchEventType type);
   // The panel claims every touch offered to it but never turns its own touches on, so the buttons take theirs.
 
+ protected:
+  void FillSheet(engine::ui::Widget& layout) override;
+
  private:
-  void CreateGameEnd();
-  void CreateSheet();
   void FillRow(engine::Node* row, int view);
 };
 

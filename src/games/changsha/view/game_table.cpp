@@ -1,9 +1,7 @@
 #include "games/changsha/view/game_table.h"
 
 #include "games/changsha/view/bu_effect.h"
-#include "games/changsha/view/mj_player0.h"
 #include "games/changsha/view/texts.h"
-#include "games/mahjong/view/hunan_side_seat.h"
 #include "services/listen.h"
 
 namespace CSMJ {
@@ -20,6 +18,7 @@ const MJ::HunanTableLook kTableLook = {
     .rules = kRulesText,
     .shareText = kShareText,
     .matchNamePicture = "game/csmj/CSmatchName.png",
+    .seats = &kSeatLook,
     .endSheet = "game/csmj/csmj_jiesuan/csmj0.plist",
     .framesBeforeLeave = false,
     .passClearsMarks = false,
@@ -30,35 +29,15 @@ const MJ::HunanTableLook kTableLook = {
 
 }  // namespace
 
-engine::Ref<GameTable> GameTable::create() {
-  auto table = engine::MakeRef<GameTable>();
-  if (!table->init()) {
-    return nullptr;
-  }
-  return table;
-}
-
-GameTable::GameTable() : HunanTable(kTableLook) {
+GameTable::GameTable() : HunanTableOf(kTableLook) {
   using services::Listen;
   using namespace plovex;
-  Listen<MSG_CSMJ_GAMESTART>(Host(), [this](auto& m) { OnGameStartMsg(m); });
-  Listen<MSG_CSMJ_PUSHCARD>(Host(), [this](auto& m) { OnPushCardMsg(m); });
-  Listen<MSG_CSMJ_PICKCARD>(Host(), [this](auto& m) { OnPickCardMsg(m); });
-  Listen<MSG_CSMJ_OPERATE>(Host(), [this](auto& m) { OnOperateMsg(m); });
-  Listen<MSG_CSMJ_OPERATE_NOTIFY>(Host(), [this](auto& m) { OnOperateNotifyMsg(m); });
   Listen<MSG_CSMJ_OPERATE_QISHOU>(Host(), [this](auto& m) { OnOperateQishouhuMsg(m); });
   Listen<MSG_CSMJ_OPERATE_QISHOU_FANPAI>(Host(), [this](auto& m) { OnOperateQishouhuFanpaiMsg(m); });
-  Listen<MSG_CSMJ_GAMEEND>(Host(), [this](auto& m) { OnGameEndMsg(m); });
-  Listen<MSG_CSMJ_RECONNECT>(Host(), [this](auto& m) { OnReconnectMsg(m); });
   Listen<MSG_CSMJ_OPERATE_HAIDI>(Host(), [this](auto& m) { OnOperateHaidiMsg(m); });
   Listen<MSG_CSMJ_PICKHAIDICARD>(Host(), [this](auto& m) { OnPickHaidiCardMsg(m); });
   Listen<MSG_CSMJ_PUSHHAIDICARD>(Host(), [this](auto& m) { OnPushHaidiCardMsg(m); });
   Listen<MSG_CSMJ_NIAOCARD>(Host(), [this](auto& m) { OnShowBirdCardMsg(m); });
-  Listen<MSG_CSMJ_AUTO>(Host(), [this](auto& m) { OnAutoMsg(m); });
-}
-
-engine::Ref<MJ::HunanSeat> GameTable::MakeSeat(int view) {
-  return MJ::HunanSeat::Create<CMJPlayer0>(this, kSeatLook, view);
 }
 
 void GameTable::OnGameStartMsg(plovex::MSG_CSMJ_GAMESTART& msg) {

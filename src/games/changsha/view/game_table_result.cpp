@@ -52,12 +52,11 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
   CSMJGameEndData data;
   const int kind = msg.endKind.value();
   const auto view = [this](int chair) { return CalcViewId(chair); };
-  const auto inViews = [](int v) { return v >= 0 && v < kChairs; };
   std::set<int> revealed;
   for (const auto& winner : msg.winnerChairs) {
     const int c = winner.value();
     const int v = view(c);
-    if (inViews(v)) {
+    if (IsView(v)) {
       data.winnerMark[v] = v + 1;
     }
     // A winner named again is already laid open.
@@ -67,17 +66,12 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
       RevealChair(c, MJ::OffersOf(melds), hand.bytes(), msg.winningTile.value());
     }
   }
-  data.endKind = kind;
-  data.laizi = wild_;
-  data.bankerView = bankerView_;
-  data.dianpaoView = -1;
+  FillEndData(data, kind, msg.reserved9ByChair);
   for (int i = 0; i < kChairs; ++i) {
-    data.nickNames[i] = seats_[i]->GetNickName();
     const int v = view(i);
-    if (!inViews(v)) {
+    if (!IsView(v)) {
       continue;
     }
-    data.extraValue[v] = AtChair(msg.reserved9ByChair, i);
     data.gold[v] = AtChair(msg.goldChangeByChair, i);
     data.huCount[v] = AtChair(msg.huCountByChair, i);
     data.winKind[v] = AtChair(msg.winKindByChair, i);
@@ -85,7 +79,7 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
   if (kind != plovex::kCsmjEndDrawn) {
     for (int c = 0; c < kChairs; ++c) {
       const int v = view(c);
-      if (!inViews(v)) {
+      if (!IsView(v)) {
         continue;
       }
       data.score[v] = AtChair(msg.scoreByChair, c);

@@ -1,6 +1,7 @@
 #include "games/mahjong/view/hunan_end_parts.h"
 
 #include "engine/layout/armature_data.h"
+#include "engine/layout/layout_reader.h"
 #include "games/mahjong/view/screen.h"
 #include "ui/button.h"
 
@@ -12,6 +13,7 @@ constexpr const char* kDrawnArmature = "huangzhuang";
 constexpr const char* kDrawnMovement = "hzplay";
 constexpr float kDrawnAnimationRise = 50;
 constexpr std::array<int, 3> kDrawnEvents = {1, 2, 0};
+constexpr int kSheetZ = 2;
 
 }  // namespace
 
@@ -27,6 +29,20 @@ void SetShown(engine::Node* parent, const char* name, bool shown) {
   if (engine::ui::Widget* widget = engine::ui::FindWidget(parent, name)) {
     widget->SetVisible(shown);
   }
+}
+
+engine::Ref<engine::ui::Widget> ShowSheet(engine::Node* panel, const char* file) {
+  engine::Ref<engine::ui::Widget> sheet = engine::ui::LayoutReader::Load(file);
+  if (!sheet) {
+    return nullptr;
+  }
+  const engine::Size w = Win();
+  sheet->SetScale(S());
+  sheet->SetPosition(w.width / 2, w.height / 2);
+  auto group = engine::ui::TouchGroup::Create();
+  group->AddWidget(sheet.get());
+  panel->AddChild(group, kSheetZ);
+  return sheet;
 }
 
 engine::Armature* StartDrawnHand(engine::Node* panel, const DrawnHandLook& look) {

@@ -1,5 +1,5 @@
-// What the Hunan result panels share: filling a sheet's named widgets, and the drawn hand's animation after whose
-// first round its three buttons appear.
+// What the Hunan result panels share: the records' common part, showing and filling a sheet's named widgets, and the
+// drawn hand's animation after whose first round its three buttons appear.
 #pragma once
 
 #include <array>
@@ -28,6 +28,23 @@ void ReportEvent(Panel* panel, const Callback& callback, Event event) {
     call(event);
   }
 }
+
+// What both Hunan games' result records hold alike; lists by view (0 the local player).
+struct HunanEndData {
+  static constexpr int kViews = 4;
+  int endKind = 0;       // 0 a drawn hand
+  int laizi = 0;         // the table's wild tile
+  int huCard = 0;        // the winning tile
+  int dianpaoView = -1;  // who let the winning tile go; -1 none
+  int bankerView = -1;
+  std::array<std::string, kViews> nickNames;
+  std::array<int, kViews> score{};
+  std::array<int, kViews> extraValue{};  // carried, not shown
+};
+
+// Reads the sheet of a win and shows it over the panel, scaled, in the middle of the window; null when it cannot be
+// read.
+engine::Ref<engine::ui::Widget> ShowSheet(engine::Node* panel, const char* file);
 
 struct DrawnHandLook {
   const char* file;

@@ -3,7 +3,9 @@
 // the table while auto-play is on.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "games/mahjong/view/hunan_operation_bar.h"
 #include "games/mahjong/view/hunan_seat.h"
@@ -51,6 +53,39 @@ class HunanLocalSeat : public LocalSeat<HunanSeat, HunanTile> {
   void NoteDiscardFlag(const Offers& offers);
 
   engine::Ref<HunanOperationBar> bar_;
+};
+
+// A game's local seat: its operation bar over the offers, and its discard, choice and auto-play requests.
+template <class Bar, class DiscardRequest, class ChoiceRequest, class AutoRequest>
+class HunanLocalSeatOf : public HunanLocalSeat {
+ public:
+  using HunanLocalSeat::HunanLocalSeat;
+
+  Bar* operBar() const { return static_cast<Bar*>(bar()); }
+
+ protected:
+  engine::Ref<HunanOperationBar> MakeBar(const std::vector<MJ_OPERATE>& offers) const override {
+    return Bar::create(offers);
+  }
+  void SendDiscard(std::uint8_t tile) const override {
+    DiscardRequest request;
+    request.tile = tile;
+    Send(request);
+  }
+  void SendOperation(int code, std::uint8_t tile) const override { SendChoice<ChoiceRequest>(code, tile); }
+  void SendAutoOff() const override {
+    AutoRequest request;
+    request.on = false;
+    Send(request);
+  }
+  // Sends a choice of code and tile in a request of that kind.
+  template <class Request>
+  static void SendChoice(int code, std::uint8_t tile) {
+    Request request;
+    request.code = code;
+    request.tile = tile;
+    Send(request);
+  }
 };
 
 }  // namespace MJ

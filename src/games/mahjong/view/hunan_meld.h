@@ -42,4 +42,20 @@ class HunanMeld : public engine::Sprite {
   bool Lay(const std::vector<std::uint8_t>& tiles, bool raised, float listStep);
 };
 
+// A game's shown meld: the Hunan meld with the kongs and tile-list step of the game's family.
+template <const HunanFamily& Family>
+class HunanMeldOf : public HunanMeld {
+ public:
+  // Null when the code gives the game no tiles.
+  static engine::Ref<HunanMeldOf> create(int view, std::uint8_t tile, int code) {
+    return Make<HunanMeldOf>(Family, view, tile, code);
+  }
+  // Null for an empty list.
+  static engine::Ref<HunanMeldOf> create(int view, const std::vector<std::uint8_t>& tiles) {
+    return Make<HunanMeldOf>(Family, view, tiles);
+  }
+  // The meld of an operation as the family makes its melds (`HunanFamily::makeMeld`).
+  static engine::Ref<HunanMeld> CreateMeld(int view, std::uint8_t tile, int code) { return create(view, tile, code); }
+};
+
 }  // namespace MJ

@@ -55,4 +55,17 @@ class HunanOperationBar : public engine::Layer {
   std::function<void(int)> m_fnCallback;
 };
 
+// A game's operation bar: the Hunan bar with the buttons of the game's family.
+template <const HunanFamily& Family>
+class HunanOperationBarOf : public HunanOperationBar {
+ public:
+  HunanOperationBarOf() : HunanOperationBar(Family) {}
+  static engine::Ref<HunanOperationBarOf> create(const std::vector<MJ_OPERATE>& offers) {
+    return Make<HunanOperationBarOf>(offers);
+  }
+  static engine::Ref<HunanOperationBarOf> create(unsigned short code, std::uint8_t tile) {
+    return Make<HunanOperationBarOf>(static_cast<int>(code), tile);
+  }
+};
+
 }  // namespace MJ

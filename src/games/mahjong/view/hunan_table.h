@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "games/common/chair_list.h"
+#include "games/mahjong/hunan_messages.h"
 #include "games/mahjong/view/cpg_animation.h"
 #include "games/mahjong/view/hunan_background.h"
+#include "games/mahjong/view/hunan_end_parts.h"
 #include "games/mahjong/view/hunan_records.h"
 #include "games/mahjong/view/hunan_seat.h"
 #include "games/mahjong/view/hunan_voices.h"
@@ -21,15 +24,10 @@
 
 namespace MJ {
 
-// A chair number that names nobody.
-inline constexpr int kHunanNoChair = -1;
-
-// How a hand ended, as both games number it.
-enum HunanEndKind : int {
-  kHunanEndDrawn = 0,
-  kHunanEndSelfDrawn = 1,
-  kHunanEndOnDiscard = 2,
-};
+using plovex::kHunanEndDrawn;
+using plovex::kHunanEndOnDiscard;
+using plovex::kHunanEndSelfDrawn;
+using plovex::kHunanNoChair;
 
 // What tells the Hunan tables apart.
 struct HunanTableLook {
@@ -38,6 +36,8 @@ struct HunanTableLook {
   const char* rules;
   const char* shareText;
   const char* matchNamePicture;
+  // The seats' look.
+  const HunanSeatLook* seats;
   // The result sheet's sprite frames, let go when the player leaves from the sheet.
   const char* endSheet;
   // Leaving from the sheet lets its frames go before the leave request (else after it).
@@ -136,6 +136,23 @@ class HunanTable : public MahjongTable {
     }
     ShowEndPanel(panel);
   }
+  // Fills what both games' result records hold alike: the end kind, the wild tile, the banker, the names and, by
+  // view, the value the end notice carries for each chair.
+  template <class List>
+  void FillEndData(HunanEndData& data, int kind, const List& extraByChair) const {
+    data.endKind = kind;
+    data.laizi = wild_;
+    data.bankerView = bankerView_;
+    for (int i = 0; i < kChairs; ++i) {
+      // The seats stand in view order; the notice's lists in chair order.
+      data.nickNames[i] = seats_[i]->GetNickName();
+      const int view = CalcViewId(i);
+      if (IsView(view)) {
+        data.extraValue[view] = games::AtChair(extraByChair, i);
+      }
+    }
+  }
+  static bool IsView(int view) { return view >= 0 && view < kChairs; }
   void OnEndEvent(int event);
   void CoverReadyMarks(bool covered);
 

@@ -10,9 +10,7 @@ const MJ::HunanFamily kFamily = {
     .replacementKongButton = nullptr,
     .lastTileButton = nullptr,
     .chowClampScaled = true,
-    .makeMeld = [](int view, std::uint8_t tile, int code) -> engine::Ref<MJ::HunanMeld> {
-      return MJOPCard::create(view, tile, code);
-    },
+    .makeMeld = MJOPCard::CreateMeld,
 };
 
 const MJ::HunanBackgroundLook kBackgroundLook = {

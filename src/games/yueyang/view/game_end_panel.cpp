@@ -1,11 +1,9 @@
 #include "games/yueyang/view/game_end_panel.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
-#include "engine/layout/layout_reader.h"
 #include "games/mahjong/view/hunan_end_parts.h"
-#include "games/mahjong/view/screen.h"
-#include "games/yueyang/messages.h"
 #include "games/yueyang/rules/fan_types.h"
 #include "util/short_name.h"
 
@@ -16,13 +14,15 @@ namespace {
 using MJ::SetShown;
 using MJ::SetWidgetText;
 
-constexpr int kSheetZ = 2;
-
-const MJ::DrawnHandLook kDrawnLook = {
-    .file = "game/yymj/GameEnd/huangzhuang.csb",
-    .buttons = {"game/yymj/GameEnd/return.png", "game/yymj/GameEnd/changeTable.png", "game/yymj/GameEnd/start.png"},
-    .buttonX = {-200, 1, 200},
-    .buttonY = 235,
+const MJ::HunanEndLook kLook = {
+    .sheetFile = GameEndPanel::kSheetFile,
+    .drawn = {.file = "game/yymj/GameEnd/huangzhuang.csb",
+              .buttons = {"game/yymj/GameEnd/return.png", "game/yymj/GameEnd/changeTable.png",
+                          "game/yymj/GameEnd/start.png"},
+              .buttonX = {-200, 1, 200},
+              .buttonY = 235},
+    .touchesOn = true,
+    .dropsDrawnFile = false,
 };
 
 std::string Numbered(const char* name, int n) {
@@ -31,55 +31,19 @@ std::string Numbered(const char* name, int n) {
 
 }  // namespace
 
-engine::Ref<GameEndPanel> GameEndPanel::create() {
-  auto panel = engine::MakeRef<GameEndPanel>();
-  if (!panel->init()) {
-    return nullptr;
-  }
-  return panel;
-}
+GameEndPanel::GameEndPanel() : HunanEndPanel(kLook) {}
 
-GameEndPanel::GameEndPanel() : HunanEndPanel(kDrawnLook) {}
-
-bool GameEndPanel::init() {
-  SetContentSize(MJ::Win());
-  SetTouchEnabled(true);
-  SetSwallowsTouches(true);
-  return true;
-}
-
-void GameEndPanel::SetGameEnd(const YYMJGameEndData& data, const Callback& callback) {
-  Keep(data, callback);
-  if (data_.endKind == plovex::kYueyangEndDrawn) {
-    CreateDrawnHand();
-  } else {
-    CreateSheet();
-  }
-}
-
-void GameEndPanel::CreateSheet() {
-  sheet_ = engine::ui::LayoutReader::Load(kSheetFile);
-  if (!sheet_) {
-    return;
-  }
-  const float s = MJ::S();
-  const engine::Size w = MJ::Win();
-  sheet_->SetScale(s);
-  sheet_->SetPosition(w.width / 2, w.height / 2);
-  auto group = engine::ui::TouchGroup::Create();
-  group->AddWidget(sheet_.get());
-  AddChild(group, kSheetZ);
-
+void GameEndPanel::FillSheet(engine::ui::Widget& sheet) {
   for (const char* name : {"bankbtn", "huanzhuobtn", "xuanyaobtn", "kaishibtn"}) {
-    if (engine::ui::Widget* button = engine::ui::FindWidget(sheet_.get(), name)) {
+    if (engine::ui::Widget* button = engine::ui::FindWidget(&sheet, name)) {
       button->AddTouchEventListener(
           [this](engine::ui::Widget* sender, engine::ui::TouchEventType type) { touchButton(sender, type); });
     }
   }
-  SetShown(sheet_.get(), "huanglight", false);
-  SetShown(sheet_.get(), "winlight", data_.winnerView == 0);
-  SetShown(sheet_.get(), "loselight", data_.winnerView != 0);
-  if (engine::ui::Widget* ground = engine::ui::FindWidget(sheet_.get(), "ground")) {
+  SetShown(&sheet, "huanglight", false);
+  SetShown(&sheet, "winlight", data_.winnerView == 0);
+  SetShown(&sheet, "loselight", data_.winnerView != 0);
+  if (engine::ui::Widget* ground = engine::ui::FindWidget(&sheet, "ground")) {
     FillFans(ground);
     FillRows(ground);
   }

@@ -2,36 +2,27 @@
 // base, a row a player), or the drawn-hand animation and its three buttons; the choice goes back through a callback.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/layout/widget.h"
 #include "games/mahjong/view/hunan_end_panel.h"
 #include "games/yueyang/view/game_end_data.h"
 
 namespace YYMJ {
 
-class GameEndPanel : public MJ::HunanEndPanel<YYMJGameEndData> {
+class GameEndPanel : public MJ::HunanEndPanel<GameEndPanel, YYMJGameEndData> {
  public:
   static constexpr const char* kSheetFile = "game/yymj/GameEnd/yueyangjiesuan_1.csb";
 
-  static engine::Ref<GameEndPanel> create();
   GameEndPanel();
-  virtual bool init();
-
-  void SetGameEnd(const YYMJGameEndData& data, const Callback& callback);
 
   // The sheet's buttons act, by name, when the touch ends on them.
   void touchButton(engine::ui::Widget* sender, engine::ui::TouchEventType type);
 
-  engine::ui::Widget* sheet() const { return sheet_.get(); }
+ protected:
+  void FillSheet(engine::ui::Widget& sheet) override;
 
  private:
-  void CreateSheet();
   void FillFans(engine::Node* ground);
   void FillRows(engine::Node* ground);
-
-  engine::Ref<engine::ui::Widget> sheet_;
 };
 
 }  // namespace YYMJ

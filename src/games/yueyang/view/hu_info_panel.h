@@ -1,14 +1,13 @@
-// The Yueyang ready-hand panel: the base panel with the game's tiles and no fan line under a winning tile.
+// The Yueyang ready-hand panel: the Hunan panel with no fan line under a winning tile.
 #pragma once
 
 #include <string>
 
-#include "games/mahjong/view/game_hu_panel.h"
-#include "games/yueyang/view/widgets.h"
+#include "games/mahjong/view/hunan_hu_panel.h"
 
 namespace YYMJ {
 
-class HuInfoPanel : public MJ::GameHuPanel<HuInfoPanel, MJCard> {
+class HuInfoPanel : public MJ::HunanHuPanel<HuInfoPanel> {
  public:
   std::string GetFanName() const override { return {}; }
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "games/mahjong/view/hunan_local_seat.h"
+#include "games/yueyang/messages.h"
 #include "games/yueyang/view/widgets.h"
 
 namespace YYMJ {
@@ -13,23 +14,16 @@ using MJ::Tiles;
 // Yueyang's part of what the Hunan seats share.
 extern const MJ::HunanSeatLook kSeatLook;
 
-class CMJPlayer0 : public MJ::HunanLocalSeat {
+class CMJPlayer0
+    : public MJ::HunanLocalSeatOf<CPGButton, plovex::MSG_YUEYANGMJ_PUSHCARD_REQUEST,
+                                  plovex::MSG_YUEYANGMJ_OPERATE_REQUEST, plovex::MSG_YUEYANGMJ_AUTO_REQUEST> {
  public:
   static constexpr const char* kAutoCover = "game/yymj/operBtn/autoBg.png";
   static constexpr const char* kAutoButton = "game/yymj/operBtn/auto.png";
 
-  CMJPlayer0() : HunanLocalSeat(kSeatLook) {}
+  CMJPlayer0() : HunanLocalSeatOf(kSeatLook) {}
 
-  CPGButton* operBar() const { return static_cast<CPGButton*>(bar()); }
   void ClearOperBtn() { CleanOperBtn(); }
-
- protected:
-  engine::Ref<MJ::HunanOperationBar> MakeBar(const std::vector<MJ::MJ_OPERATE>& offers) const override {
-    return CPGButton::create(offers);
-  }
-  void SendDiscard(std::uint8_t tile) const override;
-  void SendOperation(int code, std::uint8_t tile) const override;
-  void SendAutoOff() const override;
 };
 
 }  // namespace YYMJ

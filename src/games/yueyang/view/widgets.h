@@ -2,9 +2,6 @@
 // tile, the start tiles and the bird, with the game's pictures.
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "games/mahjong/view/hunan_background.h"
 #include "games/mahjong/view/hunan_choice_layers.h"
 #include "games/mahjong/view/hunan_kong_button.h"
@@ -23,26 +20,8 @@ using CYUEYANGMJChiLayer = MJ::HunanChowLayer;
 using CYUEYANGMJGangLayer = MJ::HunanKongLayer;
 using CGangCardBtn = MJ::HunanKongButton;
 
-class MJOPCard : public MJ::HunanMeld {
- public:
-  // Null when the code gives no tiles (the replacement kongs give none here).
-  static engine::Ref<MJOPCard> create(int view, std::uint8_t tile, int code) {
-    return Make<MJOPCard>(kFamily, view, tile, code);
-  }
-  // Null for an empty list.
-  static engine::Ref<MJOPCard> create(int view, const std::vector<std::uint8_t>& tiles) {
-    return Make<MJOPCard>(kFamily, view, tiles);
-  }
-};
-
-class CPGButton : public MJ::HunanOperationBar {
- public:
-  CPGButton() : HunanOperationBar(kFamily) {}
-  static engine::Ref<CPGButton> create(const std::vector<MJ::MJ_OPERATE>& offers) { return Make<CPGButton>(offers); }
-  static engine::Ref<CPGButton> create(unsigned short code, std::uint8_t tile) {
-    return Make<CPGButton>(static_cast<int>(code), tile);
-  }
-};
+using MJOPCard = MJ::HunanMeldOf<kFamily>;
+using CPGButton = MJ::HunanOperationBarOf<kFamily>;
 
 class TableBackground : public MJ::HunanBackground {
  public:
