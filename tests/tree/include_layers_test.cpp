@@ -65,7 +65,7 @@ bool Contains(const auto& list, std::string_view value) {
 // Why an include breaks the order, or nothing when it keeps it. `from` is the including file and `include` the
 // named header, both relative to src/; `angled` for an include in angle brackets.
 bool IsCoreRecords(std::string_view path) {
-  return Segment(path, 3).empty() && path.ends_with("records.h");
+  return Segment(path, 3).empty() && (path.ends_with("records.h") || path.ends_with("messages.h"));
 }
 
 std::optional<std::string> IncludeFault(std::string_view from, std::string_view include, bool angled) {
@@ -96,7 +96,7 @@ std::optional<std::string> IncludeFault(std::string_view from, std::string_view 
   }
   // A game's records, the files at the top of its folder, build one library with its rules.
   // A game's records stand at the top of its folder; a core's, the records its games lay out alike, in a
-  // `*records.h` at the top of the core's folder, among its widgets.
+  // `*records.h` or `*messages.h` at the top of the core's folder, among its widgets.
   const bool records = (is_game && Segment(from, 3).empty()) || (Contains(kCores, game) && IsCoreRecords(from));
   const bool in_rules = Segment(from, 2) == "rules" || records;
   if (in_rules && Contains(kNotForRules, target)) {
@@ -169,6 +169,7 @@ TEST(IncludeLayers, TellsEachFaultFromAnAllowedInclude) {
       {"games/niuniu/rules/niu_hand.h", "wire/message.h", false, false},
       {"games/trsx/messages.h", "games/banker/records.h", false, false},
       {"games/national/messages.h", "games/mahjong/national_records.h", false, false},
+      {"games/yueyang/messages.h", "games/mahjong/hunan_messages.h", false, false},
       {"games/banker/records.h", "wire/trivem.h", false, false},
       {"games/banker/records.h", "engine/scene/node.h", false, true},
       {"games/banker/records.h", "games/banker/banker_table.h", false, true},
