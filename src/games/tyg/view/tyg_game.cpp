@@ -6,6 +6,7 @@
 #include "games/common/chat_bubbles.h"
 #include "games/common/screen.h"
 #include "games/common/table_button.h"
+#include "games/common/table_phrases.h"
 #include "games/tyg/rules/rules_text.h"
 #include "games/tyg/view/tyg_logic.h"
 #include "services/agent_interface.h"
@@ -23,11 +24,7 @@ constexpr char kMusic[] = "GameSound/tuiyiguo/bksound.mp3";
 constexpr char kTickKey[] = "timeOnce";
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
 
-constexpr std::array<const char*, 10> kPhrases = {
-    "大家好，很高兴认识大家！",     "快！快！快！快点！",   "不要走！决战到天亮！", "墨迹什么？天都快亮了！",
-    "坑啊，坑啊，都是坑！",         "我是出来打酱油的！",   "不好意思又赢了！",     "有胡就胡，大小都是肉！",
-    "快放炮啊，我都等得不耐烦了！", "君子报仇，十盘不晚！",
-};
+constexpr const auto& kPhrases = games::kCasinoPhrases;
 
 engine::Vec2 BubblePoint(int view) {
   const float s = games::S();
