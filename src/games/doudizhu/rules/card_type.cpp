@@ -1,7 +1,5 @@
 // Recognising a play and comparing it with the play to beat. The rules are applied in a fixed order and the first one
 // that decides ends the classification; the order matters for sets that more than one rule could read.
-#include <array>
-
 #include "games/doudizhu/rules/tip_help.h"
 #include "games/shedding/rules/rank_counts.h"
 
@@ -35,11 +33,11 @@ LORD_CARD_TYPE SequenceType(const CardStruct& structure, int cardCount, std::uin
   const int width = cardCount / distinct;
   for (int i = 0; i < distinct; ++i) {
     const CardDef& def = structure[i];
-    if (def.count != width || structure.front().value - def.value != i || def.value > kValueAce) {
+    if (def.count != width || structure.front().rank - def.rank != i || def.rank > kValueAce) {
       return kTypeInvalid;
     }
   }
-  key = structure.front().value;
+  key = structure.front().rank;
   switch (width) {
     case 1:
       return distinct >= 5 ? kTypeStraight : kTypeInvalid;
@@ -55,16 +53,8 @@ LORD_CARD_TYPE SequenceType(const CardStruct& structure, int cardCount, std::uin
 }  // namespace
 
 void CTipHelp::GetCardStruct(const Cards& cards, CardStruct& out) {
-  std::array<int, 16> counts{};
-  for (std::uint8_t card : cards) {
-    ++counts[CardValue(card)];
-  }
   out.clear();
-  for (int value = 15; value >= 0; --value) {
-    if (counts[value] > 0) {
-      out.push_back(CardDef{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(counts[value])});
-    }
-  }
+  shedding::AppendCardStruct(cards, out);
 }
 
 LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
@@ -82,7 +72,7 @@ LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
   CardStruct structure;
   GetCardStruct(cards, structure);
   if (structure.size() == 1) {
-    const std::uint8_t value = structure.front().value;
+    const std::uint8_t value = structure.front().rank;
     if (n == 2) {
       key = value;
       return value == kValueJoker ? kTypeRocket : kTypePair;
@@ -97,7 +87,7 @@ LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
     }
   }
 
-  const shedding::CountLists lists = shedding::SplitByCount(shedding::ReadCounts(structure, &CardDef::value));
+  const shedding::CountLists lists = shedding::SplitByCount(shedding::ReadCounts(structure, &CardDef::rank));
   switch (n) {
     case 0:
     case 2:

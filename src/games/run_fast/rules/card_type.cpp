@@ -47,21 +47,6 @@ Cards Deck() {
   return deck;
 }
 
-void CTipHelp::GetCardStruct(const Cards& cards, CardStruct& out) {
-  CardStruct found;
-  for (const std::uint8_t card : cards) {
-    const int rank = CardRank(card);
-    if (std::any_of(found.begin(), found.end(), [rank](const CardDef& def) { return def.rank == rank; })) {
-      continue;
-    }
-    const auto count =
-        std::count_if(cards.begin(), cards.end(), [rank](std::uint8_t other) { return CardRank(other) == rank; });
-    found.push_back({static_cast<std::uint8_t>(rank), static_cast<std::uint8_t>(count)});
-  }
-  std::sort(found.begin(), found.end(), [](const CardDef& a, const CardDef& b) { return a.rank > b.rank; });
-  out.insert(out.end(), found.begin(), found.end());
-}
-
 HUNANRUN_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key, int cardsLeft) {
   const int n = static_cast<int>(cards.size());
   for (const std::uint8_t card : cards) {
