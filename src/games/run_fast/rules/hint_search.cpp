@@ -31,16 +31,7 @@ void CTipHelp::TipOwn(const CardStruct& hand) {
 }
 
 void CTipHelp::TipThreeTwo(const CardStruct& hand) {
-  for (int count = 4; count >= 3; --count) {
-    for (const CardDef& def : hand) {
-      std::vector<int> wings;
-      if (def.count == count && def.rank > pushKey_ && GetSmallOne(2, Without(hand, {def.rank}), wings)) {
-        Cards& tip = tips_.emplace_back();
-        AppendRanks({def.rank}, 3, tip);
-        AppendRanks(wings, 1, tip);
-      }
-    }
-  }
+  TipThreeWith(2, hand);
   // Nothing with two singles: a three with a pair answers as well.
   if (tips_.empty()) {
     TipThreePair(hand);

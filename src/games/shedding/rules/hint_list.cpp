@@ -43,7 +43,7 @@ void HintList::SearchAnswers(Search search, bool bombToBeat) {
       TipThree(counts);
       break;
     case Search::kThreeOne:
-      TipThreeOne(hand);
+      TipThreeWith(1, hand);
       break;
     case Search::kThreePair:
       TipThreePair(hand);
@@ -158,14 +158,14 @@ void HintList::TipLine(const RankCounts& hand, int width) {
   }
 }
 
-void HintList::TipThreeOne(const CardStruct& hand) {
+void HintList::TipThreeWith(int singles, const CardStruct& hand) {
   for (int count = 4; count >= 3; --count) {
     for (const CardDef& def : hand) {
-      std::vector<int> wing;
-      if (def.count == count && def.rank > pushKey_ && GetSmallOne(1, Without(hand, {def.rank}), wing)) {
+      std::vector<int> wings;
+      if (def.count == count && def.rank > pushKey_ && GetSmallOne(singles, Without(hand, {def.rank}), wings)) {
         Cards& tip = tips_.emplace_back();
         AppendRanks({def.rank}, 3, tip);
-        AppendRanks(wing, 1, tip);
+        AppendRanks(wings, 1, tip);
       }
     }
   }

@@ -74,8 +74,8 @@ class HintList {
   void TipThree(const RankCounts& hand);
   // Runs of `width` cards a rank as long as the play to beat.
   void TipLine(const RankCounts& hand, int width);
-  // A three above the key, taken from fours first, with the lowest wing card.
-  void TipThreeOne(const CardStruct& hand);
+  // A three above the key, taken from fours first, with the `singles` lowest wing cards of other ranks.
+  void TipThreeWith(int singles, const CardStruct& hand);
   // A three above the key with each pair the rest of the hand can give, the jokers never.
   void TipThreePair(const CardStruct& hand);
   // A four above the key with two single wings against six cards, else two pair wings.
