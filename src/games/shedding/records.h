@@ -11,13 +11,6 @@ template <unsigned int Opcode>
 struct ShownHandsRecord final : trivem::OpcodeMessage<Opcode> {
   trivem::MapT<trivem::VariantIntT<int>, trivem::StringField> cardsByChair;
 
-  ShownHandsRecord() = default;
-  ShownHandsRecord(const ShownHandsRecord&) = default;
-  ShownHandsRecord(ShownHandsRecord&&) = default;
-  ShownHandsRecord& operator=(const ShownHandsRecord&) = default;
-  ShownHandsRecord& operator=(ShownHandsRecord&&) = default;
-  ~ShownHandsRecord() override = default;
-
   trivem::Metadata GetMetadata() const override {
     static constexpr trivem::FieldTable kFields{
         trivem::Field<1, &ShownHandsRecord::cardsByChair>,
