@@ -17,6 +17,7 @@
 #include "games/common/chat_bubbles.h"
 #include "games/common/end_buttons.h"
 #include "games/common/score_text.h"
+#include "games/common/table_button.h"
 #include "table/table_base.h"
 
 namespace games {
@@ -46,14 +47,6 @@ struct BaseScoreLook {
   engine::Color3B colour;
   engine::Vec2 anchor;
   engine::Vec2 fromMiddle;
-};
-
-// The round buttons at the right edge, in window points from the top-right corner (not scaled).
-struct EdgeButton {
-  const char* picture;
-  float fromRight;
-  float fromTop;
-  bool belowMiddle = false;  // `fromTop` counts down from the window's middle instead
 };
 
 // What stands around a banker table's play: the corner pictures, the edge buttons, the voice button, the task icon,

@@ -1,6 +1,7 @@
 // The records of the Dou Di Zhu service (5001) between the table and the game server, all on the table path.
 #pragma once
 
+#include "games/shedding/records.h"
 #include "wire/trivem.h"
 
 namespace DDZ {
@@ -87,24 +88,7 @@ struct MSG_LORD_PUSHCARD final : trivem::OpcodeMessage<50010014> {
   }
 };
 
-// The cards each player still holds when a hand ends; the table keeps it until it shows them.
-struct MSG_LORD_SHOWCARD final : trivem::OpcodeMessage<50010016> {
-  trivem::MapT<trivem::VariantIntT<int>, trivem::StringField> cardsByChair;
-
-  MSG_LORD_SHOWCARD() = default;
-  MSG_LORD_SHOWCARD(const MSG_LORD_SHOWCARD&) = default;
-  MSG_LORD_SHOWCARD(MSG_LORD_SHOWCARD&&) = default;
-  MSG_LORD_SHOWCARD& operator=(const MSG_LORD_SHOWCARD&) = default;
-  MSG_LORD_SHOWCARD& operator=(MSG_LORD_SHOWCARD&&) = default;
-  ~MSG_LORD_SHOWCARD() override = default;
-
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_LORD_SHOWCARD::cardsByChair>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_LORD_SHOWCARD = shedding::ShownHandsRecord<50010016>;
 
 // The result of a hand.
 struct MSG_LORD_GAMEEND final : trivem::OpcodeMessage<50010017> {
@@ -198,18 +182,7 @@ struct MSG_LORD_RECONNECT final : trivem::OpcodeMessage<50010018> {
   }
 };
 
-// Auto-play was switched at a chair.
-struct MSG_LORD_AUTO final : trivem::OpcodeMessage<50010019> {
-  trivem::VariantIntT<int> chair;
-  trivem::VariantIntT<bool> on;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_LORD_AUTO::chair>,
-        trivem::Field<2, &MSG_LORD_AUTO::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_LORD_AUTO = shedding::AutoPlayRecord<50010019>;
 
 enum MissionResult : int {
   kMissionFailed = 1,
@@ -227,27 +200,8 @@ struct MSG_LORD_CALL_REQUEST final : trivem::OpcodeMessage<50010051> {
   }
 };
 
-// The local player plays or passes.
-struct MSG_LORD_PUSHCARD_REQUEST final : trivem::OpcodeMessage<50010052> {
-  trivem::StringField cards;  // the selected hand cards in hand order, then the dragged ones; empty to pass
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_LORD_PUSHCARD_REQUEST::cards>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// The local player cancels auto-play; the client never asks for it.
-struct MSG_LORD_AUTO_REQUEST final : trivem::OpcodeMessage<50010053> {
-  trivem::VariantIntT<bool> on;  // always false
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_LORD_AUTO_REQUEST::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_LORD_PUSHCARD_REQUEST = shedding::PlayRequestRecord<50010052>;
+using MSG_LORD_AUTO_REQUEST = shedding::AutoOffRequestRecord<50010053>;
 
 // The mission of the hand was decided.
 struct MSG_LORD_CHECK_TASK final : trivem::OpcodeMessage<50010054> {

@@ -2,6 +2,7 @@
 // numbers of service 5001 (server notices from 10, requests from 50) with run-fast's own meanings.
 #pragma once
 
+#include "games/shedding/records.h"
 #include "wire/trivem.h"
 
 namespace PaoDeKuai {
@@ -59,24 +60,7 @@ struct MSG_HUNANRUN_PUSHCARD final : trivem::OpcodeMessage<50010014> {
   }
 };
 
-// The cards each player still holds when a hand ends; the table keeps it until it shows them.
-struct MSG_HUNANRUN_SHOWCARD final : trivem::OpcodeMessage<50010016> {
-  trivem::MapT<trivem::VariantIntT<int>, trivem::StringField> cardsByChair;
-
-  MSG_HUNANRUN_SHOWCARD() = default;
-  MSG_HUNANRUN_SHOWCARD(const MSG_HUNANRUN_SHOWCARD&) = default;
-  MSG_HUNANRUN_SHOWCARD(MSG_HUNANRUN_SHOWCARD&&) = default;
-  MSG_HUNANRUN_SHOWCARD& operator=(const MSG_HUNANRUN_SHOWCARD&) = default;
-  MSG_HUNANRUN_SHOWCARD& operator=(MSG_HUNANRUN_SHOWCARD&&) = default;
-  ~MSG_HUNANRUN_SHOWCARD() override = default;
-
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_HUNANRUN_SHOWCARD::cardsByChair>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_HUNANRUN_SHOWCARD = shedding::ShownHandsRecord<50010016>;
 
 // The result of a hand.
 struct MSG_HUNANRUN_GAMEEND final : trivem::OpcodeMessage<50010017> {
@@ -114,18 +98,7 @@ struct MSG_HUNANRUN_BOOM final : trivem::OpcodeMessage<50010020> {
   }
 };
 
-// Auto-play was switched at a chair.
-struct MSG_HUNANRUN_AUTO final : trivem::OpcodeMessage<50010019> {
-  trivem::VariantIntT<int> chair;
-  trivem::VariantIntT<bool> on;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_HUNANRUN_AUTO::chair>,
-        trivem::Field<2, &MSG_HUNANRUN_AUTO::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_HUNANRUN_AUTO = shedding::AutoPlayRecord<50010019>;
 
 // States of a hand that a reconnect restores; others restore the hands only.
 enum ReconnectState : int {
@@ -179,26 +152,7 @@ struct MSG_HUNANRUN_START_REQUEST final : trivem::OpcodeMessage<50010051> {
   }
 };
 
-// The local player plays or passes.
-struct MSG_HUNANRUN_PUSHCARD_REQUEST final : trivem::OpcodeMessage<50010052> {
-  trivem::StringField cards;  // the selected hand cards in hand order, then the dragged ones; empty to pass
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_HUNANRUN_PUSHCARD_REQUEST::cards>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-// The local player leaves auto-play; the client never asks for it.
-struct MSG_HUNANRUN_AUTO_REQUEST final : trivem::OpcodeMessage<50010053> {
-  trivem::VariantIntT<bool> on;  // always false
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_HUNANRUN_AUTO_REQUEST::on>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_HUNANRUN_PUSHCARD_REQUEST = shedding::PlayRequestRecord<50010052>;
+using MSG_HUNANRUN_AUTO_REQUEST = shedding::AutoOffRequestRecord<50010053>;
 
 }  // namespace PaoDeKuai

@@ -10,16 +10,9 @@
 #include "engine/scene/layer.h"
 #include "engine/system/log.h"
 #include "engine/widget/sprite.h"
+#include "games/shedding/rules/card_byte.h"
 
 namespace shedding {
-
-// A card byte: the rank in playing order in the high four bits (1 three ... 12 ace, 13 two, 14 joker), the suit 0-3
-// in the low four bits; 0 is a face-down card.
-inline constexpr std::uint8_t kFaceDown = 0;
-
-constexpr int RankOf(std::uint8_t card) {
-  return card >> 4;
-}
 
 // The number printed on the face: three to king are 03 to 13, the ace 01, the two 02, a joker 14.
 constexpr int FaceNumber(int rank) {
@@ -74,7 +67,7 @@ std::string CardSpriteT<Look>::GetResId(std::uint8_t card) {
     return std::string(Look::kFolder) + "background.png";
   }
   char name[48];
-  std::snprintf(name, sizeof name, "poker/PokerCard_%d%02d.png", card & 0x0F, FaceNumber(RankOf(card)));
+  std::snprintf(name, sizeof name, "poker/PokerCard_%d%02d.png", card & 0x0F, FaceNumber(CardRank(card)));
   return name;
 }
 

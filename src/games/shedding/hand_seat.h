@@ -1,7 +1,8 @@
 // The local player's seat at a shedding table: the hand face up along the bottom, picking by tap and slide, dragging
 // a group up to play it, the play bar of a turn, the refusal pictures, a pass that waits for its cue, and the
-// auto-play cover. The game says what may be played and sends the requests; Seat is the game's seat view, Bar its
-// play bar.
+// auto-play cover. The game says what may be played; Seat is the game's seat view, Bar its play bar, and Rules names
+// the game's rules class (`Help`, the process-wide hint checker) and its play and auto-off request records
+// (`PlayRequest`, `AutoOffRequest`).
 #pragma once
 
 #include <algorithm>
@@ -17,13 +18,15 @@
 #include "games/common/screen.h"
 #include "games/shedding/play_bar.h"
 #include "games/shedding/request_sink.h"
+#include "games/shedding/shared_help.h"
 #include "ui/button.h"
 
 namespace shedding {
 
-template <class Seat, class Bar>
+template <class Seat, class Bar, class Rules>
 class HandSeatT : public Seat {
  public:
+  using Help = typename Rules::Help;
   using Card = typename Seat::Card;
   using CardList = typename Seat::CardList;
   // Seconds a refusal or can't-beat picture fades over.
@@ -32,6 +35,7 @@ class HandSeatT : public Seat {
   static constexpr float kPlayLine = 150;
 
   HandSeatT() : Seat(0) {}
+  ~HandSeatT() override { ResetSharedHelp<Help>(); }
 
   // Where the seat's requests go: the table link, unless a test listens in its place.
   static void SetRequestSink(RequestSink sink) { shedding::SetRequestSink(std::move(sink)); }
@@ -100,13 +104,13 @@ class HandSeatT : public Seat {
   static constexpr float kCardWidth = 110;
   static constexpr float kHandY = 75;
 
-  // What the game decides and sends.
+  // What the game decides.
   virtual bool SelectionPasses(const Cards& selection) const = 0;
   // The next hint of the game's search into `hint`; false when there is none.
-  virtual bool NextHint(Cards& hint) = 0;
-  virtual void SendPlay(const Cards& cards) = 0;
-  virtual void SendPass() = 0;
-  virtual void SendAutoOff() = 0;
+  bool NextHint(Cards& hint) { return SharedHelp<Help>().Tip(hint); }
+  virtual void SendPlay(const Cards& cards) { SendCards<typename Rules::PlayRequest>(cards); }
+  void SendPass() { SendCards<typename Rules::PlayRequest>({}); }
+  void SendAutoOff() { shedding::SendAutoOff<typename Rules::AutoOffRequest>(); }
   // A selection that may not be played: the refusal picture, and whatever else the game says.
   virtual void RefusePlay(const Cards&) { ShowFading(CannotPushPicture()); }
   // The pass that waited for its cue is due.
@@ -189,8 +193,8 @@ class HandSeatT : public Seat {
   engine::Ref<engine::Node> pendingPass_;
 };
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::Reset() {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::Reset() {
   EndDrag(false);
   CancelPendingPass();
   Seat::Reset();
@@ -199,10 +203,11 @@ void HandSeatT<Seat, Bar>::Reset() {
   myTurn_ = false;
   RemoveAutoOverlay();
   RemovePushBar();
+  ResetSharedHelp<Help>();
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::BeginTurn(bool freeLead, bool flag) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::BeginTurn(bool freeLead, bool flag) {
   Seat::OnNextPushCard(freeLead, flag);
   freeLead_ = freeLead;
   active_ = true;
@@ -217,8 +222,8 @@ void HandSeatT<Seat, Bar>::BeginTurn(bool freeLead, bool flag) {
   }
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::OnPushBtnClick() {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::OnPushBtnClick() {
   const Cards selection = GetSelectCardBytes();
   if (SelectionPasses(selection)) {
     SendPlay(selection);
@@ -227,15 +232,15 @@ void HandSeatT<Seat, Bar>::OnPushBtnClick() {
   }
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::OnPassBtnClick() {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::OnPassBtnClick() {
   myTurn_ = false;
   UnSelectCard();
   SendPass();
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::OnTipBtnClick() {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::OnTipBtnClick() {
   Cards hint;
   if (!NextHint(hint)) {
     OnPassBtnClick();
@@ -245,8 +250,8 @@ void HandSeatT<Seat, Bar>::OnTipBtnClick() {
   SelectCards(hint);
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::PushCard(const Cards& cards, bool, bool fromHand) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::PushCard(const Cards& cards, bool, bool fromHand) {
   // A play the server made while cards were being dragged: they go back to the hand first, so none is lost.
   EndDrag(false);
   CancelPendingPass();
@@ -272,16 +277,16 @@ void HandSeatT<Seat, Bar>::PushCard(const Cards& cards, bool, bool fromHand) {
   ResetPushCardPos();
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::PassCard() {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::PassCard() {
   CancelPendingPass();
   Seat::PassCard();
   RemovePushBar();
   myTurn_ = false;
 }
 
-template <class Seat, class Bar>
-engine::Ref<engine::Sprite> HandSeatT<Seat, Bar>::ShowFading(const std::string& picture) {
+template <class Seat, class Bar, class Rules>
+engine::Ref<engine::Sprite> HandSeatT<Seat, Bar, Rules>::ShowFading(const std::string& picture) {
   auto sprite = engine::Sprite::Create(picture);
   if (!sprite) {
     return nullptr;
@@ -296,8 +301,8 @@ engine::Ref<engine::Sprite> HandSeatT<Seat, Bar>::ShowFading(const std::string& 
   return sprite;
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::PassWhenDone(engine::Ref<engine::Node> node, engine::Ref<engine::Action> wait) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::PassWhenDone(engine::Ref<engine::Node> node, engine::Ref<engine::Action> wait) {
   CancelPendingPass();
   if (!node) {
     return;
@@ -318,8 +323,8 @@ void HandSeatT<Seat, Bar>::PassWhenDone(engine::Ref<engine::Node> node, engine::
                                             })}));
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::CancelPendingPass() {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::CancelPendingPass() {
   if (pendingPass_) {
     pendingPass_->StopAllActions();
     pendingPass_->RemoveFromParent();
@@ -327,8 +332,8 @@ void HandSeatT<Seat, Bar>::CancelPendingPass() {
   }
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::SetIsAuto(bool on) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::SetIsAuto(bool on) {
   RemoveAutoOverlay();
   if (!on) {
     auto_ = false;
@@ -361,8 +366,8 @@ void HandSeatT<Seat, Bar>::SetIsAuto(bool on) {
   UnShadowCard();
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::AddCards(const Cards& cards, engine::Vec2 start) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::AddCards(const Cards& cards, engine::Vec2 start) {
   const float s = games::S();
   for (const std::uint8_t byte : cards) {
     if (auto card = Seat::MakeCard(byte, s, start)) {
@@ -373,8 +378,8 @@ void HandSeatT<Seat, Bar>::AddCards(const Cards& cards, engine::Vec2 start) {
   SortHandCard();
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::CleanHandCard() {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::CleanHandCard() {
   Seat::CleanHandCard();
   for (auto& card : this->handCards_) {
     card->RemoveFromParent();
@@ -382,8 +387,8 @@ void HandSeatT<Seat, Bar>::CleanHandCard() {
   this->handCards_.clear();
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::ResetHandCardPos() {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::ResetHandCardPos() {
   auto& hand = this->handCards_;
   if (hand.empty()) {
     return;
@@ -401,8 +406,8 @@ void HandSeatT<Seat, Bar>::ResetHandCardPos() {
   }
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::ResetPushCardPos() {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::ResetPushCardPos() {
   auto& shown = this->pushCards_;
   if (shown.empty()) {
     return;
@@ -418,8 +423,8 @@ void HandSeatT<Seat, Bar>::ResetPushCardPos() {
   }
 }
 
-template <class Seat, class Bar>
-typename HandSeatT<Seat, Bar>::Card* HandSeatT<Seat, Bar>::GetHandCardFromPt(engine::Vec2 world) const {
+template <class Seat, class Bar, class Rules>
+typename HandSeatT<Seat, Bar, Rules>::Card* HandSeatT<Seat, Bar, Rules>::GetHandCardFromPt(engine::Vec2 world) const {
   for (auto card = this->handCards_.rbegin(); card != this->handCards_.rend(); ++card) {
     if ((*card)->IsTouchInside(world)) {
       return card->get();
@@ -428,8 +433,8 @@ typename HandSeatT<Seat, Bar>::Card* HandSeatT<Seat, Bar>::GetHandCardFromPt(eng
   return nullptr;
 }
 
-template <class Seat, class Bar>
-typename HandSeatT<Seat, Bar>::CardList HandSeatT<Seat, Bar>::GetSelectCards() const {
+template <class Seat, class Bar, class Rules>
+typename HandSeatT<Seat, Bar, Rules>::CardList HandSeatT<Seat, Bar, Rules>::GetSelectCards() const {
   CardList selected;
   for (const auto& card : this->handCards_) {
     if (card->isSelected()) {
@@ -439,16 +444,16 @@ typename HandSeatT<Seat, Bar>::CardList HandSeatT<Seat, Bar>::GetSelectCards() c
   return selected;
 }
 
-template <class Seat, class Bar>
-Cards HandSeatT<Seat, Bar>::GetSelectCardBytes() const {
+template <class Seat, class Bar, class Rules>
+Cards HandSeatT<Seat, Bar, Rules>::GetSelectCardBytes() const {
   Cards bytes = BytesOf(GetSelectCards());
   const Cards caught = BytesOf(caught_);
   bytes.insert(bytes.end(), caught.begin(), caught.end());
   return bytes;
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::SelectCards(const Cards& cards) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::SelectCards(const Cards& cards) {
   for (const std::uint8_t byte : cards) {
     for (const auto& card : this->handCards_) {
       if (card->card() == byte && !card->isSelected()) {
@@ -459,8 +464,8 @@ void HandSeatT<Seat, Bar>::SelectCards(const Cards& cards) {
   }
 }
 
-template <class Seat, class Bar>
-engine::Ref<typename HandSeatT<Seat, Bar>::Card> HandSeatT<Seat, Bar>::RemoveHandCard(std::uint8_t card) {
+template <class Seat, class Bar, class Rules>
+engine::Ref<typename HandSeatT<Seat, Bar, Rules>::Card> HandSeatT<Seat, Bar, Rules>::RemoveHandCard(std::uint8_t card) {
   auto& hand = this->handCards_;
   const auto found =
       std::find_if(hand.begin(), hand.end(), [card](const engine::Ref<Card>& held) { return held->card() == card; });
@@ -472,8 +477,8 @@ engine::Ref<typename HandSeatT<Seat, Bar>::Card> HandSeatT<Seat, Bar>::RemoveHan
   return taken;
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::CleanCatchCard(bool sort) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::CleanCatchCard(bool sort) {
   const float s = games::S();
   for (auto& card : caught_) {
     card->SetScale(s);
@@ -485,8 +490,8 @@ void HandSeatT<Seat, Bar>::CleanCatchCard(bool sort) {
   }
 }
 
-template <class Seat, class Bar>
-bool HandSeatT<Seat, Bar>::touchBegan(const engine::Touch& touch) {
+template <class Seat, class Bar, class Rules>
+bool HandSeatT<Seat, Bar, Rules>::touchBegan(const engine::Touch& touch) {
   headTouch_ = false;
   if (Seat::touchBegan(touch)) {
     headTouch_ = true;
@@ -505,8 +510,8 @@ bool HandSeatT<Seat, Bar>::touchBegan(const engine::Touch& touch) {
   return true;
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::touchMoved(const engine::Touch& touch) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::touchMoved(const engine::Touch& touch) {
   if (headTouch_ || auto_ || !active_) {
     return;
   }
@@ -526,8 +531,8 @@ void HandSeatT<Seat, Bar>::touchMoved(const engine::Touch& touch) {
   StartDragCard(point);
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::touchEnded(const engine::Touch& touch) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::touchEnded(const engine::Touch& touch) {
   Seat::touchEnded(touch);
   if (headTouch_ || auto_ || !active_) {
     return;
@@ -546,8 +551,8 @@ void HandSeatT<Seat, Bar>::touchEnded(const engine::Touch& touch) {
   }
 }
 
-template <class Seat, class Bar>
-typename HandSeatT<Seat, Bar>::CardList HandSeatT<Seat, Bar>::GetSlideCard() const {
+template <class Seat, class Bar, class Rules>
+typename HandSeatT<Seat, Bar, Rules>::CardList HandSeatT<Seat, Bar, Rules>::GetSlideCard() const {
   CardList slide;
   const auto add = [&](float x) {
     Card* card = GetHandCardFromPt({x, touchStart_.y});
@@ -569,8 +574,8 @@ typename HandSeatT<Seat, Bar>::CardList HandSeatT<Seat, Bar>::GetSlideCard() con
   return slide;
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::StartDragCard(engine::Vec2 world) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::StartDragCard(engine::Vec2 world) {
   UnShadowCard();
   CardList group = GetSelectCards();
   if (group.empty()) {
@@ -600,8 +605,8 @@ void HandSeatT<Seat, Bar>::StartDragCard(engine::Vec2 world) {
   SetCatchCardsFollow(world, true);
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::SetCatchCardsFollow(engine::Vec2 world, bool readd) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::SetCatchCardsFollow(engine::Vec2 world, bool readd) {
   if (caught_.empty()) {
     return;
   }
@@ -617,8 +622,8 @@ void HandSeatT<Seat, Bar>::SetCatchCardsFollow(engine::Vec2 world, bool readd) {
   }
 }
 
-template <class Seat, class Bar>
-void HandSeatT<Seat, Bar>::EndDragCard(engine::Vec2 world) {
+template <class Seat, class Bar, class Rules>
+void HandSeatT<Seat, Bar, Rules>::EndDragCard(engine::Vec2 world) {
   CleanCatchCard(false);
   if (world.y > kPlayLine * games::S() && myTurn_) {
     const Cards selection = GetSelectCardBytes();

@@ -10,20 +10,33 @@ constexpr float kBarY = 230;
 
 }  // namespace
 
-bool PlayBar::init() {
+void PlaceSeatBar(engine::Layer& bar) {
   const float s = games::S();
-  SetPosition(games::Win().width / 2, kBarY * s);
-  SetScale(s);
+  bar.SetPosition(games::Win().width / 2, kBarY * s);
+  bar.SetScale(s);
+}
+
+engine::Ref<ui::CButton> MakeBarButton(const char* picture, float x, std::function<void()> click) {
+  auto button = ui::CButton::create(picture);
+  if (!button || button->normalSprite() == nullptr) {
+    return nullptr;
+  }
+  const float s = games::S();
+  button->m_nPressStyle = ui::CButton::kPressShrink;
+  button->SetScale(s);
+  button->SetPosition(x * s, 0);
+  button->setButtonEvent(ui::CButton::kClicked, [click = std::move(click)](ui::CButton::BtEvent) { click(); });
+  return button;
+}
+
+bool PlayBar::init() {
+  PlaceSeatBar(*this);
   for (const Button& look : looks_) {
-    auto button = ui::CButton::create(look.picture);
-    if (!button || button->normalSprite() == nullptr) {
+    const int type = look.type;
+    auto button = MakeBarButton(look.picture, look.x, [this, type] { OnClick(type); });
+    if (!button) {
       return false;
     }
-    const int type = look.type;
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetScale(s);
-    button->SetPosition(look.x * s, 0);
-    button->setButtonEvent(ui::CButton::kClicked, [this, type](ui::CButton::BtEvent) { OnClick(type); });
     buttons_[type] = button;
     AddChild(button);
   }

@@ -10,6 +10,12 @@
 
 namespace shedding {
 
+// Stands a bar of the local seat in the middle of the window at its height, at the screen scale.
+void PlaceSeatBar(engine::Layer& bar);
+// A button of such a bar: it shrinks while pressed and stands `x` (times s) from the bar's centre; null when the
+// picture is missing.
+engine::Ref<ui::CButton> MakeBarButton(const char* picture, float x, std::function<void()> click);
+
 class PlayBar : public engine::Layer {
  public:
   enum BTN_TYPE : int {

@@ -231,9 +231,10 @@ void SeatViewT<Look>::SortCard(CardList& cards, int type) {
     if (type == kSortByCard) {
       card->setSortKey(card->card());
     } else if (type == kSortByGroup) {
-      const int rank = RankOf(card->card());
-      const auto group = std::count_if(
-          cards.begin(), cards.end(), [rank](const engine::Ref<Card>& other) { return RankOf(other->card()) == rank; });
+      const int rank = CardRank(card->card());
+      const auto group = std::count_if(cards.begin(), cards.end(), [rank](const engine::Ref<Card>& other) {
+        return CardRank(other->card()) == rank;
+      });
       card->setSortKey(card->card() + 1000 * static_cast<int>(group));
     }
   }

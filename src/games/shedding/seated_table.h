@@ -30,19 +30,12 @@ inline constexpr std::array<const char*, 3> kEffectSheets = {
     "game/Lord/lordAni/shuyin0.plist",
 };
 
-// A table's button on the right edge, in window points from the top-right corner.
-struct EdgeButton {
-  const char* picture;
-  float fromRight;
-  float fromTop;
-};
-
 // What a game's table puts around its seats: the edge buttons, the voice button's pictures, where the broadcast
 // marquee stands below the top, the timed match's name plate and the rules panel.
 struct TableFurniture {
-  EdgeButton back;
-  EdgeButton help;
-  EdgeButton chat;
+  games::EdgeButton back;
+  games::EdgeButton help;
+  games::EdgeButton chat;
   const char* voice;
   const char* voicePressed;
   float trumpetFromTop;
@@ -122,8 +115,8 @@ class SeatedTableT : public CTableBase {
   void AddFurniture(const TableFurniture& look) {
     const float s = games::S();
     const engine::Size w = games::Win();
-    const auto edge = [&](const EdgeButton& button, const std::function<void()>& click) {
-      games::AddTableButton(*this, button.picture, {w.width - button.fromRight, w.height - button.fromTop}, click);
+    const auto edge = [&](const games::EdgeButton& button, const std::function<void()>& click) {
+      games::AddTableButton(*this, button.picture, games::EdgeButtonPoint(button, w), click);
     };
     edge(look.back, [this] { SendLeaveSceneRequest(); });
     if (!IAgent::sharedAgent()->IsRWClient()) {

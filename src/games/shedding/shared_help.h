@@ -12,4 +12,16 @@ std::unique_ptr<Help>& SharedHelpSlot() {
   return instance;
 }
 
+// The process-wide instance; empty until the local seat sets it up for a hand.
+template <class Help>
+Help& SharedHelp() {
+  return *SharedHelpSlot<Help>();
+}
+
+// A fresh, empty instance: no hand, no play to beat, no hints.
+template <class Help>
+void ResetSharedHelp() {
+  SharedHelpSlot<Help>() = std::make_unique<Help>();
+}
+
 }  // namespace shedding

@@ -2,35 +2,29 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <vector>
+
+#include "games/shedding/rules/card_byte.h"
 
 namespace DDZ {
 
-// One card: the rank in playing order in the high four bits (1 three ... 12 ace, 13 two, 14 joker), the suit 0-3 in
-// the low four bits. The suit never changes a card's strength; 0 is a face-down card, shown but never played.
-using Cards = std::vector<std::uint8_t>;
+// One card, as every shedding game writes it: see shedding::Cards.
+using shedding::Cards;
+using shedding::CardSuit;
+using shedding::kBigJoker;
+using shedding::kFaceDown;
+using shedding::kSmallJoker;
+using shedding::MakeCard;
 
-inline constexpr std::uint8_t kSmallJoker = 0xE0;
-inline constexpr std::uint8_t kBigJoker = 0xE1;
-inline constexpr std::uint8_t kFaceDown = 0;
-inline constexpr int kValueTwo = 13;
-inline constexpr int kValueJoker = 14;
+inline constexpr int kValueTwo = shedding::kRankTwo;
+inline constexpr int kValueJoker = shedding::kRankJoker;
 // The highest value that may stand in a sequence: twos and jokers never do.
-inline constexpr int kValueAce = 12;
+inline constexpr int kValueAce = shedding::kRankAce;
 // The cards of the whole deck: no hand, play or bottom holds more.
 inline constexpr std::size_t kDeckSize = 54;
 
+// A card's value: its rank in playing order.
 constexpr int CardValue(std::uint8_t card) {
-  return card >> 4;
-}
-
-constexpr int CardSuit(std::uint8_t card) {
-  return card & 0x0F;
-}
-
-constexpr std::uint8_t MakeCard(int value, int suit) {
-  return static_cast<std::uint8_t>((value << 4) | suit);
+  return shedding::CardRank(card);
 }
 
 enum LORD_CARD_TYPE : int {
@@ -50,18 +44,12 @@ enum LORD_CARD_TYPE : int {
 };
 
 // One distinct value of a set of cards and how many cards of it the set holds.
-struct CardDef {
-  std::uint8_t value = 0;
-  std::uint8_t count = 0;
-
-  bool operator==(const CardDef&) const = default;
-};
+using shedding::CardDef;
+using shedding::CardStruct;
 
 // Orders the distinct values of a card structure highest first.
 struct cmpById {
-  bool operator()(const CardDef& a, const CardDef& b) const { return a.value > b.value; }
+  bool operator()(const CardDef& a, const CardDef& b) const { return a.rank > b.rank; }
 };
-
-using CardStruct = std::vector<CardDef>;
 
 }  // namespace DDZ

@@ -1,8 +1,7 @@
 // Recognising a play and comparing it with the play to beat. The rules are applied in a fixed order and the first one
 // that decides ends the classification; the order matters for sets that more than one rule could read.
-#include <array>
-
 #include "games/doudizhu/rules/tip_help.h"
+#include "games/shedding/rules/play_shape.h"
 #include "games/shedding/rules/rank_counts.h"
 
 namespace DDZ {
@@ -28,18 +27,12 @@ bool IsPlaneWithWings(const shedding::CountLists& lists, std::uint8_t& key) {
 
 // Straights, pair straights and triple straights: every value held equally often, consecutive, no twos or jokers.
 LORD_CARD_TYPE SequenceType(const CardStruct& structure, int cardCount, std::uint8_t& key) {
-  const int distinct = static_cast<int>(structure.size());
-  if (distinct < 2 || cardCount % distinct != 0) {
+  const int width = shedding::RunWidth(structure, cardCount);
+  if (width == 0) {
     return kTypeInvalid;
   }
-  const int width = cardCount / distinct;
-  for (int i = 0; i < distinct; ++i) {
-    const CardDef& def = structure[i];
-    if (def.count != width || structure.front().value - def.value != i || def.value > kValueAce) {
-      return kTypeInvalid;
-    }
-  }
-  key = structure.front().value;
+  key = structure.front().rank;
+  const auto distinct = structure.size();
   switch (width) {
     case 1:
       return distinct >= 5 ? kTypeStraight : kTypeInvalid;
@@ -52,52 +45,24 @@ LORD_CARD_TYPE SequenceType(const CardStruct& structure, int cardCount, std::uin
   }
 }
 
+constexpr shedding::BasicTypes kBasicTypes{kTypeInvalid, kTypeSingle, kTypePair, kTypeThree, kTypeBomb, kTypeRocket};
+
 }  // namespace
 
 void CTipHelp::GetCardStruct(const Cards& cards, CardStruct& out) {
-  std::array<int, 16> counts{};
-  for (std::uint8_t card : cards) {
-    ++counts[CardValue(card)];
-  }
   out.clear();
-  for (int value = 15; value >= 0; --value) {
-    if (counts[value] > 0) {
-      out.push_back(CardDef{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(counts[value])});
-    }
-  }
+  shedding::AppendCardStruct(cards, out);
 }
 
 LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
-  for (std::uint8_t card : cards) {
-    if (CardSuit(card) > 3 || CardValue(card) < 1 || CardValue(card) > kValueJoker) {
-      return kTypeInvalid;
-    }
+  CardStruct structure;
+  int basic = kTypeInvalid;
+  if (shedding::ClassifyBasic(cards, kBasicTypes, structure, basic, key)) {
+    return static_cast<LORD_CARD_TYPE>(basic);
   }
   const int n = static_cast<int>(cards.size());
-  if (n == 1) {
-    key = static_cast<std::uint8_t>(CardValue(cards.front()));
-    return kTypeSingle;
-  }
 
-  CardStruct structure;
-  GetCardStruct(cards, structure);
-  if (structure.size() == 1) {
-    const std::uint8_t value = structure.front().value;
-    if (n == 2) {
-      key = value;
-      return value == kValueJoker ? kTypeRocket : kTypePair;
-    }
-    if (n == 3) {
-      key = value;
-      return kTypeThree;
-    }
-    if (n == 4) {
-      key = value;
-      return kTypeBomb;
-    }
-  }
-
-  const shedding::CountLists lists = shedding::SplitByCount(shedding::ReadCounts(structure, &CardDef::value));
+  const shedding::CountLists lists = shedding::SplitByCount(shedding::ReadCounts(structure, &CardDef::rank));
   switch (n) {
     case 0:
     case 2:
@@ -170,10 +135,7 @@ bool CTipHelp::CheckWithCard(const Cards& cards) const {
   if (type != pushType_) {
     return type == kTypeRocket || (type == kTypeBomb && pushType_ != kTypeRocket);
   }
-  if (type == kTypeSingle && cards.front() == kBigJoker) {
-    return true;
-  }
-  return cards.size() == pushCard_.size() && key > pushKey_;
+  return shedding::BeatsSameType(cards, key, pushCard_, pushKey_);
 }
 
 }  // namespace DDZ

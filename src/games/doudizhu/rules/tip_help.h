@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "games/doudizhu/rules/card.h"
 #include "games/shedding/rules/hint_list.h"
@@ -26,15 +25,8 @@ class CTipHelp : public shedding::HintList {
   LORD_CARD_TYPE pushType() const { return pushType_; }
 
  private:
-  void TipThreeOne(const CardStruct& hand);
-  void TipThreePair(const CardStruct& hand);
-  void TipPlanWing(const CardStruct& hand);
-  void TipFourTwo(const CardStruct& hand);
-
-  // The lowest k wing values, singles before pairs before triples before fours.
-  static bool GetSmallOne(int k, const CardStruct& structure, std::vector<int>& out);
-  // The lowest k wing values held at least twice, pairs before triples before fours.
-  static bool GetSmallPair(int k, const CardStruct& structure, std::vector<int>& out);
+  // Single wings may be any low cards; pair wings are never the two jokers.
+  void TipPlanWing(const CardStruct& hand) override;
 
   LORD_CARD_TYPE pushType_ = kTypeInvalid;
 };

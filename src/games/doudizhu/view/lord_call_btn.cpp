@@ -1,7 +1,7 @@
 #include "games/doudizhu/view/lord_call_btn.h"
 
 #include "games/doudizhu/messages.h"
-#include "games/doudizhu/view/screen.h"
+#include "games/shedding/play_bar.h"
 
 namespace DDZ {
 
@@ -18,8 +18,6 @@ constexpr std::array<CallBarButton, 2> kCallBarButtons = {{
     {"game/Lord/btn/call_pass.png", "game/Lord/btn/grab_pass.png", -150},
 }};
 
-constexpr float kBarY = 230;
-
 }  // namespace
 
 engine::Ref<CLordCallBtn> CLordCallBtn::Create(int kind) {
@@ -32,21 +30,15 @@ engine::Ref<CLordCallBtn> CLordCallBtn::Create(int kind) {
 
 bool CLordCallBtn::init(int kind) {
   isCall_ = kind == kCallLord;
-  const float s = S();
-  SetPosition(Win().width / 2, kBarY * s);
-  SetScale(s);
+  shedding::PlaceSeatBar(*this);
   for (int type = kAccept; type <= kDecline; ++type) {
     const CallBarButton& look = kCallBarButtons[type];
-    auto button = ui::CButton::create(isCall_ ? look.callPicture : look.grabPicture);
-    if (!button || button->normalSprite() == nullptr) {
-      continue;
+    auto button =
+        shedding::MakeBarButton(isCall_ ? look.callPicture : look.grabPicture, look.x, [this, type] { OnClick(type); });
+    if (button) {
+      buttons_[type] = button;
+      AddChild(button);
     }
-    button->m_nPressStyle = ui::CButton::kPressShrink;
-    button->SetScale(s);
-    button->SetPosition(look.x * s, 0);
-    button->setButtonEvent(ui::CButton::kClicked, [this, type](ui::CButton::BtEvent) { OnClick(type); });
-    buttons_[type] = button;
-    AddChild(button);
   }
   return true;
 }

@@ -7,14 +7,9 @@
 
 namespace DDZ {
 
-CLordPlayer0::~CLordPlayer0() {
-  ResetSharedTipHelp();
-}
-
 void CLordPlayer0::Reset() {
   HandSeatT::Reset();
   RemoveCallBar();
-  ResetSharedTipHelp();
 }
 
 void CLordPlayer0::OnGameStart() {
@@ -87,22 +82,6 @@ bool CLordPlayer0::SelectionPasses(const Cards& selection) const {
     return CTipHelp::GetCardType(selection, key) != kTypeInvalid;
   }
   return SharedTipHelp().CheckWithCard(selection);
-}
-
-bool CLordPlayer0::NextHint(Cards& hint) {
-  return SharedTipHelp().Tip(hint);
-}
-
-void CLordPlayer0::SendPlay(const Cards& cards) {
-  shedding::SendCards<MSG_LORD_PUSHCARD_REQUEST>(cards);
-}
-
-void CLordPlayer0::SendPass() {
-  shedding::SendCards<MSG_LORD_PUSHCARD_REQUEST>({});
-}
-
-void CLordPlayer0::SendAutoOff() {
-  shedding::SendAutoOff<MSG_LORD_AUTO_REQUEST>();
 }
 
 }  // namespace DDZ

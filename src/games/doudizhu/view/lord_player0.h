@@ -2,6 +2,8 @@
 // can't-beat pass the server announces. It checks a selection before sending it.
 #pragma once
 
+#include "games/doudizhu/messages.h"
+#include "games/doudizhu/rules/tip_help.h"
 #include "games/doudizhu/view/lord_call_btn.h"
 #include "games/doudizhu/view/lord_player.h"
 #include "games/doudizhu/view/lord_push_btn.h"
@@ -9,12 +11,17 @@
 
 namespace DDZ {
 
-class CLordPlayer0 final : public shedding::HandSeatT<CLordPlayer, CLordPushBtn> {
+// The rules and records the local hand plays by.
+struct LordHandRules {
+  using Help = CTipHelp;
+  using PlayRequest = MSG_LORD_PUSHCARD_REQUEST;
+  using AutoOffRequest = MSG_LORD_AUTO_REQUEST;
+};
+
+class CLordPlayer0 final : public shedding::HandSeatT<CLordPlayer, CLordPushBtn, LordHandRules> {
  public:
   static constexpr const char* kCannotPush = "game/Lord/cannotpush.png";
   static constexpr const char* kNoBigger = "game/Lord/nobig.png";
-
-  ~CLordPlayer0() override;
 
   void Reset() override;
   void OnGameStart() override;
@@ -31,10 +38,6 @@ class CLordPlayer0 final : public shedding::HandSeatT<CLordPlayer, CLordPushBtn>
 
  private:
   bool SelectionPasses(const Cards& selection) const override;
-  bool NextHint(Cards& hint) override;
-  void SendPlay(const Cards& cards) override;
-  void SendPass() override;
-  void SendAutoOff() override;
   void RemoveCallBar() { Drop(callBar_); }
 
   engine::Ref<CLordCallBtn> callBar_;

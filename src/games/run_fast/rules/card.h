@@ -2,35 +2,26 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+
+#include "games/shedding/rules/card_byte.h"
 
 namespace PaoDeKuai {
 
-// One card: the rank in playing order in the high four bits (1 three ... 12 ace, 13 two, 14 joker), the suit 0-3 in
-// the low four bits, 3 being spades. The deck has 48 cards: no jokers, no ace of spades and only the two of spades;
-// the rules do not rely on it. 0 is a face-down card.
-using Cards = std::vector<std::uint8_t>;
+// One card, as every shedding game writes it (see shedding::Cards), 3 being spades. The deck has 48 cards: no jokers,
+// no ace of spades and only the two of spades; the rules do not rely on it.
+using shedding::CardRank;
+using shedding::Cards;
+using shedding::CardSuit;
+using shedding::kBigJoker;
+using shedding::kRankAce;
+using shedding::kRankJoker;
+using shedding::kRankTwo;
+using shedding::kSmallJoker;
+using shedding::MakeCard;
 
 inline constexpr std::uint8_t kThreeOfSpades = 0x13;
-inline constexpr std::uint8_t kSmallJoker = 0xE0;
-inline constexpr std::uint8_t kBigJoker = 0xE1;
-inline constexpr int kRankAce = 12;
-inline constexpr int kRankTwo = 13;
-inline constexpr int kRankJoker = 14;
 inline constexpr int kSpades = 3;
 inline constexpr int kHandSize = 16;
-
-constexpr int CardRank(std::uint8_t card) {
-  return card >> 4;
-}
-
-constexpr int CardSuit(std::uint8_t card) {
-  return card & 0x0F;
-}
-
-constexpr std::uint8_t MakeCard(int rank, int suit) {
-  return static_cast<std::uint8_t>((rank << 4) | suit);
-}
 
 // The 48 cards of the deck, lowest rank first.
 Cards Deck();
@@ -54,15 +45,9 @@ enum HUNANRUN_CARD_TYPE : int {
   kTypeRocket = 15,
 };
 
-// One distinct rank of a set of cards and how many cards of it the set holds.
-struct CardDef {
-  std::uint8_t rank = 0;
-  std::uint8_t count = 0;
-
-  bool operator==(const CardDef&) const = default;
-};
-
-// The distinct ranks of a set, highest first.
-using CardStruct = std::vector<CardDef>;
+// One distinct rank of a set of cards and how many cards of it the set holds; a set's structure lists them highest
+// first.
+using shedding::CardDef;
+using shedding::CardStruct;
 
 }  // namespace PaoDeKuai

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "games/run_fast/rules/tip_help.h"
+#include "games/shedding/rules/play_shape.h"
 #include "games/shedding/rules/rank_counts.h"
 
 namespace PaoDeKuai {
@@ -11,22 +12,7 @@ namespace {
 
 using shedding::Consecutive;
 
-// Every rank held `width` times, one apart, none above the ace: the runs of step 7.
-bool IsRun(const CardStruct& structure, int n, int& width) {
-  const int distinct = static_cast<int>(structure.size());
-  if (distinct < 2 || n % distinct != 0) {
-    return false;
-  }
-  width = n / distinct;
-  std::vector<int> ranks;
-  for (const CardDef& def : structure) {
-    if (def.count != width) {
-      return false;
-    }
-    ranks.push_back(def.rank);
-  }
-  return Consecutive(ranks) && ranks.front() <= kRankAce;
-}
+constexpr shedding::BasicTypes kBasicTypes{kTypeInvalid, kTypeSingle, kTypePair, kTypeThree, kTypeBomb, kTypeRocket};
 
 bool LastCards(int n, int cardsLeft) {
   return cardsLeft == 0 || cardsLeft == n;
@@ -47,50 +33,13 @@ Cards Deck() {
   return deck;
 }
 
-void CTipHelp::GetCardStruct(const Cards& cards, CardStruct& out) {
-  CardStruct found;
-  for (const std::uint8_t card : cards) {
-    const int rank = CardRank(card);
-    if (std::any_of(found.begin(), found.end(), [rank](const CardDef& def) { return def.rank == rank; })) {
-      continue;
-    }
-    const auto count =
-        std::count_if(cards.begin(), cards.end(), [rank](std::uint8_t other) { return CardRank(other) == rank; });
-    found.push_back({static_cast<std::uint8_t>(rank), static_cast<std::uint8_t>(count)});
-  }
-  std::sort(found.begin(), found.end(), [](const CardDef& a, const CardDef& b) { return a.rank > b.rank; });
-  out.insert(out.end(), found.begin(), found.end());
-}
-
 HUNANRUN_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key, int cardsLeft) {
-  const int n = static_cast<int>(cards.size());
-  for (const std::uint8_t card : cards) {
-    if (CardSuit(card) > kSpades || CardRank(card) < 1 || CardRank(card) > kRankJoker) {
-      return kTypeInvalid;
-    }
-  }
-  if (n == 0) {
-    return kTypeInvalid;
-  }
-  if (n == 1) {
-    key = static_cast<std::uint8_t>(CardRank(cards[0]));
-    return kTypeSingle;
-  }
   CardStruct structure;
-  GetCardStruct(cards, structure);
-  if (structure.size() == 1) {
-    key = structure[0].rank;
-    switch (n) {
-      case 2:
-        return key == kRankJoker ? kTypeRocket : kTypePair;
-      case 3:
-        return kTypeThree;
-      case 4:
-        return kTypeBomb;
-      default:
-        break;
-    }
+  int basic = kTypeInvalid;
+  if (shedding::ClassifyBasic(cards, kBasicTypes, structure, basic, key)) {
+    return static_cast<HUNANRUN_CARD_TYPE>(basic);
   }
+  const int n = static_cast<int>(cards.size());
   const shedding::CountLists lists = shedding::SplitByCount(shedding::ReadCounts(structure, &CardDef::rank));
   const auto wingCards = static_cast<int>(lists.singles.size() + 2 * lists.pairs.size());
   switch (n) {
@@ -135,8 +84,8 @@ HUNANRUN_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key, 
     key = static_cast<std::uint8_t>(lists.threes.front());
     return kTypePlaneWing;
   }
-  int width = 0;
-  const bool run = IsRun(structure, n, width);
+  const int width = shedding::RunWidth(structure, n);
+  const bool run = width > 0;
   // A short plane carries fewer wings than a plane; a bare triple straight is never one, whatever the hand.
   if (n > 6 && LastCards(n, cardsLeft) && lists.threes.size() >= 2 &&
       wingCards < 2 * static_cast<int>(lists.threes.size()) && Consecutive(lists.threes) && !(run && width == 3)) {
@@ -174,10 +123,7 @@ bool CTipHelp::CheckWithCard(const Cards& selection) const {
   if (type != pushType_) {
     return type == kTypeBomb || type == kTypeRocket;
   }
-  if (type == kTypeSingle && selection[0] == kBigJoker) {
-    return true;
-  }
-  return selection.size() == pushCard_.size() && key > pushKey_;
+  return shedding::BeatsSameType(selection, key, pushCard_, pushKey_);
 }
 
 }  // namespace PaoDeKuai

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "games/run_fast/rules/card.h"
 #include "games/shedding/rules/hint_list.h"
@@ -11,8 +10,11 @@ namespace PaoDeKuai {
 
 class CTipHelp : public shedding::HintList {
  public:
+  // No hand holds more than four cards of a rank: a rank held more often stands in no run and gives no wing.
+  CTipHelp() : shedding::HintList(4) {}
+
   // Appends the distinct ranks of `cards`, highest first, each with its count.
-  static void GetCardStruct(const Cards& cards, CardStruct& out);
+  static void GetCardStruct(const Cards& cards, CardStruct& out) { shedding::AppendCardStruct(cards, out); }
   // The play type of `cards` and its key rank. `cardsLeft` is the player's hand size; the last-cards types (4, 11,
   // 13) pass only when the set is the whole hand, or when it is 0 (the caller does not know).
   static HUNANRUN_CARD_TYPE GetCardType(const Cards& cards, std::uint8_t& key, int cardsLeft);
@@ -27,15 +29,12 @@ class CTipHelp : public shedding::HintList {
   HUNANRUN_CARD_TYPE pushType() const { return pushType_; }
 
  private:
-  void TipThreeOne(const CardStruct& hand);
+  // The one search of its own a play type asks for: three with two.
+  void TipOwn(const CardStruct& hand) override;
+  // Three with two singles; with none in the hand and no other answer, three with a pair.
   void TipThreeTwo(const CardStruct& hand);
-  void TipThreePair(const CardStruct& hand);
-  void TipPlanWing(const CardStruct& hand);
-  void TipFourTwo(const CardStruct& hand);
-  // The lowest `n` wing ranks: singles before pairs before threes before fours.
-  static bool GetSmallOne(int n, const CardStruct& structure, std::vector<int>& out);
-  // The lowest `n` ranks held at least twice: pairs before threes before fours.
-  static bool GetSmallPair(int n, const CardStruct& structure, std::vector<int>& out);
+  // Pair wings may also be made of any low cards when the hand holds too few pairs.
+  void TipPlanWing(const CardStruct& hand) override;
 
   HUNANRUN_CARD_TYPE pushType_ = kTypeInvalid;
 };

@@ -7,7 +7,6 @@
 #include "engine/scene/scene.h"
 #include "games/run_fast/messages.h"
 #include "games/run_fast/view/shared_tip_help.h"
-#include "games/shedding/request_sink.h"
 #include "ui/toast.h"
 
 namespace PaoDeKuai {
@@ -20,15 +19,10 @@ bool HoldsThreeOfSpades(const Cards& cards) {
 
 }  // namespace
 
-CHuNanRunPlayer0::~CHuNanRunPlayer0() {
-  ResetSharedTipHelp();
-}
-
 void CHuNanRunPlayer0::Reset() {
   HandSeatT::Reset();
   first_ = false;
   SetAlarm(false);
-  ResetSharedTipHelp();
 }
 
 void CHuNanRunPlayer0::OnNextPushCard(bool lead, bool first) {
@@ -75,21 +69,9 @@ void CHuNanRunPlayer0::RefusePlay(const Cards& selection) {
   ShowFading(kCannotPush);
 }
 
-bool CHuNanRunPlayer0::NextHint(Cards& hint) {
-  return SharedTipHelp().Tip(hint);
-}
-
 void CHuNanRunPlayer0::SendPlay(const Cards& cards) {
   first_ = false;
-  shedding::SendCards<MSG_HUNANRUN_PUSHCARD_REQUEST>(cards);
-}
-
-void CHuNanRunPlayer0::SendPass() {
-  shedding::SendCards<MSG_HUNANRUN_PUSHCARD_REQUEST>({});
-}
-
-void CHuNanRunPlayer0::SendAutoOff() {
-  shedding::SendAutoOff<MSG_HUNANRUN_AUTO_REQUEST>();
+  HandSeatT::SendPlay(cards);
 }
 
 void CHuNanRunPlayer0::OnPassDue() {

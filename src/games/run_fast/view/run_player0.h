@@ -2,21 +2,28 @@
 // play holds the three of spades), hints, and the pass it makes by itself when nothing in the hand beats the play.
 #pragma once
 
+#include "games/run_fast/messages.h"
+#include "games/run_fast/rules/tip_help.h"
 #include "games/run_fast/view/run_player.h"
 #include "games/run_fast/view/run_push_btn.h"
 #include "games/shedding/hand_seat.h"
 
 namespace PaoDeKuai {
 
-class CHuNanRunPlayer0 final : public shedding::HandSeatT<CHuNanRunPlayer, CHuNanRunPushBtn> {
+// The rules and records the local hand plays by.
+struct RunHandRules {
+  using Help = CTipHelp;
+  using PlayRequest = MSG_HUNANRUN_PUSHCARD_REQUEST;
+  using AutoOffRequest = MSG_HUNANRUN_AUTO_REQUEST;
+};
+
+class CHuNanRunPlayer0 final : public shedding::HandSeatT<CHuNanRunPlayer, CHuNanRunPushBtn, RunHandRules> {
  public:
   static constexpr const char* kCannotPush = "game/hunanpaodekuai/cannotpush.png";
   static constexpr const char* kNoBigger = "game/hunanpaodekuai/nobig.png";
   static constexpr const char* kOpeningToast = "第一局游戏起手必须打出黑桃三！";
   // Seconds from a turn that nothing answers to the pass the seat makes.
   static constexpr float kPassDelay = 0.5f;
-
-  ~CHuNanRunPlayer0() override;
 
   void Reset() override;
   // A turn: `first` is the opening rule. Following with no answer hides the bar and passes after 0.5 s.
@@ -26,10 +33,7 @@ class CHuNanRunPlayer0 final : public shedding::HandSeatT<CHuNanRunPlayer, CHuNa
 
  private:
   bool SelectionPasses(const Cards& selection) const override;
-  bool NextHint(Cards& hint) override;
   void SendPlay(const Cards& cards) override;
-  void SendPass() override;
-  void SendAutoOff() override;
   void RefusePlay(const Cards& selection) override;
   void OnPassDue() override;
 

@@ -6,13 +6,12 @@
 
 namespace PaoDeKuai {
 
-// The process-wide instance; empty until the local seat sets it up for a hand.
 inline CTipHelp& SharedTipHelp() {
-  return *shedding::SharedHelpSlot<CTipHelp>();
+  return shedding::SharedHelp<CTipHelp>();
 }
-// A fresh, empty instance: no hand, no play to beat, no hints.
+
 inline void ResetSharedTipHelp() {
-  shedding::SharedHelpSlot<CTipHelp>() = std::make_unique<CTipHelp>();
+  shedding::ResetSharedHelp<CTipHelp>();
 }
 
 }  // namespace PaoDeKuai

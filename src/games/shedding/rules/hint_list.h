@@ -1,26 +1,44 @@
 // The hint state of a shedding game's rules: the hand that answers, the play to beat with its key rank, the list of
-// answers and the cursor that hands them out one a tap; and the searches that read nothing but ranks and counts.
-// Both games put the rank in a card's high four bits, the jokers being rank 14.
+// answers and the cursor that hands them out one a tap; and the searches both games make alike. A game names, for
+// each play type to beat, which search answers it, and adds the searches that are its own.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "games/shedding/rules/card_byte.h"
 #include "games/shedding/rules/rank_counts.h"
 
 namespace shedding {
 
 class HintList {
  public:
-  using Cards = std::vector<std::uint8_t>;
-  static constexpr std::uint8_t kSmallJoker = 0xE0;
-  static constexpr std::uint8_t kBigJoker = 0xE1;
-  static constexpr int kRankJoker = 14;
-  // The highest rank a run may reach: twos and jokers never stand in one.
-  static constexpr int kRankAce = 12;
+  using Cards = shedding::Cards;
 
-  static constexpr int RankOf(std::uint8_t card) { return card >> 4; }
+  // What answers a play to beat: a search the games share, the game's plane with wings, or another search of the
+  // game's own (`TipOwn`).
+  enum class Search {
+    kNothing,
+    kSingle,
+    kPair,
+    kThree,
+    kThreeOne,
+    kThreePair,
+    kOneLine,
+    kDoubleLine,
+    kPlane,
+    kPlaneWing,
+    kFourTwo,
+    kBomb,
+    kOwn,
+  };
+
+  // `maxCount`: how often a rank may be held at most to stand in a run or be picked as a wing.
+  explicit HintList(int maxCount = kAnyCount) : maxCount_(maxCount) {}
+  virtual ~HintList() = default;
+  HintList(const HintList&) = default;
+  HintList& operator=(const HintList&) = default;
 
   // The next hint, cycling through the list; false when there is none.
   bool Tip(Cards& out);
@@ -37,6 +55,9 @@ class HintList {
  protected:
   // Makes `cards` the hand and empties the list, the cursor at its start.
   void BeginTips(const Cards& cards);
+  // The answers of the hand: the rocket, every bomb unless a bomb is to beat, the answers of `search` to the play to
+  // beat, and then the whole list reversed, so that the cheapest answers come first and the rocket last.
+  void SearchAnswers(Search search, bool bombToBeat);
   // The list was made dearest first: the cheapest answers come first after this.
   void ReverseTipCard();
   // Appends `n` cards of each rank in order.
@@ -51,8 +72,24 @@ class HintList {
   void TipSingle(const RankCounts& hand);
   void TipPair(const RankCounts& hand);
   void TipThree(const RankCounts& hand);
-  // Runs of `width` cards a rank as long as the play to beat, each rank held `width` to `maxCount` times.
-  void TipLine(const RankCounts& hand, int width, int maxCount);
+  // Runs of `width` cards a rank as long as the play to beat.
+  void TipLine(const RankCounts& hand, int width);
+  // A three above the key, taken from fours first, with the `singles` lowest wing cards of other ranks.
+  void TipThreeWith(int singles, const CardStruct& hand);
+  // A three above the key with each pair the rest of the hand can give, the jokers never.
+  void TipThreePair(const CardStruct& hand);
+  // A four above the key with two single wings against six cards, else two pair wings.
+  void TipFourTwo(const CardStruct& hand);
+  virtual void TipPlanWing(const CardStruct& hand) = 0;
+  virtual void TipOwn(const CardStruct& hand);
+
+  // The lowest `n` wing ranks: singles before pairs before threes before fours; false when the structure cannot give
+  // them.
+  bool GetSmallOne(int n, const CardStruct& structure, std::vector<int>& out) const;
+  // The lowest `n` ranks held at least twice: pairs before threes before fours.
+  bool GetSmallPair(int n, const CardStruct& structure, std::vector<int>& out) const;
+  // The structure less the ranks.
+  static CardStruct Without(const CardStruct& structure, const std::vector<int>& ranks);
 
   Cards hand_;
   Cards pushCard_;
@@ -63,6 +100,8 @@ class HintList {
  private:
   // One answer a rank above the key held exactly `count` times, for each count from 4 down to `lowestCount`.
   void TipGroups(const RankCounts& hand, int take, int lowestCount, bool jokers);
+
+  int maxCount_;
 };
 
 }  // namespace shedding
