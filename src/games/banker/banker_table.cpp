@@ -62,8 +62,7 @@ void CBankerTable::AddChrome(const BankerChrome& chrome, std::string rules) {
   const float s = S();
   const engine::Size w = Win();
   const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    const float top = look.belowMiddle ? w.height / 2 : w.height;
-    AddTableButton(*this, look.picture, {w.width - look.fromRight, top - look.fromTop}, std::move(click));
+    AddTableButton(*this, look.picture, EdgeButtonPoint(look, w), std::move(click));
   };
   edge(chrome.back, [this] { SendLeaveSceneRequest(); });
   if (!IAgent::sharedAgent()->IsRWClient()) {
