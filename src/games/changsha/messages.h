@@ -34,22 +34,22 @@ enum CsmjOpeningWinType : int {
 };
 
 // The records the game shares with the Hunan family, under its own opcodes.
-using CSMJ_OPERATE = HunanOperation;
-using CSMJ_TING_PARAM = HunanReadyOffer;
+using CSMJ_OPERATE = MahjongOperation;
+using CSMJ_TING_PARAM = MahjongReadyOffer;
 using MSG_CSMJ_RECONNECT_USERCARD = HunanChairTiles;
-using MSG_CSMJ_PUSHCARD = HunanDiscardNotice<60040011>;
-using MSG_CSMJ_OPERATE = HunanOfferNotice<60040013>;
-using MSG_CSMJ_OPERATE_NOTIFY = HunanOperationNotice<60040014>;
+using MSG_CSMJ_PUSHCARD = MahjongDiscardNotice<60040011>;
+using MSG_CSMJ_OPERATE = MahjongOfferNotice<60040013>;
+using MSG_CSMJ_OPERATE_NOTIFY = MahjongOperationNotice<60040014>;
 using MSG_CSMJ_RECONNECT = HunanRestoreNotice<60040016>;
-using MSG_CSMJ_AUTO = HunanAutoNotice<60040017>;
-using MSG_CSMJ_PUSHCARD_REQUEST = HunanDiscardRequest<60040050>;
-using MSG_CSMJ_OPERATE_REQUEST = HunanChoiceRequest<60040051>;
-using MSG_CSMJ_AUTO_REQUEST = HunanAutoRequest<60040052>;
+using MSG_CSMJ_AUTO = MahjongAutoNotice<60040017>;
+using MSG_CSMJ_PUSHCARD_REQUEST = MahjongDiscardRequest<60040050>;
+using MSG_CSMJ_OPERATE_REQUEST = MahjongChoiceRequest<60040051>;
+using MSG_CSMJ_AUTO_REQUEST = MahjongAutoRequest<60040052>;
 // A win request; the client never sends it and wins through the operation request.
-using MSG_CSMJ_HU_REQUEST = HunanChoiceRequest<60040053>;
+using MSG_CSMJ_HU_REQUEST = MahjongChoiceRequest<60040053>;
 // Choices among opening-hand win offers and on the last-tile offer.
-using MSG_CSMJ_OPERATE_QISHOU_REQUEST = HunanChoiceRequest<60040055>;
-using MSG_CSMJ_OPERATE_HAIDI_REQUEST = HunanChoiceRequest<60040057>;
+using MSG_CSMJ_OPERATE_QISHOU_REQUEST = MahjongChoiceRequest<60040055>;
+using MSG_CSMJ_OPERATE_HAIDI_REQUEST = MahjongChoiceRequest<60040057>;
 
 // Offers of a phase only this game has: an opening-hand win, or the last tile of the wall.
 template <unsigned Opcode>

@@ -17,8 +17,8 @@ enum GbmjEndKind : int {
   kGbmjEndSelfDrawn = 2,
 };
 
-using GBMJ_OPERATE = NationalOperation;
-using GBMJ_TING_PARAM = NationalTingParam;
+using GBMJ_OPERATE = MahjongOperation;
+using GBMJ_TING_PARAM = MahjongReadyOffer;
 using GBMJ_FAN = NationalFan;
 
 // One chair's tiles for a returning player.
@@ -55,7 +55,7 @@ struct MSG_GBMJ_GAMESTART final : trivem::OpcodeMessage<60300010> {
   }
 };
 
-using MSG_GBMJ_PUSHCARD = NationalDiscardNotice<60300011>;
+using MSG_GBMJ_PUSHCARD = MahjongDiscardNotice<60300011>;
 
 // A draw.
 struct MSG_GBMJ_PICKCARD final : trivem::OpcodeMessage<60300012> {
@@ -75,22 +75,9 @@ struct MSG_GBMJ_PICKCARD final : trivem::OpcodeMessage<60300012> {
   }
 };
 
-// Offers to a player; a chair that is no seat names nobody.
-struct MSG_GBMJ_OPERATE final : trivem::OpcodeMessage<60300013> {
-  trivem::VariantIntT<int> chair;
-  trivem::VectorT<GBMJ_OPERATE> offers;
-  trivem::VectorT<GBMJ_TING_PARAM> tings;  // used when the offers carry the discard flag
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_OPERATE::chair>,
-        trivem::Field<2, &MSG_GBMJ_OPERATE::offers>,
-        trivem::Field<3, &MSG_GBMJ_OPERATE::tings>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
+using MSG_GBMJ_OPERATE = MahjongOfferNotice<60300013>;
 
-using MSG_GBMJ_OPERATE_NOTIFY = NationalOperationNotice<60300014>;
+using MSG_GBMJ_OPERATE_NOTIFY = MahjongOperationNotice<60300014>;
 
 // The hand ends.
 struct MSG_GBMJ_GAMEEND final : trivem::OpcodeMessage<60300015> {
@@ -139,26 +126,16 @@ struct MSG_GBMJ_RECONNECT final : trivem::OpcodeMessage<60300016> {
   }
 };
 
-using MSG_GBMJ_AUTO = NationalAutoNotice<60300017>;
+using MSG_GBMJ_AUTO = MahjongAutoNotice<60300017>;
 
 // Flowers replaced.
 using MSG_GBMJ_BUHUA = NationalFlowersNotice<60300018>;
 
-// A discard.
-struct MSG_GBMJ_PUSHCARD_REQUEST final : trivem::OpcodeMessage<60300050> {
-  trivem::VariantIntT<int> tile;
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_GBMJ_PUSHCARD_REQUEST::tile>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
-
-using MSG_GBMJ_OPERATE_REQUEST = NationalOperationRequest<60300051>;
-using MSG_GBMJ_AUTO_REQUEST = NationalAutoRequest<60300052>;
+using MSG_GBMJ_PUSHCARD_REQUEST = MahjongDiscardRequest<60300050>;
+using MSG_GBMJ_OPERATE_REQUEST = MahjongChoiceRequest<60300051>;
+using MSG_GBMJ_AUTO_REQUEST = MahjongAutoRequest<60300052>;
 
 // Declared by the service and never sent: a win goes as the operation request with code 128.
-using MSG_GBMJ_HU_REQUEST = NationalOperationRequest<60300053>;
+using MSG_GBMJ_HU_REQUEST = MahjongChoiceRequest<60300053>;
 
 }  // namespace plovex

@@ -25,8 +25,8 @@ enum Gb2pmjMissionType : int {
   kGb2pmjMissionReady = 256,
 };
 
-using GB2PMJ_OPERATE = NationalOperation;
-using GB2PMJ_TING_PARAM = NationalTingParam;
+using GB2PMJ_OPERATE = MahjongOperation;
+using GB2PMJ_TING_PARAM = MahjongReadyOffer;
 
 // The hand's mission.
 struct GB2PMJ_MISSION final : trivem::Message {
@@ -81,7 +81,7 @@ struct MSG_GB2PMJ_GAMESTART final : trivem::OpcodeMessage<60010010> {
   }
 };
 
-using MSG_GB2PMJ_PUSHCARD = NationalDiscardNotice<60010011>;
+using MSG_GB2PMJ_PUSHCARD = MahjongDiscardNotice<60010011>;
 
 // A draw.
 struct MSG_GB2PMJ_PICKCARD final : trivem::OpcodeMessage<60010012> {
@@ -120,7 +120,7 @@ struct MSG_GB2PMJ_OPERATE final : trivem::OpcodeMessage<60010013> {
   }
 };
 
-using MSG_GB2PMJ_OPERATE_NOTIFY = NationalOperationNotice<60010014>;
+using MSG_GB2PMJ_OPERATE_NOTIFY = MahjongOperationNotice<60010014>;
 
 // The hand ends.
 struct MSG_GB2PMJ_GAMEEND final : trivem::OpcodeMessage<60010015> {
@@ -187,7 +187,7 @@ struct MSG_GB2PMJ_RECONNECT final : trivem::OpcodeMessage<60010016> {
   }
 };
 
-using MSG_GB2PMJ_AUTO = NationalAutoNotice<60010017>;
+using MSG_GB2PMJ_AUTO = MahjongAutoNotice<60010017>;
 
 // Flowers replaced in bulk after the deal.
 using MSG_GB2PMJ_BUHUA_DELIVER = NationalFlowersNotice<60010018>;
@@ -257,10 +257,10 @@ struct MSG_GB2PMJ_PUSHCARD_REQUEST final : trivem::OpcodeMessage<60010050> {
   }
 };
 
-using MSG_GB2PMJ_OPERATE_REQUEST = NationalOperationRequest<60010051>;
-using MSG_GB2PMJ_AUTO_REQUEST = NationalAutoRequest<60010052>;
+using MSG_GB2PMJ_OPERATE_REQUEST = MahjongChoiceRequest<60010051>;
+using MSG_GB2PMJ_AUTO_REQUEST = MahjongAutoRequest<60010052>;
 
 // Declared by the service and never sent: a win goes as the operation request with code 128.
-using MSG_GB2PMJ_HU_REQUEST = NationalOperationRequest<60010053>;
+using MSG_GB2PMJ_HU_REQUEST = MahjongChoiceRequest<60010053>;
 
 }  // namespace plovex

@@ -15,19 +15,19 @@ inline constexpr YueyangEndKind kYueyangEndSelfDrawn = kHunanEndSelfDrawn;
 inline constexpr YueyangEndKind kYueyangEndOnDiscard = kHunanEndOnDiscard;
 
 // The records the game shares with the Hunan family, under its own opcodes.
-using YUEYANGMJ_OPERATE = HunanOperation;
-using YUEYANGMJ_TING_PARAM = HunanReadyOffer;
+using YUEYANGMJ_OPERATE = MahjongOperation;
+using YUEYANGMJ_TING_PARAM = MahjongReadyOffer;
 using MSG_YUEYANGMJ_RECONNECT_USERCARD = HunanChairTiles;
-using MSG_YUEYANGMJ_PUSHCARD = HunanDiscardNotice<60050011>;
-using MSG_YUEYANGMJ_OPERATE = HunanOfferNotice<60050013>;
-using MSG_YUEYANGMJ_OPERATE_NOTIFY = HunanOperationNotice<60050014>;
+using MSG_YUEYANGMJ_PUSHCARD = MahjongDiscardNotice<60050011>;
+using MSG_YUEYANGMJ_OPERATE = MahjongOfferNotice<60050013>;
+using MSG_YUEYANGMJ_OPERATE_NOTIFY = MahjongOperationNotice<60050014>;
 using MSG_YUEYANGMJ_RECONNECT = HunanRestoreNotice<60050016>;
-using MSG_YUEYANGMJ_AUTO = HunanAutoNotice<60050017>;
-using MSG_YUEYANGMJ_PUSHCARD_REQUEST = HunanDiscardRequest<60050050>;
-using MSG_YUEYANGMJ_OPERATE_REQUEST = HunanChoiceRequest<60050051>;
-using MSG_YUEYANGMJ_AUTO_REQUEST = HunanAutoRequest<60050052>;
+using MSG_YUEYANGMJ_AUTO = MahjongAutoNotice<60050017>;
+using MSG_YUEYANGMJ_PUSHCARD_REQUEST = MahjongDiscardRequest<60050050>;
+using MSG_YUEYANGMJ_OPERATE_REQUEST = MahjongChoiceRequest<60050051>;
+using MSG_YUEYANGMJ_AUTO_REQUEST = MahjongAutoRequest<60050052>;
 // A win request; the client never sends it and wins through the operation request.
-using MSG_YUEYANGMJ_HU_REQUEST = HunanChoiceRequest<60050053>;
+using MSG_YUEYANGMJ_HU_REQUEST = MahjongChoiceRequest<60050053>;
 
 // A hand starts.
 struct MSG_YUEYANGMJ_GAMESTART final : trivem::OpcodeMessage<60050010> {

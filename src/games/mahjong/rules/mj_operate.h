@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace MJ {
 
@@ -41,5 +42,7 @@ struct MJ_OPERATE {
 
   friend bool operator==(const MJ_OPERATE&, const MJ_OPERATE&) = default;
 };
+
+using Offers = std::vector<MJ_OPERATE>;
 
 }  // namespace MJ

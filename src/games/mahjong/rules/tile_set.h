@@ -17,6 +17,9 @@ enum TileSuitKind : int {
   kSuitFlowers = 5,
 };
 
+// Tile bytes in the order a record or a seat holds them.
+using Tiles = std::vector<std::uint8_t>;
+
 inline constexpr int kWinds = 4;
 inline constexpr int kDragons = 3;
 inline constexpr int kFlowers = 8;

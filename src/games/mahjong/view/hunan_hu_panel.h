@@ -13,7 +13,7 @@ template <class Panel>
 class HunanHuPanel : public GameHuPanel<Panel, HunanTile> {
  public:
   using GameHuPanel<Panel, HunanTile>::create;
-  static engine::Ref<Panel> create(const plovex::HunanReadyOffer& param, bool fromButton) {
+  static engine::Ref<Panel> create(const plovex::MahjongReadyOffer& param, bool fromButton) {
     return create(TingOf(param), fromButton);
   }
 };

@@ -74,36 +74,6 @@ void HunanLocalSeat::CleanHandCard() {
   HunanSeat::CleanHandCard();
 }
 
-void HunanLocalSeat::Reset() {
-  HunanSeat::Reset();
-  canDiscard_ = false;
-  ForgetTouch();
-  CleanOperBtn();
-  SetIsAuto(false);
-}
-
-void HunanLocalSeat::OnPushCard(std::uint8_t tile) {
-  ForgetTouch();
-  LowerAll();
-  HunanSeat::OnPushCard(tile);
-  canDiscard_ = false;
-  CleanOperBtn();
-}
-
-void HunanLocalSeat::OnOperate(int code, std::uint8_t tile) {
-  CleanOperBtn();
-  ForgetTouch();
-  if (code == MJ_OP_PASS) {
-    return;
-  }
-  canDiscard_ = false;
-  LowerAll();
-  SortHand(false);
-  HunanSeat::OnOperate(code, tile);
-  canDiscard_ = false;
-  CleanOperBtn();
-}
-
 bool HunanLocalSeat::touchBegan(const engine::Touch& touch) {
   // The copy lies on the scene, above every layer of the table.
   if (TouchTile(touch, engine::Director::instance().RunningScene()) == nullptr) {

@@ -18,10 +18,7 @@ class HunanLocalSeat : public LocalSeat<HunanSeat, HunanTile> {
   explicit HunanLocalSeat(const HunanSeatLook& look);
   ~HunanLocalSeat() override;
 
-  void Reset() override;
-  void OnPushCard(std::uint8_t tile) override;
   void OnNextPushCard(const Offers& offers) override;
-  void OnOperate(int code, std::uint8_t tile) override;
   void OnNextOperate(const Offers& offers) override;
   void CleanHandCard() override;
   int GetCardDepth(int i) const override;
@@ -41,6 +38,7 @@ class HunanLocalSeat : public LocalSeat<HunanSeat, HunanTile> {
   virtual engine::Ref<HunanOperationBar> MakeBar(const std::vector<MJ_OPERATE>& offers) const = 0;
   virtual void SendDiscard(std::uint8_t tile) const = 0;
   virtual void SendOperation(int code, std::uint8_t tile) const = 0;
+  void DropBar() override { CleanOperBtn(); }
   // Puts up a bar when an offer has one of `realBits`; a choice goes out through `send`.
   void ShowBar(const Offers& offers, int realBits, std::function<void(int code, std::uint8_t tile)> send);
   const char* AutoCoverPicture() const override { return look_.autoCover; }

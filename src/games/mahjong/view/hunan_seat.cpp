@@ -195,13 +195,8 @@ void HunanSeat::OnOperate(int code, std::uint8_t tile) {
   if (code == MJ_OP_HU || code == MJ_OP_HAIDI) {
     return;
   }
-  if (code == MJ_OP_GANG_ADDED || code == MJ_OP_BU_ADDED) {
-    ReplacePung(tile, look_.family->makeMeld(view_, tile, code));
-  } else if (!MeldsFull()) {
-    if (auto meld = look_.family->makeMeld(view_, tile, code)) {
-      AddMeld(meld);
-    }
-  }
+  LayMeld(tile, code == MJ_OP_GANG_ADDED || code == MJ_OP_BU_ADDED,
+          [&] { return look_.family->makeMeld(view_, tile, code); });
   ResetHandCardPos(true);
 }
 

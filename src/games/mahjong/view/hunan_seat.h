@@ -10,6 +10,7 @@
 #include "engine/layout/armature.h"
 #include "engine/widget/sprite.h"
 #include "games/mahjong/rules/mj_operate.h"
+#include "games/mahjong/rules/tile_set.h"
 #include "games/mahjong/view/hunan_family.h"
 #include "games/mahjong/view/hunan_meld.h"
 #include "games/mahjong/view/hunan_seat_layout.h"
@@ -20,8 +21,6 @@
 namespace MJ {
 
 class HunanTable;
-using Tiles = std::vector<std::uint8_t>;
-using Offers = std::vector<MJ_OPERATE>;
 
 inline constexpr int kOpeningTypes = 4;
 

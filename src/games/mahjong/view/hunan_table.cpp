@@ -4,35 +4,19 @@
 #include "engine/render/sprite_frame_cache.h"
 #include "games/common/screen.h"
 #include "games/common/seat_lookup.h"
-#include "games/common/table_button.h"
 #include "games/mahjong/rules/mj_operate.h"
 #include "games/mahjong/rules/seat_rows.h"
 #include "games/mahjong/view/hunan_phrases.h"
+#include "games/mahjong/view/table_chrome.h"
 #include "games/mahjong/view/table_parts.h"
-#include "match/match_data.h"
 #include "match/screenshot_share.h"
-#include "services/agent_interface.h"
 #include "table/table_environment.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
-#include "ui/task_shortcut_button.h"
-#include "ui/trumpet_panel.h"
 
 namespace MJ {
 
 namespace {
 
-constexpr int kHelpZ = 5;
 constexpr int kCentreZ = 1;
-// A round button on the right edge, in points from the top-right corner.
-struct EdgeButton {
-  const char* picture;
-  float fromRight;
-  float fromTop;
-};
-constexpr EdgeButton kBackButton{"game/common/TableButton/Green/Back.png", 50, 55};
-constexpr EdgeButton kHelpButton{"game/common/TableButton/Green/Help.png", 50, 145};
-constexpr EdgeButton kChatButton{"game/common/TableButton/Green/Chat.png", 50, 580};
 // Where a speaker's chat bubble goes, by view seat.
 struct BubblePlace {
   SeatPoint at;
@@ -76,7 +60,6 @@ bool HunanTable::init() {
     return false;
   }
   engine::ArmatureLibrary::instance().AddFile(CPGAnimation::kFile);
-  const float s = games::S();
   const engine::Size w = games::Win();
   background_ = MakeBackground();
   if (!background_) {
@@ -93,43 +76,25 @@ bool HunanTable::init() {
     AddChild(seats_[view]);
   }
 
-  const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    games::AddTableButton(*this, look.picture, {w.width - look.fromRight, w.height - look.fromTop}, std::move(click));
-  };
-  edge(kBackButton, [this] { SendLeaveSceneRequest(); });
-  if (!IAgent::sharedAgent()->IsRWClient()) {
-    edge(kHelpButton, [this] { AddChild(ui::CGameRulePanel::create(look_.title, look_.rules), kHelpZ); });
-  }
-  if (auto shortcut = ui::TaskShortcutButton::create()) {
-    // The chest stands centred on its place and drawn a little smaller, clear of the side border.
-    shortcut->SetAnchorPoint({0.5f, 0.5f});
-    shortcut->SetScale(MJ::kChestScale);
-    shortcut->SetPosition(w.width - 90, w.height - 420);
-    AddChild(shortcut);
-  }
-  CreateVoiceChatBtn({w.width - 50, w.height - 490}, "game/common/TableButton/Green/Voice1.png",
-                     "game/common/TableButton/Green/Voice2.png");
-  edge(kChatButton, [this] { PumpChatDlg(); });
-  match::MatchResData matchPictures;
-  matchPictures.matchNamePicture = look_.matchNamePicture;
-  const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
-  CreateMatchPanel(matchCorner, matchPictures);
-  CreateKMatchPanel(matchCorner, nullptr);
-  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-    trumpet->SetPosition(w.width / 2 + 23, w.height - 30);
-    AddChild(trumpet);
-  }
-  if (auto icon = ui::CKZTaskIcon::create()) {
-    icon->SetPosition(50, 340);
-    AddChild(icon);
-  }
+  AddTableChrome(*this, {
+                            .title = look_.title,
+                            .rules = look_.rules,
+                            .backButton = "game/common/TableButton/Green/Back.png",
+                            .helpButton = "game/common/TableButton/Green/Help.png",
+                            .chatButton = "game/common/TableButton/Green/Chat.png",
+                            .voiceButton = "game/common/TableButton/Green/Voice1.png",
+                            .voiceButtonPressed = "game/common/TableButton/Green/Voice2.png",
+                            .shortcutBelowTop = 420,
+                            .shortcutZ = 0,
+                            .voiceBelowTop = 490,
+                            .chatBelowTop = 580,
+                            .matchNamePicture = look_.matchNamePicture,
+                            .trumpetShift = 23,
+                        });
   centre_ = CPGAnimation::create();
   if (centre_) {
     centre_->SetPosition(w.width / 2, w.height / 2);
     AddChild(centre_.get(), kCentreZ);
-  }
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
   }
   return true;
 }

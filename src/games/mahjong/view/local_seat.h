@@ -3,10 +3,12 @@
 // requests leave (tests put a sink in the network's place). A family adds how a touch ends, its offers and requests.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/input/touch.h"
 #include "games/common/screen.h"
+#include "games/mahjong/rules/mj_operate.h"
 #include "games/mahjong/view/table_parts.h"
 #include "ui/button.h"
 #include "wire/trivem.h"
@@ -35,6 +37,35 @@ class LocalSeat : public Seat, public SeatRequests {
 
   using Seat::Seat;
 
+  // A new hand: no discard, no touched tile, no bar and no auto-play cover.
+  void Reset() override {
+    Seat::Reset();
+    canDiscard_ = false;
+    ForgetTouch();
+    DropBar();
+    SetIsAuto(false);
+  }
+  // The player's own discard: the touch ends, the hand goes down, and the bar goes with the discard turn.
+  void OnPushCard(std::uint8_t tile) override {
+    ForgetTouch();
+    LowerAll();
+    Seat::OnPushCard(tile);
+    canDiscard_ = false;
+    DropBar();
+  }
+  // The player's own operation: the bar and the touch go; anything but a pass ends the discard turn and lays the
+  // operation on the lowered, sorted hand.
+  void OnOperate(int code, std::uint8_t tile) override {
+    DropBar();
+    ForgetTouch();
+    if (code == MJ_OP_PASS) {
+      return;
+    }
+    canDiscard_ = false;
+    LowerAll();
+    this->SortHand(false);
+    Seat::OnOperate(code, tile);
+  }
   void OnExit() override {
     // The drag copy lies outside the seat: it goes while its parent is still there.
     Drop(drag_);
@@ -71,6 +102,8 @@ class LocalSeat : public Seat, public SeatRequests {
  protected:
   static constexpr int kDragZ = 1000;
 
+  // Takes the operation bar down, with what the family shows beside it.
+  virtual void DropBar() = 0;
   virtual void SendAutoOff() const = 0;
   virtual const char* AutoCoverPicture() const = 0;
   virtual const char* AutoButtonPicture() const = 0;

@@ -2,6 +2,7 @@
 
 #include "games/mahjong/rules/seat_rows.h"
 #include "games/mahjong/view/national_table.h"
+#include "games/mahjong/view/record_readers.h"
 #include "games/mahjong/view/table_parts.h"
 
 namespace MJ {
@@ -12,15 +13,6 @@ namespace {
 constexpr int kBarZ = 6;
 // An offer with one of these bits is an operation; bit 0x8000 alone only opens the discard turn.
 constexpr int kOperationBits = 0xFFF;
-
-bool AnyOffer(const NationalOffers& offers, int bits) {
-  for (const MJ_OPERATE& offer : offers) {
-    if ((offer.code & bits) != 0) {
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -39,10 +31,10 @@ void NationalLocalSeat::PutBar(const engine::Ref<NationalBar>& bar) {
 
 void NationalLocalSeat::ShowOffers(const NationalOffers& offers) {
   held_ = offers;
-  if (AnyOffer(offers, MJ_OP_FLAG_DISCARD)) {
+  if (AnyBit(offers, MJ_OP_FLAG_DISCARD)) {
     canDiscard_ = true;
   }
-  if (!AnyOffer(offers, kOperationBits)) {
+  if (!AnyBit(offers, kOperationBits)) {
     return;
   }
   auto bar = NationalBar::create(offers, look_.tileStyle);
@@ -138,35 +130,15 @@ void NationalLocalSeat::ClearHandCard() {
 }
 
 void NationalLocalSeat::Reset() {
-  NationalSeat::Reset();
-  canDiscard_ = false;
-  ForgetTouch();
-  ClearOperBtn();
-  SetIsAuto(false);
+  LocalSeat::Reset();
   held_.clear();
   tingProcessing_ = false;
 }
 
 void NationalLocalSeat::OnPushCard(std::uint8_t tile) {
-  ForgetTouch();
-  LowerAll();
-  NationalSeat::OnPushCard(tile);
-  canDiscard_ = false;
+  LocalSeat::OnPushCard(tile);
   // A discard the server made for the player ends the ting mode too: the next one must not declare.
   tingProcessing_ = false;
-  ClearOperBtn();
-}
-
-void NationalLocalSeat::OnOperate(int code, std::uint8_t tile) {
-  ClearOperBtn();
-  ForgetTouch();
-  if (code == MJ_OP_PASS) {
-    return;
-  }
-  canDiscard_ = false;
-  LowerAll();
-  SortHand(false);
-  NationalSeat::OnOperate(code, tile);
 }
 
 bool NationalLocalSeat::touchBegan(const engine::Touch& touch) {

@@ -20,7 +20,6 @@ class NationalLocalSeat : public LocalSeat<NationalSeat, NationalTile> {
   void Reset() override;
   void OnPushCard(std::uint8_t tile) override;
   void OnNextPushCard(const NationalOffers& offers) override;
-  void OnOperate(int code, std::uint8_t tile) override;
   void OnNextOperate(const NationalOffers& offers) override;
   void ClearHandCard() override;
 
@@ -44,6 +43,7 @@ class NationalLocalSeat : public LocalSeat<NationalSeat, NationalTile> {
  protected:
   virtual void SendDiscard(std::uint8_t tile, bool ready) const = 0;
   virtual void SendOperation(int code, std::uint8_t tile) const = 0;
+  void DropBar() override { ClearOperBtn(); }
   const char* AutoCoverPicture() const override { return look_.seat.autoCover; }
   const char* AutoButtonPicture() const override { return look_.seat.autoButton; }
   engine::Ref<NationalTile> MakeDragCopy(const NationalTile& card) const override {

@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "games/mahjong/view/hunan_records.h"
 #include "games/mahjong/view/national_table.h"
+#include "games/mahjong/view/record_readers.h"
 
 namespace MJ {
 

@@ -254,13 +254,8 @@ void NationalSeat::OnOperate(int code, std::uint8_t tile) {
   for (const std::uint8_t t : taken) {
     RemoveOneHandCard(t);
   }
-  if (code == MJ_OP_GANG_ADDED) {
-    ReplacePung(tile, NationalMeld::create(Geometry().lookView, tile, code, look_.tileStyle));
-  } else if (!MeldsFull()) {
-    if (auto meld = NationalMeld::create(Geometry().lookView, tile, code, look_.tileStyle)) {
-      AddMeld(meld);
-    }
-  }
+  LayMeld(tile, code == MJ_OP_GANG_ADDED,
+          [&] { return NationalMeld::create(Geometry().lookView, tile, code, look_.tileStyle); });
   ResetHandCardPos(false);
 }
 

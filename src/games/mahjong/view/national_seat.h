@@ -10,6 +10,7 @@
 #include "engine/widget/digit_label.h"
 #include "engine/widget/sprite.h"
 #include "games/mahjong/rules/mj_operate.h"
+#include "games/mahjong/rules/tile_set.h"
 #include "games/mahjong/view/national_look.h"
 #include "games/mahjong/view/national_tile.h"
 #include "games/mahjong/view/tile_seat.h"
@@ -17,8 +18,8 @@
 namespace MJ {
 
 class NationalTable;
-using NationalTiles = std::vector<std::uint8_t>;
-using NationalOffers = std::vector<MJ_OPERATE>;
+using NationalTiles = Tiles;
+using NationalOffers = Offers;
 
 class NationalSeat : public TileSeat<NationalTile, NationalMeld> {
  public:

@@ -7,6 +7,7 @@
 #include "games/mahjong/rules/tile.h"
 #include "games/mahjong/rules/tile_set.h"
 #include "games/mahjong/view/national_table.h"
+#include "games/mahjong/view/record_readers.h"
 #include "games/mahjong/view/table_parts.h"
 
 namespace MJ {
@@ -78,9 +79,7 @@ void NationalTable::OnDraw(const NationalDraw& draw) {
   Light(target);
   background_->StartTimer(kTurnClock);
   if (target->GetViewId() == 0) {
-    const bool hasHu = std::any_of(draw.offers.begin(), draw.offers.end(),
-                                   [](const MJ_OPERATE& offer) { return (offer.code & MJ_OP_HU) != 0; });
-    ApplyTingParamsOnPickCard(draw.tings, hasHu);
+    ApplyTingParamsOnPickCard(draw.tings, AnyBit(draw.offers, MJ_OP_HU));
   }
 }
 
@@ -127,9 +126,7 @@ void NationalTable::OnOffer(const NationalOffer& offer) {
   }
   background_->StartTimer(kTurnClock);
   Light(target);
-  const bool discardTurn = std::any_of(offer.offers.begin(), offer.offers.end(),
-                                       [](const MJ_OPERATE& op) { return (op.code & MJ_OP_FLAG_DISCARD) != 0; });
-  if (target->GetViewId() == 0 && discardTurn) {
+  if (target->GetViewId() == 0 && AnyBit(offer.offers, MJ_OP_FLAG_DISCARD)) {
     ApplyTingParamsOnPickCard(offer.tings, false);
   }
 }
@@ -211,9 +208,7 @@ void NationalTable::OnRestore(const NationalRestore& restore) {
       turn->OnNextPushCard(restore.offers);
     }
     if (turn->GetViewId() == 0) {
-      const bool hasHu = std::any_of(restore.offers.begin(), restore.offers.end(),
-                                     [](const MJ_OPERATE& op) { return (op.code & MJ_OP_HU) != 0; });
-      ApplyTingParamsOnPickCard(restore.tings, hasHu);
+      ApplyTingParamsOnPickCard(restore.tings, AnyBit(restore.offers, MJ_OP_HU));
     }
   } else if (!offered) {
     turn->OnNextOperate(restore.offers);

@@ -130,6 +130,18 @@ class TileSeat : public SeatView {
     (*pung)->RemoveFromParent(true);
     *pung = kong;
   }
+  // Lays the meld an operation makes: an added kong in its pung's place, any other at the row's end while the seat
+  // has room. `make` is asked for the meld only where it goes; a null meld changes nothing.
+  template <class Make>
+  void LayMeld(std::uint8_t tile, bool addedKong, const Make& make) {
+    if (addedKong) {
+      ReplacePung(tile, make());
+    } else if (!MeldsFull()) {
+      if (auto meld = make()) {
+        AddMeld(meld);
+      }
+    }
+  }
 
   std::vector<engine::Ref<Tile>> hand_;
   std::vector<engine::Ref<Tile>> discards_;
