@@ -205,19 +205,26 @@ TEST_P(FishFlow, ChangeTableDropTheLinkAndLeaveLeaveNothingBehind) {
     return fish.isTargetable() && at.x > window.width * 0.25f && at.x < window.width * 0.75f &&
            at.y > window.height * 0.3f && at.y < window.height * 0.7f;
   };
+  // A fish can swim out from under the finger, or behind another, in the frame the touch is taken: a few touches
+  // are allowed, each on a fish well inside the sea.
+  int touches = 0;
   ASSERT_TRUE(flow.WaitFor(
       [&] {
+        if (Game()->fireManager()->getLocalLockTarget() != nullptr) {
+          return true;
+        }
         for (const auto& [id, fish] : Game()->fishManager()->fishes()) {
-          if (lockable(fish)) {
+          if (touches < 5 && lockable(fish)) {
             flow.host().Tap(fish.getPosition());
-            return true;
+            ++touches;
+            flow.Frames(2);
+            break;
           }
         }
-        return false;
+        return Game()->fireManager()->getLocalLockTarget() != nullptr;
       },
-      600));
-  flow.Frames(2);
-  ASSERT_NE(Game()->fireManager()->getLocalLockTarget(), nullptr) << "the touched fish is locked";
+      600))
+      << "a touched fish is locked (" << touches << " touches)";
   const long long spentBefore = ServerGame(flow)->spent(ServerChair(flow));
   flow.Frames(20);
   if (Game()->fireManager()->getLocalLockTarget() != nullptr) {
