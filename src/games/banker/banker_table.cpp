@@ -11,15 +11,10 @@
 #include "games/common/poker_card.h"
 #include "games/common/screen.h"
 #include "games/common/seat_lookup.h"
-#include "games/common/table_button.h"
-#include "match/match_data.h"
+#include "games/common/table_edge.h"
 #include "match/screenshot_share.h"
-#include "services/agent_interface.h"
 #include "table/table_environment.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
 #include "ui/phrase_chat_dlg.h"
-#include "ui/trumpet_panel.h"
 
 namespace games {
 
@@ -61,36 +56,25 @@ void CBankerTable::AddCorners(const BankerChrome& chrome) {
 void CBankerTable::AddChrome(const BankerChrome& chrome, std::string rules) {
   const float s = S();
   const engine::Size w = Win();
-  const auto edge = [&](const EdgeButton& look, std::function<void()> click) {
-    AddTableButton(*this, look.picture, EdgeButtonPoint(look, w), std::move(click));
-  };
-  edge(chrome.back, [this] { SendLeaveSceneRequest(); });
-  if (!IAgent::sharedAgent()->IsRWClient()) {
-    const std::string title = chrome.title;
-    edge(chrome.help, [this, title, rules = std::move(rules)] {
-      AddChild(ui::CGameRulePanel::create(title.c_str(), rules.c_str()), kPopupZOrder);
-    });
+  float taskY = chrome.taskFromTop ? w.height - chrome.taskIcon.y : chrome.taskIcon.y;
+  if (chrome.taskBelowMiddle) {
+    taskY = w.height / 2 - chrome.taskIcon.y;
   }
-  CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - chrome.voiceBelowMiddle}, chrome.voice[0], chrome.voice[1]);
-  if (auto icon = ui::CKZTaskIcon::create()) {
-    float y = chrome.taskFromTop ? w.height - chrome.taskIcon.y : chrome.taskIcon.y;
-    if (chrome.taskBelowMiddle) {
-      y = w.height / 2 - chrome.taskIcon.y;
-    }
-    icon->SetPosition(chrome.taskIcon.x, y);
-    AddChild(icon);
-  }
-  edge(chrome.chat, [this] { PumpChatDlg(); });
-  match::MatchResData matchPictures;
-  matchPictures.matchNamePicture = chrome.matchName;
-  CreateMatchPanel({107 * s, w.height - 40 * s}, matchPictures);
-  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-    trumpet->SetPosition(w.width / 2, w.height - 30);
-    AddChild(trumpet, kTrumpetZ);
-  }
-  if (!IsLocalPlayerOnTable()) {
-    SendPeizhuoRequest();
-  }
+  AddTableEdge(*this, {
+                          .back = chrome.back,
+                          .help = chrome.help,
+                          .rulesTitle = chrome.title,
+                          .rules = std::move(rules),
+                          .chat = chrome.chat,
+                          .voice = chrome.voice[0],
+                          .voicePressed = chrome.voice[1],
+                          .voiceAt = {w.width - 50 * s, w.height / 2 - chrome.voiceBelowMiddle},
+                          .matchName = chrome.matchName,
+                          .matchCorner = {107 * s, w.height - 40 * s},
+                          .knockoutPanel = false,
+                          .trumpet = {.at = {w.width / 2, w.height - 30}, .z = kTrumpetZ},
+                          .taskIcon = {.at = {chrome.taskIcon.x, taskY}},
+                      });
 }
 
 void CBankerTable::PumpChatDlg() {

@@ -4,23 +4,15 @@
 
 #include <array>
 
-#include <functional>
-
 #include "engine/layout/armature_data.h"
 #include "engine/render/sprite_frame_cache.h"
 #include "games/common/screen.h"
 #include "games/common/seat_lookup.h"
-#include "games/common/table_button.h"
+#include "games/common/table_edge.h"
 #include "games/shedding/seat_points.h"
 #include "games/shedding/table_dressing.h"
 #include "games/shedding/table_effects.h"
-#include "match/match_data.h"
-#include "services/agent_interface.h"
 #include "table/table_base.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
-#include "ui/task_shortcut_button.h"
-#include "ui/trumpet_panel.h"
 
 namespace shedding {
 
@@ -115,44 +107,30 @@ class SeatedTableT : public CTableBase {
   void AddFurniture(const TableFurniture& look) {
     const float s = games::S();
     const engine::Size w = games::Win();
-    const auto edge = [&](const games::EdgeButton& button, const std::function<void()>& click) {
-      games::AddTableButton(*this, button.picture, games::EdgeButtonPoint(button, w), click);
-    };
-    edge(look.back, [this] { SendLeaveSceneRequest(); });
-    if (!IAgent::sharedAgent()->IsRWClient()) {
-      const char* title = look.rulesTitle;
-      const char* rules = look.rules;
-      edge(look.help, [this, title, rules] { AddChild(ui::CGameRulePanel::create(title, rules), kPopupZOrder); });
-    }
-    edge(look.chat, [this] { PumpChatDlg(); });
-    CreateVoiceChatBtn({w.width - 50 * s, w.height / 2 - 10 * s}, look.voice, look.voicePressed);
-    // The chest stands under the voice button: drawn smaller, its lid stays clear of the button.
-    if (auto shortcut = ui::TaskShortcutButton::create()) {
-      shortcut->SetPosition(w.width - 90 * s, w.height / 2 - 110 * s);
-      shortcut->SetScale(kChestScale);
-      AddChild(shortcut);
-    }
-    // Both match panels sit in the top-left corner; each stays empty until its match's notices arrive.
-    const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
-    match::MatchResData matchPictures;
-    matchPictures.matchNamePicture = look.matchName;
-    CreateMatchPanel(matchCorner, matchPictures);
-    CreateKMatchPanel(matchCorner, nullptr);
-    if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-      trumpet->SetAnchorPoint({0.5f, look.trumpetAnchorY});
-      trumpet->SetPosition(w.width / 2 + 23, w.height - look.trumpetFromTop);
-      AddChild(trumpet);
-    }
-    // The task icon hangs above its point, smaller, so the local seat's score rising below it stays readable.
-    if (auto icon = ui::CKZTaskIcon::create()) {
-      icon->SetPosition(65, 390);
-      icon->SetAnchorPoint({0.5f, kTaskIconAnchorY});
-      icon->SetScale(kTaskIconScale);
-      AddChild(icon);
-    }
-    if (!IsLocalPlayerOnTable()) {
-      SendPeizhuoRequest();
-    }
+    games::AddTableEdge(
+        *this,
+        {
+            .back = look.back,
+            .help = look.help,
+            .rulesTitle = look.rulesTitle,
+            .rules = look.rules,
+            .chat = look.chat,
+            .voice = look.voice,
+            .voicePressed = look.voicePressed,
+            .voiceAt = {w.width - 50 * s, w.height / 2 - 10 * s},
+            // The chest stands under the voice button: drawn smaller, its lid stays clear of
+            // the button.
+            .chest = games::EdgePiece{.at = {w.width - 90 * s, w.height / 2 - 110 * s}, .scale = kChestScale},
+            .matchName = look.matchName,
+            // Both match panels sit in the top-left corner; each stays empty until its
+            // match's notices arrive.
+            .matchCorner = {107 * s, w.height - 40 * s},
+            .trumpet = {.at = {w.width / 2 + 23, w.height - look.trumpetFromTop},
+                        .anchor = engine::Vec2{0.5f, look.trumpetAnchorY}},
+            // The task icon hangs above its point, smaller, so the local seat's score rising
+            // below it stays readable.
+            .taskIcon = {.at = {65, 390}, .anchor = engine::Vec2{0.5f, kTaskIconAnchorY}, .scale = kTaskIconScale},
+        });
   }
 
   std::array<engine::Ref<Seat>, 3> seats_;

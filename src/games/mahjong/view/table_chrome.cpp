@@ -1,14 +1,8 @@
 #include "games/mahjong/view/table_chrome.h"
 
 #include "games/common/screen.h"
-#include "games/common/table_button.h"
+#include "games/common/table_edge.h"
 #include "games/mahjong/view/table_parts.h"
-#include "match/match_data.h"
-#include "services/agent_interface.h"
-#include "ui/game_rule_panel.h"
-#include "ui/kz_task_icon.h"
-#include "ui/task_shortcut_button.h"
-#include "ui/trumpet_panel.h"
 
 namespace MJ {
 
@@ -22,41 +16,27 @@ constexpr float kEdgeButtonFromRight = 50;
 void AddTableChrome(CTableBase& table, const TableChromeLook& look) {
   const float s = games::S();
   const engine::Size w = games::Win();
-  const float edge = w.width - kEdgeButtonFromRight;
-  games::AddTableButton(table, look.backButton, {edge, w.height - 55}, [&table] { table.SendLeaveSceneRequest(); });
-  if (!IAgent::sharedAgent()->IsRWClient()) {
-    games::AddTableButton(table, look.helpButton, {edge, w.height - 145}, [&table, look] {
-      table.AddChild(ui::CGameRulePanel::create(look.title, look.rules), kHelpZ);
-    });
-  }
-  if (auto shortcut = ui::TaskShortcutButton::create()) {
-    // The chest stands centred on its place and drawn a little smaller, clear of the window's edge.
-    shortcut->SetAnchorPoint({0.5f, 0.5f});
-    shortcut->SetScale(kChestScale);
-    shortcut->SetPosition(w.width - 90, w.height - look.shortcutBelowTop);
-    table.AddChild(shortcut, look.shortcutZ);
-  }
-  table.CreateVoiceChatBtn({edge, w.height - look.voiceBelowTop}, look.voiceButton, look.voiceButtonPressed);
-  games::AddTableButton(table, look.chatButton, {edge, w.height - look.chatBelowTop},
-                        [&table] { table.PumpChatDlg(); });
-  match::MatchResData matchPictures;
-  if (look.matchNamePicture != nullptr) {
-    matchPictures.matchNamePicture = look.matchNamePicture;
-  }
-  const engine::Vec2 matchCorner{107 * s, w.height - 40 * s};
-  table.CreateMatchPanel(matchCorner, matchPictures);
-  table.CreateKMatchPanel(matchCorner, nullptr);
-  if (auto trumpet = ui::TrumpetPanel::create({760, 45})) {
-    trumpet->SetPosition(w.width / 2 + look.trumpetShift, w.height - 30);
-    table.AddChild(trumpet);
-  }
-  if (auto icon = ui::CKZTaskIcon::create()) {
-    icon->SetPosition(50, 340);
-    table.AddChild(icon);
-  }
-  if (!CTableBase::IsLocalPlayerOnTable()) {
-    table.SendPeizhuoRequest();
-  }
+  games::AddTableEdge(table, {
+                                 .back = {look.backButton, kEdgeButtonFromRight, 55},
+                                 .help = {look.helpButton, kEdgeButtonFromRight, 145},
+                                 .rulesTitle = look.title,
+                                 .rules = look.rules,
+                                 .rulesZ = kHelpZ,
+                                 .chat = {look.chatButton, kEdgeButtonFromRight, look.chatBelowTop},
+                                 .voice = look.voiceButton,
+                                 .voicePressed = look.voiceButtonPressed,
+                                 .voiceAt = {w.width - kEdgeButtonFromRight, w.height - look.voiceBelowTop},
+                                 // The chest stands centred on its place and drawn a little smaller, clear of the
+                                 // window's edge.
+                                 .chest = games::EdgePiece{.at = {w.width - 90, w.height - look.shortcutBelowTop},
+                                                           .anchor = engine::Vec2{0.5f, 0.5f},
+                                                           .scale = kChestScale,
+                                                           .z = look.shortcutZ},
+                                 .matchName = look.matchNamePicture,
+                                 .matchCorner = {107 * s, w.height - 40 * s},
+                                 .trumpet = {.at = {w.width / 2 + look.trumpetShift, w.height - 30}},
+                                 .taskIcon = {.at = {50, 340}},
+                             });
 }
 
 }  // namespace MJ

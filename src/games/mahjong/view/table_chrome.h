@@ -1,6 +1,6 @@
-// The buttons and panels every mahjong table lays along its right edge and top: back and help (help only where the
-// client shows rules), the task chest, the voice and chat buttons, the match panels, the trumpet and the task icon;
-// then the seat request of a player who only watches. A family gives the pictures and the places that differ.
+// The table edge of every mahjong table (`games::AddTableEdge`) at the places the mahjong tables share: the buttons
+// 50 points from the right edge, the chest above the voice button, the task icon low on the left. A family gives the
+// pictures and the places that differ.
 #pragma once
 
 #include "table/table_base.h"
