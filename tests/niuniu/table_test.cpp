@@ -188,6 +188,9 @@ class NiuTableTest : public ::testing::Test {
     support::ExpectScoresClear(*table_->effectLayer(), taken, 40 * games::S(), 5);
   }
 
+  // Every score rests in line with its own seat's plate, nearer its seat than any other score.
+  void ExpectScoresBesideTheirSeats() { support::ExpectTableScoresBesideOwnSeats(*table_, kViews); }
+
   // The end buttons meet no shown card, and the middle one covers the whole base score rather than part of it.
   void ExpectEndButtonsClear() {
     host_.StepSeconds(2);
@@ -438,6 +441,16 @@ TEST_F(NiuWideTableTest, TheScoresRiseClearOfThePlatesBadgesAndCardsAt16By9) {
   SettleWideScores();
   ExpectScoresClear();
   ExpectEndButtonsClear();
+}
+
+TEST_F(NiuTableTest, EachScoreRestsBesideItsOwnSeatAt4By3) {
+  SettleWideScores();
+  ExpectScoresBesideTheirSeats();
+}
+
+TEST_F(NiuWideTableTest, EachScoreRestsBesideItsOwnSeatAt16By9) {
+  SettleWideScores();
+  ExpectScoresBesideTheirSeats();
 }
 
 TEST_F(NiuTableTest, AllZeroDeltasShowTheLossAndNoCoinsAndAResetEndsTheHand) {

@@ -4,6 +4,7 @@
 // shapes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "engine/testing/test_host.h"
 #include "games/common/poker_card.h"
 #include "games/pin_san_zhang/view/requests.h"
+#include "games/pin_san_zhang/view/texts.h"
 #include "games/pin_san_zhang/view/tieren_game.h"
 #include "games/pin_san_zhang/view/tieren_player0.h"
 #include "protocol/record_bytes.h"
@@ -345,6 +347,142 @@ TEST_F(PszTableTest, AComparisonPlaysUnderTheOverlayAndEndsWithOneNotice) {
   EXPECT_NE(Local().showButton(), nullptr);
 }
 
+// A layer under everything on the table that counts the touches reaching it.
+class TouchCatcher final : public engine::Layer {
+ public:
+  bool touchBegan(const engine::Touch&) override {
+    ++caught;
+    return true;
+  }
+  int caught = 0;
+};
+
+TEST_F(PszTableTest, ATouchOnTheLocalSeatReachesNothingBeneath) {
+  Seat(0, {1});
+  Deal(kPair);
+  auto catcher = engine::MakeRef<TouchCatcher>();
+  catcher->SetTouchPriority(1);
+  catcher->SetTouchEnabled(true);
+  scene_->AddChild(catcher);
+  // Away from every head, button and card, but on the table.
+  const engine::Vec2 empty{1365 / 2.0f + 300, 250};
+  host_.TouchDown(empty);
+  host_.TouchUp(empty);
+  host_.Step(1);
+  EXPECT_EQ(catcher->caught, 0);
+  catcher->RemoveFromParent();
+}
+
+TEST_F(PszTableTest, AWatchersStateRecordPointsAtThePlayerWhoseTurnItIs) {
+  // The local player sits on chair 3 and watches the hand of chairs 0 and 1; it is chair 1's turn.
+  Seat(3, {0, 1});
+  MSG_PSANZHANG_GAMESTATE state;
+  state.state = kStateBetting;
+  state.chipUnit = kBase;
+  state.bankerChair = 0;
+  state.turnChair = 1;
+  state.secondsLeft = 10;
+  state.round = 2;
+  state.total = 60;
+  for (int chair = 0; chair < 5; ++chair) {
+    state.playingByChair.push_back(chair <= 1);
+    state.foldedByChair.push_back(false);
+    state.lostByChair.push_back(false);
+    state.chipsByChair.push_back(chair <= 1 ? 30 : 0);
+    state.lookedByChair.push_back(false);
+    state.autoByChair.push_back(false);
+    state.noRaiseByChair.push_back(false);
+  }
+  table_->OnGameStateMsg(state);
+  host_.StepSeconds(1);
+  const int turnView = table_->GetPlayerByChairId(1)->GetViewId();
+  ASSERT_NE(turnView, 0);
+  const auto within = [](float degrees) { return std::fmod(std::fmod(degrees, 360.0f) + 360.0f, 360.0f); };
+  EXPECT_TRUE(table_->turnPointer()->IsVisible());
+  EXPECT_NEAR(within(table_->turnPointer()->Rotation()), within(PointerAngle(turnView)), 0.01f);
+  EXPECT_TRUE(table_->GetPlayerByChairId(1)->timerRing()->IsVisible());
+}
+
+TEST_F(PszTableTest, TheSeatsGoldFollowsTheBetsAndTheSettlement) {
+  Seat(0, {1, 2});
+  Deal(kPair);
+  CTieRenPlayer* raiser = table_->GetPlayerByChairId(1);
+  // Each seat's ante leaves its gold.
+  EXPECT_EQ(Local().shownGold(), 1000 - kBase);
+  EXPECT_EQ(raiser->shownGold(), 1000 - kBase);
+  MSG_PSANZHANG_SUREACT raise;
+  raise.chair = 1;
+  raise.action = kActRaise;
+  raise.amount = 3 * kBase;
+  raise.nextChair = 2;
+  table_->OnSureActMsg(raise);
+  EXPECT_EQ(raiser->shownGold(), 1000 - 4 * kBase);
+  EXPECT_EQ(table_->GetPlayerByChairId(2)->shownGold(), 1000 - kBase);
+  // The local player's comparison is paid as the server reports it.
+  MSG_PSANZHANG_SUREACT compare;
+  compare.chair = 0;
+  compare.action = kActCompare;
+  compare.amount = 2 * kBase;
+  compare.nextChair = 0;
+  table_->OnSureActMsg(compare);
+  EXPECT_EQ(Local().shownGold(), 1000 - 3 * kBase);
+  // The settlement's changes: the winner takes the pot less his own part.
+  MSG_PSANZHANG_GREAT scores;
+  for (const int delta : {-3 * kBase, 4 * kBase, -kBase, 0, 0}) {
+    scores.scoreByChair.push_back(delta);
+  }
+  table_->OnBoomMsg(scores);
+  EXPECT_EQ(raiser->shownGold(), 1000 + 4 * kBase);
+  EXPECT_EQ(Local().shownGold(), 1000 - 3 * kBase);
+  EXPECT_EQ(table_->GetPlayerByChairId(2)->shownGold(), 1000 - kBase);
+  EXPECT_EQ(raiser->goldBadge()->Value(), 1000 + 4 * kBase);
+  // The server's own figure then stands as it is.
+  raiser->UpdateGold(1234);
+  EXPECT_EQ(raiser->shownGold(), 1234);
+}
+
+TEST_F(PszTableTest, TheWinCoinsRingWhenTheChipsLand) {
+  Seat(0, {1});
+  Deal(kPair);
+  const auto rings = [&] { return std::count(sounds_->played.begin(), sounds_->played.end(), kWinGoldSound); };
+  MSG_PSANZHANG_GAMEEND end;
+  end.winnerChair = 1;
+  table_->OnGameEndMsg(end);
+  host_.Step(1);
+  EXPECT_EQ(rings(), 0) << "not while the chips are still in the pot";
+  host_.StepSeconds(1.6f);
+  EXPECT_EQ(rings(), 1);
+}
+
+// A seat of view 1 whose cards can be taken away, as no record of a hand does on its own.
+class BareSeat final : public CTieRenPlayer {
+ public:
+  BareSeat() : CTieRenPlayer(1) {}
+  using games::CBankerSeat::RemoveHand;
+};
+
+TEST_F(PszTableTest, AMarkAskedAwayGoesFromASeatWithoutCards) {
+  Seat(0, {1});
+  auto seat = engine::MakeRef<BareSeat>();
+  ASSERT_TRUE(seat->init());
+  seat->SetLayers(table_->dealLayer(), table_->cardLayer());
+  scene_->AddChild(seat);
+  seat->OnUserEnter(table_->GetPlayerByChairId(1)->player());
+  seat->SendHandCard(kPair, kHandSize);
+  seat->ShowSeeSign(true);
+  ASSERT_TRUE(seat->lookedMark()->IsVisible());
+  seat->RemoveHand();
+  seat->ShowSeeSign(false);
+  EXPECT_FALSE(seat->lookedMark()->IsVisible());
+  seat->SendHandCard(kPair, kHandSize);
+  seat->ShowFoldSign(true);
+  ASSERT_TRUE(seat->foldMark()->IsVisible());
+  seat->RemoveHand();
+  seat->ShowFoldSign(false);
+  EXPECT_FALSE(seat->foldMark()->IsVisible());
+  seat->RemoveFromParent();
+}
+
 TEST_F(PszTableTest, TheRingRunsOutInTheSecondsLeft) {
   Seat(0, {1});
   Deal(kPair);
@@ -413,24 +551,42 @@ TEST_F(PszTableTest, MissingCardsChairsAndAZeroUnitAreSkipped) {
   shortDeal.cards = std::string(1, static_cast<char>(MakeCard(3, 1)));
   table_->OnSendCardMsg(shortDeal);
   host_.StepSeconds(3);
-  // Fewer bytes than cards, and more bytes than cards.
+  ASSERT_EQ(Local().handCards().size(), 3u);
+  // Fewer bytes than cards turn the first cards only; more bytes than cards turn three, in display order.
   Local().ShowHandCard({MakeCard(4, 0)});
+  EXPECT_EQ(BytesOf(Local().handCards()), (Cards{MakeCard(4, 0), 0, 0}));
   table_->seat(1)->ShowHandCard({MakeCard(4, 0), MakeCard(5, 0), MakeCard(6, 0), MakeCard(7, 0)});
+  EXPECT_EQ(BytesOf(table_->seat(1)->handCards()), (Cards{MakeCard(4, 0), MakeCard(5, 0), MakeCard(6, 0)}));
+  // An empty seat shows neither cards nor a mark.
   CTieRenPlayer* fresh = table_->seat(3);
   fresh->ShowHandCard(kPair);
   fresh->ShowSeeSign(true);
-  // The server's unit of 0: the ratios are 0.
+  EXPECT_TRUE(fresh->handCards().empty());
+  EXPECT_EQ(fresh->lookedMark(), nullptr);
+  // The server's unit of 0: the ratios are 0; the bet's chip still goes in, and a restored pot lays none.
+  const std::size_t antes = table_->chipLayer()->Children().size();
   Local().PutChipMove(50, 0, false);
+  EXPECT_EQ(table_->chipLayer()->Children().size(), antes + 1);
   Local().ReconnectCreatChips(500, 0);
+  EXPECT_EQ(table_->chipLayer()->Children().size(), antes + 1);
+  // Cards shown for a chair nobody sits on change nothing.
+  const std::size_t shown = table_->cardLayer()->Children().size();
   MSG_PSANZHANG_SHOWCARD unseated;
   unseated.chair = 4;
   table_->OnShowCardMsg(unseated);
+  EXPECT_EQ(table_->cardLayer()->Children().size(), shown);
+  // A snapshot whose lists hold the first chair only restores that chair: its three cards replace what it showed.
   MSG_PSANZHANG_RECONNECT snapshot;
   snapshot.state = kStateBetting;
   snapshot.playingByChair.push_back(true);
   table_->OnReconnectMsg(snapshot);
   host_.Step(2);
-  SUCCEED();
+  EXPECT_EQ(BytesOf(Local().handCards()), Cards(kHandSize, 0));
+  EXPECT_EQ(BytesOf(table_->seat(1)->handCards()), (Cards{MakeCard(4, 0), MakeCard(5, 0), MakeCard(6, 0)}));
+  EXPECT_EQ(table_->totalLabel()->String(), "0");
+  EXPECT_EQ(table_->roundLabel()->String(), "0/15");
+  EXPECT_TRUE(table_->turnPointer()->IsVisible());
+  EXPECT_TRUE(Local().timerRing()->IsVisible());
 }
 
 TEST_F(PszTableTest, AReconnectOnChairTwoRestoresCardsMarksPotAndBar) {

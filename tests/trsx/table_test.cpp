@@ -17,9 +17,11 @@
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 #include "support/score_clearance.h"
 #include "support/sound_log.h"
 #include "trsx/cards_text.h"
+#include "trsx/drawn_above.h"
 #include "wire/trivem.h"
 
 namespace TRSX {
@@ -56,7 +58,8 @@ class TrsxTableTest : public ::testing::Test {
  protected:
   static constexpr unsigned kLocalId = 500;
 
-  TrsxTableTest() : host_({1365, 768}, true), sounds_(std::make_shared<SoundLog>()) {
+  explicit TrsxTableTest(engine::Size window = {1365, 768})
+      : host_(window, true), sounds_(std::make_shared<SoundLog>()) {
     engine::FileUtils::instance().SetSearchPaths({support::PackDir()});
     scene_ = host_.RunScene();
     static TableAgent* agent = [] {
@@ -128,6 +131,52 @@ class TrsxTableTest : public ::testing::Test {
     host_.TouchUp(to);
     host_.StepSeconds(0.3f);
   }
+  // A touch down and up on the card's middle.
+  void TapCard(const games::CBankerCard& card) {
+    const engine::Size size = card.ContentSize();
+    const engine::Vec2 at = card.ConvertToWorldSpace({size.width / 2, size.height / 2});
+    host_.TouchDown(at);
+    host_.TouchUp(at);
+    host_.StepSeconds(0.3f);
+  }
+  games::CBankerCard* HandCard(std::uint8_t card) {
+    for (const auto& held : Local().handCards()) {
+      if (held->card() == card) {
+        return held.get();
+      }
+    }
+    return nullptr;
+  }
+  // Every placed card as the player sees it: shown, on the slots' board and at its slot.
+  void ExpectPlacedCardsSeen() {
+    const engine::Node* board = Local().slotBoard();
+    ASSERT_NE(board, nullptr);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      const games::CBankerCard* card = Local().slots()[static_cast<std::size_t>(slot)].get();
+      if (card == nullptr) {
+        continue;
+      }
+      EXPECT_TRUE(card->IsVisibleOnScreen()) << slot;
+      EXPECT_TRUE(DrawnAbove(*card, *board)) << slot;
+      const engine::Rect box = support::WorldBox(*card);
+      EXPECT_NEAR(box.origin.x + box.size.width / 2, Local().SlotPosition(slot).x, 0.5f) << slot;
+      EXPECT_NEAR(box.origin.y + box.size.height / 2, Local().SlotPosition(slot).y, 0.5f) << slot;
+    }
+  }
+  // The hand left to right.
+  Cards HandLeftToRight() {
+    std::vector<const games::CBankerCard*> cards;
+    for (const auto& held : Local().handCards()) {
+      cards.push_back(held.get());
+    }
+    std::sort(cards.begin(), cards.end(), [](const auto* a, const auto* b) { return a->PositionX() < b->PositionX(); });
+    Cards out;
+    for (const auto* card : cards) {
+      out.push_back(card->card());
+    }
+    return out;
+  }
+
   void DropHandCard(std::uint8_t card, int slot) {
     for (const auto& held : Local().handCards()) {
       if (held->card() == card) {
@@ -162,6 +211,49 @@ class TrsxTableTest : public ::testing::Test {
     show.groupType = type;
     show.cards = Bytes(slots);
     table_->OnShowCardMsg(show);
+  }
+
+  // Every score rests in line with its own seat's plate, nearer its seat than any other score.
+  void ExpectScoresBesideTheirSeats() { support::ExpectTableScoresBesideOwnSeats(*table_, kViews); }
+
+  // A full table; the banker on a top seat. Every score rests beside its own seat; with `clear`, where it starts and
+  // where it rests after its long rise, it also lies in the window and clear of the plates, badges, marks and cards.
+  void ExpectFullTableScoresBesideTheirSeats(bool clear) {
+    Seat(0, {1, 2, 3, 4});
+    Deal(Parse("KdTc4h3s2dAc"), 2);
+    // Every hand is shown, group by group, before the settlement.
+    for (int group = 1; group <= 3; ++group) {
+      for (int chair = 0; chair < kViews; ++chair) {
+        Show(chair, group, Parse("KdTc4h3s2dAc"), 1);
+      }
+      host_.StepSeconds(2);
+    }
+    plovex::MSG_TRSX_GAMEEND end;
+    end.bankerChair = 2;
+    for (const int delta : {-120, -120, 480, -120, -120}) {
+      end.goldChangeByChair.push_back(delta);
+    }
+    table_->OnGameEndMsg(end);
+    host_.StepSeconds(5);
+    std::vector<engine::Rect> taken;
+    for (int view = 0; view < kViews; ++view) {
+      const CTieRenPlayer& seat = *table_->seat(view);
+      for (const engine::Node* node :
+           {static_cast<const engine::Node*>(seat.headPlate()), static_cast<const engine::Node*>(seat.bankerBadge()),
+            static_cast<const engine::Node*>(seat.readySign()),
+            static_cast<const engine::Node*>(seat.finishedMark())}) {
+        if (node != nullptr) {
+          taken.push_back(support::WindowBox(*node));
+        }
+      }
+      for (const auto& card : seat.handCards()) {
+        taken.push_back(support::WindowBox(*card));
+      }
+    }
+    if (clear) {
+      support::ExpectScoresClear(*table_->effectLayer(), taken, 100 * games::S(), 5);
+    }
+    ExpectScoresBesideTheirSeats();
   }
 
   engine::testing::TestHost host_;
@@ -254,6 +346,46 @@ TEST_F(TrsxTableTest, DropsFillTheSlotsAndCompletedGroupsTakeTheirShownOrder) {
   EXPECT_EQ(Sent()[0].groupType.value(), kJhStraight);
   EXPECT_TRUE(Sent()[0].finished.value());
   EXPECT_TRUE(Local().finishedMark()->IsVisible());
+}
+
+TEST_F(TrsxTableTest, AHandDealtOutOfOrderLiesHighestFirstAndCardsAreSeenOnTheirSlots) {
+  Seat(0, {1});
+  const Cards sorted = Parse("KdTc4h3s2dAc");
+  Deal(Parse("3sKdAcTc2d4h"));
+  // Turned up, the hand lies highest first from the left.
+  EXPECT_EQ(BytesOf(Local().handCards()), sorted);
+  EXPECT_EQ(HandLeftToRight(), sorted);
+  // A tap puts a hand card on the first empty slot, where it is seen; a tap on it takes it back into its place.
+  TapCard(*HandCard(sorted[2]));
+  EXPECT_EQ(SlotBytes(), (Cards{sorted[2], 0, 0, 0, 0, 0}));
+  ExpectPlacedCardsSeen();
+  TapCard(*HandCard(sorted[0]));
+  EXPECT_EQ(SlotBytes(), (Cards{sorted[2], sorted[0], 0, 0, 0, 0}));
+  ExpectPlacedCardsSeen();
+  TapCard(*Local().slots()[0]);
+  EXPECT_EQ(SlotBytes(), (Cards{0, sorted[0], 0, 0, 0, 0}));
+  EXPECT_EQ(HandLeftToRight(), Parse("Tc4h3s2dAc"));
+  // A dropped card is seen on its slot, and one dragged off every slot comes back in order.
+  DropHandCard(sorted[5], 4);
+  ExpectPlacedCardsSeen();
+  Drop(*Local().slots()[1], {100, 700});
+  Drop(*Local().slots()[4], {100, 700});
+  EXPECT_EQ(BytesOf(Local().handCards()), sorted);
+  EXPECT_EQ(HandLeftToRight(), sorted);
+  // The hint's six cards are all seen on the board.
+  EXPECT_TRUE(Local().OnTipNiuClick());
+  host_.StepSeconds(0.6f);
+  EXPECT_TRUE(Local().handCards().empty());
+  ExpectPlacedCardsSeen();
+}
+
+TEST_F(TrsxTableTest, TheCountdownFillsTheSlotsHighestFirstFromAHandDealtOutOfOrder) {
+  Seat(0, {1});
+  Deal(Parse("3sKdAcTc2d4h"));
+  host_.StepSeconds(21);
+  ASSERT_EQ(Sent().size(), 1u);
+  // As from the hand dealt in order: K; 10, 4; and A, 2, 3 shown as a straight.
+  EXPECT_EQ(Sent()[0].cards.bytes(), Bytes(Parse("KdTc4hAc2d3s")));
 }
 
 TEST_F(TrsxTableTest, AMixedFiveThreeTwoIsSentAsItsOwnTypeAndTheHintNeverIs) {
@@ -403,40 +535,44 @@ TEST_F(TrsxTableTest, TheSettlementTimesTheAnimationCoinsAndEndButtons) {
   }
 }
 
+class TrsxSquareTableTest : public TrsxTableTest {
+ protected:
+  TrsxSquareTableTest() : TrsxTableTest({1024, 768}) {}
+};
+
 TEST_F(TrsxTableTest, TheScoresRiseClearOfThePlatesBadgesAndCardsAndInsideTheWindow) {
-  // A full table; the banker on a top seat. Every score, where it starts and where it rests after its long rise,
-  // lies in the window and clear of the plates, badges, marks and cards.
-  Seat(0, {1, 2, 3, 4});
-  Deal(Parse("KdTc4h3s2dAc"), 2);
-  // Every hand is shown, group by group, before the settlement.
-  for (int group = 1; group <= 3; ++group) {
-    for (int chair = 0; chair < kViews; ++chair) {
-      Show(chair, group, Parse("KdTc4h3s2dAc"), 1);
-    }
-    host_.StepSeconds(2);
-  }
+  ExpectFullTableScoresBesideTheirSeats(true);
+}
+
+TEST_F(TrsxSquareTableTest, EachScoreRestsBesideItsOwnSeatAt4By3) {
+  ExpectFullTableScoresBesideTheirSeats(false);
+}
+
+TEST_F(TrsxTableTest, AnEvenGroupOrHandShowsAPlainZero) {
+  Seat(0, {1});
+  Deal(Parse("KdTc4h3s2dAc"));
+  Show(0, 1, Parse("KdTc4h3s2dAc"), kJhStraight);
+  plovex::MSG_TRSX_SHOWSTAGESCORE stage;
+  stage.chair = 0;
+  stage.stage = 1;
+  stage.score = 0;
+  table_->OnShowStageScoreMsg(stage);
   plovex::MSG_TRSX_GAMEEND end;
-  end.bankerChair = 2;
-  for (const int delta : {-120, -120, 480, -120, -120}) {
+  end.bankerChair = 1;
+  for (const int delta : {0, 0}) {
     end.goldChangeByChair.push_back(delta);
   }
   table_->OnGameEndMsg(end);
-  host_.StepSeconds(5);
-  std::vector<engine::Rect> taken;
-  for (int view = 0; view < kViews; ++view) {
-    const CTieRenPlayer& seat = *table_->seat(view);
-    for (const engine::Node* node :
-         {static_cast<const engine::Node*>(seat.headPlate()), static_cast<const engine::Node*>(seat.bankerBadge()),
-          static_cast<const engine::Node*>(seat.readySign()), static_cast<const engine::Node*>(seat.finishedMark())}) {
-      if (node != nullptr) {
-        taken.push_back(support::WindowBox(*node));
-      }
-    }
-    for (const auto& card : seat.handCards()) {
-      taken.push_back(support::WindowBox(*card));
-    }
+  host_.Step(1);
+  for (engine::Node* layer : {table_->cardLayer(), table_->effectLayer()}) {
+    EXPECT_TRUE(support::Shown(layer, "game/tierensanxiang/gameend/jian.png").empty()) << "no minus before a 0";
+    EXPECT_TRUE(support::Shown(layer, "game/tierensanxiang/gameend/jia.png").empty());
+    EXPECT_FALSE(support::Shown(layer, "0").empty());
   }
-  support::ExpectScoresClear(*table_->effectLayer(), taken, 100 * games::S(), 5);
+  // A loss keeps its sign.
+  stage.score = -2;
+  table_->OnShowStageScoreMsg(stage);
+  EXPECT_EQ(support::Shown(table_->cardLayer(), "game/tierensanxiang/gameend/jian.png").size(), 1u);
 }
 
 TEST_F(TrsxTableTest, AResetHidesTheDimmerStopsTheCountdownAndEndsTheHand) {
@@ -445,8 +581,10 @@ TEST_F(TrsxTableTest, AResetHidesTheDimmerStopsTheCountdownAndEndsTheHand) {
   Show(1, 1, Parse("9dTsKs8c8h8s"), kJhTriple);
   plovex::MSG_TRSX_MATCHINGCARD open;
   table_->OnMatchingCardMsg(open);
+  ASSERT_EQ(table_->girl()->Color(), (engine::Color3B{166, 166, 166}));
   table_->OnEventResetGame();
   EXPECT_FALSE(table_->dimmer()->IsVisible());
+  EXPECT_EQ(table_->girl()->Color(), (engine::Color3B{255, 255, 255})) << "the dealer is lit again";
   EXPECT_FALSE(table_->timerRunning());
   EXPECT_FALSE(table_->timerLabel()->IsVisible());
   for (int view = 0; view < kViews; ++view) {

@@ -356,27 +356,7 @@ std::vector<Output> PaintPattern(const SourceLine& line, const Palette& palette)
   cairo_new_path(cr);
   std::string motif = line.Text("motif", "lattice");
   if (motif == "lattice") {
-    // A tea-house window lattice, faint, drawn so that its lines meet across the tile's edges.
-    double step = w / 4;
-    Color line_color = palette["gold"].WithAlpha(0.07);
-    cairo_set_line_width(cr, 2);
-    for (int i = -4; i <= 8; ++i) {
-      cairo_move_to(cr, i * step, 0);
-      cairo_line_to(cr, i * step + h, h);
-      cairo_move_to(cr, i * step, 0);
-      cairo_line_to(cr, i * step - h, h);
-    }
-    cairo_set_source_rgba(cr, line_color.r, line_color.g, line_color.b, line_color.a);
-    cairo_stroke(cr);
-    for (int i = 0; i < 4; ++i) {
-      for (int j = 0; j < 4; ++j) {
-        double x = i * step + step / 2;
-        double y = j * step;
-        canvas->Circle(x, y, step * 0.09);
-        canvas->Fill(palette["gold"].WithAlpha(0.06));
-        cairo_new_path(cr);
-      }
-    }
+    Lattice(*canvas, palette, w, h, w / 4);
   } else if (motif != "none") {
     line.Fail("motif must be lattice or none");
   }

@@ -19,7 +19,11 @@ std::vector<Output> PaintCardTable(const SourceLine& line, const Palette& palett
   const double margin = line.Number("margin", 0);
   if (line.Has("ground")) {
     const Color ground = palette.Setting(line, "ground", "wood_dark");
+    cairo_rectangle(cr, 0, 0, w, h);
     canvas->FillRadial(ground.Lighter(0.12), ground.Darker(0.4), w / 2, h / 2, std::hypot(w, h) / 2);
+    cairo_new_path(cr);
+    // The floor is the tables' felt, with its lattice.
+    Lattice(*canvas, palette, w, h, 256 / 4.0);
   }
   // The table leaves a margin for its shadow below; each layer is the same rounded oval, smaller by its inset.
   const double x0 = 4 + margin;

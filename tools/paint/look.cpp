@@ -99,6 +99,29 @@ void NoiseOctave(Canvas& canvas, double x, double y, double w, double h, int per
 
 }  // namespace
 
+void Lattice(Canvas& canvas, const Palette& palette, double w, double h, double step) {
+  cairo_t* cr = canvas.cr();
+  const Color line_color = palette["gold"].WithAlpha(0.07);
+  cairo_new_path(cr);
+  cairo_set_line_width(cr, 2);
+  const int across = static_cast<int>(std::ceil((w + h) / step));
+  for (int i = -across; i <= across; ++i) {
+    cairo_move_to(cr, i * step, 0);
+    cairo_line_to(cr, i * step + h, h);
+    cairo_move_to(cr, i * step, 0);
+    cairo_line_to(cr, i * step - h, h);
+  }
+  cairo_set_source_rgba(cr, line_color.r, line_color.g, line_color.b, line_color.a);
+  cairo_stroke(cr);
+  for (int i = 0; i * step < w; ++i) {
+    for (int j = 0; j * step < h; ++j) {
+      canvas.Circle(i * step + step / 2, j * step, step * 0.09);
+      canvas.Fill(palette["gold"].WithAlpha(0.06));
+      cairo_new_path(cr);
+    }
+  }
+}
+
 void Grain(Canvas& canvas, double x, double y, double w, double h, int period, double strength, unsigned seed) {
   // A fine fibre over a slow cloud, like felt or grained wood.
   // A small tile repeats too often for a cloud to pass unseen: it keeps the fibre alone.

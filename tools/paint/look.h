@@ -35,6 +35,10 @@ Color ToneColor(const std::string& tone, const Palette& palette, const SourceLin
 void Plaque(Canvas& canvas, double x, double y, double w, double h, double radius, const Color& base,
             const Palette& palette, bool pressed = false, double rim = 2);
 
+// A tea-house window lattice, faint, over the picture from its top left: diagonals `step` apart with a dot between
+// each two, so that a square tile of four steps meets itself across every edge.
+void Lattice(Canvas& canvas, const Palette& palette, double w, double h, double step);
+
 // A fine periodic noise over the rectangle, so that a tiled felt or wood shows no seam with period `period`.
 void Grain(Canvas& canvas, double x, double y, double w, double h, int period, double strength, unsigned seed);
 

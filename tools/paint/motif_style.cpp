@@ -1,6 +1,9 @@
 // The parts of the animated motifs: the steaming teacup and its ring of tea leaves, and the shining voucher ticket
 // with the light behind it.
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "look.h"
 #include "styles.h"
@@ -178,6 +181,117 @@ std::vector<Output> PaintLeafRing(const SourceLine& line, const Palette& palette
     double bead = angle + M_PI / leaves;
     canvas->Circle(cx + std::cos(bead) * ring, cy + std::sin(bead) * ring, side * 0.012 + side * 0.01 * t);
     canvas->Fill(palette["gold"].WithAlpha(0.4 + 0.6 * t));
+    cairo_new_path(cr);
+  }
+  return {PictureOutput(line.name, canvas)};
+}
+
+// A corner spray for a table's window corner: a gold-stemmed tea branch swept along a quarter circle about the
+// picture's `corner` (lt, lb, rt or rb: the corner the picture is pinned to), its leaves growing towards a tea
+// blossom in the middle of the sweep, and a row of beads inside it.
+std::vector<Output> PaintLeafCorner(const SourceLine& line, const Palette& palette) {
+  line.Only({"corner", "leaves", "color"});
+  auto canvas = NewCanvas(line);
+  cairo_t* cr = canvas->cr();
+  const double w = canvas->width();
+  const double h = canvas->height();
+  const std::string corner = line.Text("corner", "lt");
+  // The corner's point and where the sweep starts, in cairo's angles (y down): it runs a quarter turn from there.
+  double cx = 0;
+  double cy = 0;
+  double from = 0;
+  if (corner == "lt") {
+    from = 0;
+  } else if (corner == "rt") {
+    cx = w;
+    from = M_PI / 2;
+  } else if (corner == "rb") {
+    cx = w;
+    cy = h;
+    from = M_PI;
+  } else if (corner == "lb") {
+    cy = h;
+    from = 3 * M_PI / 2;
+  } else {
+    line.Fail("corner must be lt, lb, rt or rb");
+  }
+  const int leaves = line.Integer("leaves", 7);
+  if (leaves < 3 || leaves > 15) {
+    line.Fail("leaves must be 3 to 15");
+  }
+  const Color color = palette.Setting(line, "color", "jade");
+  const double side = std::min(w, h);
+  const double radius = side * 0.6;
+  const double margin = 0.12;
+  const auto at = [&](double angle, double r) {
+    return std::pair<double, double>{cx + std::cos(angle) * r, cy + std::sin(angle) * r};
+  };
+  // The stem.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, cy, radius, from + margin, from + M_PI / 2 - margin);
+  canvas->Stroke(palette["gold_dark"], side * 0.028);
+  cairo_arc(cr, cx, cy, radius, from + margin, from + M_PI / 2 - margin);
+  canvas->Stroke(palette["gold_light"].WithAlpha(0.6), side * 0.009);
+  cairo_new_path(cr);
+  // The leaves in pairs along it, outward and inward, largest near the blossom.
+  const double length = side * 0.2;
+  for (int i = 0; i < leaves; ++i) {
+    const double t = (i + 0.5) / leaves;
+    const double angle = from + margin + (M_PI / 2 - 2 * margin) * t;
+    if (std::abs(t - 0.5) < 0.5 / leaves) {
+      continue;
+    }
+    const double grow = 0.55 + 0.45 * (1 - std::abs(t - 0.5) * 2);
+    const auto [x, y] = at(angle, radius);
+    // The tangent points away from the middle, so the leaves on both halves lean towards the corner's ends.
+    const double tangent = angle + (t < 0.5 ? -M_PI / 2 : M_PI / 2);
+    for (const double side_turn : {-0.75, 0.75}) {
+      cairo_save(cr);
+      cairo_translate(cr, x, y);
+      cairo_rotate(cr, tangent + side_turn);
+      LeafPath(cr, length * grow, length * grow * 0.36);
+      const Color leaf = color.Mix(palette["jade_light"], 0.35 * grow);
+      cairo_pattern_t* shade = cairo_pattern_create_linear(0, -length * 0.3, 0, length * 0.3);
+      const Color lit = leaf.Lighter(0.25);
+      const Color deep = leaf.Darker(0.35);
+      cairo_pattern_add_color_stop_rgba(shade, 0, lit.r, lit.g, lit.b, 1);
+      cairo_pattern_add_color_stop_rgba(shade, 1, deep.r, deep.g, deep.b, 1);
+      cairo_set_source(cr, shade);
+      cairo_fill_preserve(cr);
+      cairo_pattern_destroy(shade);
+      canvas->Stroke(palette["gold_dark"].WithAlpha(0.8), 1);
+      cairo_new_path(cr);
+      const Color vein = palette["gold_light"].WithAlpha(0.75);
+      cairo_set_source_rgba(cr, vein.r, vein.g, vein.b, vein.a);
+      cairo_set_line_width(cr, 1);
+      cairo_move_to(cr, length * grow * 0.08, 0);
+      cairo_line_to(cr, length * grow * 0.85, 0);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+  }
+  // The blossom: five ivory petals round a gold heart.
+  const double middle = from + M_PI / 4;
+  const auto [bx, by] = at(middle, radius);
+  const double petal = side * 0.075;
+  for (int i = 0; i < 5; ++i) {
+    const double turn = middle + 2 * M_PI * i / 5;
+    canvas->Circle(bx + std::cos(turn) * petal * 0.9, by + std::sin(turn) * petal * 0.9, petal * 0.75);
+    canvas->FillRadial(palette["ivory"], palette["ivory_dark"], bx, by, petal * 1.8);
+    canvas->Stroke(palette["gold_dark"], 1);
+    cairo_new_path(cr);
+  }
+  canvas->Circle(bx, by, petal * 0.55);
+  canvas->FillRadial(palette["gold_light"], palette["gold_dark"], bx - petal * 0.15, by - petal * 0.15, petal * 0.6);
+  cairo_new_path(cr);
+  // The beads inside the sweep.
+  const int beads = 5;
+  for (int i = 0; i < beads; ++i) {
+    const double angle = from + M_PI / 2 * (i + 1) / (beads + 1);
+    const auto [x, y] = at(angle, radius * 0.55);
+    canvas->Circle(x, y, side * (i == beads / 2 ? 0.03 : 0.02));
+    canvas->FillRadial(palette["gold_light"], palette["gold_dark"], x, y, side * 0.035);
     cairo_new_path(cr);
   }
   return {PictureOutput(line.name, canvas)};

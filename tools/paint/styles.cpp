@@ -35,6 +35,7 @@ const std::map<std::string, Style>& Registry() {
       {"teacup", PaintTeacup},
       {"steam", PaintSteam},
       {"leafring", PaintLeafRing},
+      {"leafcorner", PaintLeafCorner},
       {"ticket", PaintTicket},
       {"rays", PaintRays},
       {"xml", PaintXmlFile},

@@ -55,6 +55,7 @@ std::vector<Output> PaintArmature(const SourceLine& line, const Palette& palette
 std::vector<Output> PaintTeacup(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintSteam(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintLeafRing(const SourceLine& line, const Palette& palette);
+std::vector<Output> PaintLeafCorner(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintTicket(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintRays(const SourceLine& line, const Palette& palette);
 std::vector<Output> PaintXmlFile(const SourceLine& line, const Palette& palette);

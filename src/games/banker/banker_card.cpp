@@ -53,6 +53,10 @@ bool CBankerCard::Init(std::uint8_t card, bool flag) {
 }
 
 void CBankerCard::ShowCard(std::uint8_t card) {
+  // A key that followed the byte follows the face: a card dealt face down sorts by what it turns out to be.
+  if (sortKey_ == card_) {
+    sortKey_ = card;
+  }
   card_ = card;
   if (next_) {
     next_->StopAllActions();

@@ -22,14 +22,14 @@ class CBankerCard : public engine::Layer {
   virtual bool Init(std::uint8_t card, bool flag);
 
   std::uint8_t card() const { return card_; }
-  // The key a hand is sorted by; the card byte unless a table sets another.
+  // The key a hand is sorted by; the card byte, also after the card turns, unless a table sets another.
   int sortKey() const { return sortKey_; }
   void SetSortKey(int key) { sortKey_ = key; }
   void SetLiftsWhenPicked(bool lifts) { lifts_ = lifts; }
   bool IsSelected() const { return selected_; }
   engine::Sprite* picture() const { return picture_.get(); }
 
-  // Turns the card over to `card` in 0.6 s.
+  // Turns the card over to `card` in 0.6 s; a sort key that was the old byte becomes the new one.
   void ShowCard(std::uint8_t card);
   // Raises a picked card by the lift and lowers it again; false when the flag was already so.
   bool SetIsSelect(bool select, bool flag);

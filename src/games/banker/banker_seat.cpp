@@ -166,6 +166,51 @@ void CBankerSeat::TintHead(engine::Color3B colour) {
   }
 }
 
+DrawnHead DrawHead(engine::Node& node, ITablePlayer& player, const BankerHeadLook& look, engine::Vec2 plateAt,
+                   engine::Vec2 headAt) {
+  const float s = S();
+  const auto from = [&](engine::Vec2 offset) { return engine::Vec2{headAt.x + offset.x * s, headAt.y + offset.y * s}; };
+  DrawnHead drawn;
+  drawn.plate = engine::Sprite::Create(look.plate);
+  if (drawn.plate) {
+    drawn.plate->SetScale(look.plateScale * s);
+    drawn.plate->SetPosition(plateAt);
+    node.AddChild(drawn.plate);
+  }
+  drawn.head = ui::CAsynUserHead::create(player.GetHead(),
+                                         player.GetLocalHead().empty() ? nullptr : player.GetLocalHead().c_str());
+  if (drawn.head) {
+    drawn.head->SetScale(look.headScaleTimesS ? look.headScale * s : look.headScale);
+    drawn.head->SetPosition(headAt);
+    node.AddChild(drawn.head);
+  }
+  drawn.vip = engine::Sprite::Create(look.vipBadge);
+  if (drawn.vip) {
+    drawn.vip->SetScale(s);
+    drawn.vip->SetPosition(from(look.vipFromHead));
+    drawn.vip->SetVisible(player.IsVip());
+    node.AddChild(drawn.vip);
+  }
+  drawn.gold = ui::CGameHeadGold::create();
+  if (drawn.gold) {
+    // A window-sized layer centred on its origin: it scales about that point.
+    drawn.gold->SetAnchorPoint({0, 0});
+    drawn.gold->SetScale(look.goldScale * s);
+    drawn.gold->SetAlign(look.goldAlign);
+    drawn.gold->SetPosition(from(look.goldFromHead));
+    drawn.gold->SetNum(player.GetGold(), true);
+    node.AddChild(drawn.gold);
+  }
+  drawn.name = engine::Label::Create(NameToShortName(player.GetNickName().c_str()), "arial", kNameFontSize * s);
+  if (drawn.name) {
+    drawn.name->SetAnchorPoint(look.nameAnchor);
+    drawn.name->SetColor(player.IsVip() ? kVipNameColour : look.nameColour);
+    drawn.name->SetPosition(from(look.nameFromHead));
+    node.AddChild(drawn.name);
+  }
+  return drawn;
+}
+
 void CBankerSeat::ShowHead(ITablePlayer* player, const BankerHeadLook& look, engine::Vec2 plateAt,
                            engine::Vec2 headAt) {
   OnUserLeave();
@@ -173,45 +218,12 @@ void CBankerSeat::ShowHead(ITablePlayer* player, const BankerHeadLook& look, eng
   if (player_ == nullptr) {
     return;
   }
-  const float s = S();
-  const auto from = [&](engine::Vec2 offset) { return engine::Vec2{headAt.x + offset.x * s, headAt.y + offset.y * s}; };
-  headBk_ = engine::Sprite::Create(look.plate);
-  if (headBk_) {
-    headBk_->SetScale(s);
-    headBk_->SetPosition(plateAt);
-    AddChild(headBk_);
-  }
-  head_ = ui::CAsynUserHead::create(player_->GetHead(),
-                                    player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
-  if (head_) {
-    head_->SetScale(look.headScale);
-    head_->SetPosition(headAt);
-    AddChild(head_);
-  }
-  vip_ = engine::Sprite::Create(look.vipBadge);
-  if (vip_) {
-    vip_->SetScale(s);
-    vip_->SetPosition(from(look.vipFromHead));
-    vip_->SetVisible(player_->IsVip());
-    AddChild(vip_);
-  }
-  gold_ = ui::CGameHeadGold::create();
-  if (gold_) {
-    // A window-sized layer centred on its origin: it scales about that point.
-    gold_->SetAnchorPoint({0, 0});
-    gold_->SetScale(look.goldScale * s);
-    gold_->SetAlign(look.goldAlign);
-    gold_->SetPosition(from(look.goldFromHead));
-    gold_->SetNum(player_->GetGold(), true);
-    AddChild(gold_);
-  }
-  name_ = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
-  if (name_) {
-    name_->SetAnchorPoint(look.nameAnchor);
-    name_->SetColor(player_->IsVip() ? kVipNameColour : look.nameColour);
-    name_->SetPosition(from(look.nameFromHead));
-    AddChild(name_);
-  }
+  DrawnHead drawn = DrawHead(*this, *player_, look, plateAt, headAt);
+  headBk_ = std::move(drawn.plate);
+  head_ = std::move(drawn.head);
+  vip_ = std::move(drawn.vip);
+  gold_ = std::move(drawn.gold);
+  name_ = std::move(drawn.name);
 }
 
 void CBankerSeat::UpdateGold(int gold) {

@@ -56,7 +56,23 @@ struct BankerHeadLook {
   engine::Vec2 nameFromHead;  // times s
   engine::Vec2 nameAnchor;
   engine::Color3B nameColour;  // a VIP's name is red
+  float plateScale = 1;        // times s
+  bool headScaleTimesS = false;
 };
+
+// The sprites of a head drawn into a node.
+struct DrawnHead {
+  engine::Ref<engine::Sprite> plate;
+  engine::Ref<ui::CAsynUserHead> head;
+  engine::Ref<engine::Sprite> vip;
+  engine::Ref<ui::CGameHeadGold> gold;
+  engine::Ref<engine::Label> name;
+};
+
+// Draws a player's head into `node` as `look` gives it: the plate at `plateAt`, then the head picture, the VIP badge,
+// the coins and the name placed from `headAt`.
+DrawnHead DrawHead(engine::Node& node, ITablePlayer& player, const BankerHeadLook& look, engine::Vec2 plateAt,
+                   engine::Vec2 headAt);
 
 class CBankerSeat : public engine::Layer {
  public:

@@ -1,5 +1,7 @@
 #include "games/banker/banker_table.h"
 
+#include <algorithm>
+
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
@@ -30,6 +32,28 @@ constexpr int kEndButtonsZ = 1;
 constexpr float kEndAnimationAbove = 30;
 
 }  // namespace
+
+engine::Ref<engine::Layer> BankerScoreText(int value, const ScoreTextLook& look, float digitsX) {
+  if (value != 0) {
+    return CreateScoreText(value, look, digitsX);
+  }
+  auto text = CreateScoreText(0, look, 0);
+  std::vector<engine::Node*> signs;
+  for (const auto& child : text->Children()) {
+    if (child->PictureName() == look.minusSign) {
+      signs.push_back(child.get());
+    }
+  }
+  for (engine::Node* sign : signs) {
+    sign->RemoveFromParent();
+  }
+  float width = 0;
+  for (const auto& child : text->Children()) {
+    width = std::max(width, child->ContentSize().width);
+  }
+  text->SetContentSize({width, kScoreGlyphHeight});
+  return text;
+}
 
 void CBankerTable::InstallSeats(const std::function<engine::Ref<CBankerSeat>(int view)>& make, engine::Node& parent,
                                 int z) {
@@ -192,7 +216,7 @@ CBankerSeat* CBankerTable::BankerSeatOfChair(int chair) const {
 
 void CBankerTable::ShowRisingScore(int value, engine::Vec2 at, engine::Node& parent, int z) {
   const float s = S();
-  auto text = CreateScoreText(value, style_.scoreLook, kScoreGlyphWidth * s);
+  auto text = BankerScoreText(value, style_.scoreLook, kScoreGlyphWidth * s);
   text->SetScale(s);
   text->SetPosition(at);
   parent.AddChild(text, z);
@@ -257,7 +281,7 @@ void CBankerTable::DoGameEndGoldText(const std::vector<int>& deltas) {
     if (at == nullptr || !at->IsUserExist() || !at->IsGaming()) {
       continue;
     }
-    auto text = CreateScoreText(deltas[static_cast<std::size_t>(chair)], style_.scoreLook);
+    auto text = BankerScoreText(deltas[static_cast<std::size_t>(chair)], style_.scoreLook);
     // The text stays at the head point; only its anchor moves, off its own box by the view's gap.
     const ScoreStand& stand = style_.scoreStands[static_cast<std::size_t>(at->GetViewId())];
     const engine::Size box = text->ContentSize();

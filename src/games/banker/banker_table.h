@@ -93,6 +93,10 @@ struct BankerTableStyle {
   const char* music = nullptr;
 };
 
+// A rising figure of a banker table: the score text, except that a hand neither won nor lost shows a plain 0, with no
+// minus sign before it.
+engine::Ref<engine::Layer> BankerScoreText(int value, const ScoreTextLook& look, float digitsX = kScoreGlyphWidth);
+
 class CBankerTable : public CTableBase {
  public:
   static constexpr int kChairs = 5;

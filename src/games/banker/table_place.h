@@ -1,5 +1,5 @@
-// A point of a banker table's layout, written as the tables' parts give it: x = wx W + swx sw + sx s and
-// y = hy H + sy s, with W x H the window, s the screen scale and sw the width scale.
+// A point of a banker table's layout, as shares of the window and distances that grow with its scales:
+// x = wx W + swx sw + sx s and y = hy H + sy s, with W x H the window, s the screen scale and sw the width scale.
 #pragma once
 
 #include "engine/scene/geometry.h"

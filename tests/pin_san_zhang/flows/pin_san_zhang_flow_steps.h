@@ -94,6 +94,8 @@ inline void ExpectScreenMatchesServer(support::ClientFlow& flow) {
     }
     EXPECT_EQ(seat->handCards().size(), 3u) << view;
     EXPECT_EQ(seat->IsStillIn(), server->inHand(at)) << view;
+    // The seat's gold is what it had less what it has put in.
+    EXPECT_EQ(seat->shownGold(), support::ServerGold(flow, at) - server->chips(at)) << view;
     if (view != 0 && seat->lookedMark() != nullptr && server->inHand(at)) {
       EXPECT_EQ(seat->lookedMark()->IsVisible(), server->looked(at)) << view;
     }

@@ -198,6 +198,7 @@ class PinSanZhangFlow : public ::testing::Test {
     EXPECT_EQ(Local().selectBar(), nullptr);
     EXPECT_TRUE(Game()->changeTableButton()->isEnabled());
     EXPECT_GE(support::ExpectSeatGoldMatchesServer(flow, *Game(), PSANZHANG::kViews), 2);
+
     // Every seat in the hand shows the server's cards face up.
     for (int view = 0; view < PSANZHANG::kViews; ++view) {
       PSANZHANG::CTieRenPlayer* seat = Game()->seat(view);

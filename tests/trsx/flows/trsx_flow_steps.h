@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "games/trsx/rules/arrangement.h"
 #include "games/trsx/view/tieren_game.h"
@@ -15,7 +16,9 @@
 #include "standin/standin_server.h"
 #include "standin/trsx_game.h"
 #include "support/client_flow.h"
+#include "support/find_node.h"
 #include "support/flow_find.h"
+#include "trsx/drawn_above.h"
 
 namespace trsx_flow {
 
@@ -69,7 +72,17 @@ inline void Drag(support::ClientFlow& flow, const engine::Node& card, engine::Ve
   flow.Frames(2);
 }
 
-// Each card in exactly one place: the hand or one slot, and every slotted card resting on its slot.
+// A tap on a card: down and up on its middle.
+inline void TapCard(support::ClientFlow& flow, const engine::Node& card) {
+  const engine::Vec2 at = support::ClientFlow::Centre(card);
+  flow.host().TouchDown(at);
+  flow.Frames(1);
+  flow.host().TouchUp(at);
+  flow.Frames(2);
+}
+
+// Each card in exactly one place: the hand or one slot, and every slotted card resting on its slot where the player
+// sees it: shown, drawn on the slots' board, its middle on the slot's point.
 inline void ExpectCardsInOnePlace(const TRSX::CTieRenPlayer0& local) {
   std::vector<const games::CBankerCard*> seen;
   for (const auto& card : local.handCards()) {
@@ -81,7 +94,13 @@ inline void ExpectCardsInOnePlace(const TRSX::CTieRenPlayer0& local) {
       if (card->NumberOfRunningActions() == 0) {
         EXPECT_NEAR(card->PositionX(), local.SlotPosition(slot).x, 0.5f) << slot;
         EXPECT_NEAR(card->PositionY(), local.SlotPosition(slot).y, 0.5f) << slot;
+        const engine::Rect box = support::WorldBox(*card);
+        EXPECT_NEAR(box.origin.x + box.size.width / 2, local.SlotPosition(slot).x, 0.5f) << slot;
+        EXPECT_NEAR(box.origin.y + box.size.height / 2, local.SlotPosition(slot).y, 0.5f) << slot;
       }
+      EXPECT_TRUE(card->IsVisibleOnScreen()) << slot;
+      ASSERT_NE(local.slotBoard(), nullptr);
+      EXPECT_TRUE(TRSX::DrawnAbove(*card, *local.slotBoard())) << "slot " << slot << " lies under the board";
     }
   }
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(TRSX::kHandSize));
@@ -89,15 +108,29 @@ inline void ExpectCardsInOnePlace(const TRSX::CTieRenPlayer0& local) {
   EXPECT_EQ(std::adjacent_find(seen.begin(), seen.end()), seen.end());
 }
 
-// Arranges the local hand: by the hint and finish, or by dragging the hint's cards into their slots one by one
-// (after a first card dropped off every slot, and a swap of two slotted cards) and finish. Arranging may end
-// meanwhile (the server shows the groups of a player who came back too late): then it stops there.
-inline void ArrangeByTouches(support::ClientFlow& flow, bool byHint) {
+// The hand lies highest first from the left.
+inline void ExpectHandInOrder(const TRSX::CTieRenPlayer0& local) {
+  const auto& hand = local.handCards();
+  for (std::size_t i = 1; i < hand.size(); ++i) {
+    EXPECT_GT(hand[i - 1]->card(), hand[i]->card()) << i;
+    if (hand[i]->NumberOfRunningActions() == 0 && hand[i - 1]->NumberOfRunningActions() == 0) {
+      EXPECT_LT(hand[i - 1]->PositionX(), hand[i]->PositionX()) << i;
+    }
+  }
+}
+
+// Arranges the local hand: by the hint, a card taken back by a tap and put on again by a tap, and finish; or by
+// a tap that places a card and one that takes it back, then dragging the hint's cards into their slots one by one
+// (after a first card dropped off every slot, and a swap of two slotted cards) and finish. `shot` names a
+// screenshot of placed cards. Arranging may end meanwhile (the server shows the groups of a player who came back too
+// late): then it stops there.
+inline void ArrangeByTouches(support::ClientFlow& flow, bool byHint, const std::function<void()>& shot = {}) {
   if (!Local().arranging()) {
     return;
   }
   TRSX::CTieRenPlayer0& local = Local();
   ASSERT_NE(local.buttonBar(), nullptr);
+  ExpectHandInOrder(local);
   if (byHint) {
     ASSERT_TRUE(Tap(flow, local.buttonBar()->hintButton()));
     flow.Frames(40);
@@ -105,10 +138,49 @@ inline void ArrangeByTouches(support::ClientFlow& flow, bool byHint) {
       return;
     }
     ExpectCardsInOnePlace(local);
+    if (shot) {
+      shot();
+    }
+    // The pair's second card taken back by a tap, and put on the empty slot again by a tap.
+    const std::uint8_t taken = local.slots()[2]->card();
+    TapCard(flow, *local.slots()[2]);
+    if (!local.arranging()) {
+      return;
+    }
+    ASSERT_EQ(local.handCards().size(), 1u);
+    EXPECT_EQ(local.handCards().front()->card(), taken);
+    EXPECT_EQ(local.slots()[2], nullptr);
+    ExpectCardsInOnePlace(local);
+    TapCard(flow, *local.handCards().front());
+    if (!local.arranging()) {
+      return;
+    }
+    ASSERT_NE(local.slots()[2], nullptr);
+    EXPECT_EQ(local.slots()[2]->card(), taken);
+    ExpectCardsInOnePlace(local);
     ASSERT_TRUE(Tap(flow, local.buttonBar()->finishButton()));
     return;
   }
   const TRSX::Arrangement plan = TRSX::Hint(local.handBytes());
+  // A tap puts the lowest card on the first slot, and a tap there takes it back into the hand's order.
+  const std::uint8_t lowest = local.handCards().back()->card();
+  TapCard(flow, *local.handCards().back());
+  if (!local.arranging()) {
+    return;
+  }
+  ASSERT_NE(local.slots()[0], nullptr);
+  EXPECT_EQ(local.slots()[0]->card(), lowest);
+  ExpectCardsInOnePlace(local);
+  if (shot) {
+    shot();
+  }
+  TapCard(flow, *local.slots()[0]);
+  if (!local.arranging()) {
+    return;
+  }
+  EXPECT_EQ(local.slots()[0], nullptr);
+  EXPECT_EQ(local.handCards().size(), 6u);
+  ExpectHandInOrder(local);
   // A card dropped far from the slots goes back to the hand.
   Drag(flow, *local.handCards().front(), {support::ClientFlow::Centre(*local.handCards().front()).x, 10});
   if (!local.arranging()) {
@@ -116,6 +188,7 @@ inline void ArrangeByTouches(support::ClientFlow& flow, bool byHint) {
   }
   ExpectCardsInOnePlace(local);
   EXPECT_EQ(local.handCards().size(), 6u);
+  ExpectHandInOrder(local);
   // Finish with slots empty does nothing.
   Tap(flow, local.buttonBar()->finishButton());
   EXPECT_TRUE(local.arranging());
@@ -130,6 +203,7 @@ inline void ArrangeByTouches(support::ClientFlow& flow, bool byHint) {
       return;
     }
     ExpectCardsInOnePlace(local);
+    ExpectHandInOrder(local);
   }
   // Two slotted cards of the three-card group swap back and forth.
   const std::uint8_t single = local.slots()[0]->card();

@@ -3,7 +3,9 @@
 // chat phrase, leaving, and the link lost while arranging and while the groups are shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/app_delegate.h"
@@ -106,7 +108,11 @@ class TrsxFlow : public ::testing::Test {
       }
       if (!checkedDeal && local.handCards().size() == 6u && local.handCards()[5]->card() != 0) {
         checkedDeal = true;
-        EXPECT_EQ(Bytes(local.handCards()), server->hand(chair)) << "the dealt cards are the server's";
+        // The dealt cards are the server's, laid out highest first.
+        TRSX::Cards sorted = server->hand(chair);
+        std::sort(sorted.begin(), sorted.end(), std::greater<>());
+        EXPECT_EQ(Bytes(local.handCards()), sorted) << "the dealt cards are the server's";
+        trsx_flow::ExpectHandInOrder(local);
         if (!shots.empty() && !local.arranging()) {
           // Once the local cards have turned, before arranging opens.
           flow.Frames(40);
@@ -125,7 +131,11 @@ class TrsxFlow : public ::testing::Test {
           shotArrange = true;
           EXPECT_FALSE(Shot(flow, "trsx_arrange_" + shots).empty());
         }
-        ArrangeByTouches(flow, hand % 2 == 1);
+        ArrangeByTouches(flow, hand % 2 == 1, [&] {
+          if (!shots.empty()) {
+            EXPECT_FALSE(Shot(flow, "trsx_placed_" + shots).empty());
+          }
+        });
         ASSERT_TRUE(flow.WaitFor([&] { return !server->arranged(chair).empty(); }, 60)) << "the arrangement went out";
         EXPECT_EQ(server->arranged(chair), local.handBytes());
         EXPECT_TRUE(local.sent());

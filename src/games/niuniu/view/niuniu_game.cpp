@@ -87,12 +87,13 @@ const games::BankerTableStyle kTableStyle{
     kAnimationFiles,
     kPhrases,
     // The scores rise beside the plates: the local one right of its plate and banker badge, the side ones above
-    // theirs (left of the badge), the top ones below their plates between their cards and the window's edge.
+    // theirs (left of the badge), the top ones up to just under their cards, by the cards' inner end, so that the
+    // side seats' scores keep the corners above them to themselves.
     {{
         {{0, 0.5f}, {134, 0}},
         {{0.5f, 0}, {-40, 48}},
-        {{1, 1}, {188, -88}},
-        {{0, 1}, {-188, -88}},
+        {{0, 1}, {-199, -215}},
+        {{1, 1}, {199, -215}},
         {{0.5f, 0}, {-20, 48}},
     }},
     kMusic,

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "games/common/table_button.h"
 #include "games/common/tiled_sprite.h"
 #include "games/pin_san_zhang/rules/rules_text.h"
+#include "games/pin_san_zhang/view/random_share.h"
 #include "games/pin_san_zhang/view/requests.h"
 #include "games/pin_san_zhang/view/texts.h"
 #include "services/listen.h"
@@ -198,7 +198,7 @@ bool CTieRenGame::init() {
 }
 
 void CTieRenGame::startBKMusic(float) {
-  const int n = static_cast<int>(static_cast<double>(lrand48()) / 2147483648.0 * 100);
+  const int n = static_cast<int>(RandomShare() * 100);
   TableEnvironment().PlayBackgroundMusic(kMusic[n <= 50 ? 0 : 1]);
 }
 
@@ -513,6 +513,13 @@ void CTieRenGame::OnShowCardMsg(MSG_PSANZHANG_SHOWCARD& msg) {
 
 void CTieRenGame::OnBoomMsg(MSG_PSANZHANG_GREAT& msg) {
   ShowRisingScores(msg.scoreByChair, *seatLayer_, 1);
+  // The record carries what each seat won or lost: the seats show their gold after the hand.
+  for (int chair = 0; chair < kChairs; ++chair) {
+    CTieRenPlayer* at = SeatOfChair(chair);
+    if (at != nullptr && at->IsUserExist() && at->IsGaming()) {
+      at->ShowSettledGold(AtChair(msg.scoreByChair, chair));
+    }
+  }
 }
 
 void CTieRenGame::OnGameEndMsg(MSG_PSANZHANG_GAMEEND& msg) {
@@ -544,17 +551,20 @@ template <class Record>
 void CTieRenGame::Restore(const Record& msg, bool reconnect) {
   const int state = msg.state.value();
   const int unit = msg.chipUnit.value();
+  // A watcher is shown the round, the pot and the pointer once, before the seats: the pointer then goes to the turn
+  // the record names, whoever sits after the players.
+  const auto seats = Seats();
+  if (!reconnect && std::any_of(seats.begin(), seats.end(), [](CTieRenPlayer* at) { return at->IsUserExist(); })) {
+    SetRound(msg.round.value());
+    SetTotal(msg.total.value());
+    TurnToNextPlayer(0);
+  }
   for (int chair = 0; chair < kChairs; ++chair) {
     CTieRenPlayer* at = SeatOfChair(chair);
     if (at == nullptr || !at->IsUserExist()) {
       continue;
     }
     const bool playing = AtChair(msg.playingByChair, chair);
-    if (!reconnect) {
-      SetRound(msg.round.value());
-      SetTotal(msg.total.value());
-      TurnToNextPlayer(0);
-    }
     if (!playing) {
       continue;
     }
@@ -575,6 +585,7 @@ void CTieRenGame::Restore(const Record& msg, bool reconnect) {
     }
     if (!reconnect && state != kStateBetting) {
       if (state == kStateDealt) {
+        at->RemoveCards();
         at->SendHandCard(Cards(kHandSize, games::kFaceDown), kHandSize);
       }
       continue;
@@ -591,6 +602,8 @@ void CTieRenGame::Restore(const Record& msg, bool reconnect) {
       at->StartTimer(msg.secondsLeft.value());
     }
     const int view = at->GetViewId();
+    // A restored seat shows its cards once, whatever it showed before the record.
+    at->RemoveCards();
     if (state == kStateDealt) {
       at->SendHandCard(Cards(kHandSize, games::kFaceDown), kHandSize);
       continue;

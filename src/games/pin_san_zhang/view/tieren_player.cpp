@@ -1,7 +1,7 @@
 #include "games/pin_san_zhang/view/tieren_player.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "engine/action/composite_actions.h"
@@ -12,14 +12,12 @@
 #include "games/common/gold_text.h"
 #include "games/common/screen.h"
 #include "games/pin_san_zhang/messages.h"
+#include "games/pin_san_zhang/view/random_share.h"
 #include "games/pin_san_zhang/view/requests.h"
 #include "games/pin_san_zhang/view/seat_layout.h"
 #include "games/pin_san_zhang/view/texts.h"
 #include "games/pin_san_zhang/view/tieren_player0.h"
 #include "table/table_environment.h"
-#include "ui/asyn_user_head.h"
-#include "ui/game_head_gold.h"
-#include "util/short_name.h"
 
 namespace PSANZHANG {
 
@@ -38,16 +36,16 @@ constexpr games::BankerHeadLook kHeadLook{
     {0, 70},
     {0.5f, 0.5f},
     {255, 255, 255},
+    1.1f,
+    true,
 };
 constexpr char kOwnPlate[] = "game/zhajinhua/player/head_bk_me.png";
 constexpr char kShadowPicture[] = "game/zhajinhua/player/head_shadow.png";
 constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr engine::Color3B kVipRed{255, 0, 0};
 constexpr engine::Color3B kRingGreen{0, 255, 0};
 constexpr engine::Color3B kRingYellow{255, 255, 0};
 constexpr engine::Color3B kRingRed{255, 0, 0};
 constexpr float kPlateScale = 1.1f;
-constexpr float kHeadScale = 0.8f;
 constexpr float kMarkScale = 1.2f;
 constexpr float kMarkFromCard = 60;
 constexpr float kChipStartScale = 0.5f;
@@ -60,7 +58,6 @@ constexpr float kHandTypeGap = 4;
 constexpr int kCompareHeadZ = 100;
 constexpr int kCompareShadowTag = 256;
 constexpr std::uint8_t kCardShadowAlpha = 100;
-constexpr float kNameFontSize = 20;
 
 // The chips' pictures by kind.
 const char* ChipPicture(Chip chip) {
@@ -94,7 +91,7 @@ const SeatLook& Look(int view) {
 }
 
 float Random() {
-  return static_cast<float>(lrand48()) / 2147483648.0f;
+  return static_cast<float>(RandomShare());
 }
 
 // A point in the pot: most chips land above the middle, a few just below it.
@@ -204,9 +201,11 @@ void CTieRenPlayer::OnUserEnter(ITablePlayer* player) {
     look.plate = kOwnPlate;
   }
   ShowHead(player, look, bk, bk);
+  paid_ = 0;
   if (player == nullptr) {
     return;
   }
+  goldBase_ = player->GetGold();
   shadow_ = engine::Sprite::Create(kShadowPicture);
   if (shadow_) {
     shadow_->SetPosition(bk);
@@ -236,12 +235,6 @@ void CTieRenPlayer::OnUserEnter(ITablePlayer* player) {
     });
     AddChild(selBtn_, 3);
   }
-  if (headBk_) {
-    headBk_->SetScale(kPlateScale * s);
-  }
-  if (headPicture() != nullptr) {
-    headPicture()->SetScale(kHeadScale * s);
-  }
   // A seated player who does not take part is dimmed until the hand starts.
   Show(shadow_, true);
   lookedMark_ = engine::Sprite::Create("game/zhajinhua/player/yikan.png");
@@ -266,34 +259,11 @@ void CTieRenPlayer::InitCompareHeadLayer() {
   compareHead_ = engine::Node::Create();
   compareHead_->SetVisible(false);
   table->AddChild(compareHead_, kCompareHeadZ);
-  if (auto plate = engine::Sprite::Create(view_ == 0 ? kOwnPlate : kHeadLook.plate)) {
-    plate->SetScale(kPlateScale * s);
-    compareHead_->AddChild(plate);
+  games::BankerHeadLook look = kHeadLook;
+  if (view_ == 0) {
+    look.plate = kOwnPlate;
   }
-  auto head = ui::CAsynUserHead::create(player_->GetHead(),
-                                        player_->GetLocalHead().empty() ? nullptr : player_->GetLocalHead().c_str());
-  if (head) {
-    head->SetScale(kHeadScale * s);
-    compareHead_->AddChild(head);
-  }
-  if (auto vip = engine::Sprite::Create(kHeadLook.vipBadge)) {
-    vip->SetScale(s);
-    vip->SetPosition(kHeadLook.vipFromHead.x * s, kHeadLook.vipFromHead.y * s);
-    vip->SetVisible(player_->IsVip());
-    compareHead_->AddChild(vip);
-  }
-  if (auto gold = ui::CGameHeadGold::create()) {
-    gold->SetAnchorPoint({0, 0});
-    gold->SetScale(kHeadLook.goldScale * s);
-    gold->SetAlign(kHeadLook.goldAlign);
-    gold->SetPosition(0, kHeadLook.goldFromHead.y * s);
-    gold->SetNum(player_->GetGold(), true);
-    compareHead_->AddChild(gold);
-  }
-  auto name = engine::Label::Create(NameToShortName(player_->GetNickName().c_str()), "arial", kNameFontSize * s);
-  name->SetColor(player_->IsVip() ? kVipRed : kWhite);
-  name->SetPosition(0, kHeadLook.nameFromHead.y * s);
-  compareHead_->AddChild(name);
+  games::DrawHead(*compareHead_, *player_, look, {0, 0}, {0, 0});
   if (auto grey = engine::Sprite::Create(kShadowPicture)) {
     grey->SetScale(kPlateScale * s);
     grey->SetVisible(false);
@@ -384,6 +354,10 @@ void CTieRenPlayer::ShowHandCard(const Cards& cards) {
 }
 
 void CTieRenPlayer::ShowSeeSign(bool show) {
+  // A mark asked away goes whether or not the seat holds cards to place it by.
+  if (!show) {
+    Show(lookedMark_, false);
+  }
   if (!lookedMark_ || hand_.empty() || !hand_.front()) {
     return;
   }
@@ -394,6 +368,9 @@ void CTieRenPlayer::ShowSeeSign(bool show) {
 
 void CTieRenPlayer::ShowFoldSign(bool show) {
   Show(lookedMark_, false);
+  if (!show) {
+    Show(foldMark_, false);
+  }
   if (!foldMark_ || hand_.empty() || !hand_.front()) {
     return;
   }
@@ -449,10 +426,36 @@ engine::Sprite* CTieRenPlayer::AddChip(Chip chip, int worth, engine::Vec2 at, fl
   return sprite.get();
 }
 
+int CTieRenPlayer::ShownGold() const {
+  return static_cast<int>(
+      std::clamp<long long>(goldBase_ - paid_, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void CTieRenPlayer::UpdateGold(int gold) {
+  goldBase_ = gold;
+  paid_ = 0;
+  games::CBankerSeat::UpdateGold(gold);
+}
+
+void CTieRenPlayer::TakeFromGold(int amount) {
+  if (player_ != nullptr && amount > 0) {
+    paid_ += amount;
+    games::CBankerSeat::UpdateGold(ShownGold());
+  }
+}
+
+void CTieRenPlayer::ShowSettledGold(int delta) {
+  goldBase_ += delta;
+  paid_ = 0;
+  games::CBankerSeat::UpdateGold(ShownGold());
+}
+
 void CTieRenPlayer::PutChipMove(int amount, int unit, bool isAnte) {
   if (isAnte) {
     unit_ = unit;
   }
+  // The bet leaves the seat's gold as its chip goes in.
+  TakeFromGold(amount);
   engine::Sprite* chip = AddChip(ChipOfBet(amount, unit, isAnte), amount, GetHeadPos(), kChipStartScale);
   if (chip == nullptr) {
     return;
@@ -464,6 +467,11 @@ void CTieRenPlayer::PutChipMove(int amount, int unit, bool isAnte) {
 }
 
 void CTieRenPlayer::ReconnectCreatChips(int total, int unit) {
+  // The seat's part of the restored pot is out of its gold, as each bet was.
+  if (player_ != nullptr) {
+    paid_ = total > 0 ? total : 0;
+    games::CBankerSeat::UpdateGold(ShownGold());
+  }
   for (const RestoredChip& chip : RestoredChips(total, unit)) {
     AddChip(chip.chip, chip.worth, PotPoint(), kChipScale);
   }
@@ -475,14 +483,19 @@ void CTieRenPlayer::GetWinChips() {
     return;
   }
   const engine::Vec2 head = GetHeadPos();
+  float landed = 0;
   for (const auto& chip : layer->Children()) {
+    const float wait = Random();
+    landed = std::max(landed, wait + kChipSeconds);
     chip->RunAction(engine::Sequence::Create(
-        {engine::Delay::Create(Random()),
+        {engine::Delay::Create(wait),
          engine::Parallel::Create({engine::MoveTo::Create(kChipSeconds, head),
                                    engine::RotateBy::Create(kChipSeconds, Random() * kChipTurn),
                                    engine::ScaleTo::Create(kChipSeconds, 0)})}));
   }
-  TableEnvironment().PlaySndEffect(kWinGoldSound);
+  // The coins ring when the last chip has reached the winner.
+  RunAction(engine::Sequence::Create(
+      {engine::Delay::Create(landed), engine::Call::Create([] { TableEnvironment().PlaySndEffect(kWinGoldSound); })}));
 }
 
 void CTieRenPlayer::ShowCardType(int type) {

@@ -43,15 +43,22 @@ class CTieRenPlayer : public games::CBankerSeat {
   void OnUserLeave() override;
   void OnGameStart() override;
   void SetIsReady(bool) override {}
+  // The player's gold from the server; what the seat has bet since is taken off it again as it bets.
+  void UpdateGold(int gold) override;
+  // The hand settled: the gold the seat showed before its bets, changed by `delta`.
+  void ShowSettledGold(int delta);
+  int shownGold() const { return ShownGold(); }
   // The three cards turn up in display order; a missing card or byte is left alone.
   virtual void ShowHandCard(const Cards& cards);
   // Restored cards: the bytes in display order, `count` of them laid at once.
   void SendHandCard(const Cards& cards, int count) override;
   using games::CBankerSeat::SendHandCard;
+  // The seat's cards leave the table, as before a restore lays them again.
+  void RemoveCards() { RemoveHand(); }
   void SetMyHandCard(const Cards& cards);
   const Cards& MyHandCard() const { return bytes_; }
 
-  // The local seat's controls (Part of the local seat only); nothing here.
+  // The betting controls, which only the local seat has; nothing here.
   virtual void OnUserSelect(bool myTurn, int last, bool lastLooked, int round, bool autoAct, bool noRaise) {}
   virtual void CleanSelectBtn(bool all) {}
   virtual void ShowButton() {}
@@ -117,6 +124,8 @@ class CTieRenPlayer : public games::CBankerSeat {
   // A chip sprite with its worth written on it, in the chip layer at the point.
   engine::Sprite* AddChip(Chip chip, int worth, engine::Vec2 at, float scale);
   void ShowShadow(bool show);
+  // An amount the seat has put in the pot, taken off the gold it shows.
+  void TakeFromGold(int amount);
 
   Cards bytes_;
   bool looked_ = false;
@@ -125,8 +134,12 @@ class CTieRenPlayer : public games::CBankerSeat {
 
  private:
   void InitCompareHeadLayer();
+  int ShownGold() const;
 
   int unit_ = 0;
+  // The last gold the server gave the player, and what the seat has put in the pot since.
+  long long goldBase_ = 0;
+  long long paid_ = 0;
   int compareValue_ = 0;
   bool inHand_ = false;
   std::vector<engine::WeakRef<CTieRenPlayer>> candidates_;

@@ -30,6 +30,11 @@ void CTieRenPlayer0::OnGameStart() {
   CTieRenPlayer::OnGameStart();
 }
 
+bool CTieRenPlayer0::touchBegan(const engine::Touch& touch) {
+  CTieRenPlayer::touchBegan(touch);
+  return true;
+}
+
 void CTieRenPlayer0::Reset() {
   CTieRenPlayer::Reset();
   CloseRaiseBar();
@@ -256,7 +261,11 @@ void CTieRenPlayer0::CleanSelectBtn(bool all) {
   CloseRaiseBar();
 }
 
-void CTieRenPlayer0::ShowSelectMsg(int action, int, bool) {
+void CTieRenPlayer0::ShowSelectMsg(int action, int amount, bool) {
+  // The local compare puts no chip in by itself; what the server took for it leaves the gold.
+  if (action == kActCompare) {
+    TakeFromGold(amount);
+  }
   if (action != kActFold) {
     return;
   }

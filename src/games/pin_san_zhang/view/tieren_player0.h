@@ -21,6 +21,9 @@ class CTieRenPlayer0 : public CTieRenPlayer {
   void ShowButton() override;
   void CleanShowButton() override;
   void ShowSelectMsg(int action, int amount, bool looked) override;
+  // The local seat takes every touch, so that nothing beneath it answers one; a tap on the head still opens the
+  // player's card.
+  bool touchBegan(const engine::Touch& touch) override;
 
   void OnFoldClick();
   void OnJustFoldClick();

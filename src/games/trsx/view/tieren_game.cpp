@@ -47,10 +47,11 @@ const games::BankerTableStyle kTableStyle{
     games::kBubblesBesideHeads,
     kAnimationFiles,
     kPhrases,
-    // The scores rise a long way: the local one right of its plate, every other one below its plate, so that none
-    // crosses a plate or the window's top.
+    // The scores rise a long way: the local one from low beside its plate to level with the plate's top, every other
+    // one from below its plate to just under it, so that none crosses a plate or the window's edges and each ends at
+    // its own seat.
     {{
-        {{0, 0.5f}, {66, 0}},
+        {{0, 1}, {66, -28}},
         {{0.5f, 1}, {0, -179}},
         {{0.5f, 1}, {-3, -179}},
         {{0.5f, 1}, {3, -179}},
@@ -401,6 +402,8 @@ void CTieRenGame::OnGameStateMsg(plovex::MSG_TRSX_GAMESTATE& msg) {
 
 void CTieRenGame::ClearGameWidgets() {
   dimmer_->SetVisible(false);
+  // The dealer is dimmed only while the groups are shown.
+  girl_->SetColor(kGirlLit);
   StopTimer();
   HideNNTipMsg();
 }

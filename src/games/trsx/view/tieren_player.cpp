@@ -5,6 +5,7 @@
 #include "engine/action/composite_actions.h"
 #include "engine/action/instant_actions.h"
 #include "engine/action/interval_actions.h"
+#include "games/banker/banker_table.h"
 #include "games/common/poker_card.h"
 #include "games/common/score_text.h"
 #include "games/common/screen.h"
@@ -115,6 +116,12 @@ engine::Vec2 CTieRenPlayer::GetInitNextHandCardPos() const {
     finished_->SetPosition(at.x + beside.x * s, at.y + beside.y * s);
   }
   return at;
+}
+
+engine::Vec2 CTieRenPlayer::DealtPlace(std::size_t n) const {
+  const float s = games::S();
+  const engine::Vec2 first = Look(view_).firstDealt.At(games::Win(), s, games::SW());
+  return {first.x + Look(view_).dealtStep * s * static_cast<float>(n), first.y};
 }
 
 engine::Vec2 CTieRenPlayer::GetNextHandCardPos() const {
@@ -232,7 +239,7 @@ void CTieRenPlayer::ShowScoreNum(int score, int stage, int) {
   const float s = games::S();
   const engine::Vec2 card = hand_[look.card]->Position();
   const float shift = look.shift * Look(view_).stageScoreShift;
-  auto text = games::CreateScoreText(score, kScoreLook);
+  auto text = games::BankerScoreText(score, kScoreLook);
   text->SetScale(s);
   text->SetPosition(card.x + (75 - shift) * s, card.y + 10 * s);
   layer->AddChild(text);

@@ -44,6 +44,8 @@ class CTieRenPlayer : public games::CBankerSeat {
   // The n-th dealt card's place; asking for it also moves the finished mark beside it.
   engine::Vec2 GetInitNextHandCardPos() const override;
   engine::Vec2 GetNextHandCardPos() const;
+  // Where the n-th dealt card lies, without moving the finished mark.
+  engine::Vec2 DealtPlace(std::size_t n) const;
 
   // What the table and tests read.
   engine::Sprite* bankerBadge() const { return bankerBadge_.get(); }

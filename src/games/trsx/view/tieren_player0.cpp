@@ -28,6 +28,11 @@ constexpr float kFinishedStep = 63;
 constexpr float kFinishedFromEmpty = 90;
 constexpr float kFinishedFromFull = -420;
 constexpr float kFinishedMarkShift = -510;
+// The board lies in the card layer beneath the cards, so that a card placed on a slot is seen on it.
+constexpr int kFrameZ = -1;
+// A touch that ends this near where it began (times s) is a tap: a hand card goes to the first empty slot and a
+// placed card comes back to the hand.
+constexpr float kTapSlop = 12;
 
 enum DragSource : int { kFromNone = -1, kFromHand = 1, kFromSlot = 2 };
 
@@ -47,6 +52,38 @@ void CTieRenPlayer0::MoveToSlot(games::CBankerCard& card, int slot, float second
   card.RunAction(engine::MoveTo::Create(seconds, SlotPosition(slot)));
 }
 
+void CTieRenPlayer0::ShowHandCard(const Cards& cards) {
+  CTieRenPlayer::ShowHandCard(cards);
+  // Shown groups and a sent arrangement keep their places.
+  if (revealed_ || sent_) {
+    return;
+  }
+  if (slotsOpen_) {
+    SortHandCard();
+  } else {
+    LayOutDealtHand();
+  }
+}
+
+void CTieRenPlayer0::LayOutDealtHand() {
+  SortByCard();
+  const float s = games::S();
+  for (std::size_t i = 0; i < hand_.size(); ++i) {
+    games::CBankerCard& card = *hand_[i];
+    // A card still on its way from the deal lands at once.
+    card.StopAllActions();
+    card.ReaddCard();
+    card.SetRotation(0);
+    card.SetScale(kHandScale * s);
+    card.SetPosition(DealtPlace(i));
+  }
+}
+
+void CTieRenPlayer0::SortByCard() {
+  std::stable_sort(hand_.begin(), hand_.end(),
+                   [](const auto& a, const auto& b) { return a->sortKey() > b->sortKey(); });
+}
+
 void CTieRenPlayer0::StartMakeNiu(int cardType, const Cards& cards, bool) {
   // A card still face down when arranging opens turns to its dealt byte at once.
   for (std::size_t i = 0; i < hand_.size() && i < cards.size(); ++i) {
@@ -63,6 +100,7 @@ void CTieRenPlayer0::StartMakeNiu(int cardType, const Cards& cards, bool) {
   RemoveSlotCards();
   const float s = games::S();
   const engine::Size w = games::Win();
+  LayOutDealtHand();
   for (std::size_t i = 0; i < hand_.size(); ++i) {
     handPositions_[i] = hand_[i]->Position();
   }
@@ -71,7 +109,11 @@ void CTieRenPlayer0::StartMakeNiu(int cardType, const Cards& cards, bool) {
   if (frame_) {
     frame_->SetScale(kFrameScale * s);
     frame_->SetPosition(w.width / 2 + 7 * s, w.height / 2 - 10 * s);
-    AddChild(frame_);
+    if (engine::Node* layer = CardLayer()) {
+      layer->AddChild(frame_, kFrameZ);
+    } else {
+      AddChild(frame_);
+    }
   }
   for (int slot = 0; slot < kSlotCount; ++slot) {
     auto marker = engine::Sprite::Create("game/tierensanxiang/select_banker.png");
@@ -169,6 +211,16 @@ bool CTieRenPlayer0::touchBegan(const engine::Touch& touch) {
   dragSlot_ = slot;
   dragging_ = true;
   card->StopAllActions();
+  if (source == kFromSlot) {
+    // A card stopped on its way to a slot rests there, so that a tap leaves nothing between places.
+    card->SetPosition(SlotPosition(slot));
+  }
+  // The card in the finger is drawn above the others.
+  if (engine::Node* layer = card->Parent()) {
+    engine::Ref<games::CBankerCard> keep(card);
+    card->RemoveFromParent(false);
+    layer->AddChild(card);
+  }
   touchStart_ = at;
   touchAt_ = at;
   return true;
@@ -181,6 +233,15 @@ void CTieRenPlayer0::touchMoved(const engine::Touch& touch) {
   touchAt_ = touch.Location();
   // One card at a time: it is centred on the finger.
   dragged_->SetPosition(touchAt_);
+}
+
+int CTieRenPlayer0::FirstEmptySlot() const {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    if (!slots_[static_cast<std::size_t>(slot)]) {
+      return slot;
+    }
+  }
+  return -1;
 }
 
 int CTieRenPlayer0::DropSlot(const games::CBankerCard& card) const {
@@ -207,7 +268,11 @@ void CTieRenPlayer0::touchEnded(const engine::Touch& touch) {
   dragging_ = false;
   engine::Ref<games::CBankerCard> card = dragged_;
   dragged_ = nullptr;
-  const int target = DropSlot(*card);
+  const bool tap = (touch.Location() - touchStart_).Length() <= kTapSlop * games::S();
+  int target = tap ? FirstEmptySlot() : DropSlot(*card);
+  if (tap && dragSource_ == kFromSlot) {
+    target = -1;
+  }
   if (target < 0) {
     if (dragSource_ == kFromSlot && dragSlot_ >= 0) {
       slots_[static_cast<std::size_t>(dragSlot_)] = nullptr;
@@ -248,8 +313,7 @@ void CTieRenPlayer0::touchEnded(const engine::Touch& touch) {
 }
 
 void CTieRenPlayer0::SortHandCard() {
-  std::stable_sort(hand_.begin(), hand_.end(),
-                   [](const auto& a, const auto& b) { return a->sortKey() > b->sortKey(); });
+  SortByCard();
   const float s = games::S();
   for (std::size_t i = 0; i < hand_.size() && i < handPositions_.size(); ++i) {
     games::CBankerCard& card = *hand_[i];
@@ -349,6 +413,8 @@ void CTieRenPlayer0::OnTimeOverSendFinish() {
   if (!slotsOpen_ || sent_) {
     return;
   }
+  // The cards left in hand fill the empty slots highest first.
+  SortHandCard();
   for (auto& slot : slots_) {
     if (!slot && !hand_.empty()) {
       slot = hand_.front();
@@ -437,6 +503,7 @@ void CTieRenPlayer0::RemoveSlotCards() {
 
 void CTieRenPlayer0::ShowNiu(int type, const Cards& cards, int group) {
   arranging_ = false;
+  revealed_ = true;
   CTieRenPlayer::ShowNiu(type, cards, group);
   RemoveArrangingWidgets();
   RemoveSlotCards();
@@ -448,6 +515,7 @@ void CTieRenPlayer0::Reset() {
   RemoveSlotCards();
   arranging_ = false;
   sent_ = false;
+  revealed_ = false;
   dragSource_ = kFromNone;
   dragSlot_ = -1;
   type_ = kJhNone;

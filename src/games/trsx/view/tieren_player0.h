@@ -26,6 +26,8 @@ class CTieRenPlayer0 : public CTieRenPlayer {
   CTieRenPlayer0() : CTieRenPlayer(0) {}
 
   void Reset() override;
+  // The six cards turn up and the hand is laid out highest first.
+  void ShowHandCard(const Cards& cards) override;
   void StartMakeNiu(int cardType, const Cards& cards, bool resumed) override;
   void ShowNiu(int type, const Cards& cards, int group) override;
   void ShowFinish(bool flag) override;
@@ -51,6 +53,7 @@ class CTieRenPlayer0 : public CTieRenPlayer {
   const Cards& handBytes() const { return bytes_; }
   CTieRenCardBtn* buttonBar() const { return bar_.get(); }
   engine::Sprite* slotMarker(int slot) const { return markers_[static_cast<std::size_t>(slot)].get(); }
+  engine::Sprite* slotBoard() const { return frame_.get(); }
   engine::Vec2 SlotPosition(int slot) const;
 
  private:
@@ -62,6 +65,11 @@ class CTieRenPlayer0 : public CTieRenPlayer {
   // The first hand card, then the first slot card, under the window point.
   games::CBankerCard* CardAt(engine::Vec2 world, int& source, int& slot) const;
   int DropSlot(const games::CBankerCard& card) const;
+  int FirstEmptySlot() const;
+  // The hand by card byte, highest first.
+  void SortByCard();
+  // The sorted hand in the places it was dealt to, before arranging has stored them.
+  void LayOutDealtHand();
   void RemoveFromHand(const games::CBankerCard* card);
 
   engine::Ref<CTieRenCardBtn> bar_;
@@ -75,6 +83,7 @@ class CTieRenPlayer0 : public CTieRenPlayer {
   bool arranging_ = false;
   bool dragging_ = false;
   bool sent_ = false;
+  bool revealed_ = false;
   engine::Ref<games::CBankerCard> dragged_;
   int dragSource_ = -1;
   int dragSlot_ = -1;
