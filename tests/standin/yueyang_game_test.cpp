@@ -3,6 +3,7 @@
 // settles to zero.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -154,6 +155,51 @@ TEST(YueyangTable, SeededHandsArePlayedOutLegallyWithOneWinner) {
   EXPECT_GT(discardWins, 0);
   EXPECT_TRUE(melded.count(8));
   EXPECT_TRUE(melded.count(16) || melded.count(32) || melded.count(64));
+}
+
+TEST(YueyangTable, TheEarthlyWinIsAnotherPlayersSelfDrawOnTheFirstTileItDraws) {
+  // The banker holds four pungs of dots and a single; the player after it waits on 29; the other two hold only singles.
+  struct Case {
+    const char* draws;
+    bool selfDrawn;
+  };
+  const std::vector<Case> cases = {
+      {"36 29", true},  // the banker lets 36 or 39 go, the next player draws 29
+      {"29", false},    // the banker lets 29 go, and the next player wins on it
+  };
+  constexpr unsigned kSeed = 3;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.draws);
+    standin::Table table(standin::TableKey{1, 1, 1}, 1, plovex::kPidYueyangMahjong, 100, YueyangGame::kChairs,
+                         std::make_unique<YueyangGame>());
+    for (int chair = 0; chair < YueyangGame::kChairs; ++chair) {
+      standin::SeatedPlayer robot;
+      robot.userId = 100 + chair;
+      robot.robot = true;
+      table.Seat(chair, robot);
+    }
+    auto& game = dynamic_cast<YueyangGame&>(*table.game());
+    const int banker = FirstBanker(kSeed, YueyangGame::kChairs);
+    const int winner = (banker + 1) % YueyangGame::kChairs;
+    std::vector<const char*> hands(4);
+    hands[banker] = "31 31 31 33 33 33 35 35 35 37 37 37 39";
+    hands[winner] = "11 12 13 14 15 16 17 18 19 21 22 23 29";
+    hands[(banker + 2) % 4] = "11 14 17 21 24 27 36 39 12 15 18 26 38";
+    hands[(banker + 3) % 4] = "13 16 19 22 25 28 37 12 15 18 24 27 38";
+    game.StackWall(StackedWall(standin::mahjong::FullWall(), hands, c.draws));
+    SteppedTableHost host(table, kSeed);
+    game.OnBegin(host, table);
+    for (int step = 0; step < 20 && host.ended.empty(); ++step) {
+      host.Step(YueyangGame::kRobotMs);
+    }
+    ASSERT_EQ(host.ended.size(), 1u);
+    const auto end = host.All<plovex::MSG_YUEYANGMJ_GAMEEND>().front();
+    ASSERT_EQ(static_cast<int>(end.winnerChair), winner);
+    EXPECT_EQ(static_cast<int>(end.endKind), c.selfDrawn ? plovex::kYueyangEndSelfDrawn : plovex::kYueyangEndOnDiscard);
+    const std::vector<int> types(end.fanTypes.begin(), end.fanTypes.end());
+    EXPECT_EQ(std::count(types.begin(), types.end(), YYMJ::kFanEarthly), c.selfDrawn ? 1 : 0);
+    EXPECT_EQ(std::count(types.begin(), types.end(), YYMJ::kFanHeavenly), 0);
+  }
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ MahjongRoundRules ChangshaRules() {
 
 ChangshaGame::ChangshaGame() : MahjongRound(ChangshaRules()) {}
 
-void ChangshaGame::OnDeal() {
+void ChangshaGame::OnDeal(TableHost&) {
   for (int chair = 0; chair < kChairs; ++chair) {
     openingWins_[chair].clear();
   }

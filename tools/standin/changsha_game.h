@@ -29,6 +29,7 @@ struct ChangshaWire {
   using AutoRequest = plovex::MSG_CSMJ_AUTO_REQUEST;
   using HuRequest = plovex::MSG_CSMJ_HU_REQUEST;
   static constexpr int kNoChair = plovex::kCsmjNoChair;
+  static constexpr int kChairs = 4;
 };
 
 class ChangshaGame final : public MahjongRound<ChangshaWire> {
@@ -65,7 +66,7 @@ class ChangshaGame final : public MahjongRound<ChangshaWire> {
   std::vector<int> HandTypes(const Tiles& concealed, const std::vector<Operate>& melds) const override;
   int FanOf(const std::vector<int>& types) const override;
   std::map<int, int> SendResult(TableHost& host, Table& table) override;
-  void OnDeal() override;
+  void OnDeal(TableHost& host) override;
   void AfterDeal(TableHost& host, Table& table) override;
   bool TakesLastDraw(TableHost& host, Table& table, int chair) override;
   void AfterWin(TableHost& host, Table& table) override;

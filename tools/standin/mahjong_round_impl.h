@@ -20,6 +20,11 @@ bool MahjongRound<Wire>::IsVip(const Table& table, int chair) const {
 }
 
 template <class Wire>
+bool MahjongRound<Wire>::SendsReadyHands(const Table& table, int chair) const {
+  return !rules_.readyHandsToVipOnly || IsVip(table, chair);
+}
+
+template <class Wire>
 bool MahjongRound<Wire>::IsKong(int code) const {
   return Has(rules_.exposedKongs, code) || Has(rules_.addedKongs, code) || Has(rules_.concealedKongs, code);
 }
@@ -41,8 +46,13 @@ void MahjongRound<Wire>::OnBegin(TableHost& host, Table& table) {
 
 template <class Wire>
 void MahjongRound<Wire>::Deal(TableHost& host, Table& table) {
-  wall_ = NewWall();
-  std::shuffle(wall_.begin(), wall_.end(), host.random());
+  if (stacked_.empty()) {
+    wall_ = NewWall();
+    std::shuffle(wall_.begin(), wall_.end(), host.random());
+  } else {
+    wall_ = std::move(stacked_);
+    stacked_.clear();
+  }
   for (int chair = 0; chair < kChairs; ++chair) {
     hands_[chair].assign(wall_.end() - kHandTiles, wall_.end());
     wall_.resize(wall_.size() - kHandTiles);
@@ -54,7 +64,7 @@ void MahjongRound<Wire>::Deal(TableHost& host, Table& table) {
   winningTile_ = 0;
   winFrom_ = -1;
   drewAfterKong_ = false;
-  OnDeal();
+  OnDeal(host);
   for (int chair = 0; chair < kChairs; ++chair) {
     typename Wire::GameStart start;
     start.bankerChair = banker_;
@@ -68,7 +78,7 @@ void MahjongRound<Wire>::Deal(TableHost& host, Table& table) {
   waitChair_ = banker_;
   offers_.clear();
   const long long serial = ++waitSerial_;
-  host.Later(kDealMs, [this, serial](TableHost& later, Table& at) {
+  host.Later(rules_.dealMs, [this, serial](TableHost& later, Table& at) {
     if (serial == waitSerial_) {
       AfterDeal(later, at);
     }
@@ -76,30 +86,80 @@ void MahjongRound<Wire>::Deal(TableHost& host, Table& table) {
 }
 
 template <class Wire>
+std::uint8_t MahjongRound<Wire>::TakeReplacement() {
+  std::uint8_t tile = 0;
+  if (rules_.replacementsFromFront) {
+    tile = wall_.front();
+    wall_.erase(wall_.begin());
+  } else {
+    tile = wall_.back();
+    wall_.pop_back();
+  }
+  return tile;
+}
+
+template <class Wire>
+void MahjongRound<Wire>::ReplaceDealtFlowers(TableHost& host) {
+  // Only a game whose set has flowers has a record for their replacement.
+  if constexpr (requires { typename Wire::FlowersReplaced; }) {
+    for (int k = 0; k < kChairs; ++k) {
+      const int chair = (banker_ + k) % kChairs;
+      Tiles& hand = hands_[chair];
+      int replaced = 0;
+      for (auto flower = std::find_if(hand.begin(), hand.end(), [this](std::uint8_t t) { return SetsAside(t); });
+           flower != hand.end() && !wall_.empty();
+           flower = std::find_if(hand.begin(), hand.end(), [this](std::uint8_t t) { return SetsAside(t); })) {
+        const std::uint8_t tile = *flower;
+        hand.erase(flower);
+        OnSetAside(chair, tile);
+        ++replaced;
+        hand.push_back(TakeReplacement());
+      }
+      if (replaced == 0) {
+        continue;
+      }
+      for (int seat = 0; seat < kChairs; ++seat) {
+        typename Wire::FlowersReplaced notice;
+        notice.chair = chair;
+        notice.flowers = replaced;
+        if (seat == chair) {
+          notice.hand = Bytes(hand);
+        }
+        host.SendToChair(seat, notice);
+      }
+    }
+  }
+}
+
+template <class Wire>
 auto MahjongRound<Wire>::DrawOffers(int chair, std::uint8_t drawn) const -> std::vector<Operate> {
   std::vector<Operate> offers = {Op(kDiscardFlag, 0)};
   const Tiles& hand = hands_[chair];
-  if (Wins(hand, melds_[chair])) {
+  if (WinsBy(hand, melds_[chair], true)) {
     offers.push_back(Op(kWin, drawn));
   }
-  if (wall_.empty()) {
-    return offers;
-  }
-  for (const std::uint8_t kind : PlayingKinds()) {
-    if (mahjong::Count(hand, kind) == 4) {
-      for (const int code : rules_.concealedKongs) {
-        offers.push_back(Op(code, kind));
+  if (!wall_.empty()) {
+    for (const std::uint8_t kind : PlayingKinds()) {
+      if (mahjong::Count(hand, kind) == 4) {
+        for (const int code : rules_.concealedKongs) {
+          if (MayKong(chair, code, kind)) {
+            offers.push_back(Op(code, kind));
+          }
+        }
+      }
+    }
+    for (const Operate& meld : melds_[chair]) {
+      const auto tile = static_cast<std::uint8_t>(static_cast<int>(meld.tile));
+      if (meld.code == kPung && mahjong::Count(hand, tile) > 0) {
+        for (const int code : rules_.addedKongs) {
+          if (MayKong(chair, code, tile)) {
+            offers.push_back(Op(code, tile));
+          }
+        }
       }
     }
   }
-  for (const Operate& meld : melds_[chair]) {
-    const auto tile = static_cast<std::uint8_t>(static_cast<int>(meld.tile));
-    if (meld.code == kPung && mahjong::Count(hand, tile) > 0) {
-      for (const int code : rules_.addedKongs) {
-        offers.push_back(Op(code, tile));
-      }
-    }
-  }
+  AddOwnOffers(chair, offers);
   return offers;
 }
 
@@ -109,8 +169,11 @@ auto MahjongRound<Wire>::ClaimOffers(int chair, int fromChair, std::uint8_t tile
   const Tiles& hand = hands_[chair];
   Tiles with = hand;
   with.push_back(tile);
-  if ((!rules_.discardWinNeedsConcealedHand || IsConcealed(chair)) && Wins(with, melds_[chair])) {
+  if ((!rules_.discardWinNeedsConcealedHand || IsConcealed(chair)) && WinsBy(with, melds_[chair], false)) {
     offers.push_back(Op(kWin, tile));
+  }
+  if (WinOnly(chair)) {
+    return offers;
   }
   const int held = mahjong::Count(hand, tile);
   if (held >= 2) {
@@ -150,18 +213,22 @@ void MahjongRound<Wire>::Draw(TableHost& host, Table& table, int chair, bool aft
   if (wall_.size() == 1 && TakesLastDraw(host, table, chair)) {
     return;
   }
-  std::uint8_t tile = wall_.back();
-  wall_.pop_back();
-  int setAside = 0;
+  std::uint8_t tile = 0;
+  if (afterKong) {
+    tile = TakeReplacement();
+  } else {
+    tile = wall_.back();
+    wall_.pop_back();
+  }
+  Tiles setAside;
   while (SetsAside(tile)) {
     OnSetAside(chair, tile);
-    ++setAside;
+    setAside.push_back(tile);
     if (wall_.empty()) {
       Finish(host, table);
       return;
     }
-    tile = wall_.back();
-    wall_.pop_back();
+    tile = TakeReplacement();
   }
   hands_[chair].push_back(tile);
   drewAfterKong_ = afterKong;
@@ -169,17 +236,21 @@ void MahjongRound<Wire>::Draw(TableHost& host, Table& table, int chair, bool aft
   wait_ = Wait::kDiscard;
   waitChair_ = chair;
   offers_ = DrawOffers(chair, tile);
+  OnOffered(chair, true);
+  if (!setAside.empty()) {
+    BeforeDrawRecords(host, chair, setAside);
+  }
   for (int seat = 0; seat < kChairs; ++seat) {
     typename Wire::PickCard draw;
     draw.wallCount = static_cast<int>(wall_.size());
     draw.chair = chair;
-    OnDrawRecord(draw, setAside);
+    OnDrawRecord(draw, seat, static_cast<int>(setAside.size()));
     if (seat == chair) {
       draw.tile = tile;
       for (const Operate& offer : offers_) {
         draw.offers.push_back(offer);
       }
-      if (IsVip(table, chair)) {
+      if (SendsReadyHands(table, chair)) {
         for (TingParam& record : ReadyHands(chair)) {
           draw.tings.push_back(std::move(record));
         }
@@ -198,7 +269,7 @@ void MahjongRound<Wire>::Discard(TableHost& host, Table& table, int chair, std::
     typename Wire::PushCard push;
     push.chair = chair;
     push.tile = tile;
-    if (seat == chair && IsVip(table, chair)) {
+    if (seat == chair && SendsReadyHands(table, chair)) {
       const auto wins = [this, chair](const Tiles& with) { return Wins(with, melds_[chair]); };
       const Tiles needed = mahjong::NeededTiles(hands_[chair], wins, PlayingKinds());
       if (!needed.empty()) {
@@ -215,6 +286,7 @@ void MahjongRound<Wire>::Discard(TableHost& host, Table& table, int chair, std::
     }
     host.SendToChair(seat, push);
   }
+  AfterDiscardRecords(host, chair);
   discardChair_ = chair;
   discardTile_ = tile;
   claimWinners_.clear();
@@ -254,11 +326,13 @@ void MahjongRound<Wire>::AskNextClaim(TableHost& host, Table& table) {
   waitChair_ = claimsToAsk_.front().first;
   offers_ = std::move(claimsToAsk_.front().second);
   claimsToAsk_.erase(claimsToAsk_.begin());
+  OnOffered(waitChair_, false);
   typename Wire::OperateOffer offer;
   offer.chair = waitChair_;
   for (const Operate& op : offers_) {
     offer.offers.push_back(op);
   }
+  OnOfferRecord(offer, waitChair_);
   host.SendToChair(waitChair_, offer);
   ArmWait(host, table, kTurnMs);
 }
@@ -280,6 +354,7 @@ void MahjongRound<Wire>::Claim(TableHost& host, Table& table, int chair, int cod
   melds_[chair].push_back(Op(code, tile));
   claimsToAsk_.clear();
   Notify(host, discardChair_, chair, code, tile);
+  AfterMeld(host, chair, code, tile);
   if (IsKong(code)) {
     Draw(host, table, chair, true);
   } else {
@@ -301,6 +376,7 @@ void MahjongRound<Wire>::OwnKong(TableHost& host, Table& table, int chair, int c
     melds_[chair].push_back(Op(code, tile));
   }
   Notify(host, chair, chair, code, tile);
+  AfterMeld(host, chair, code, tile);
   Draw(host, table, chair, true);
 }
 
@@ -310,15 +386,24 @@ void MahjongRound<Wire>::OfferDiscardTurn(TableHost& host, Table& table, int cha
   waitChair_ = chair;
   lastDrawn_ = 0;
   offers_ = {Op(kDiscardFlag, 0)};
+  AddOwnOffers(chair, offers_);
+  OnOffered(chair, true);
   for (int seat = 0; seat < kChairs; ++seat) {
     typename Wire::OperateOffer offer;
     offer.chair = chair;
-    offer.offers.push_back(offers_[0]);
-    if (seat == chair && IsVip(table, chair)) {
+    if (seat == chair) {
+      for (const Operate& op : offers_) {
+        offer.offers.push_back(op);
+      }
+    } else if (rules_.discardTurnToAll) {
+      offer.offers.push_back(offers_[0]);
+    }
+    if (seat == chair && SendsReadyHands(table, chair)) {
       for (TingParam& record : ReadyHands(chair)) {
         offer.tings.push_back(std::move(record));
       }
     }
+    OnOfferRecord(offer, seat);
     host.SendToChair(seat, offer);
   }
   ArmWait(host, table, kTurnMs);
@@ -417,7 +502,7 @@ void MahjongRound<Wire>::ActFor(TableHost& host, Table& table, int chair, bool r
         Answer(host, table, chair, code, tile);
         return;
       }
-      Discard(host, table, chair, ChooseDiscard(chair));
+      DiscardFor(host, table, chair, robot);
       return;
     }
     case Wait::kClaim: {
@@ -435,6 +520,9 @@ template <class Wire>
 void MahjongRound<Wire>::Answer(TableHost& host, Table& table, int chair, int code, int tile) {
   if (chair != waitChair_) {
     return;
+  }
+  if (code != kWin && (wait_ == Wait::kDiscard || wait_ == Wait::kClaim)) {
+    BeforeAnswer(host, chair, code);
   }
   const auto chosen = static_cast<std::uint8_t>(tile);
   switch (wait_) {
@@ -484,10 +572,13 @@ bool MahjongRound<Wire>::OnMessage(TableHost& host, Table& table, int chair, uns
   switch (opcode) {
     case Wire::PushCardRequest::kOpcode: {
       typename Wire::PushCardRequest request;
-      if (trivem::Decode(request, bytes, length) && wait_ == Wait::kDiscard && chair == waitChair_ &&
-          mahjong::Count(PlayingKinds(), static_cast<std::uint8_t>(request.tile)) > 0 &&
-          mahjong::Count(hands_[chair], static_cast<std::uint8_t>(request.tile)) > 0) {
-        Discard(host, table, chair, static_cast<std::uint8_t>(request.tile));
+      if (trivem::Decode(request, bytes, length) && wait_ == Wait::kDiscard && chair == waitChair_) {
+        const auto tile = static_cast<std::uint8_t>(static_cast<int>(request.tile));
+        if (mahjong::Count(PlayingKinds(), tile) > 0 && mahjong::Count(hands_[chair], tile) > 0 &&
+            MayDiscard(chair, tile)) {
+          OnDiscardRequest(host, chair, request);
+          Discard(host, table, chair, tile);
+        }
       }
       return true;
     }
@@ -539,12 +630,12 @@ void MahjongRound<Wire>::OnSeated(TableHost& host, Table& table, int chair) {
   const bool turn = wait_ == Wait::kDiscard || wait_ == Wait::kClaim;
   state.turnChair = turn || wait_ == Wait::kOpening || wait_ == Wait::kLastTile ? waitChair_ : Wire::kNoChair;
   state.mustDiscard = wait_ == Wait::kDiscard;
-  OnStateRecord(state);
+  OnStateRecord(state, chair);
   if (turn && chair == waitChair_) {
     for (const Operate& offer : offers_) {
       state.offers.push_back(offer);
     }
-    if (wait_ == Wait::kDiscard && IsVip(table, chair)) {
+    if (wait_ == Wait::kDiscard && SendsReadyHands(table, chair)) {
       for (TingParam& record : ReadyHands(chair)) {
         state.tings.push_back(std::move(record));
       }
@@ -612,6 +703,14 @@ auto MahjongRound<Wire>::ReadyHands(int chair) const -> std::vector<TingParam> {
 template <class Wire>
 std::uint8_t MahjongRound<Wire>::ChooseDiscard(int chair) const {
   const Tiles& hand = hands_[chair];
+  // A hand whose discards the game restricts lets go the first tile it may.
+  for (const std::uint8_t tile : hand) {
+    if (!MayDiscard(chair, tile)) {
+      const auto allowed =
+          std::find_if(hand.begin(), hand.end(), [this, chair](std::uint8_t t) { return MayDiscard(chair, t); });
+      return allowed == hand.end() ? hand.back() : *allowed;
+    }
+  }
   const std::vector<TingParam> ready = ReadyHands(chair);
   if (!ready.empty()) {
     const auto widest = std::max_element(ready.begin(), ready.end(), [](const auto& a, const auto& b) {

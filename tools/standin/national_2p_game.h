@@ -1,119 +1,118 @@
-// Two-player national mahjong at a stand-in table: a seeded wall of 72 tiles (characters, honours and flowers),
-// flowers replaced after the deal and as they are drawn, draws, discards and claims, kongs, the ready-hand
-// declaration, the pass-win choice with its doubling, the hand's mission, the server's clock with automatic play,
-// robots that play legally and the state a returning player is sent.
+// Two-player national mahjong at a stand-in table: the shared round for two chairs over a wall of 72 tiles
+// (characters, honours and flowers), with flowers replaced after the deal and as they are drawn from the front of the
+// wall, the ready-hand declaration that locks the hand, the pass-win choice with its doubling, the hand's mission and
+// a result that lists the win's fan patterns and multiples.
 #pragma once
 
 #include <array>
+#include <map>
 #include <vector>
 
 #include "games/national_2p/messages.h"
-#include "standin/mahjong_hand.h"
-#include "standin/table_game.h"
+#include "standin/mahjong_round.h"
+#include "standin/national_hand.h"
 
 namespace standin {
 
-class National2pGame final : public TableGame {
- public:
+// The two-player records the shared round sends and reads.
+struct National2pWire {
+  using Operate = plovex::GB2PMJ_OPERATE;
+  using TingParam = plovex::GB2PMJ_TING_PARAM;
+  using GameStart = plovex::MSG_GB2PMJ_GAMESTART;
+  using PickCard = plovex::MSG_GB2PMJ_PICKCARD;
+  using PushCard = plovex::MSG_GB2PMJ_PUSHCARD;
+  using OperateOffer = plovex::MSG_GB2PMJ_OPERATE;
+  using OperateNotify = plovex::MSG_GB2PMJ_OPERATE_NOTIFY;
+  using Reconnect = plovex::MSG_GB2PMJ_RECONNECT;
+  using ReconnectCards = plovex::MSG_GB2PMJ_RECONNECT_USERCARD;
+  using Auto = plovex::MSG_GB2PMJ_AUTO;
+  using PushCardRequest = plovex::MSG_GB2PMJ_PUSHCARD_REQUEST;
+  using OperateRequest = plovex::MSG_GB2PMJ_OPERATE_REQUEST;
+  using AutoRequest = plovex::MSG_GB2PMJ_AUTO_REQUEST;
+  using HuRequest = plovex::MSG_GB2PMJ_HU_REQUEST;
+  using FlowersReplaced = plovex::MSG_GB2PMJ_BUHUA_DELIVER;
+  static constexpr int kNoChair = plovex::kGb2pmjNoChair;
   static constexpr int kChairs = 2;
-  static constexpr int kHandTiles = 13;
-  // The clock the clients show for a turn; how long a robot thinks; the pause after the deal.
-  static constexpr long long kTurnMs = 10000;
-  static constexpr long long kRobotMs = 1000;
-  static constexpr long long kDealMs = 2600;
-  // A flower drawn in play flies for two seconds before the draw goes on.
-  static constexpr long long kFlowerMs = 2000;
+};
+
+class National2pGame final : public MahjongRound<National2pWire> {
+ public:
   static constexpr int kMissionMultiple = 2;
+  // A player may double at most this many times in a hand; past it a passed win is simply passed.
+  static constexpr int kMostDoublings = 3;
+  static constexpr int kReady = 256;
 
-  enum class Wait { kNothing, kDeal, kDiscard, kClaim };
-
-  void OnSeated(TableHost& host, Table& table, int chair) override;
-  void OnBegin(TableHost& host, Table& table) override;
-  bool OnMessage(TableHost& host, Table& table, int chair, unsigned opcode, const void* body, int length) override;
-  void OnLeave(TableHost& host, Table& table, int chair) override;
-
-  // What tests read.
-  Wait waiting() const { return wait_; }
-  int waitingChair() const { return waitChair_; }
-  const std::vector<plovex::GB2PMJ_OPERATE>& offers() const { return offers_; }
-  const mahjong::Tiles& hand(int chair) const { return hands_[chair]; }
-  const mahjong::Tiles& discards(int chair) const { return discards_[chair]; }
-  const std::vector<plovex::GB2PMJ_OPERATE>& melds(int chair) const { return melds_[chair]; }
-  int flowers(int chair) const { return flowers_[chair]; }
-  bool ready(int chair) const { return ready_[chair]; }
-  int doublings(int chair) const { return doublings_[chair]; }
-  const mahjong::Tiles& wall() const { return wall_; }
-  int banker() const { return banker_; }
-  int missionType() const { return missionType_; }
-  int missionTile() const { return missionTile_; }
-  int missionDoneBy() const { return missionDoneBy_; }
-  bool autoPlay(int chair) const { return auto_[chair]; }
+  National2pGame();
 
   // The whole set: characters 1 to 9 and the seven honours four times each, and the eight flowers once.
-  static mahjong::Tiles FullWall();
-  static bool IsFlower(std::uint8_t tile);
+  static Tiles FullWall() { return national::FullWall(kSuits); }
+  static bool IsFlower(std::uint8_t tile) { return national::IsFlower(tile); }
   // Whether the concealed tiles (3n + 2 of them) make a winning hand: sets and a pair, or seven pairs. Honours make
   // no chows.
-  static bool Wins(const mahjong::Tiles& concealed);
+  static bool Wins(const Tiles& concealed);
   // The fan patterns of a win, by name and fan.
   struct Pattern {
     const char* name;
     int fan;
   };
   std::vector<Pattern> Patterns(int chair, bool selfDrawn) const;
-  // The ready-hand options of a hand holding one tile more than its sets need.
-  std::vector<plovex::GB2PMJ_TING_PARAM> ReadyHands(int chair) const;
-  // The tile a robot lets go: one that keeps a ready hand when it can, else the one with the fewest neighbours.
-  std::uint8_t ChooseDiscard(int chair) const;
+
+  // What tests read.
+  int flowers(int chair) const { return flowers_[chair]; }
+  bool ready(int chair) const { return ready_[chair]; }
+  int doublings(int chair) const { return doublings_[chair]; }
+  int passWinFan() const { return passWinFan_; }
+  int missionType() const { return missionType_; }
+  int missionTile() const { return missionTile_; }
+  int missionDoneBy() const { return missionDoneBy_; }
 
  private:
-  bool IsRobot(const Table& table, int chair) const;
-  void Deal(TableHost& host, Table& table);
-  void ReplaceDealtFlowers(TableHost& host);
-  void Draw(TableHost& host, Table& table, int chair, bool fromBack);
-  void SendDraw(TableHost& host, Table& table, int chair, std::uint8_t tile, const std::vector<std::uint8_t>& flowers);
-  void Discard(TableHost& host, Table& table, int chair, std::uint8_t tile, bool declare);
-  void Claim(TableHost& host, Table& table, int chair, int code, std::uint8_t tile);
-  void OwnKong(TableHost& host, Table& table, int chair, int code, std::uint8_t tile);
-  void OfferDiscardTurn(TableHost& host, Table& table, int chair);
-  void Notify(TableHost& host, int fromChair, int chair, int code, int tile);
-  void NoteMission(TableHost& host, int chair, int code, std::uint8_t tile);
-  // A player with a win offered chose something else: the win is passed and the score doubled.
-  void PassWin(TableHost& host, int chair);
-  void Win(TableHost& host, Table& table, int chair, int fromChair, std::uint8_t tile);
-  void Finish(TableHost& host, Table& table);
-  void SetAuto(TableHost& host, int chair, bool on);
-  std::vector<plovex::GB2PMJ_OPERATE> DrawOffers(int chair) const;
-  std::vector<plovex::GB2PMJ_OPERATE> ClaimOffers(int chair, std::uint8_t tile) const;
-  bool Offered(int code, int tile) const;
-  int WinFan(int chair, bool selfDrawn) const;
-  int UnseenBy(int chair, std::uint8_t tile) const;
-  void ArmWait(TableHost& host, Table& table);
-  void ActFor(TableHost& host, Table& table, int chair, bool robot);
-  void Answer(TableHost& host, Table& table, int chair, int code, int tile);
+  // The numbered suits of the set: the characters alone.
+  static constexpr int kSuits = 1;
 
-  Wait wait_ = Wait::kNothing;
-  int waitChair_ = -1;
-  std::vector<plovex::GB2PMJ_OPERATE> offers_;
-  // The fan of the win in the offers (0 without one) and whether it may be doubled.
+  std::vector<int> HandTypes(const Tiles& concealed, const std::vector<Operate>& melds) const override;
+  bool Wins(const Tiles& concealed, const std::vector<Operate>& melds) const override { return Wins(concealed); }
+  int FanOf(const std::vector<int>& types) const override;
+  std::map<int, int> SendResult(TableHost& host, Table& table) override;
+  Tiles NewWall() const override { return FullWall(); }
+  Tiles PlayingKinds() const override { return national::Kinds(kSuits); }
+  bool SetsAside(std::uint8_t tile) const override { return IsFlower(tile); }
+  void OnSetAside(int chair, std::uint8_t) override { ++flowers_[chair]; }
+  void OnDeal(TableHost& host) override;
+  void OnStartRecord(plovex::MSG_GB2PMJ_GAMESTART& start) const override;
+  void OnDrawRecord(plovex::MSG_GB2PMJ_PICKCARD& draw, int seat, int setAside) const override;
+  void OnOfferRecord(plovex::MSG_GB2PMJ_OPERATE& offer, int seat) const override;
+  void OnStateRecord(plovex::MSG_GB2PMJ_RECONNECT& state, int seat) const override;
+  void OnStateCards(plovex::MSG_GB2PMJ_RECONNECT_USERCARD& cards, int chair) const override;
+  void AddOwnOffers(int chair, std::vector<Operate>& offers) const override;
+  bool MayKong(int chair, int code, std::uint8_t tile) const override;
+  bool WinOnly(int chair) const override { return ready_[chair]; }
+  bool MayDiscard(int chair, std::uint8_t tile) const override;
+  void OnOffered(int chair, bool ownTurn) override;
+  void BeforeDrawRecords(TableHost& host, int chair, const Tiles& setAside) override;
+  void AfterDiscardRecords(TableHost& host, int chair) override;
+  void AfterMeld(TableHost& host, int chair, int code, std::uint8_t tile) override;
+  void BeforeAnswer(TableHost& host, int chair, int code) override { PassWin(host, chair); }
+  void OnDiscardRequest(TableHost& host, int chair, const plovex::MSG_GB2PMJ_PUSHCARD_REQUEST& request) override;
+  void DiscardFor(TableHost& host, Table& table, int chair, bool robot) override;
+
+  // The tiles a hand of 3n + 1 concealed tiles waits for.
+  Tiles Waits(const Tiles& concealed) const;
+  // A player with a win offered chose something else: the win is passed and, while the player may, the score doubled.
+  void PassWin(TableHost& host, int chair);
+  void NoteMission(TableHost& host, int chair, int code, std::uint8_t tile);
+  int WinFan(int chair, bool selfDrawn) const;
+
+  // The fan of the win in the offers (0 without one).
   int passWinFan_ = 0;
-  std::array<mahjong::Tiles, kChairs> hands_;
-  std::array<mahjong::Tiles, kChairs> discards_;
-  std::array<std::vector<plovex::GB2PMJ_OPERATE>, kChairs> melds_;
+  // The discard being made declares a ready hand.
+  bool declaring_ = false;
   std::array<int, kChairs> flowers_{};
   std::array<bool, kChairs> ready_{};
   std::array<int, kChairs> doublings_{};
-  std::array<bool, kChairs> auto_{};
-  mahjong::Tiles wall_;
-  int banker_ = 0;
-  int deals_ = 0;
   int missionType_ = 0;
   int missionTile_ = 0;
   int missionDoneBy_ = -1;
-  int discardChair_ = -1;
-  std::uint8_t discardTile_ = 0;
-  // Raised at each wait, so that a clock armed for an earlier one does nothing.
-  long long waitSerial_ = 0;
 };
 
 }  // namespace standin

@@ -13,7 +13,6 @@ template class MahjongRound<NationalWire>;
 namespace {
 
 using mahjong::Tiles;
-using plovex::GBMJ_OPERATE;
 
 // A round wind lasts four hands.
 constexpr int kHandsARound = 4;
@@ -31,17 +30,6 @@ MahjongRoundRules NationalRules() {
   rules.robotDrawPicks = {128, 64, 32};
   rules.robotClaimPicks = {128, 16, 8};
   return rules;
-}
-
-Tiles MeldFaces(const GBMJ_OPERATE& meld) {
-  const auto tile = static_cast<std::uint8_t>(meld.tile.value());
-  const int code = meld.code.value();
-  if (code == 16 || code == 32 || code == 64) {
-    return Tiles(4, tile);
-  }
-  Tiles faces = mahjong::TilesTaken(code, tile);
-  faces.push_back(tile);
-  return faces;
 }
 
 }  // namespace
@@ -64,45 +52,24 @@ void NationalGame::OnSetAside(int chair, std::uint8_t) {
   ++flowers_[chair];
 }
 
-void NationalGame::OnDeal() {
+void NationalGame::OnDeal(TableHost&) {
   flowers_ = {};
   roundWind_ = (deals_ - 1) / kHandsARound % kWinds;
 }
 
-void NationalGame::AfterDeal(TableHost& host, Table& table) {
-  // Dealt flowers are laid aside and replaced from the wall, the banker first, until no chair holds one.
-  for (int k = 0; k < kChairs; ++k) {
-    const int chair = (banker_ + k) % kChairs;
-    Tiles& hand = hands_[chair];
-    int replaced = 0;
-    for (auto flower = std::find_if(hand.begin(), hand.end(), national::IsFlower); flower != hand.end();
-         flower = std::find_if(hand.begin(), hand.end(), national::IsFlower)) {
-      hand.erase(flower);
-      ++replaced;
-      if (!wall_.empty()) {
-        hand.push_back(wall_.back());
-        wall_.pop_back();
-      }
-    }
-    if (replaced == 0) {
-      continue;
-    }
-    flowers_[chair] += replaced;
-    for (int seat = 0; seat < kChairs; ++seat) {
-      plovex::MSG_GBMJ_BUHUA notice;
-      notice.chair = chair;
-      notice.flowers = replaced;
-      if (seat == chair) {
-        notice.hand = Bytes(hand);
-      }
-      host.SendToChair(seat, notice);
-    }
-  }
-  Draw(host, table, banker_, false);
+bool NationalGame::Wins(const Tiles& concealed, const std::vector<Operate>& melds) const {
+  return WinsBy(concealed, melds, false) || WinsBy(concealed, melds, true);
 }
 
-bool NationalGame::Wins(const Tiles& concealed, const std::vector<Operate>& melds) const {
-  return national::SetsAndPair(concealed, false) || (melds.empty() && national::SevenPairs(concealed));
+bool NationalGame::WinsBy(const Tiles& concealed, const std::vector<Operate>& melds, bool selfDrawn) const {
+  if (!national::SetsAndPair(concealed, false) && !(melds.empty() && national::SevenPairs(concealed))) {
+    return false;
+  }
+  int fan = 0;
+  for (const Fan& one : HandFans(concealed, melds, selfDrawn)) {
+    fan += one.fan;
+  }
+  return fan >= kLeastFan;
 }
 
 std::vector<int> NationalGame::HandTypes(const Tiles& concealed, const std::vector<Operate>& melds) const {
@@ -113,14 +80,14 @@ int NationalGame::FanOf(const std::vector<int>& types) const {
   return types.empty() ? 0 : types.front();
 }
 
-std::vector<NationalGame::Fan> NationalGame::Fans(int chair, bool selfDrawn) const {
+std::vector<NationalGame::Fan> NationalGame::HandFans(const Tiles& concealed, const std::vector<Operate>& melds,
+                                                      bool selfDrawn) {
   std::vector<Fan> fans;
-  const Tiles& hand = hands_[chair];
-  const bool closed = IsConcealed(chair);
-  Tiles all = hand;
+  const bool closed = std::all_of(melds.begin(), melds.end(), [](const Operate& meld) { return meld.code == 64; });
+  Tiles all = concealed;
   bool noChows = true;
-  for (const Operate& meld : melds_[chair]) {
-    const Tiles faces = MeldFaces(meld);
+  for (const Operate& meld : melds) {
+    const Tiles faces = mahjong::MeldTiles(meld.code.value(), static_cast<std::uint8_t>(meld.tile.value()), true);
     all.insert(all.end(), faces.begin(), faces.end());
     noChows = noChows && !IsChow(meld.code.value());
   }
@@ -129,9 +96,11 @@ std::vector<NationalGame::Fan> NationalGame::Fans(int chair, bool selfDrawn) con
     suits[std::min(mahjong::SuitOf(tile), 4)] = true;
   }
   const int numbered = static_cast<int>(suits[1]) + static_cast<int>(suits[2]) + static_cast<int>(suits[3]);
-  if (melds_[chair].empty() && national::SevenPairs(hand)) {
+  const bool sevenPairs = melds.empty() && national::SevenPairs(concealed);
+  // All honours is always all pungs, and does not count it again.
+  if (sevenPairs) {
     fans.push_back({"七对", 24});
-  } else if (noChows && national::SetsAndPair(hand, true)) {
+  } else if (numbered > 0 && noChows && national::SetsAndPair(concealed, true)) {
     fans.push_back({"碰碰和", 6});
   }
   if (numbered == 0) {
@@ -143,21 +112,27 @@ std::vector<NationalGame::Fan> NationalGame::Fans(int chair, bool selfDrawn) con
   } else if (numbered == 2) {
     fans.push_back({"缺一门", 1});
   }
+  // Seven pairs are concealed by their nature, and do not count it again.
   if (selfDrawn) {
     fans.push_back(closed ? Fan{"不求人", 4} : Fan{"自摸", 1});
-  } else if (closed) {
+  } else if (closed && !sevenPairs) {
     fans.push_back({"门前清", 2});
   }
   if (fans.empty()) {
     fans.push_back({"无番和", 8});
   }
+  return fans;
+}
+
+std::vector<NationalGame::Fan> NationalGame::Fans(int chair, bool selfDrawn) const {
+  std::vector<Fan> fans = HandFans(hands_[chair], melds_[chair], selfDrawn);
   if (flowers_[chair] > 0) {
     fans.push_back({"花牌", flowers_[chair]});
   }
   return fans;
 }
 
-std::map<int, int> NationalGame::SendResult(TableHost& host, Table&) {
+std::map<int, int> NationalGame::SendResult(TableHost& host, Table& table) {
   plovex::MSG_GBMJ_GAMEEND end;
   std::vector<int> score(kChairs, 0);
   end.bankerChair = banker_;
@@ -196,8 +171,8 @@ std::map<int, int> NationalGame::SendResult(TableHost& host, Table&) {
   std::map<int, int> gold;
   for (int chair = 0; chair < kChairs; ++chair) {
     end.scoreByChair.push_back(score[chair]);
-    end.goldByChair.push_back(score[chair] * kGoldAFan);
-    gold[chair] = score[chair] * kGoldAFan;
+    gold[chair] = score[chair] * table.baseGold();
+    end.goldByChair.push_back(gold[chair]);
   }
   host.SendToAll(end);
   return gold;

@@ -1,6 +1,6 @@
 // National mahjong at a stand-in table: the shared four-chair round over the full 144 tiles, with the round wind,
-// flowers laid aside after the deal and as they are drawn, honours that make no chows, and a result that names the
-// banker, the winner and the discarder with the winning hand's fans as text.
+// flowers laid aside after the deal and as they are drawn, honours that make no chows, wins of at least 8 fan, and a
+// result that names the banker, the winner and the discarder with the winning hand's fans as text.
 #pragma once
 
 #include <array>
@@ -28,21 +28,25 @@ struct NationalWire {
   using OperateRequest = plovex::MSG_GBMJ_OPERATE_REQUEST;
   using AutoRequest = plovex::MSG_GBMJ_AUTO_REQUEST;
   using HuRequest = plovex::MSG_GBMJ_HU_REQUEST;
+  using FlowersReplaced = plovex::MSG_GBMJ_BUHUA;
   static constexpr int kNoChair = plovex::kGbmjNoChair;
+  static constexpr int kChairs = 4;
 };
 
 class NationalGame final : public MahjongRound<NationalWire> {
  public:
-  // Each fan is worth this much gold from each payer.
-  static constexpr int kGoldAFan = 10;
+  // A win needs this many fan, the flowers not counted; each fan is worth the table's base gold from each payer.
+  static constexpr int kLeastFan = 8;
 
   NationalGame();
 
-  // The fans of a win, by name and count.
+  // The fans of a win, by name and count: those of the hand (concealed tiles, the winning one among them, beside the
+  // shown melds), and a chair's win with its flowers.
   struct Fan {
     const char* name;
     int fan;
   };
+  static std::vector<Fan> HandFans(const Tiles& concealed, const std::vector<Operate>& melds, bool selfDrawn);
   std::vector<Fan> Fans(int chair, bool selfDrawn) const;
 
   // What tests read.
@@ -52,6 +56,7 @@ class NationalGame final : public MahjongRound<NationalWire> {
  private:
   std::vector<int> HandTypes(const Tiles& concealed, const std::vector<Operate>& melds) const override;
   bool Wins(const Tiles& concealed, const std::vector<Operate>& melds) const override;
+  bool WinsBy(const Tiles& concealed, const std::vector<Operate>& melds, bool selfDrawn) const override;
   int FanOf(const std::vector<int>& types) const override;
   std::map<int, int> SendResult(TableHost& host, Table& table) override;
   Tiles NewWall() const override;
@@ -59,13 +64,12 @@ class NationalGame final : public MahjongRound<NationalWire> {
   bool SetsAside(std::uint8_t tile) const override;
   void OnSetAside(int chair, std::uint8_t tile) override;
   void OnStartRecord(plovex::MSG_GBMJ_GAMESTART& start) const override { start.roundWind = roundWind_; }
-  void OnDrawRecord(plovex::MSG_GBMJ_PICKCARD& draw, int setAside) const override { draw.flowers = setAside; }
-  void OnStateRecord(plovex::MSG_GBMJ_RECONNECT& state) const override { state.roundWind = roundWind_; }
+  void OnDrawRecord(plovex::MSG_GBMJ_PICKCARD& draw, int, int setAside) const override { draw.flowers = setAside; }
+  void OnStateRecord(plovex::MSG_GBMJ_RECONNECT& state, int) const override { state.roundWind = roundWind_; }
   void OnStateCards(plovex::MSG_GBMJ_RECONNECT_USERCARD& cards, int chair) const override {
     cards.flowers = flowers_[chair];
   }
-  void OnDeal() override;
-  void AfterDeal(TableHost& host, Table& table) override;
+  void OnDeal(TableHost& host) override;
 
   std::array<int, kChairs> flowers_{};
   int roundWind_ = 0;

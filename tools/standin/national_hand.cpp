@@ -74,9 +74,9 @@ bool Plays(std::uint8_t tile) {
          (suit == kHonours && number >= 1 && number <= kHonourKinds);
 }
 
-Tiles Kinds() {
+Tiles Kinds(int suits) {
   Tiles kinds;
-  for (int suit = 1; suit <= mahjong::kSuits; ++suit) {
+  for (int suit = 1; suit <= suits; ++suit) {
     for (int n = 1; n <= mahjong::kNumbers; ++n) {
       kinds.push_back(mahjong::MakeTile(suit, n));
     }
@@ -87,9 +87,9 @@ Tiles Kinds() {
   return kinds;
 }
 
-Tiles FullWall() {
+Tiles FullWall(int suits) {
   Tiles wall;
-  for (const std::uint8_t kind : Kinds()) {
+  for (const std::uint8_t kind : Kinds(suits)) {
     wall.insert(wall.end(), mahjong::kCopies, kind);
   }
   for (int n = 1; n <= kFlowerKinds; ++n) {

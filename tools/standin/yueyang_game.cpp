@@ -81,9 +81,9 @@ int YueyangGame::FanOf(const std::vector<int>& types) const {
   return Worth(types);
 }
 
-bool YueyangGame::Untouched() const {
+bool YueyangGame::FirstDraw(int winner, bool anyChair) const {
   for (int chair = 0; chair < kChairs; ++chair) {
-    if (!discards_[chair].empty() || !melds_[chair].empty()) {
+    if (!melds_[chair].empty() || ((anyChair || chair == winner) && !discards_[chair].empty())) {
       return false;
     }
   }
@@ -110,11 +110,11 @@ std::map<int, int> YueyangGame::SendResult(TableHost& host, Table& table) {
     if (selfDrawn && drewAfterKong_) {
       types.push_back(YYMJ::kFanKongFlower);
     }
-    // The win on the very first draw of the hand, or on the banker's very first discard.
-    if (Untouched() && selfDrawn && winner == banker_) {
+    // The banker's win on the hand as dealt, or another player's self-drawn win on the first tile it draws.
+    if (selfDrawn && winner == banker_ && FirstDraw(winner, true)) {
       types.push_back(YYMJ::kFanHeavenly);
     }
-    if (Untouched() && !selfDrawn && winFrom_ == banker_) {
+    if (selfDrawn && winner != banker_ && FirstDraw(winner, false)) {
       types.push_back(YYMJ::kFanEarthly);
     }
     const int worth = Worth(types);

@@ -28,6 +28,7 @@ struct YueyangWire {
   using AutoRequest = plovex::MSG_YUEYANGMJ_AUTO_REQUEST;
   using HuRequest = plovex::MSG_YUEYANGMJ_HU_REQUEST;
   static constexpr int kNoChair = plovex::kYueyangNoChair;
+  static constexpr int kChairs = 4;
 };
 
 class YueyangGame final : public MahjongRound<YueyangWire> {
@@ -52,8 +53,9 @@ class YueyangGame final : public MahjongRound<YueyangWire> {
   int FanOf(const std::vector<int>& types) const override;
   std::map<int, int> SendResult(TableHost& host, Table& table) override;
 
-  // Nothing has been let go or claimed yet this hand.
-  bool Untouched() const;
+  // Nothing has been claimed yet this hand, and no chair (or, for the earthly win, the winner) has let a tile go:
+  // the winner's first draw.
+  bool FirstDraw(int winner, bool anyChair) const;
 
   std::vector<int> lastFanTypes_;
 };
