@@ -152,6 +152,13 @@ TYPED_TEST(LordScreens, TheCoverTakesTheHandInAutomaticPlay) {
   ASSERT_NE(this->Local().pushBar(), nullptr);
   EXPECT_FALSE(this->Local().pushBar()->IsVisible()) << "no dead buttons over the cover";
   this->Shot("auto");
+  // Auto-play ends within the turn: the cover goes, and the bar and the turn come back.
+  on.on = false;
+  this->table_->OnAutoMsg(on);
+  this->host_.Step(2);
+  EXPECT_TRUE(this->Local().pushBar()->IsVisible());
+  EXPECT_TRUE(this->Local().isMyTurn());
+  this->Shot("auto_off_turn");
 }
 
 TYPED_TEST(LordScreens, EverySeatsBubblesAndTheFinishedMission) {

@@ -385,6 +385,70 @@ TEST_F(SeatTest, AutoPlayCoversTheHandUntilTheServerEndsItAndOnlyAsksToCancel) {
   host_.TouchUp({first.x, 300});
 }
 
+TEST_F(SeatTest, AutoPlayEndedDuringTheTurnGivesTheTurnBackAsItWas) {
+  Deal("3 4 5 9");
+  seats_[1]->PushCard(Parse("6"), true, false);
+  Local().OnNextPushCard(false, false);
+  ASSERT_TRUE(Local().pushBar()->IsVisible());
+  Local().SetIsAuto(true);
+  EXPECT_FALSE(Local().pushBar()->IsVisible());
+  EXPECT_FALSE(Local().isMyTurn());
+  Local().SetIsAuto(false);
+  ASSERT_NE(Local().pushBar(), nullptr);
+  EXPECT_TRUE(Local().pushBar()->IsVisible());
+  EXPECT_TRUE(Local().isMyTurn());
+  // The player plays the turn by touches: the nine, then the play button.
+  host_.Tap(CardPoint(0));
+  host_.Tap(Centre(*Local().pushBar()->button(CLordPushBtn::kPlay)));
+  ASSERT_EQ(sent_.size(), 1u);
+  EXPECT_EQ(sent_[0].second, std::string("\x0a\x01") + static_cast<char>(Parse("9")[0]));
+
+  // A turn that opens under the cover waits behind it and comes back when auto-play ends; a turn the server closed
+  // meanwhile stays closed, and a turn whose bar the game hid keeps it hidden.
+  Local().PushCard(Parse("9"), true, true);
+  Local().SetIsAuto(true);
+  Local().OnNextPushCard(false, false);
+  EXPECT_FALSE(Local().pushBar()->IsVisible());
+  EXPECT_FALSE(Local().isMyTurn());
+  Local().SetIsAuto(false);
+  EXPECT_TRUE(Local().pushBar()->IsVisible());
+  EXPECT_TRUE(Local().isMyTurn());
+  Local().SetIsAuto(true);
+  Local().PassCard();
+  Local().SetIsAuto(false);
+  EXPECT_FALSE(Local().isMyTurn());
+  EXPECT_EQ(Local().pushBar(), nullptr);
+  Local().OnNextPushCard(false, true);
+  Local().SetIsAuto(true);
+  Local().SetIsAuto(false);
+  EXPECT_FALSE(Local().pushBar()->IsVisible()) << "the can't-beat pass is still on its way";
+}
+
+TEST_F(SeatTest, OnlyATouchThatBeginsOnTheHeadOpensTheUserCard) {
+  std::vector<int> clicked;
+  for (const auto& seat : seats_) {
+    seat->SetClickHeadCallback([&clicked](int view) { clicked.push_back(view); });
+  }
+  Deal("3 4 5 6");
+  const engine::Vec2 head = Local().GetHeadBKPos();
+  // A card dragged off the hand and let go over the head.
+  host_.TouchDown(CardPoint(0));
+  host_.TouchMove({CardPoint(0).x, 300});
+  ASSERT_TRUE(Local().isDragging());
+  host_.TouchMove(head);
+  host_.TouchUp(head);
+  EXPECT_TRUE(clicked.empty());
+  EXPECT_EQ(Hand().size(), 4u);
+  // Taps on the heads.
+  host_.Tap(head);
+  host_.Tap(seats_[1]->GetHeadBKPos());
+  EXPECT_EQ(clicked, (std::vector<int>{0, 1}));
+  // A touch that begins on the head and ends elsewhere is no tap.
+  host_.TouchDown(seats_[2]->GetHeadBKPos());
+  host_.TouchUp({512, 384});
+  EXPECT_EQ(clicked.size(), 2u);
+}
+
 TEST_F(SeatTest, TheCallBarSendsTheAnswer) {
   Local().OnNextCall(kCallLord);
   Local().OnNextCall(kCallLord);

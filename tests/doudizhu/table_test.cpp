@@ -99,9 +99,9 @@ TEST_F(LordTableTest, AFirstCallerOnChairZeroIsAskedWhenTheDealEndsAnyOtherAtOnc
   EXPECT_TRUE(table_->seat(1)->clock()->IsVisible());
 }
 
-TEST_F(LordTableTest, ACallNoticeWhileTheCardsAreDealtKeepsTheFirstCallersInvitationAtTheEndOfTheDeal) {
-  // Chair 2 (view 2) is asked at once; a call notice while the cards still fly moves the offer on to the local
-  // player, and the end of the deal asks chair 2 again all the same.
+TEST_F(LordTableTest, AFirstCallerWhoAnsweredWhileTheCardsAreDealtIsNotAskedAgain) {
+  // Chair 2 (view 2) is asked at once; its answer while the cards still fly moves the offer on to the local player,
+  // and the end of the deal leaves it there: one clock runs, the local player's.
   Deal(2);
   ASSERT_TRUE(table_->seat(2)->clock()->IsVisible());
   MSG_LORD_CALL pass;
@@ -115,8 +115,18 @@ TEST_F(LordTableTest, ACallNoticeWhileTheCardsAreDealtKeepsTheFirstCallersInvita
   EXPECT_FALSE(table_->seat(2)->clock()->IsVisible());
   host_.StepSeconds(1);
   EXPECT_EQ(Local().handCards().size(), 17u);
-  EXPECT_TRUE(table_->seat(2)->clock()->IsVisible()) << "the first caller is invited when the deal ends";
+  EXPECT_FALSE(table_->seat(2)->clock()->IsVisible()) << "the first caller answered already";
   EXPECT_NE(Local().callBar(), nullptr);
+  EXPECT_TRUE(Local().clock()->IsVisible());
+
+  // The same for chair 1: it answers during the deal, and only the next caller's clock runs when the cards are in.
+  Deal(1);
+  pass.chair = 1;
+  pass.nextChair = 2;
+  table_->OnCallLordMsg(pass);
+  host_.StepSeconds(1);
+  EXPECT_FALSE(table_->seat(1)->clock()->IsVisible());
+  EXPECT_TRUE(table_->seat(2)->clock()->IsVisible());
 }
 
 TEST_F(LordTableTest, CallsShowTheirSignAndVoiceAndTheNextOfferAndNobodyForAChairWithoutASeat) {
@@ -311,6 +321,46 @@ TEST_F(LordTableTest, AReturningPlayerGetsTheHandBackAndStateZeroChangesNothing)
   EXPECT_FLOAT_EQ(table_->mission()->PositionX(), 1024 - 80);
   host_.StepSeconds(1.2f);
   EXPECT_FLOAT_EQ(table_->mission()->PositionX(), 1024 - 220) << "the finished mission slides into view";
+}
+
+TEST_F(LordTableTest, ASecondReconnectRecordReplacesTheHandsAndTheLastPlay) {
+  MSG_LORD_RECONNECT state;
+  state.state = kReconnectPlaying;
+  state.landlordChair = 1;
+  state.cardCountByChair = std::string("\x05\x09\x04", 3);
+  state.cards = Bytes("3 4 5 6 7");
+  state.lastPlay = Bytes("K");
+  state.lastPlayChair = 1;
+  state.turnChair = 2;
+  table_->OnReconnectMsg(state);
+  table_->OnReconnectMsg(state);
+  EXPECT_EQ(Local().handCards().size(), 5u);
+  int shown = 0;
+  for (const auto& child : Local().Children()) {
+    shown += dynamic_cast<CLordCard*>(child.get()) != nullptr ? 1 : 0;
+  }
+  EXPECT_EQ(shown, 5) << "one card sprite a card";
+  EXPECT_EQ(table_->seat(1)->cardCount(), 9);
+  EXPECT_EQ(table_->seat(1)->pushCards().size(), 1u);
+}
+
+TEST_F(LordTableTest, AHandEndedUnderAutoPlayShowsTheResultWithoutTheCover) {
+  Deal(255);
+  host_.StepSeconds(1);
+  StartWithLandlord(kLocalChair);
+  MSG_LORD_AUTO on;
+  on.chair = kLocalChair;
+  on.on = true;
+  table_->OnAutoMsg(on);
+  ASSERT_FALSE(support::Shown(&Local(), "game/Lord/btn/auto.png").empty());
+  MSG_LORD_GAMEEND end;
+  end.goldChangeByChair = {400, -200, -200};
+  table_->OnGameEndMsg(end);
+  ASSERT_NE(table_->endPanel(), nullptr);
+  EXPECT_FALSE(Local().isAuto());
+  EXPECT_TRUE(support::Shown(&Local(), "game/Lord/btn/auto.png").empty());
+  EXPECT_EQ(Local().autoButton(), nullptr);
+  EXPECT_EQ(Local().pushBar(), nullptr) << "no turn is left open on the result";
 }
 
 // A hostile list of thousands of cards laid out a sprite for each, and a frame took a quarter of a second.

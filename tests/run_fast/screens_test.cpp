@@ -70,7 +70,8 @@ TEST_P(RunFastScreens, ABombPlaysItsAnimationAndThePaymentsRiseFromTheSeats) {
 TEST_P(RunFastScreens, TheLastCardRingsTheAlarmAndTheCoverTakesTheHand) {
   MSG_HUNANRUN_RECONNECT back;
   back.state = kReconnectPlaying;
-  back.cards = Bytes("3456789TJQ");
+  // The two in hand beats the ace the turn comes on.
+  back.cards = Bytes("3456789TJ2");
   back.cardCountByChair = std::string("\x0a\x02\x02", 3);
   back.lastPlayChair = 2;
   back.turnChair = 1;
@@ -88,6 +89,13 @@ TEST_P(RunFastScreens, TheLastCardRingsTheAlarmAndTheCoverTakesTheHand) {
   ASSERT_NE(Local().pushBar(), nullptr);
   EXPECT_FALSE(Local().pushBar()->IsVisible());
   Shot("alarm_auto");
+  // Auto-play ends within the turn: the cover goes, and the bar and the turn come back.
+  on.on = false;
+  table_->OnAutoMsg(on);
+  host_.Step(2);
+  EXPECT_TRUE(Local().pushBar()->IsVisible());
+  EXPECT_TRUE(Local().isMyTurn());
+  Shot("auto_off_turn");
 }
 
 TEST_P(RunFastScreens, TheEndShowsTheMarksAndThePanel) {

@@ -3,6 +3,7 @@
 // payments and the result in and out of knockout matches, and the state restored for a returning player.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
@@ -105,6 +106,9 @@ TEST_F(RunFastTableTest, APlayDuringADragTakesTheCardsOnceAndReturnsTheRest) {
   EXPECT_EQ(Local().handCards().size(), 15u);
   for (const auto& card : Local().handCards()) {
     EXPECT_NE(card->card(), dragged);
+    // The other dragged card lies down among the rest, not raised for the next play to take along.
+    EXPECT_FALSE(card->isSelected());
+    EXPECT_FLOAT_EQ(card->PositionY(), Local().handCards().front()->PositionY());
   }
   host_.TouchUp({at(0).x, 400});
   EXPECT_TRUE(plays_.empty());
@@ -192,6 +196,7 @@ TEST_F(RunFastTableTest, AReconnectRestoresHandsAndOnlyAPlayingStateGivesTheTurn
 
   back.state = kReconnectPlaying;
   table_->OnReconnectMsg(back);
+  EXPECT_EQ(Local().handCards().size(), 5u) << "the second record replaces the hand";
   EXPECT_EQ(table_->seat(1)->pushCards().size(), 2u);
   EXPECT_TRUE(table_->seat(1)->cardCountLabel()->IsVisible()) << "a restored play shows the count";
   EXPECT_EQ(table_->seat(1)->cardCount(), 1) << "and does not lower it";
@@ -204,6 +209,37 @@ TEST_F(RunFastTableTest, AReconnectRestoresHandsAndOnlyAPlayingStateGivesTheTurn
   off.on = false;
   table_->OnAutoMsg(off);
   EXPECT_FALSE(Local().isAuto());
+}
+
+TEST_F(RunFastTableTest, TheLastThreeSecondsWarnEvenWhenAFrameSkipsASecond) {
+  // Seconds left, then one frame: whether the clock shakes and how often the warning sounds.
+  struct Case {
+    float left;
+    float frame;
+    bool shakes;
+    int warnings;
+  };
+  const Case cases[] = {
+      {4.5f, 1.0f, true, 1},   // 4 to 3
+      {4.5f, 2.0f, true, 1},   // 4 to 2
+      {5.5f, 2.2f, true, 1},   // 5 to 3
+      {3.5f, 2.0f, false, 1},  // 3 to 1
+      {2.5f, 1.0f, false, 1},  // 2 to 1
+      {1.5f, 1.0f, false, 0},  // 1 to 0
+      {4.5f, 5.0f, false, 1},  // 4 to 0: time is up, the clock stands still
+      {6.5f, 1.0f, false, 0},  // 6 to 5
+  };
+  CHuNanRunPlayer& seat = *table_->seat(1);
+  for (const Case& c : cases) {
+    sounds_->played.clear();
+    seat.StartTimer(c.left);
+    host_.Step(1, c.frame);
+    EXPECT_EQ(seat.clock()->NumberOfRunningActions() > 0, c.shakes) << c.left << " - " << c.frame;
+    EXPECT_EQ(std::count(sounds_->played.begin(), sounds_->played.end(), "GameSound/lord/effect/last3s.mp3"),
+              c.warnings)
+        << c.left << " - " << c.frame;
+    seat.CleanTimer();
+  }
 }
 
 TEST(RunFastVoices, APhraseIdNamesTheVoiceAfterItEvenAtTheEndOfTheIntRange) {

@@ -23,6 +23,14 @@
 
 namespace shedding {
 
+// What a game's local hand plays by: its rules class and its play and auto-off request records.
+template <class HelpClass, class PlayRecord, class AutoOffRecord>
+struct HandRules {
+  using Help = HelpClass;
+  using PlayRequest = PlayRecord;
+  using AutoOffRequest = AutoOffRecord;
+};
+
 template <class Seat, class Bar, class Rules>
 class HandSeatT : public Seat {
  public:
@@ -45,7 +53,23 @@ class HandSeatT : public Seat {
     Seat::OnGameStart();
     active_ = true;
   }
-  void SetHandCard(const Cards& cards) override { AddCards(cards, {games::Win().width / 2, kHandY * games::S()}); }
+  // The hand is over: no turn is left open or waits behind the auto-play cover, and the cover goes.
+  void OnGameEnd() override {
+    CancelPendingPass();
+    turnHeld_ = false;
+    myTurn_ = false;
+    RemovePushBar();
+    Seat::OnGameEnd();
+    if (auto_) {
+      SetIsAuto(false);
+    }
+  }
+  // The hand as the server holds it now: whatever the seat held before goes, a drag with it.
+  void SetHandCard(const Cards& cards) override {
+    EndDrag(false);
+    CleanHandCard();
+    AddCards(cards, {games::Win().width / 2, kHandY * games::S()});
+  }
   void AddHandCard(const Cards& cards) override { AddCards(cards, {games::Win().width / 2, games::Win().height / 2}); }
   void PushCard(const Cards& cards, bool first, bool fromHand) override;
   void PassCard() override;
@@ -133,14 +157,29 @@ class HandSeatT : public Seat {
     return held;
   }
 
-  // Opens a turn: the base's clock, the flags and a fresh play bar with its handlers.
+  // Opens a turn: the base's clock, the flags and a fresh play bar with its handlers. Under auto-play the turn waits
+  // behind the cover, its bar out of sight, until auto-play ends.
   void BeginTurn(bool freeLead, bool flag);
+  // The turn's bar goes out of sight for the game's own reason (a pass of its own on the way); it stays so when
+  // auto-play ends.
+  void HidePushBar() {
+    barHidden_ = true;
+    ShowPushBar();
+  }
   // A picture at the middle that fades out over 1.5 s and goes; the can't-beat picture stands lower.
   engine::Ref<engine::Sprite> ShowFading(const std::string& picture);
   // The seat passes when `node` has run `wait`; a play, a pass or a reset first cancels it.
   void PassWhenDone(engine::Ref<engine::Node> node, engine::Ref<engine::Action> wait);
   void CancelPendingPass();
   void RemovePushBar() { Seat::Drop(pushBar_); }
+  // Ends a drag: the caught cards go back to the hand, put down among the rest, so that no later play takes them
+  // along.
+  void PutDownCaught(bool sort) {
+    for (const auto& card : caught_) {
+      card->SetIsSelect(false);
+    }
+    EndDrag(sort);
+  }
   // Ends a drag: the caught cards go back to the hand.
   void EndDrag(bool sort) {
     dragging_ = false;
@@ -166,6 +205,12 @@ class HandSeatT : public Seat {
   static constexpr float kAutoButtonY = 70;
   static constexpr int kOverlayZ = 100;
 
+  // The bar shows unless the game hid it or auto-play covers the hand.
+  void ShowPushBar() {
+    if (pushBar_) {
+      pushBar_->SetVisible(!barHidden_ && !auto_);
+    }
+  }
   static Cards BytesOf(const CardList& cards) {
     Cards bytes;
     for (const auto& card : cards) {
@@ -187,7 +232,9 @@ class HandSeatT : public Seat {
   engine::Vec2 touchStart_;
   engine::Vec2 lastTouch_;
   bool dragging_ = false;
-  bool headTouch_ = false;
+  // A turn opened, or open, while auto-play covered the hand: it comes back when auto-play ends.
+  bool turnHeld_ = false;
+  bool barHidden_ = false;
   engine::Ref<engine::ColorLayer> autoLayer_;
   engine::Ref<ui::CButton> autoBtn_;
   engine::Ref<engine::Node> pendingPass_;
@@ -201,6 +248,7 @@ void HandSeatT<Seat, Bar, Rules>::Reset() {
   active_ = false;
   auto_ = false;
   myTurn_ = false;
+  turnHeld_ = false;
   RemoveAutoOverlay();
   RemovePushBar();
   ResetSharedHelp<Help>();
@@ -211,7 +259,9 @@ void HandSeatT<Seat, Bar, Rules>::BeginTurn(bool freeLead, bool flag) {
   Seat::OnNextPushCard(freeLead, flag);
   freeLead_ = freeLead;
   active_ = true;
-  myTurn_ = true;
+  myTurn_ = !auto_;
+  turnHeld_ = auto_;
+  barHidden_ = false;
   RemovePushBar();
   pushBar_ = Bar::Create();
   if (pushBar_) {
@@ -219,6 +269,7 @@ void HandSeatT<Seat, Bar, Rules>::BeginTurn(bool freeLead, bool flag) {
     pushBar_->SetCallBack(PlayBar::kPass, [this](auto*) { OnPassBtnClick(); });
     pushBar_->SetCallBack(PlayBar::kHint, [this](auto*) { OnTipBtnClick(); });
     this->AddChild(pushBar_);
+    ShowPushBar();
   }
 }
 
@@ -252,10 +303,12 @@ void HandSeatT<Seat, Bar, Rules>::OnTipBtnClick() {
 
 template <class Seat, class Bar, class Rules>
 void HandSeatT<Seat, Bar, Rules>::PushCard(const Cards& cards, bool, bool fromHand) {
-  // A play the server made while cards were being dragged: they go back to the hand first, so none is lost.
-  EndDrag(false);
+  // A play the server made while cards were being dragged: they go back down into the hand first, so none is lost
+  // and none stays raised.
+  PutDownCaught(false);
   CancelPendingPass();
   myTurn_ = false;
+  turnHeld_ = false;
   this->CleanTimer();
   RemovePushBar();
   const float scale = kShownScale * games::S();
@@ -283,6 +336,7 @@ void HandSeatT<Seat, Bar, Rules>::PassCard() {
   Seat::PassCard();
   RemovePushBar();
   myTurn_ = false;
+  turnHeld_ = false;
 }
 
 template <class Seat, class Bar, class Rules>
@@ -337,6 +391,12 @@ void HandSeatT<Seat, Bar, Rules>::SetIsAuto(bool on) {
   RemoveAutoOverlay();
   if (!on) {
     auto_ = false;
+    // A turn the cover held comes back as it was: its bar, and the player's to play.
+    if (turnHeld_) {
+      turnHeld_ = false;
+      myTurn_ = true;
+    }
+    ShowPushBar();
     return;
   }
   const float s = games::S();
@@ -352,17 +412,14 @@ void HandSeatT<Seat, Bar, Rules>::SetIsAuto(bool on) {
     this->AddChild(autoBtn_, kOverlayZ);
   }
   UnSelectCard();
+  if (!auto_) {
+    turnHeld_ = myTurn_;
+  }
   auto_ = true;
   myTurn_ = false;
-  // The turn is the server's now: the bar's buttons would do nothing, so it stays out of sight until the next turn.
-  if (pushBar_) {
-    pushBar_->SetVisible(false);
-  }
-  // The cards of a drag cut short go back down among the rest, so that no later play takes them along.
-  for (const auto& card : caught_) {
-    card->SetIsSelect(false);
-  }
-  EndDrag(true);
+  // The turn is the server's now: the bar's buttons would do nothing, so it stays out of sight while the cover is on.
+  ShowPushBar();
+  PutDownCaught(true);
   UnShadowCard();
 }
 
@@ -492,9 +549,8 @@ void HandSeatT<Seat, Bar, Rules>::CleanCatchCard(bool sort) {
 
 template <class Seat, class Bar, class Rules>
 bool HandSeatT<Seat, Bar, Rules>::touchBegan(const engine::Touch& touch) {
-  headTouch_ = false;
+  // The base claims a touch that begins on the head, and remembers it as a head touch.
   if (Seat::touchBegan(touch)) {
-    headTouch_ = true;
     return true;
   }
   if (auto_ || !active_) {
@@ -512,7 +568,7 @@ bool HandSeatT<Seat, Bar, Rules>::touchBegan(const engine::Touch& touch) {
 
 template <class Seat, class Bar, class Rules>
 void HandSeatT<Seat, Bar, Rules>::touchMoved(const engine::Touch& touch) {
-  if (headTouch_ || auto_ || !active_) {
+  if (this->headTouch_ || auto_ || !active_) {
     return;
   }
   const engine::Vec2 point = touch.Location();
@@ -534,7 +590,7 @@ void HandSeatT<Seat, Bar, Rules>::touchMoved(const engine::Touch& touch) {
 template <class Seat, class Bar, class Rules>
 void HandSeatT<Seat, Bar, Rules>::touchEnded(const engine::Touch& touch) {
   Seat::touchEnded(touch);
-  if (headTouch_ || auto_ || !active_) {
+  if (this->headTouch_ || auto_ || !active_) {
     return;
   }
   const engine::Vec2 point = touch.Location();

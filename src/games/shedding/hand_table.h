@@ -34,6 +34,8 @@ struct HandLook {
   std::string (*phraseVoice)(bool male, int index);
   // The effect sound, voice and animation of a play shown on the table.
   void (*playEffect)(engine::Node* table, bool male, const Cards& cards);
+  // A free lead back to the player who made the play just shown keeps that play on the table.
+  bool leadKeepsOwnPlay = false;
 };
 
 template <class Seat, class Panel>
@@ -141,6 +143,25 @@ class HandTableT : public SeatedTableT<Seat> {
     }
   }
 
+  // A play notice: a new round clears every seat first, the play or pass shows on its seat, and the next player's
+  // turn opens with its last play cleared (`flag` is the game's own turn flag). A chair without a seat is skipped.
+  void ShowPlayAndTurn(bool clearFirst, int chair, const Cards& cards, int nextChair, bool freeLead, bool flag) {
+    if (clearFirst) {
+      ClearPlays();
+    }
+    if (Seat* seat = this->GetPlayerByChairId(chair)) {
+      ShowPlay(*seat, cards);
+    }
+    Seat* next = this->GetPlayerByChairId(nextChair);
+    if (next == nullptr) {
+      return;
+    }
+    if (!(look_.leadKeepsOwnPlay && freeLead && nextChair == chair)) {
+      next->CleanPushCard();
+    }
+    next->OnNextPushCard(freeLead, flag);
+  }
+
   // The opponents' cards left in hand show a moment after the last play; the local seat shows its own hand already.
   void ShowRemainingLater(ChairCards&& cardsByChair) {
     remaining_ = std::move(cardsByChair);
@@ -216,8 +237,9 @@ class HandTableT : public SeatedTableT<Seat> {
     }
   }
 
-  // The play on the table and the turn of a restored hand.
+  // The play on the table and the turn of a restored hand; what the seats showed before goes.
   void RestoreTurn(const trivem::StringField& lastPlay, int lastPlayChair, int turnChair, bool freeLead) {
+    ClearPlays();
     const Cards last = CardsOf(lastPlay);
     if (!last.empty()) {
       if (Seat* seat = this->GetPlayerByChairId(lastPlayChair)) {

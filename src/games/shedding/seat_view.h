@@ -110,10 +110,14 @@ class SeatViewT : public engine::Layer {
   void ReAddChild(engine::Node* node);
 
   void Update(float dt) override;
-  bool touchBegan(const engine::Touch& touch) override { return HitTestHead(touch.Location()); }
+  // A touch that begins on the head is claimed; it is a head tap when it also ends there.
+  bool touchBegan(const engine::Touch& touch) override {
+    headTouch_ = HitTestHead(touch.Location());
+    return headTouch_;
+  }
   void touchMoved(const engine::Touch&) override {}
   void touchEnded(const engine::Touch& touch) override {
-    if (HitTestHead(touch.Location()) && headClick_) {
+    if (headTouch_ && HitTestHead(touch.Location()) && headClick_) {
       headClick_(view_);
     }
   }
@@ -179,6 +183,8 @@ class SeatViewT : public engine::Layer {
   float seconds_ = 0;
   int shownSeconds_ = 0;
   HeadClick headClick_;
+  // The touch under way began on the head.
+  bool headTouch_ = false;
 };
 
 // A game's seat view of a view: Local for 0, Right for 1, Left for 2, initialised; null for any other view or when
@@ -505,10 +511,14 @@ void SeatViewT<Look>::Update(float dt) {
     std::snprintf(text, sizeof text, "%02d", whole);
     clockDigits_->SetString(text);
   }
-  if (before == 4 && whole == 3 && clock_) {
+  // The last three seconds begin when the whole seconds fall from 4 or more to 3 or fewer, however long the frame
+  // that took them there: the clock wiggles while time is left, and the warning sounds then and at the next two
+  // changes.
+  const bool lastThree = before >= 4 && whole <= 3;
+  if (lastThree && whole > 0 && clock_) {
     clock_->RunAction(seat_detail::Wiggle());
   }
-  if ((before == 4 && whole == 3) || (before == 3 && whole == 2) || (before == 2 && whole == 1)) {
+  if (lastThree || before == 3 || before == 2) {
     PlaySound(kLastSecondsSound);
   }
 }

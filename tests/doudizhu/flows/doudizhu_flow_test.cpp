@@ -1,6 +1,6 @@
 // Dou Di Zhu played through the whole client against the stand-in by touches: calling, taps, slides, drags and
-// hints from each chair, the screen compared with the server's hand, the end panel, continuing, and the link lost
-// while calling and while playing.
+// hints from each chair, the screen compared with the server's hand, the end panel, continuing, the link lost while
+// calling and while playing, and auto-play on and off within a turn and at a hand's end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +40,7 @@
 #include "support/client_flow.h"
 #include "support/find_node.h"
 #include "support/flow_lobby.h"
+#include "support/shedding_auto_play.h"
 
 namespace {
 
@@ -75,6 +76,30 @@ std::vector<T*> OnStage() {
   }
   return found;
 }
+
+// The Dou Di Zhu table as the auto-play flow plays it.
+struct LordTable {
+  static constexpr char kCover[] = "game/Lord/btn/auto.png";
+  static constexpr char kContinue[] = "game/Lord/gameEnd/startBtn.png";
+
+  static DDZ::CLordGame* Game() { return doudizhu_flow::Game(); }
+  static DDZ::CLordPlayer0& Local() { return doudizhu_flow::Local(); }
+  static DoudizhuGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
+    return doudizhu_flow::ServerGame(flow, chair);
+  }
+  static bool Playing(const DoudizhuGame& game) { return game.phase() == DoudizhuGame::Phase::kPlaying; }
+  static void SitDown(support::ClientFlow& flow) { doudizhu_flow::SitDown(flow); }
+  static void PlayTurn(support::ClientFlow& flow, int turn) { doudizhu_flow::PlayTurn(flow, turn); }
+  static void ExpectScreenMatchesServer(support::ClientFlow& flow) { doudizhu_flow::ExpectScreenMatchesServer(flow); }
+  // Calls whenever asked.
+  static void AnswerOffers(support::ClientFlow& flow) {
+    DDZ::CLordCallBtn* bar = Local().callBar();
+    if (bar != nullptr && bar->IsVisible()) {
+      flow.Frames(2);
+      flow.host().Tap(support::ClientFlow::Centre(*bar->button(DDZ::CLordCallBtn::kAccept)));
+    }
+  }
+};
 
 class DoudizhuFlow : public ::testing::Test {
  protected:
@@ -400,6 +425,12 @@ TEST_P(DoudizhuMatchFlow, ATimedMatchCountsDownListsRanksAndEndsWithTheToastOrTh
   ASSERT_TRUE(flow.WaitFor([] { return !OnStage<match::CMatchAward>().empty(); }, 120));
   flow.Frames(40);
   EXPECT_FALSE(flow.Screenshot("ddz_timed_award_" + Shape()).empty());
+  support::ExpectNoMissingResource(flow);
+}
+
+TEST_P(DoudizhuMatchFlow, AutoPlayOnAndOffInTheTurnAReconnectAndAHandEndedUnderIt) {
+  support::ClientFlow flow(GetParam());
+  support::SheddingAutoPlay<LordTable>(flow, "ddz_" + Shape() + "_").Run();
   support::ExpectNoMissingResource(flow);
 }
 

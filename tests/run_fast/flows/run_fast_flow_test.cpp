@@ -1,6 +1,7 @@
 // Run-fast played through the whole client against the stand-in by touches: the opening three of spades, taps,
 // slides, drags and hints, the pass the client makes when nothing beats, the screen compared with the server's hands
-// and gold after every step, the end panel, continuing, changing table and the link lost in the middle of a hand.
+// and gold after every step, the end panel, continuing, changing table, the link lost in the middle of a hand, and
+// auto-play on and off within a turn and at a hand's end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 #include "support/client_flow.h"
 #include "support/flow_find.h"
 #include "support/flow_lobby.h"
+#include "support/shedding_auto_play.h"
 #include "ui/game_rule_panel.h"
 #include "ui/text_chat_bubble.h"
 
@@ -42,6 +44,24 @@ std::string Shot(const std::string& name) {
   std::filesystem::create_directories(support::ScreenshotDir("run_fast"));
   return "run_fast/" + name;
 }
+
+// The run-fast table as the auto-play flow plays it.
+struct RunTable {
+  static constexpr char kCover[] = "game/hunanpaodekuai/btn/auto.png";
+  static constexpr char kContinue[] = "game/hunanpaodekuai/gameEnd/startBtn.png";
+
+  static PaoDeKuai::CHuNanRunGame* Game() { return run_fast_flow::Game(); }
+  static PaoDeKuai::CHuNanRunPlayer0& Local() { return run_fast_flow::Local(); }
+  static RunFastGame* ServerGame(support::ClientFlow& flow, int* chair = nullptr) {
+    return run_fast_flow::ServerGame(flow, chair);
+  }
+  static bool Playing(const RunFastGame& game) { return game.phase() == RunFastGame::Phase::kPlaying; }
+  static void SitDown(support::ClientFlow& flow) { run_fast_flow::SitDown(flow); }
+  static void PlayTurn(support::ClientFlow& flow, int turn) { run_fast_flow::PlayTurn(flow, turn); }
+  static void ExpectScreenMatchesServer(support::ClientFlow& flow) { run_fast_flow::ExpectScreenMatchesServer(flow); }
+  // Run-fast offers nothing outside the turns.
+  static void AnswerOffers(support::ClientFlow&) {}
+};
 
 class RunFastFlow : public ::testing::Test {
  protected:
@@ -198,5 +218,19 @@ TEST_F(RunFastFlow, HandsByTouchesWithTheLinkLostTheEndPanelAndAnotherTable) {
 TEST_F(RunFastFlow, HandsOnTheSquareScreen) {
   PlayHands({1024, 768}, "1024");
 }
+
+// Auto-play at each window shape.
+class RunFastShapeFlow : public RunFastFlow, public ::testing::WithParamInterface<engine::Size> {};
+
+TEST_P(RunFastShapeFlow, AutoPlayOnAndOffInTheTurnAReconnectAndAHandEndedUnderIt) {
+  std::filesystem::create_directories(support::ScreenshotDir("run_fast"));
+  support::ClientFlow flow(GetParam());
+  support::SheddingAutoPlay<RunTable>(flow, "run_fast/" + std::to_string(static_cast<int>(GetParam().width)) + "_")
+      .Run();
+  support::ExpectNoMissingResource(flow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, RunFastShapeFlow, ::testing::Values(engine::Size{1365, 768}, engine::Size{1024, 768}),
+                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)); });
 
 }  // namespace

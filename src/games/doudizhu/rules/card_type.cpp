@@ -119,23 +119,4 @@ LORD_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key) {
   return SequenceType(structure, n, key);
 }
 
-LORD_CARD_TYPE CTipHelp::SetPushCard(const Cards& cards) {
-  pushCard_ = cards;
-  pushKey_ = 0;
-  pushType_ = GetCardType(cards, pushKey_);
-  return pushType_;
-}
-
-bool CTipHelp::CheckWithCard(const Cards& cards) const {
-  std::uint8_t key = 0;
-  const LORD_CARD_TYPE type = GetCardType(cards, key);
-  if (type == kTypeInvalid) {
-    return false;
-  }
-  if (type != pushType_) {
-    return type == kTypeRocket || (type == kTypeBomb && pushType_ != kTypeRocket);
-  }
-  return shedding::BeatsSameType(cards, key, pushCard_, pushKey_);
-}
-
 }  // namespace DDZ

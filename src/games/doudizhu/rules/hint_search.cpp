@@ -4,7 +4,6 @@
 #include <array>
 
 #include "games/doudizhu/rules/tip_help.h"
-#include "games/shedding/rules/rank_counts.h"
 
 namespace DDZ {
 
@@ -28,27 +27,6 @@ void CTipHelp::CalcTip(const Cards& cards) {
     return;
   }
   SearchAnswers(kSearches[static_cast<std::size_t>(pushType_)], pushType_ == kTypeBomb);
-}
-
-void CTipHelp::TipPlanWing(const CardStruct& hand) {
-  const int total = static_cast<int>(pushCard_.size());
-  const bool singleWings = total % 4 == 0;
-  const int length = singleWings ? total / 4 : total / 5;
-  const auto low = static_cast<std::uint8_t>(pushKey_ + 1 - length);
-  for (const std::vector<int>& window : shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::rank), 3,
-                                                             shedding::kAnyCount, length, low, kValueAce)) {
-    std::vector<int> excluded = window;
-    if (!singleWings) {
-      excluded.push_back(kValueJoker);
-    }
-    std::vector<int> wings;
-    const CardStruct rest = Without(hand, excluded);
-    if (singleWings ? GetSmallOne(length, rest, wings) : GetSmallPair(length, rest, wings)) {
-      Cards& tip = tips_.emplace_back();
-      AppendRanks(window, 3, tip);
-      AppendRanks(wings, singleWings ? 1 : 2, tip);
-    }
-  }
 }
 
 }  // namespace DDZ

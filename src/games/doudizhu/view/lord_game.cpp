@@ -119,6 +119,10 @@ void CLordGame::OnDealt() {
 }
 
 void CLordGame::OnCallLordMsg(MSG_LORD_CALL& msg) {
+  // A first caller who has answered is not asked again when the deal ends: the offer has moved on.
+  if (msg.chair.value() == firstCaller_) {
+    firstCaller_ = -1;
+  }
   if (CLordPlayer* seat = GetPlayerByChairId(msg.chair.value())) {
     seat->OnUserCall(msg.accepted.value(), msg.callKind.value());
     PlaySound(CallVoice(seat->IsMale(), msg.callKind.value(), msg.accepted.value()));
@@ -157,18 +161,8 @@ void CLordGame::OnGameStartMsg(MSG_LORD_GAMESTART& msg) {
 
 void CLordGame::OnPushCardMsg(MSG_LORD_PUSHCARD& msg) {
   top_->SetMultiple(msg.multiple.value());
-  if (msg.clearFirst.value()) {
-    ClearPlays();
-  }
-  if (CLordPlayer* seat = GetPlayerByChairId(msg.chair.value())) {
-    ShowPlay(*seat, CardsOf(msg.cards));
-  }
-  if (msg.nextChair.value() != kNoChair) {
-    if (CLordPlayer* next = GetPlayerByChairId(msg.nextChair.value())) {
-      next->CleanPushCard();
-      next->OnNextPushCard(msg.freeLead.value(), msg.cannotBeat.value());
-    }
-  }
+  ShowPlayAndTurn(msg.clearFirst.value(), msg.chair.value(), CardsOf(msg.cards), msg.nextChair.value(),
+                  msg.freeLead.value(), msg.cannotBeat.value());
 }
 
 void CLordGame::OnShowCardMsg(MSG_LORD_SHOWCARD& msg) {

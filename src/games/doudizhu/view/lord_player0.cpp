@@ -58,9 +58,7 @@ void CLordPlayer0::OnNextPushCard(bool freeLead, bool cannotBeat) {
     return;
   }
   if (cannotBeat) {
-    if (pushBar_) {
-      pushBar_->SetVisible(false);
-    }
+    HidePushBar();
     CannotPushEffect(kNoBigger);
   }
   SharedTipHelp().CalcTip(HeldCards());

@@ -12,11 +12,7 @@
 namespace DDZ {
 
 // The rules and records the local hand plays by.
-struct LordHandRules {
-  using Help = CTipHelp;
-  using PlayRequest = MSG_LORD_PUSHCARD_REQUEST;
-  using AutoOffRequest = MSG_LORD_AUTO_REQUEST;
-};
+using LordHandRules = shedding::HandRules<CTipHelp, MSG_LORD_PUSHCARD_REQUEST, MSG_LORD_AUTO_REQUEST>;
 
 class CLordPlayer0 final : public shedding::HandSeatT<CLordPlayer, CLordPushBtn, LordHandRules> {
  public:

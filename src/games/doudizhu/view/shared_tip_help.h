@@ -1,4 +1,5 @@
-// The one play checker and hint search of the local seat, which every seat's shown play feeds.
+// The one play checker and hint search of the local seat, which every seat's shown play feeds: the family's
+// process-wide instance of the game's rules class.
 #pragma once
 
 #include "games/doudizhu/rules/tip_help.h"
@@ -6,12 +7,7 @@
 
 namespace DDZ {
 
-inline CTipHelp& SharedTipHelp() {
-  return shedding::SharedHelp<CTipHelp>();
-}
-
-inline void ResetSharedTipHelp() {
-  shedding::ResetSharedHelp<CTipHelp>();
-}
+inline constexpr auto SharedTipHelp = &shedding::SharedHelp<CTipHelp>;
+inline constexpr auto ResetSharedTipHelp = &shedding::ResetSharedHelp<CTipHelp>;
 
 }  // namespace DDZ

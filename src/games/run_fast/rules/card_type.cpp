@@ -108,22 +108,4 @@ HUNANRUN_CARD_TYPE CTipHelp::GetCardType(const Cards& cards, std::uint8_t& key, 
   return kTypeInvalid;
 }
 
-void CTipHelp::SetPushCard(const Cards& cards) {
-  pushCard_ = cards;
-  pushKey_ = 0;
-  pushType_ = GetCardType(cards, pushKey_, static_cast<int>(hand_.size()));
-}
-
-bool CTipHelp::CheckWithCard(const Cards& selection) const {
-  std::uint8_t key = 0;
-  const HUNANRUN_CARD_TYPE type = GetCardType(selection, key, static_cast<int>(hand_.size()));
-  if (type == kTypeInvalid) {
-    return false;
-  }
-  if (type != pushType_) {
-    return type == kTypeBomb || type == kTypeRocket;
-  }
-  return shedding::BeatsSameType(selection, key, pushCard_, pushKey_);
-}
-
 }  // namespace PaoDeKuai

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "games/run_fast/rules/tip_help.h"
-#include "games/shedding/rules/rank_counts.h"
 
 namespace PaoDeKuai {
 
@@ -38,36 +37,15 @@ void CTipHelp::TipThreeTwo(const CardStruct& hand) {
   }
 }
 
-void CTipHelp::TipPlanWing(const CardStruct& hand) {
-  const int total = static_cast<int>(pushCard_.size());
-  const bool pairWings = total % 4 != 0;
-  const int n = pairWings ? total / 5 : total / 4;
-  for (const auto& window :
-       shedding::RunWindows(shedding::ReadCounts(hand, &CardDef::rank), 3, 4, n, pushKey_ - n + 1, kRankAce)) {
-    const CardStruct rest = Without(hand, window);
-    Cards tip;
-    AppendRanks(window, 3, tip);
-    std::vector<int> wings;
-    if (pairWings && GetSmallPair(n, rest, wings)) {
-      AppendRanks(wings, 2, tip);
-    } else if (!pairWings && GetSmallOne(n, rest, wings)) {
-      AppendRanks(wings, 1, tip);
-    } else if (pairWings) {
-      // No pairs enough: 2n low cards of other ranks, at most two of a rank (one joker), make the wings as well.
-      int need = 2 * n;
-      for (auto def = rest.rbegin(); def != rest.rend() && need > 0; ++def) {
-        const int take = std::min({need, static_cast<int>(def->count), def->rank == kRankJoker ? 1 : 2});
-        GetCardsByValue(def->rank, take, tip);
-        need -= take;
-      }
-      if (need > 0) {
-        continue;
-      }
-    } else {
-      continue;
-    }
-    tips_.push_back(tip);
+bool CTipHelp::PairWingFallback(int n, const CardStruct& rest, Cards& tip) const {
+  // No pairs enough: 2n low cards of other ranks, at most two of a rank (one joker), make the wings as well.
+  int need = 2 * n;
+  for (auto def = rest.rbegin(); def != rest.rend() && need > 0; ++def) {
+    const int take = std::min({need, static_cast<int>(def->count), def->rank == kRankJoker ? 1 : 2});
+    GetCardsByValue(def->rank, take, tip);
+    need -= take;
   }
+  return need == 0;
 }
 
 }  // namespace PaoDeKuai

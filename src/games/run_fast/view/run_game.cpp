@@ -37,8 +37,9 @@ const shedding::TableFurniture kFurniture{
     1.95f,
 };
 
-// What the hand flow differs in: a hand holds at most 16 cards.
-const shedding::HandLook kHandLook{kHandSize, kShareText, kPhrases, PhraseVoice, PlayPushEffect};
+// What the hand flow differs in: a hand holds at most 16 cards, and a free lead back to the player who made the
+// last play keeps that play in view.
+const shedding::HandLook kHandLook{kHandSize, kShareText, kPhrases, PhraseVoice, PlayPushEffect, true};
 
 }  // namespace
 
@@ -107,22 +108,8 @@ void CHuNanRunGame::OnGameStartMsg(MSG_HUNANRUN_GAMESTART& msg) {
 }
 
 void CHuNanRunGame::OnPushCardMsg(MSG_HUNANRUN_PUSHCARD& msg) {
-  if (msg.clearFirst.value()) {
-    ClearPlays();
-  }
-  if (CHuNanRunPlayer* player = GetPlayerByChairId(msg.chair.value())) {
-    ShowPlay(*player, CardsOf(msg.cards));
-  }
-  if (msg.nextChair.value() == kNoChair) {
-    return;
-  }
-  if (CHuNanRunPlayer* next = GetPlayerByChairId(msg.nextChair.value())) {
-    // A new round clears the next player's last play, unless that player made the play just shown.
-    if (msg.freeLead.value() && msg.nextChair.value() != msg.chair.value()) {
-      next->CleanPushCard();
-    }
-    next->OnNextPushCard(msg.freeLead.value(), false);
-  }
+  ShowPlayAndTurn(msg.clearFirst.value(), msg.chair.value(), CardsOf(msg.cards), msg.nextChair.value(),
+                  msg.freeLead.value(), false);
 }
 
 void CHuNanRunGame::OnBoomMsg(MSG_HUNANRUN_BOOM& msg) {

@@ -36,9 +36,7 @@ void CHuNanRunPlayer0::OnNextPushCard(bool lead, bool first) {
   }
   SharedTipHelp().CalcTip(HeldCards());
   if (SharedTipHelp().tips().empty()) {
-    if (pushBar_) {
-      pushBar_->SetVisible(false);
-    }
+    HidePushBar();
     PassWhenDone(engine::Node::Create(), engine::Delay::Create(kPassDelay));
   }
 }

@@ -11,11 +11,7 @@
 namespace PaoDeKuai {
 
 // The rules and records the local hand plays by.
-struct RunHandRules {
-  using Help = CTipHelp;
-  using PlayRequest = MSG_HUNANRUN_PUSHCARD_REQUEST;
-  using AutoOffRequest = MSG_HUNANRUN_AUTO_REQUEST;
-};
+using RunHandRules = shedding::HandRules<CTipHelp, MSG_HUNANRUN_PUSHCARD_REQUEST, MSG_HUNANRUN_AUTO_REQUEST>;
 
 class CHuNanRunPlayer0 final : public shedding::HandSeatT<CHuNanRunPlayer, CHuNanRunPushBtn, RunHandRules> {
  public:

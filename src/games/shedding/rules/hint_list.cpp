@@ -1,6 +1,7 @@
 #include "games/shedding/rules/hint_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace shedding {
 
@@ -207,6 +208,29 @@ void HintList::TipFourTwo(const CardStruct& hand) {
       AppendRanks(wings, singles ? 1 : 2, tip);
     }
   }
+}
+
+void HintList::TipPlanWing(const CardStruct& hand) {
+  const int total = static_cast<int>(pushCard_.size());
+  const bool pairWings = total % 4 != 0;
+  const int n = pairWings ? total / 5 : total / 4;
+  for (const std::vector<int>& window :
+       RunWindows(ReadCounts(hand, &CardDef::rank), 3, maxCount_, n, pushKey_ + 1 - n, kRankAce)) {
+    const CardStruct rest = Without(hand, window);
+    Cards tip;
+    AppendRanks(window, 3, tip);
+    std::vector<int> wings;
+    if (pairWings ? GetSmallPair(n, Without(rest, {kRankJoker}), wings) : GetSmallOne(n, rest, wings)) {
+      AppendRanks(wings, pairWings ? 2 : 1, tip);
+    } else if (!pairWings || !PairWingFallback(n, rest, tip)) {
+      continue;
+    }
+    tips_.push_back(std::move(tip));
+  }
+}
+
+bool HintList::PairWingFallback(int, const CardStruct&, Cards&) const {
+  return false;
 }
 
 void HintList::TipOwn(const CardStruct&) {}

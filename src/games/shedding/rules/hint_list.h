@@ -80,7 +80,12 @@ class HintList {
   void TipThreePair(const CardStruct& hand);
   // A four above the key with two single wings against six cards, else two pair wings.
   void TipFourTwo(const CardStruct& hand);
-  virtual void TipPlanWing(const CardStruct& hand) = 0;
+  // Planes as long as the play to beat, their threes above its lowest, each with the lowest wings of the rest of the
+  // hand: single wings when the play's length is a multiple of four, else pairs, never the two jokers.
+  void TipPlanWing(const CardStruct& hand);
+  // The pair wings of a plane of `n` threes when the rest of the hand holds too few pairs: appended to `tip`, or
+  // false when the game has none.
+  virtual bool PairWingFallback(int n, const CardStruct& rest, Cards& tip) const;
   virtual void TipOwn(const CardStruct& hand);
 
   // The lowest `n` wing ranks: singles before pairs before threes before fours; false when the structure cannot give
