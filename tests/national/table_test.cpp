@@ -103,6 +103,71 @@ TEST_F(NationalTableTest, ReconnectWithoutBankerShowsTheRoundWindAndCountsMissin
   EXPECT_NE(Local().autoCover(), nullptr);
 }
 
+// A reconnect in the deal's pause, when nobody is on turn, with the banker on chair `banker`.
+plovex::MSG_GBMJ_RECONNECT PauseRestore(int banker, int turn) {
+  plovex::MSG_GBMJ_RECONNECT msg;
+  msg.bankerChair = banker;
+  msg.roundWind = 1;
+  msg.wallCount = 83;
+  for (int chair = 0; chair < 4; ++chair) {
+    plovex::MSG_GBMJ_RECONNECT_USERCARD cards;
+    cards.discards = Bytes({0x31});
+    cards.melds.push_back(Op(MJ::MJ_OP_PENG, 0x41));
+    cards.hand = Bytes({0x19, 0x11, 0x15, 0x12, 0x13, 0x14, 0x16, 0x17, 0x18, 0x21});
+    cards.flowers = 1;
+    msg.cardsByChair.push_back(cards);
+    msg.autoPlayByChair.push_back(trivem::VariantIntT<bool>(false));
+  }
+  msg.turnChair = turn;
+  return msg;
+}
+
+TEST_F(NationalTableTest, AReconnectReplacesTheShownHandAndOutsideAnyTurnLightsNothing) {
+  MJ::BaseMJBK& board = *table_->background()->board();
+  for (const int turn : {-1, 4}) {
+    // The players were ready before the hand began, as the table's welcome tells.
+    for (int view = 0; view < 4; ++view) {
+      Seat(view).SetIsReady(true);
+    }
+    auto msg = PauseRestore(0, turn);
+    table_->OnReconnectMsg(msg);
+    table_->OnReconnectMsg(msg);  // the server may send the state again
+    for (int view = 0; view < 4; ++view) {
+      EXPECT_EQ(Seat(view).handCards().size(), 10u) << view;
+      EXPECT_EQ(Seat(view).pushCards().size(), 1u) << view;
+      EXPECT_EQ(Seat(view).operCards().size(), 1u) << view;
+      EXPECT_EQ(Seat(view).flowerCount(), 1) << view;
+      EXPECT_FALSE(board.m_pLights[view]->IsVisible()) << "turn " << turn << " view " << view;
+      EXPECT_EQ(Seat(view).readyMark(), nullptr) << view;
+    }
+    EXPECT_EQ(std::count_if(board.Children().begin(), board.Children().end(),
+                            [](const auto& child) { return dynamic_cast<MJ::BaseMJCard*>(child.get()) != nullptr; }),
+              1);
+    EXPECT_EQ(board.m_pRemainLabel->String(), "83");
+    host_.StepSeconds(1);
+    EXPECT_EQ(board.m_pTimer->String(), "00") << "no clock runs outside a turn";
+  }
+  // On turn again, the seat lights and its clock runs.
+  auto turn = PauseRestore(0, Chair(2));
+  table_->OnReconnectMsg(turn);
+  EXPECT_TRUE(board.m_pLights[2]->IsVisible());
+  host_.StepSeconds(1);
+  EXPECT_EQ(board.m_pTimer->String(), "09");
+}
+
+TEST_F(NationalTableTest, ABankerOutsideTheChairsLeavesTheSeatWindsAsTheyAre) {
+  auto placed = PauseRestore(Chair(1), -1);
+  table_->OnReconnectMsg(placed);
+  const engine::Vec2 first = table_->background()->seatWind(0)->Position();
+  EXPECT_EQ(first, Centre() + kPlaces[1]);
+  for (const int banker : {-1, 4, 9}) {
+    auto msg = PauseRestore(banker, -1);
+    table_->OnReconnectMsg(msg);
+    EXPECT_EQ(table_->background()->seatWind(0)->Position(), first) << banker;
+    EXPECT_TRUE(table_->background()->seatWind(0)->IsVisible());
+  }
+}
+
 TEST_F(NationalTableTest, DealsFourViewsAndCountsFlowersBeforeTheDrawnTile) {
   Start(Bytes({0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x41, 0x41, 0x45, 0x46}), localChair_);
   host_.StepSeconds(3);

@@ -116,6 +116,11 @@ void BaseMJBK::StartTimer(float seconds) {
 void BaseMJBK::OnStartGame(int tilesLeft, std::uint8_t wild) {
   const float s = S();
   const engine::Size w = Win();
+  // A hand restored over one already shown replaces its wall and wild tile.
+  Drop(m_pRemainCard);
+  Drop(m_pRemainLabel);
+  m_pLaiZiCard = nullptr;
+  Drop(m_pLaiZiBg);
   m_pRemainCard = CreateMJCard(0, 2, BaseMJCard::kOper);
   if (m_pRemainCard) {
     m_pRemainCard->SetScale(s);

@@ -160,6 +160,12 @@ void NationalTable::OnAuto(int chair, bool on) {
 }
 
 void NationalTable::OnRestore(const NationalRestore& restore) {
+  // The restored tiles, flowers and marks of the hand replace any shown before, and a hand under way shows no
+  // ready marks.
+  for (const auto& seat : seats_) {
+    seat->Reset();
+    seat->SetIsReady(false);
+  }
   if (NationalSeat* banker = GetPlayerByChairId(restore.bankerChair)) {
     banker->SetIsBanker(true);
   }
@@ -194,9 +200,10 @@ void NationalTable::OnRestore(const NationalRestore& restore) {
     const bool autoPlay = chair < static_cast<int>(restore.autoPlayByChair.size()) && restore.autoPlayByChair[chair];
     target->SetIsAuto(autoPlay);
   }
+  // Outside anyone's turn (a pause in the deal) no seat is lit and no clock runs.
   NationalSeat* turn = seat(CalcViewId(restore.turnChair));
   background_->SetCurPlayer(turn != nullptr ? turn->GetViewId() : -1);
-  background_->StartTimer(kTurnClock);
+  background_->StartTimer(turn != nullptr ? kTurnClock : 0);
   turn = GetPlayerByChairId(restore.turnChair);
   if (turn == nullptr) {
     return;

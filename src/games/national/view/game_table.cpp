@@ -53,8 +53,9 @@ void GameTable::OnResetGame() {
 }
 
 void GameTable::PlaceWinds(int bankerChair, int roundWind) {
-  if (bankerChair != plovex::kGbmjNoChair) {
-    background()->SetDirect(CalcViewId(bankerChair));
+  // Without a banker on the table's chairs the seat winds stay as they are.
+  if (const int bankerView = CalcViewId(bankerChair); bankerView >= 0) {
+    background()->SetDirect(bankerView);
   }
   background()->ShowQuanFeng(roundWind);
 }
