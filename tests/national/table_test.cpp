@@ -168,6 +168,23 @@ TEST_F(NationalTableTest, ABankerOutsideTheChairsLeavesTheSeatWindsAsTheyAre) {
   }
 }
 
+TEST_F(NationalTableTest, TheDealLaysTilesAsTheyComeAndTheRevealSortsThem) {
+  const std::string hand = Bytes({0x19, 0x11, 0x45, 0x12, 0x33, 0x13, 0x41, 0x14, 0x29, 0x15, 0x16, 0x21, 0x17});
+  Start(hand, localChair_);
+  host_.StepSeconds(0.31f);
+  EXPECT_EQ(HandOf(Local()), (std::vector<int>{0x19, 0x11, 0x45, 0x12}));
+  host_.StepSeconds(1.2f);  // every chunk laid; the hand is still as dealt, left to right
+  ASSERT_EQ(HandOf(Local()).size(), 13u);
+  EXPECT_EQ(HandOf(Local()), std::vector<int>(hand.begin(), hand.end()));
+  for (std::size_t i = 1; i < 13; ++i) {
+    EXPECT_GT(Local().handCards()[i]->Position().x, Local().handCards()[i - 1]->Position().x) << i;
+  }
+  host_.StepSeconds(1);
+  std::vector<int> sorted(hand.begin(), hand.end());
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(HandOf(Local()), sorted);
+}
+
 TEST_F(NationalTableTest, DealsFourViewsAndCountsFlowersBeforeTheDrawnTile) {
   Start(Bytes({0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x41, 0x41, 0x45, 0x46}), localChair_);
   host_.StepSeconds(3);

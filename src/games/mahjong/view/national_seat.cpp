@@ -126,7 +126,8 @@ void NationalSeat::FirstSetHandCard(const NationalTiles& tiles) {
       hand_.push_back(card);
     }
   }
-  ResetHandCardPos(false);
+  // The deal lays its tiles as they come; the hand is sorted when it is turned up at the deal's end.
+  LayHand(false);
 }
 
 void NationalSeat::SetHandCard(const NationalTiles& tiles, bool shown) {
