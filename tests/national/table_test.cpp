@@ -185,6 +185,18 @@ TEST_F(NationalTableTest, TheDealLaysTilesAsTheyComeAndTheRevealSortsThem) {
   EXPECT_EQ(HandOf(Local()), sorted);
 }
 
+TEST_F(NationalTableTest, TheLastDiscardSignStandsHigherAcrossTheTableThanBesideIt) {
+  StartAndDeal(kHand13, localChair_);
+  // 18 above the tile's centre for the bottom and top seats, 13 for the side seats.
+  const float rise[4] = {18, 13, 18, 13};
+  for (int view = 0; view < 4; ++view) {
+    Discard(view, view == 0 ? 0x11 : 0x31);
+    const auto& discard = *Seat(view).pushCards().back();
+    ASSERT_NE(discard.m_pLastSign, nullptr) << view;
+    EXPECT_EQ(discard.m_pLastSign->Position().y, discard.ContentSize().height / 2 + rise[view]) << view;
+  }
+}
+
 TEST_F(NationalTableTest, DealsFourViewsAndCountsFlowersBeforeTheDrawnTile) {
   Start(Bytes({0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x41, 0x41, 0x45, 0x46}), localChair_);
   host_.StepSeconds(3);

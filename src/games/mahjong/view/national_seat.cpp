@@ -207,7 +207,11 @@ void NationalSeat::OnPushCard(std::uint8_t tile) {
   ResetHandCardPos(true);
   if (discards_.size() < kMostTiles) {
     if (auto card = MakeTile(tile, BaseMJCard::kPush)) {
-      card->SetLastSign();
+      if (look_.baseLastSign) {
+        card->BaseMJCard::SetLastSign();
+      } else {
+        card->SetLastSign();
+      }
       discards_.push_back(card);
     }
   }

@@ -84,6 +84,7 @@ MJ::NationalTableLook MakeLook() {
   look.tileStyle = kCardStyle;
   look.tingMode = false;
   look.othersFaceDown = true;
+  look.baseLastSign = true;
   look.seat = {
       .headBk = "game/gbmj/head_bk.png",
       .banker = "game/gbmj/banker.png",
