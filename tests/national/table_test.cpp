@@ -185,6 +185,25 @@ TEST_F(NationalTableTest, TheDealLaysTilesAsTheyComeAndTheRevealSortsThem) {
   EXPECT_EQ(HandOf(Local()), sorted);
 }
 
+TEST_F(NationalTableTest, FlowersReplacedDuringTheDealRebuildTheHandOnceTheDealIsLaid) {
+  Start(kHand13, localChair_);
+  host_.StepSeconds(0.31f);  // one chunk of four laid
+  plovex::MSG_GBMJ_BUHUA flowers;
+  flowers.chair = localChair_;
+  flowers.hand = Bytes({0x29, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x41, 0x41, 0x45});
+  flowers.flowers = 1;
+  table_->OnBuHuaMsg(flowers);
+  EXPECT_EQ(Local().flowerCount(), 1);
+  host_.StepSeconds(3);
+  EXPECT_EQ(HandOf(Local()),
+            (std::vector<int>{0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x29, 0x41, 0x41, 0x45}));
+  // After the deal the replacement takes effect at once.
+  flowers.hand = Bytes({0x21, 0x22});
+  table_->OnBuHuaMsg(flowers);
+  EXPECT_EQ(HandOf(Local()), (std::vector<int>{0x21, 0x22}));
+  EXPECT_EQ(Local().flowerCount(), 2);
+}
+
 TEST_F(NationalTableTest, TheLastDiscardSignStandsHigherAcrossTheTableThanBesideIt) {
   StartAndDeal(kHand13, localChair_);
   // 18 above the tile's centre for the bottom and top seats, 13 for the side seats.

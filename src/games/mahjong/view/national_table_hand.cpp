@@ -50,10 +50,26 @@ void NationalTable::OnFlowersReplaced(int chair, const NationalTiles& hand, int 
   for (int i = 0; i < std::min(count, static_cast<int>(kMostTiles)); ++i) {
     target->AddHuaCard();
   }
-  if (target->GetViewId() == 0) {
-    target->ClearHandCard();
-    target->SetHandCard(hand, false);
+  if (target->GetViewId() != 0) {
+    return;
   }
+  // The deal's remaining tiles would pile on a hand rebuilt now: it is rebuilt once they are laid.
+  if (dealLaying()) {
+    handAfterFlowers_ = hand;
+    return;
+  }
+  target->ClearHandCard();
+  target->SetHandCard(hand, false);
+}
+
+void NationalTable::OnDealLaid() {
+  NationalSeat* local = seat(0);
+  if (!handAfterFlowers_ || local == nullptr) {
+    return;
+  }
+  local->ClearHandCard();
+  local->SetHandCard(*handAfterFlowers_, false);
+  handAfterFlowers_.reset();
 }
 
 void NationalTable::OnFlowersDrawn(int chair, const NationalTiles& flowers) {
