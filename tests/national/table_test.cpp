@@ -316,6 +316,27 @@ bool Has(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+TEST_F(NationalTableTest, ADrawnHandOfAnyUnknownKindPlaysTheDrawnAnimationAndNoCry) {
+  for (const int kind : {static_cast<int>(plovex::kGbmjEndDrawn), 3, -1}) {
+    StartAndDeal(kHand13, localChair_);
+    sounds_->played.clear();
+    plovex::MSG_GBMJ_GAMEEND end;
+    end.endKind = kind;
+    end.winnerChair = -1;
+    table_->OnGameEndMsg(end);
+    ASSERT_NE(table_->tableAnimation()->armature(), nullptr);
+    EXPECT_TRUE(table_->tableAnimation()->armature()->IsVisible()) << kind;
+    EXPECT_EQ(table_->tableAnimation()->armature()->CurrentMovement(),
+              MJ::CPGAnimation::MovementOf(MJ::CPGAnimation::kHuangZhuang))
+        << kind;
+    EXPECT_FALSE(Has(sounds_->played, "GameSound/Mahjong/male/hu.mp3")) << kind;
+    for (int view = 0; view < 4; ++view) {
+      EXPECT_EQ(Seat(view).handCards().size(), 13u) << "no hand is laid open";
+    }
+    table_->OnResetGame();
+  }
+}
+
 TEST_F(NationalTableTest, ResultPanelsOfEachOutcome) {
   struct Case {
     int kind;
@@ -371,6 +392,8 @@ TEST_F(NationalTableTest, ResultPanelsOfEachOutcome) {
     if (c.kind == 0) {
       EXPECT_EQ(panel->cardSheet(), nullptr);
       EXPECT_TRUE(table_->tableAnimation() != nullptr);
+      EXPECT_EQ(table_->tableAnimation()->armature()->CurrentMovement(),
+                MJ::CPGAnimation::MovementOf(MJ::CPGAnimation::kHuangZhuang));
     } else {
       ASSERT_NE(panel->cardSheet(), nullptr);
       // The pung alone makes a meld; ten hand tiles and the winning tile follow.

@@ -68,7 +68,8 @@ void GameTable::OnGameStartMsg(plovex::MSG_GBMJ_GAMESTART& msg) {
 void GameTable::OnGameEndMsg(plovex::MSG_GBMJ_GAMEEND& msg) {
   const MJ::NationalReveal reveal = MJ::RevealOf(msg);
   OnHandEnd(reveal);
-  if (reveal.kind == plovex::kGbmjEndDrawn) {
+  // Any end but a win on a discard or a self-drawn one is a drawn hand, and nobody cries out for it.
+  if (reveal.kind != plovex::kGbmjEndOnDiscard && reveal.kind != plovex::kGbmjEndSelfDrawn) {
     if (animation_) {
       animation_->Play(MJ::CPGAnimation::kHuangZhuang);
     }
