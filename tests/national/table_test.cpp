@@ -216,6 +216,34 @@ TEST_F(NationalTableTest, TheLastDiscardSignStandsHigherAcrossTheTableThanBeside
   }
 }
 
+TEST_F(NationalTableTest, ADiscardByTouchLeavesTheHandAsItIsUntilTheServersDiscard) {
+  StartAndDeal(kHand13, localChair_);
+  Draw(0, 0x21, {Op(MJ::MJ_OP_FLAG_DISCARD, 0)});
+  const auto centre = [](const MJ::BaseMJCard& card) {
+    const engine::Size size = card.ContentSize();
+    return card.ConvertToWorldSpace({size.width / 2, size.height / 2});
+  };
+  MJ::NationalTile* tile = Local().handCards()[3].get();
+  const float lowered = tile->PositionY();
+  host_.Tap(centre(*tile));
+  ASSERT_TRUE(tile->m_bSelected);
+  const float lifted = tile->PositionY();
+  EXPECT_GT(lifted, lowered);
+  sent_.clear();
+  host_.Tap(centre(*tile));
+  ASSERT_EQ(sent_, (std::vector<unsigned>{plovex::MSG_GBMJ_PUSHCARD_REQUEST::kOpcode}));
+  // The request alone changes nothing: the tile stays up in the hand.
+  EXPECT_TRUE(tile->m_bSelected);
+  EXPECT_EQ(tile->PositionY(), lifted);
+  EXPECT_EQ(Local().handCards().size(), 14u);
+  Discard(0, tile->m_cbCard);
+  EXPECT_EQ(Local().handCards().size(), 13u);
+  for (const auto& card : Local().handCards()) {
+    EXPECT_FALSE(card->m_bSelected);
+    EXPECT_EQ(card->Opacity(), 255);
+  }
+}
+
 TEST_F(NationalTableTest, DealsFourViewsAndCountsFlowersBeforeTheDrawnTile) {
   Start(Bytes({0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x41, 0x41, 0x45, 0x46}), localChair_);
   host_.StepSeconds(3);
