@@ -441,6 +441,12 @@ TEST_F(NationalTableTest, PanelShownLaterIsNoneAfterAReset) {
   table_->OnGameEndMsg(end);
   ASSERT_NE(table_->endPanel(), nullptr);
   EXPECT_TRUE(Has(Texts(table_->endPanel()->scoreSheet()), "茶客"));
+  const auto marks = Pictures(table_->endPanel()->scoreSheet());
+  for (const char* mark : {"game/gbmj/result/HuMark.png", "game/gbmj/result/FangHuMark.png",
+                           "game/gbmj/result/ZiMoMark.png", "game/gbmj/result/ZhuangMark.png"}) {
+    EXPECT_FALSE(Has(marks, mark)) << mark;
+  }
+  EXPECT_TRUE(Has(marks, "game/gbmj/result/NicknameText.png")) << "the sheet itself is there";
   table_->OnResetGame();
   host_.StepSeconds(3);
   EXPECT_EQ(table_->endPanel(), nullptr);
