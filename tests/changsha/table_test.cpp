@@ -14,6 +14,8 @@
 #include "engine/layout/armature.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "engine/widget/label.h"
+#include "engine/widget/scroll_view.h"
 #include "games/changsha/view/bu_effect.h"
 #include "games/changsha/view/game_table.h"
 #include "games/changsha/view/mj_player0.h"
@@ -25,6 +27,7 @@
 #include "support/build_paths.h"
 #include "support/find_node.h"
 #include "support/sound_log.h"
+#include "ui/game_rule_panel.h"
 
 namespace CSMJ {
 namespace {
@@ -631,6 +634,19 @@ TEST_F(ChangshaTableTest, AReconnectInADealPauseLightsNoSeatAndASecondOneReplace
   EXPECT_EQ(CountPicture(table_.get(), kWallPicture), 1);
   host_.StepSeconds(1);
   EXPECT_EQ(table_->background()->m_fTimer, 0) << "no clock runs outside a turn";
+}
+
+TEST_F(ChangshaTableTest, TheHelpPanelsRulesKeepInsideItsView) {
+  const engine::Node* help = host_.FindByPicture("game/common/TableButton/Green/Help.png");
+  ASSERT_NE(help, nullptr);
+  const engine::Rect box = support::WorldBox(*help);
+  host_.Tap({box.MinX() + box.size.width / 2, box.MinY() + box.size.height / 2});
+  auto* panel = support::FindNode<ui::CGameRulePanel>(table_.get());
+  ASSERT_NE(panel, nullptr);
+  const auto* rules = support::FindNode<engine::Label>(support::FindNode<engine::ScrollView>(panel));
+  ASSERT_NE(rules, nullptr);
+  EXPECT_GT(rules->ContentSize().height, 39 * 26.0f) << "every line is there";
+  EXPECT_LE(rules->ContentSize().width, ui::CGameRulePanel::kViewSize.width);
 }
 
 TEST_F(ChangshaTableTest, ChatPlaysThePhraseVoiceAndAShortVoiceMessageShowsNoBubble) {

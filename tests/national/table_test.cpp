@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "app/game_module.h"
+#include "engine/widget/label.h"
+#include "engine/widget/scroll_view.h"
 #include "games/common/screen.h"
 #include "games/mahjong/rules/mj_operate.h"
 #include "games/national/rules/result_text.h"
@@ -485,7 +487,13 @@ TEST_F(NationalTableTest, TheEdgeButtonsStandDownTheRightEdgeAndHelpShowsTheRule
   }
   EXPECT_EQ(support::FindNode<ui::CGameRulePanel>(table_.get()), nullptr);
   host_.Tap(centre(*host_.FindByPicture("game/common/TableButton/Wood/Help.png")));
-  EXPECT_NE(support::FindNode<ui::CGameRulePanel>(table_.get()), nullptr);
+  auto* panel = support::FindNode<ui::CGameRulePanel>(table_.get());
+  ASSERT_NE(panel, nullptr);
+  // The rules are broken into lines that the panel's view holds across.
+  const auto* rules = support::FindNode<engine::Label>(support::FindNode<engine::ScrollView>(panel));
+  ASSERT_NE(rules, nullptr);
+  EXPECT_GT(rules->ContentSize().height, 135 * 16.0f) << "the whole text";
+  EXPECT_LE(rules->ContentSize().width, ui::CGameRulePanel::kViewSize.width);
 }
 
 TEST(NationalModuleTest, MakesTablesForItsGameOnly) {
