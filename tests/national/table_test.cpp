@@ -432,6 +432,8 @@ TEST_F(NationalTableTest, ResultPanelsOfEachOutcome) {
       EXPECT_EQ(panel->fanLabel()->Text(), "清龙2番   箭刻2番   门前清2番   自摸2番   \n花牌2番   ");
       EXPECT_EQ(panel->avatar()->PictureName(), c.winner == localChair_ ? "game/common/mahjong/GameEnd/Avatar.png"
                                                                         : "game/common/mahjong/GameEnd/AvatarWeep.png");
+      EXPECT_GE(support::WorldBox(*panel->avatar()).MinX(), support::WorldBox(*panel->background()).MinX())
+          << "the avatar keeps inside the frame";
     }
     panel->OnContinueClick();
     EXPECT_EQ(table_->endPanel(), nullptr);
@@ -494,6 +496,40 @@ TEST_F(NationalTableTest, TheEdgeButtonsStandDownTheRightEdgeAndHelpShowsTheRule
   ASSERT_NE(rules, nullptr);
   EXPECT_GT(rules->ContentSize().height, 135 * 16.0f) << "the whole text";
   EXPECT_LE(rules->ContentSize().width, ui::CGameRulePanel::kViewSize.width);
+}
+
+TEST_F(NationalTableTest, TheTopCornersShowInAPrivateRoomOnly) {
+  host_.Step(1);
+  MJ::BaseMJBK& board = *table_->background()->board();
+  ASSERT_NE(board.m_pTopLeft, nullptr);
+  ASSERT_NE(board.m_pTopRight, nullptr);
+  EXPECT_FALSE(board.m_pTopLeft->IsVisible()) << "nothing to frame outside a private room";
+  EXPECT_FALSE(board.m_pTopRight->IsVisible());
+  plovex::MSG_ARENA_INFO_NOTIFY room;
+  room.room->handsLeft = 3;
+  room.room->handsTotal = 8;
+  table_->OnArenaInfoNotify(room);
+  host_.Step(1);
+  EXPECT_TRUE(board.m_pTopLeft->IsVisible());
+  EXPECT_TRUE(board.m_pTopRight->IsVisible());
+  EXPECT_TRUE(support::WorldBox(*board.m_pTopLeft).ContainsPoint(table_->ArenaLabel()->Position()));
+}
+
+TEST(NationalSeatPlacesTest, TheSideSeatsFlowerCountersStandBelowTheirHeadsClearOfTheEdgeButtons) {
+  for (const engine::Size window : {engine::Size{1365, 768}, engine::Size{1024, 768}}) {
+    testing::TableFixture table(window);
+    table.host_.Step(1);
+    const engine::Rect help = support::WorldBox(*table.host_.FindByPicture("game/common/TableButton/Wood/Help.png"));
+    for (const int view : {1, 3}) {
+      MJ::NationalSeat& seat = table.Seat(view);
+      ASSERT_NE(seat.flowerLabel(), nullptr);
+      const engine::Rect counter = support::WorldBox(*seat.flowerLabel());
+      EXPECT_FALSE(counter.IntersectsRect(help)) << window.width << " view " << view;
+      EXPECT_LT(counter.MaxY(), seat.GetHeadBKPos().y) << "below the head, view " << view;
+      EXPECT_GE(counter.MinX(), 0);
+      EXPECT_LE(counter.MaxX(), window.width);
+    }
+  }
 }
 
 TEST(NationalModuleTest, MakesTablesForItsGameOnly) {

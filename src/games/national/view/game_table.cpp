@@ -47,6 +47,12 @@ GameEndPanel* GameTable::endPanel() const {
   return static_cast<GameEndPanel*>(end_.get());
 }
 
+void GameTable::Update(float dt) {
+  NationalTableOf::Update(dt);
+  // The top corners frame a private room's header; outside one they would stand empty.
+  background()->ShowCorners(ArenaLabel() != nullptr);
+}
+
 void GameTable::OnResetGame() {
   NationalTable::OnResetGame();
   background()->ClearQuanFeng();
