@@ -158,7 +158,8 @@ void CTableBase::ResumeSndEffect(float) {
 
 int CTableBase::CalcViewId(int chair) const {
   const CTablePlayer* local = GetTablePlayerById(static_cast<unsigned>(LocalUserId()));
-  // A chair outside the table's (-1 is the servers' "nobody") sits at no view.
+  // A chair outside the table's chairs (-1 is the servers' "nobody") sits at no view, as before the local user
+  // is seated.
   if (local == nullptr || chairCount_ <= 0 || chair < 0 || chair >= chairCount_) {
     return -1;
   }

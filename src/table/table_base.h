@@ -126,8 +126,7 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   static plovex::MSG_ARENA_ROUND_ENDED_NOTIFY& ArenaNotify();
 
   // ---- What games call. ----
-  // The chair turned so that the local user is view 0; -1 while the local user is not seated, and for a chair
-  // outside the table's chairs.
+  // The chair turned so that the local user is view 0; -1 while the local user is not seated.
   int CalcViewId(int chair) const;
   CTablePlayer* GetTablePlayerById(unsigned userId) const;
   CTablePlayer* GetTablePlayerByChairId(int chair) const;
