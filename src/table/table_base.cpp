@@ -158,12 +158,10 @@ void CTableBase::ResumeSndEffect(float) {
 
 int CTableBase::CalcViewId(int chair) const {
   const CTablePlayer* local = GetTablePlayerById(static_cast<unsigned>(LocalUserId()));
-  // A chair outside the table's chairs (-1 is the servers' "nobody") sits at no view, as before the local user
-  // is seated.
-  if (local == nullptr || chairCount_ <= 0 || chair < 0 || chair >= chairCount_) {
+  if (local == nullptr || chairCount_ <= 0) {
     return -1;
   }
-  // Worked out wide: the local chair is the server's and may be anything.
+  // Worked out wide: the chair is the server's and may be anything.
   return static_cast<int>((static_cast<long long>(chair) + chairCount_ - local->GetChairId()) % chairCount_);
 }
 

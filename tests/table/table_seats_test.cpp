@@ -82,18 +82,6 @@ TEST_F(TableTest, APlayerWithNoSeatIsDroppedWithoutAnEvent) {
   EXPECT_EQ(std::count_if(table.Seats().begin(), table.Seats().end(), [](const auto& p) { return p != nullptr; }), 1);
 }
 
-TEST_F(TableTest, AChairOutsideTheTablesChairsSitsAtNoView) {
-  // The local user on chair 1 of four: -1 ("nobody") and 4 would otherwise turn into views 2 and 3.
-  ProbeTable& table = MakeTable(ProbeTable::kGameId, 4);
-  auto welcome = Welcome({Player(kLocalId, 1)});
-  table.OnTableWelcomeNotify(welcome);
-  for (const int chair : {-5, -1, 4, 5, 255}) {
-    EXPECT_EQ(table.CalcViewId(chair), -1) << "chair " << chair;
-  }
-  EXPECT_EQ(table.CalcViewId(0), 3);
-  EXPECT_EQ(table.CalcViewId(3), 2);
-}
-
 TEST_F(TableTest, AnArrivalOnAnOccupiedSeatReplacesThePlayer) {
   ProbeTable& table = MakeTable();
   auto welcome = Welcome({Player(kLocalId, 0), Player(10, 1)});

@@ -45,7 +45,7 @@ void HunanTable::OnRestore(const HunanRestore& msg) {
     target->SetIsAuto(c < static_cast<int>(msg.autoPlayByChair.size()) && msg.autoPlayByChair[c]);
   }
   // Outside anyone's turn (a pause in the deal) no seat is lit and no clock runs.
-  const int turnView = CalcViewId(msg.turnChair);
+  const int turnView = ViewOfChair(msg.turnChair);
   background_->SetCurPlayer(turnView);
   background_->StartTimer(turnView >= 0 ? kTurnClock : 0);
   HunanSeat* turn = GetPlayerByChairId(msg.turnChair);

@@ -36,6 +36,9 @@ class MahjongTable : public CTableBase {
   virtual SeatView* seatView(int view) const = 0;
 
   bool dealing() const;
+  // The view of a chair; -1 for a chair outside the table's chairs (-1 is the servers' "nobody"), which the
+  // framework's turning would wrap onto a real view.
+  int ViewOfChair(int chair) const { return chair >= 0 && chair < ChairCount() ? CalcViewId(chair) : -1; }
   // The deal still has tiles to lay out (its closing steps are not counted).
   bool dealLaying() const;
 

@@ -217,7 +217,7 @@ void NationalTable::OnRestore(const NationalRestore& restore) {
     target->SetIsAuto(autoPlay);
   }
   // Outside anyone's turn (a pause in the deal) no seat is lit and no clock runs.
-  NationalSeat* turn = seat(CalcViewId(restore.turnChair));
+  NationalSeat* turn = seat(ViewOfChair(restore.turnChair));
   background_->SetCurPlayer(turn != nullptr ? turn->GetViewId() : -1);
   background_->StartTimer(turn != nullptr ? kTurnClock : 0);
   turn = GetPlayerByChairId(restore.turnChair);

@@ -60,7 +60,7 @@ void GameTable::OnResetGame() {
 
 void GameTable::PlaceWinds(int bankerChair, int roundWind) {
   // Without a banker on the table's chairs the seat winds stay as they are.
-  if (const int bankerView = CalcViewId(bankerChair); bankerView >= 0) {
+  if (const int bankerView = ViewOfChair(bankerChair); bankerView >= 0) {
     background()->SetDirect(bankerView);
   }
   background()->ShowQuanFeng(roundWind);
