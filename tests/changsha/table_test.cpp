@@ -14,6 +14,8 @@
 #include "engine/layout/armature.h"
 #include "engine/system/file_utils.h"
 #include "engine/testing/test_host.h"
+#include "engine/widget/label.h"
+#include "engine/widget/scroll_view.h"
 #include "games/changsha/view/bu_effect.h"
 #include "games/changsha/view/game_table.h"
 #include "games/changsha/view/mj_player0.h"
@@ -25,6 +27,7 @@
 #include "support/build_paths.h"
 #include "support/find_node.h"
 #include "support/sound_log.h"
+#include "ui/game_rule_panel.h"
 
 namespace CSMJ {
 namespace {
@@ -598,6 +601,52 @@ TEST_F(ChangshaTableTest, AReturningPlayerGetsEveryChairsTilesAndTheTurnBack) {
   EXPECT_TRUE(Local().canDiscard());
   EXPECT_NE(Local().operBar(), nullptr);
   EXPECT_EQ(CountPicture(table_.get(), kWallPicture), 1);
+}
+
+TEST_F(ChangshaTableTest, AReconnectInADealPauseLightsNoSeatAndASecondOneReplacesTheFirst) {
+  plovex::MSG_CSMJ_RECONNECT pause;
+  pause.bankerChair = Chair(2);
+  pause.wallCount = 55;
+  for (int c = 0; c < 4; ++c) {
+    plovex::MSG_CSMJ_RECONNECT_USERCARD cards;
+    cards.discards = Bytes({0x15});
+    cards.melds.push_back(Op(MJ::MJ_OP_PENG, 0x31));
+    cards.hand = Bytes({0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21});
+    pause.cardsByChair.push_back(cards);
+  }
+  pause.turnChair = -1;  // nobody is on turn: the deal pauses
+  // The players were ready before the hand began, as the table's welcome tells.
+  for (int view = 0; view < 4; ++view) {
+    Seat(view).SetIsReady(true);
+  }
+  table_->OnReconnectMsg(pause);
+  pause.bankerChair = Chair(3);
+  table_->OnReconnectMsg(pause);
+  for (int view = 0; view < 4; ++view) {
+    EXPECT_EQ(Seat(view).handCards().size(), 10u) << view;
+    EXPECT_EQ(Seat(view).pushCards().size(), 1u) << view;
+    EXPECT_EQ(Seat(view).operCards().size(), 1u) << view;
+    EXPECT_FALSE(table_->background()->m_pLights[view]->IsVisible()) << view;
+    EXPECT_EQ(Seat(view).readyMark(), nullptr) << view;
+  }
+  EXPECT_EQ(Seat(2).bankerMark(), nullptr);
+  EXPECT_NE(Seat(3).bankerMark(), nullptr);
+  EXPECT_EQ(CountPicture(table_.get(), kWallPicture), 1);
+  host_.StepSeconds(1);
+  EXPECT_EQ(table_->background()->m_fTimer, 0) << "no clock runs outside a turn";
+}
+
+TEST_F(ChangshaTableTest, TheHelpPanelsRulesKeepInsideItsView) {
+  const engine::Node* help = host_.FindByPicture("game/common/TableButton/Green/Help.png");
+  ASSERT_NE(help, nullptr);
+  const engine::Rect box = support::WorldBox(*help);
+  host_.Tap({box.MinX() + box.size.width / 2, box.MinY() + box.size.height / 2});
+  auto* panel = support::FindNode<ui::CGameRulePanel>(table_.get());
+  ASSERT_NE(panel, nullptr);
+  const auto* rules = support::FindNode<engine::Label>(support::FindNode<engine::ScrollView>(panel));
+  ASSERT_NE(rules, nullptr);
+  EXPECT_GT(rules->ContentSize().height, 39 * 26.0f) << "every line is there";
+  EXPECT_LE(rules->ContentSize().width, ui::CGameRulePanel::kViewSize.width);
 }
 
 TEST_F(ChangshaTableTest, ChatPlaysThePhraseVoiceAndAShortVoiceMessageShowsNoBubble) {

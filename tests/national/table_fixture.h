@@ -45,6 +45,7 @@ inline std::string Bytes(std::initializer_list<int> tiles) {
 
 class SeatedTable : public GameTable {
  public:
+  using CTableBase::OnArenaInfoNotify;
   using CTableBase::OnTableWelcomeNotify;
 };
 

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "app/game_module.h"
+#include "engine/widget/label.h"
+#include "engine/widget/scroll_view.h"
 #include "games/common/screen.h"
 #include "games/mahjong/rules/mj_operate.h"
 #include "games/national/rules/result_text.h"
@@ -101,6 +103,147 @@ TEST_F(NationalTableTest, ReconnectWithoutBankerShowsTheRoundWindAndCountsMissin
   EXPECT_EQ(Seat(3).handCards().size(), 3u);
   EXPECT_EQ(Seat(3).flowerCount(), 2);
   EXPECT_NE(Local().autoCover(), nullptr);
+}
+
+// A reconnect in the deal's pause, when nobody is on turn, with the banker on chair `banker`.
+plovex::MSG_GBMJ_RECONNECT PauseRestore(int banker, int turn) {
+  plovex::MSG_GBMJ_RECONNECT msg;
+  msg.bankerChair = banker;
+  msg.roundWind = 1;
+  msg.wallCount = 83;
+  for (int chair = 0; chair < 4; ++chair) {
+    plovex::MSG_GBMJ_RECONNECT_USERCARD cards;
+    cards.discards = Bytes({0x31});
+    cards.melds.push_back(Op(MJ::MJ_OP_PENG, 0x41));
+    cards.hand = Bytes({0x19, 0x11, 0x15, 0x12, 0x13, 0x14, 0x16, 0x17, 0x18, 0x21});
+    cards.flowers = 1;
+    msg.cardsByChair.push_back(cards);
+    msg.autoPlayByChair.push_back(trivem::VariantIntT<bool>(false));
+  }
+  msg.turnChair = turn;
+  return msg;
+}
+
+TEST_F(NationalTableTest, AReconnectReplacesTheShownHandAndOutsideAnyTurnLightsNothing) {
+  MJ::BaseMJBK& board = *table_->background()->board();
+  for (const int turn : {-1, 4}) {
+    // The players were ready before the hand began, as the table's welcome tells.
+    for (int view = 0; view < 4; ++view) {
+      Seat(view).SetIsReady(true);
+    }
+    auto msg = PauseRestore(0, turn);
+    table_->OnReconnectMsg(msg);
+    table_->OnReconnectMsg(msg);  // the server may send the state again
+    for (int view = 0; view < 4; ++view) {
+      EXPECT_EQ(Seat(view).handCards().size(), 10u) << view;
+      EXPECT_EQ(Seat(view).pushCards().size(), 1u) << view;
+      EXPECT_EQ(Seat(view).operCards().size(), 1u) << view;
+      EXPECT_EQ(Seat(view).flowerCount(), 1) << view;
+      EXPECT_FALSE(board.m_pLights[view]->IsVisible()) << "turn " << turn << " view " << view;
+      EXPECT_EQ(Seat(view).readyMark(), nullptr) << view;
+    }
+    EXPECT_EQ(std::count_if(board.Children().begin(), board.Children().end(),
+                            [](const auto& child) { return dynamic_cast<MJ::BaseMJCard*>(child.get()) != nullptr; }),
+              1);
+    EXPECT_EQ(board.m_pRemainLabel->String(), "83");
+    host_.StepSeconds(1);
+    EXPECT_EQ(board.m_pTimer->String(), "00") << "no clock runs outside a turn";
+  }
+  // On turn again, the seat lights and its clock runs.
+  auto turn = PauseRestore(0, Chair(2));
+  table_->OnReconnectMsg(turn);
+  EXPECT_TRUE(board.m_pLights[2]->IsVisible());
+  host_.StepSeconds(1);
+  EXPECT_EQ(board.m_pTimer->String(), "09");
+}
+
+TEST_F(NationalTableTest, ABankerOutsideTheChairsLeavesTheSeatWindsAsTheyAre) {
+  auto placed = PauseRestore(Chair(1), -1);
+  table_->OnReconnectMsg(placed);
+  const engine::Vec2 first = table_->background()->seatWind(0)->Position();
+  EXPECT_EQ(first, Centre() + kPlaces[1]);
+  for (const int banker : {-1, 4, 9}) {
+    auto msg = PauseRestore(banker, -1);
+    table_->OnReconnectMsg(msg);
+    EXPECT_EQ(table_->background()->seatWind(0)->Position(), first) << banker;
+    EXPECT_TRUE(table_->background()->seatWind(0)->IsVisible());
+  }
+}
+
+TEST_F(NationalTableTest, TheDealLaysTilesAsTheyComeAndTheRevealSortsThem) {
+  const std::string hand = Bytes({0x19, 0x11, 0x45, 0x12, 0x33, 0x13, 0x41, 0x14, 0x29, 0x15, 0x16, 0x21, 0x17});
+  Start(hand, localChair_);
+  host_.StepSeconds(0.31f);
+  EXPECT_EQ(HandOf(Local()), (std::vector<int>{0x19, 0x11, 0x45, 0x12}));
+  host_.StepSeconds(1.2f);  // every chunk laid; the hand is still as dealt, left to right
+  ASSERT_EQ(HandOf(Local()).size(), 13u);
+  EXPECT_EQ(HandOf(Local()), std::vector<int>(hand.begin(), hand.end()));
+  for (std::size_t i = 1; i < 13; ++i) {
+    EXPECT_GT(Local().handCards()[i]->Position().x, Local().handCards()[i - 1]->Position().x) << i;
+  }
+  host_.StepSeconds(1);
+  std::vector<int> sorted(hand.begin(), hand.end());
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(HandOf(Local()), sorted);
+}
+
+TEST_F(NationalTableTest, FlowersReplacedDuringTheDealRebuildTheHandOnceTheDealIsLaid) {
+  Start(kHand13, localChair_);
+  host_.StepSeconds(0.31f);  // one chunk of four laid
+  plovex::MSG_GBMJ_BUHUA flowers;
+  flowers.chair = localChair_;
+  flowers.hand = Bytes({0x29, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x41, 0x41, 0x45});
+  flowers.flowers = 1;
+  table_->OnBuHuaMsg(flowers);
+  EXPECT_EQ(Local().flowerCount(), 1);
+  host_.StepSeconds(3);
+  EXPECT_EQ(HandOf(Local()),
+            (std::vector<int>{0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x29, 0x41, 0x41, 0x45}));
+  // After the deal the replacement takes effect at once.
+  flowers.hand = Bytes({0x21, 0x22});
+  table_->OnBuHuaMsg(flowers);
+  EXPECT_EQ(HandOf(Local()), (std::vector<int>{0x21, 0x22}));
+  EXPECT_EQ(Local().flowerCount(), 2);
+}
+
+TEST_F(NationalTableTest, TheLastDiscardSignStandsHigherAcrossTheTableThanBesideIt) {
+  StartAndDeal(kHand13, localChair_);
+  // 18 above the tile's centre for the bottom and top seats, 13 for the side seats.
+  const float rise[4] = {18, 13, 18, 13};
+  for (int view = 0; view < 4; ++view) {
+    Discard(view, view == 0 ? 0x11 : 0x31);
+    const auto& discard = *Seat(view).pushCards().back();
+    ASSERT_NE(discard.m_pLastSign, nullptr) << view;
+    EXPECT_EQ(discard.m_pLastSign->Position().y, discard.ContentSize().height / 2 + rise[view]) << view;
+  }
+}
+
+TEST_F(NationalTableTest, ADiscardByTouchLeavesTheHandAsItIsUntilTheServersDiscard) {
+  StartAndDeal(kHand13, localChair_);
+  Draw(0, 0x21, {Op(MJ::MJ_OP_FLAG_DISCARD, 0)});
+  const auto centre = [](const MJ::BaseMJCard& card) {
+    const engine::Size size = card.ContentSize();
+    return card.ConvertToWorldSpace({size.width / 2, size.height / 2});
+  };
+  MJ::NationalTile* tile = Local().handCards()[3].get();
+  const float lowered = tile->PositionY();
+  host_.Tap(centre(*tile));
+  ASSERT_TRUE(tile->m_bSelected);
+  const float lifted = tile->PositionY();
+  EXPECT_GT(lifted, lowered);
+  sent_.clear();
+  host_.Tap(centre(*tile));
+  ASSERT_EQ(sent_, (std::vector<unsigned>{plovex::MSG_GBMJ_PUSHCARD_REQUEST::kOpcode}));
+  // The request alone changes nothing: the tile stays up in the hand.
+  EXPECT_TRUE(tile->m_bSelected);
+  EXPECT_EQ(tile->PositionY(), lifted);
+  EXPECT_EQ(Local().handCards().size(), 14u);
+  Discard(0, tile->m_cbCard);
+  EXPECT_EQ(Local().handCards().size(), 13u);
+  for (const auto& card : Local().handCards()) {
+    EXPECT_FALSE(card->m_bSelected);
+    EXPECT_EQ(card->Opacity(), 255);
+  }
 }
 
 TEST_F(NationalTableTest, DealsFourViewsAndCountsFlowersBeforeTheDrawnTile) {
@@ -203,6 +346,27 @@ bool Has(const std::vector<std::string>& list, const std::string& item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
+TEST_F(NationalTableTest, ADrawnHandOfAnyUnknownKindPlaysTheDrawnAnimationAndNoCry) {
+  for (const int kind : {static_cast<int>(plovex::kGbmjEndDrawn), 3, -1}) {
+    StartAndDeal(kHand13, localChair_);
+    sounds_->played.clear();
+    plovex::MSG_GBMJ_GAMEEND end;
+    end.endKind = kind;
+    end.winnerChair = -1;
+    table_->OnGameEndMsg(end);
+    ASSERT_NE(table_->tableAnimation()->armature(), nullptr);
+    EXPECT_TRUE(table_->tableAnimation()->armature()->IsVisible()) << kind;
+    EXPECT_EQ(table_->tableAnimation()->armature()->CurrentMovement(),
+              MJ::CPGAnimation::MovementOf(MJ::CPGAnimation::kHuangZhuang))
+        << kind;
+    EXPECT_FALSE(Has(sounds_->played, "GameSound/Mahjong/male/hu.mp3")) << kind;
+    for (int view = 0; view < 4; ++view) {
+      EXPECT_EQ(Seat(view).handCards().size(), 13u) << "no hand is laid open";
+    }
+    table_->OnResetGame();
+  }
+}
+
 TEST_F(NationalTableTest, ResultPanelsOfEachOutcome) {
   struct Case {
     int kind;
@@ -258,6 +422,8 @@ TEST_F(NationalTableTest, ResultPanelsOfEachOutcome) {
     if (c.kind == 0) {
       EXPECT_EQ(panel->cardSheet(), nullptr);
       EXPECT_TRUE(table_->tableAnimation() != nullptr);
+      EXPECT_EQ(table_->tableAnimation()->armature()->CurrentMovement(),
+                MJ::CPGAnimation::MovementOf(MJ::CPGAnimation::kHuangZhuang));
     } else {
       ASSERT_NE(panel->cardSheet(), nullptr);
       // The pung alone makes a meld; ten hand tiles and the winning tile follow.
@@ -266,6 +432,8 @@ TEST_F(NationalTableTest, ResultPanelsOfEachOutcome) {
       EXPECT_EQ(panel->fanLabel()->Text(), "清龙2番   箭刻2番   门前清2番   自摸2番   \n花牌2番   ");
       EXPECT_EQ(panel->avatar()->PictureName(), c.winner == localChair_ ? "game/common/mahjong/GameEnd/Avatar.png"
                                                                         : "game/common/mahjong/GameEnd/AvatarWeep.png");
+      EXPECT_GE(support::WorldBox(*panel->avatar()).MinX(), support::WorldBox(*panel->background()).MinX())
+          << "the avatar keeps inside the frame";
     }
     panel->OnContinueClick();
     EXPECT_EQ(table_->endPanel(), nullptr);
@@ -277,6 +445,12 @@ TEST_F(NationalTableTest, PanelShownLaterIsNoneAfterAReset) {
   table_->OnGameEndMsg(end);
   ASSERT_NE(table_->endPanel(), nullptr);
   EXPECT_TRUE(Has(Texts(table_->endPanel()->scoreSheet()), "茶客"));
+  const auto marks = Pictures(table_->endPanel()->scoreSheet());
+  for (const char* mark : {"game/gbmj/result/HuMark.png", "game/gbmj/result/FangHuMark.png",
+                           "game/gbmj/result/ZiMoMark.png", "game/gbmj/result/ZhuangMark.png"}) {
+    EXPECT_FALSE(Has(marks, mark)) << mark;
+  }
+  EXPECT_TRUE(Has(marks, "game/gbmj/result/NicknameText.png")) << "the sheet itself is there";
   table_->OnResetGame();
   host_.StepSeconds(3);
   EXPECT_EQ(table_->endPanel(), nullptr);
@@ -315,7 +489,47 @@ TEST_F(NationalTableTest, TheEdgeButtonsStandDownTheRightEdgeAndHelpShowsTheRule
   }
   EXPECT_EQ(support::FindNode<ui::CGameRulePanel>(table_.get()), nullptr);
   host_.Tap(centre(*host_.FindByPicture("game/common/TableButton/Wood/Help.png")));
-  EXPECT_NE(support::FindNode<ui::CGameRulePanel>(table_.get()), nullptr);
+  auto* panel = support::FindNode<ui::CGameRulePanel>(table_.get());
+  ASSERT_NE(panel, nullptr);
+  // The rules are broken into lines that the panel's view holds across.
+  const auto* rules = support::FindNode<engine::Label>(support::FindNode<engine::ScrollView>(panel));
+  ASSERT_NE(rules, nullptr);
+  EXPECT_GT(rules->ContentSize().height, 135 * 16.0f) << "the whole text";
+  EXPECT_LE(rules->ContentSize().width, ui::CGameRulePanel::kViewSize.width);
+}
+
+TEST_F(NationalTableTest, TheTopCornersShowInAPrivateRoomOnly) {
+  host_.Step(1);
+  MJ::BaseMJBK& board = *table_->background()->board();
+  ASSERT_NE(board.m_pTopLeft, nullptr);
+  ASSERT_NE(board.m_pTopRight, nullptr);
+  EXPECT_FALSE(board.m_pTopLeft->IsVisible()) << "nothing to frame outside a private room";
+  EXPECT_FALSE(board.m_pTopRight->IsVisible());
+  plovex::MSG_ARENA_INFO_NOTIFY room;
+  room.room->handsLeft = 3;
+  room.room->handsTotal = 8;
+  table_->OnArenaInfoNotify(room);
+  host_.Step(1);
+  EXPECT_TRUE(board.m_pTopLeft->IsVisible());
+  EXPECT_TRUE(board.m_pTopRight->IsVisible());
+  EXPECT_TRUE(support::WorldBox(*board.m_pTopLeft).ContainsPoint(table_->ArenaLabel()->Position()));
+}
+
+TEST(NationalSeatPlacesTest, TheSideSeatsFlowerCountersStandBelowTheirHeadsClearOfTheEdgeButtons) {
+  for (const engine::Size window : {engine::Size{1365, 768}, engine::Size{1024, 768}}) {
+    testing::TableFixture table(window);
+    table.host_.Step(1);
+    const engine::Rect help = support::WorldBox(*table.host_.FindByPicture("game/common/TableButton/Wood/Help.png"));
+    for (const int view : {1, 3}) {
+      MJ::NationalSeat& seat = table.Seat(view);
+      ASSERT_NE(seat.flowerLabel(), nullptr);
+      const engine::Rect counter = support::WorldBox(*seat.flowerLabel());
+      EXPECT_FALSE(counter.IntersectsRect(help)) << window.width << " view " << view;
+      EXPECT_LT(counter.MaxY(), seat.GetHeadBKPos().y) << "below the head, view " << view;
+      EXPECT_GE(counter.MinX(), 0);
+      EXPECT_LE(counter.MaxX(), window.width);
+    }
+  }
 }
 
 TEST(NationalModuleTest, MakesTablesForItsGameOnly) {

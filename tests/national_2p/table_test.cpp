@@ -338,6 +338,30 @@ TEST_F(TwoPlayerTableTest, AReconnectRestoresFlowersReadyHandsAndTheFinishedMiss
   EXPECT_EQ(table_->missionPanel()->arrow()->PictureName(), "game/gb2pmj/mission/ArrowUp.png");
 }
 
+TEST_F(TwoPlayerTableTest, AReconnectInTheDealsPauseLightsNeitherSeatAndRunsNoClock) {
+  plovex::MSG_GB2PMJ_RECONNECT pause;
+  pause.bankerChair = kOtherChair;
+  pause.wallCount = 83;
+  for (int chair = 0; chair < 2; ++chair) {
+    plovex::MSG_GB2PMJ_RECONNECT_USERCARD cards;
+    cards.hand = chair == kLocalChair ? Bytes({0x11, 0x12, 0x14}) : std::string(3, '\0');
+    pause.cardsByChair.push_back(cards);
+    pause.autoPlayByChair.push_back(trivem::VariantIntT<bool>(false));
+  }
+  for (const int turn : {-1, 2}) {
+    pause.turnChair = turn;
+    Seat(1).SetIsReady(true);
+    table_->OnReconnectMsg(pause);
+    EXPECT_EQ(Seat(1).readyMark(), nullptr) << "a hand under way shows no ready mark";
+    EXPECT_EQ(Seat(0).handCards().size(), 3u) << "a second restore replaces the first";
+    EXPECT_EQ(Seat(1).handCards().size(), 3u);
+    EXPECT_FALSE(table_->background()->light(0)->IsVisible()) << turn;
+    EXPECT_FALSE(table_->background()->light(1)->IsVisible()) << turn;
+    host_.StepSeconds(1.5f);
+    EXPECT_EQ(table_->background()->timer()->String(), "00") << turn;
+  }
+}
+
 TEST_F(TwoPlayerTableTest, TheResultPanelShowsAfterTwoSecondsUnlessAResetTookItOrItIsAKnockout) {
   StartAndDeal(kHand13);
   plovex::MSG_GB2PMJ_GAMEEND end;

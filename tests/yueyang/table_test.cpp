@@ -282,6 +282,26 @@ TEST_F(YueyangTableTest, TheOfflineMarkComesAndGoesAndAnEmptySeatCountsAsVip) {
   EXPECT_TRUE(empty.IsVIP());
 }
 
+TEST_F(YueyangTableTest, APlayerWhoLeavesTakesTheOfflineAndAutoPlayMarksWithThem) {
+  ITablePlayer* right = table_->GetTablePlayerByViewId(1);
+  table_->OnEventUserDisconnect(right);
+  plovex::MSG_YUEYANGMJ_AUTO on;
+  on.chair = Chair(1);
+  on.on = true;
+  table_->OnAutoMsg(on);
+  ASSERT_NE(Seat(1).offlineMark(), nullptr);
+  ASSERT_NE(Seat(1).autoMark(), nullptr);
+  table_->OnEventUserLeave(1, 0);
+  EXPECT_EQ(Seat(1).offlineMark(), nullptr);
+  EXPECT_EQ(Seat(1).autoMark(), nullptr);
+  EXPECT_EQ(std::count_if(Seat(1).Children().begin(), Seat(1).Children().end(),
+                          [](const auto& child) {
+                            return child->PictureName() == "game/yymj/duanxian.png" ||
+                                   child->PictureName() == std::string(kSeatLook.autoMark);
+                          }),
+            0);
+}
+
 struct FanCase {
   std::vector<int> types;
   bool big;

@@ -231,6 +231,18 @@ TEST_F(ChangshaFlow, RoundsByTouchFromTheTableSceneWithChatADroppedLinkAndLeavin
   support::ExpectNoMissingResource(flow);
 }
 
+TEST_F(ChangshaFlow, ALinkLostInTheDealsPauseComesBackWithNoSeatLitAtBothShapes) {
+  for (const engine::Size shape : {engine::Size{1365, 768}, engine::Size{1024, 768}}) {
+    support::ClientFlow flow(shape);
+    SitDown(flow);
+    changsha_flow::Steps::ReturnInDealPause(flow,
+                                            "csmj_pause_returned_" + std::to_string(static_cast<int>(shape.width)));
+    if (::testing::Test::HasFatalFailure()) {
+      return;
+    }
+  }
+}
+
 TEST_F(ChangshaFlow, AHandOnTheSquareScreen) {
   support::ClientFlow flow({1024, 768});
   SitDown(flow);

@@ -269,6 +269,40 @@ struct Steps {
     }
     return !table->dealing();
   }
+
+  // The link lost in the server's pause between the deal and the first turn, while the table still deals: the
+  // table comes back with the server's tiles and the wall (which only the restore shows, the deal being cut short),
+  // no seat lit and no clock running; then the pause ends and the banker's seat lights. The restored table is
+  // saved as the screenshot `shot`.
+  static void ReturnInDealPause(support::ClientFlow& flow, const std::string& shot) {
+    ASSERT_NE(ServerGame(flow), nullptr);
+    ASSERT_EQ(ServerGame(flow)->waiting(), Server::Wait::kDeal);
+    ASSERT_TRUE(Game()->dealing());
+    flow.server().Cut(flow.server().ConnectionIds().front());
+    ASSERT_TRUE(flow.WaitFor([] { return !INetManage::shareNetMgr()->IsLogined(); }, 120));
+    ASSERT_TRUE(flow.WaitFor([] { return INetManage::shareNetMgr()->IsLogined(); }, 900));
+    ASSERT_TRUE(flow.WaitFor([&] { return Restored(flow) && Game()->background()->m_pRemainLabel != nullptr; }, 600))
+        << "back at the table with the server's tiles";
+    ASSERT_EQ(ServerGame(flow)->waiting(), Server::Wait::kDeal) << "back within the pause";
+    ExpectScreenMatchesServer(flow);
+    const auto lit = [] {
+      int count = 0;
+      for (const auto& light : Game()->background()->m_pLights) {
+        count += light != nullptr && light->IsVisible() ? 1 : 0;
+      }
+      return count;
+    };
+    EXPECT_EQ(lit(), 0) << "nobody is on turn";
+    EXPECT_EQ(Game()->background()->m_fTimer, 0) << "no clock runs";
+    for (int view = 0; view < 4; ++view) {
+      EXPECT_EQ(Game()->seat(view)->readyMark(), nullptr) << "a hand under way shows no ready mark";
+    }
+    EXPECT_FALSE(flow.Screenshot(shot).empty());
+    ASSERT_TRUE(flow.WaitFor([&] { return lit() == 1; }, 300)) << "the first turn lights its seat";
+    flow.Frames(2);
+    EXPECT_GT(Game()->background()->m_fTimer, 0);
+    ExpectScreenMatchesServer(flow);
+  }
 };
 
 }  // namespace hunan_flow

@@ -3,6 +3,7 @@
 // changing table, chat, the link lost mid-hand and leaving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -188,6 +189,39 @@ TEST_F(NationalFlow, HandsByTouchWithChatADroppedLinkChangingTableAndLeaving) {
   ASSERT_TRUE(flow.TapPicture("game/gbmj/result/button_fanhui.png"));
   ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr; }, 600));
   support::ExpectNoMissingResource(flow);
+}
+
+// The link lost in the server's pause between the deal and the first turn, while the table still deals: the table
+// comes back with the server's tiles and the wall (which only the restore shows, the deal being cut short), no seat
+// lit and no clock running; then the pause ends and the banker's seat lights.
+TEST_F(NationalFlow, ALinkLostInTheDealsPauseComesBackWithNoSeatLitAtBothShapes) {
+  for (const engine::Size shape : {engine::Size{1365, 768}, engine::Size{1024, 768}}) {
+    support::ClientFlow flow(shape);
+    SitDown(flow);
+    ASSERT_NE(ServerGame(flow), nullptr);
+    ASSERT_EQ(ServerGame(flow)->waiting(), NationalGame::Wait::kDeal);
+    ASSERT_TRUE(Game()->dealing());
+    DropLink(flow);
+    const auto board = [] { return Game()->background()->board(); };
+    ASSERT_TRUE(flow.WaitFor([&] { return Game() != nullptr && board()->m_pRemainLabel != nullptr; }, 600));
+    flow.Frames(2);
+    ASSERT_EQ(ServerGame(flow)->waiting(), NationalGame::Wait::kDeal) << "back within the pause";
+    ExpectScreenMatchesServer(flow);
+    const auto lit = [&board] {
+      return std::count_if(board()->m_pLights.begin(), board()->m_pLights.end(),
+                           [](const auto& light) { return light != nullptr && light->IsVisible(); });
+    };
+    EXPECT_EQ(lit(), 0) << "nobody is on turn";
+    EXPECT_EQ(board()->m_fTimer, 0) << "no clock runs";
+    for (int view = 0; view < national_flow::kViews; ++view) {
+      EXPECT_EQ(Game()->seat(view)->readyMark(), nullptr) << "a hand under way shows no ready mark";
+    }
+    EXPECT_FALSE(flow.Screenshot("gbmj_pause_returned_" + std::to_string(static_cast<int>(shape.width))).empty());
+    ASSERT_TRUE(flow.WaitFor([&] { return lit() == 1; }, 300)) << "the first turn lights its seat";
+    flow.Frames(2);
+    EXPECT_GT(board()->m_fTimer, 0);
+    ExpectScreenMatchesServer(flow);
+  }
 }
 
 TEST_F(NationalFlow, AHandOnTheSquareScreen) {

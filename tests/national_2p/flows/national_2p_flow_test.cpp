@@ -258,6 +258,43 @@ TEST_F(National2pFlow, HandsByTouchWithChatADroppedLinkChangingTableAndLeaving) 
   support::ExpectNoMissingResource(flow);
 }
 
+// The link lost in the server's pause between the deal and the first turn, while the table still deals: the table
+// comes back with the server's tiles and the wall (which only the restore shows, the deal being cut short), neither
+// seat lit and no clock running; then the pause ends and the banker's seat lights.
+TEST_F(National2pFlow, ALinkLostInTheDealsPauseComesBackWithNoSeatLitAtBothShapes) {
+  for (const engine::Size shape : {engine::Size{1365, 768}, engine::Size{1024, 768}}) {
+    support::ClientFlow flow(shape);
+    SitDown(flow);
+    ASSERT_NE(ServerGame(flow), nullptr);
+    ASSERT_EQ(ServerGame(flow)->waiting(), National2pGame::Wait::kDeal);
+    ASSERT_TRUE(Game()->dealing());
+    DropLink(flow);
+    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Game()->background()->wallLabel() != nullptr; }, 600));
+    flow.Frames(2);
+    ASSERT_EQ(ServerGame(flow)->waiting(), National2pGame::Wait::kDeal) << "back within the pause";
+    ExpectScreenMatchesServer(flow);
+    const auto lit = [] {
+      int count = 0;
+      for (int view = 0; view < 2; ++view) {
+        count += Game()->background()->light(view)->IsVisible() ? 1 : 0;
+      }
+      return count;
+    };
+    EXPECT_EQ(lit(), 0) << "nobody is on turn";
+    for (int view = 0; view < 2; ++view) {
+      EXPECT_EQ(Game()->seat(view)->readyMark(), nullptr) << "a hand under way shows no ready mark";
+    }
+    flow.Frames(20);
+    ASSERT_EQ(ServerGame(flow)->waiting(), National2pGame::Wait::kDeal) << "still in the pause";
+    EXPECT_EQ(lit(), 0);
+    EXPECT_EQ(Game()->background()->timer()->String(), "00") << "no clock runs";
+    EXPECT_FALSE(flow.Screenshot("gb2pmj_pause_returned_" + std::to_string(static_cast<int>(shape.width))).empty());
+    ASSERT_TRUE(flow.WaitFor([&] { return lit() == 1; }, 300)) << "the first turn lights its seat";
+    flow.Frames(2);
+    ExpectScreenMatchesServer(flow);
+  }
+}
+
 TEST_F(National2pFlow, AHandOnTheSquareScreen) {
   support::ClientFlow flow({1024, 768});
   SitDown(flow);

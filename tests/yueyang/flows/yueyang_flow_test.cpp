@@ -250,6 +250,17 @@ TEST_F(YueyangFlow, HandsByTouchWithChatChangingTableADroppedLinkAndLeaving) {
   support::ExpectNoMissingResource(flow);
 }
 
+TEST_F(YueyangFlow, ALinkLostInTheDealsPauseComesBackWithNoSeatLitAtBothShapes) {
+  for (const engine::Size shape : {engine::Size{1365, 768}, engine::Size{1024, 768}}) {
+    support::ClientFlow flow(shape);
+    Steps::SitDown(flow);
+    Steps::ReturnInDealPause(flow, "yymj_pause_returned_" + std::to_string(static_cast<int>(shape.width)));
+    if (::testing::Test::HasFatalFailure()) {
+      return;
+    }
+  }
+}
+
 TEST_F(YueyangFlow, AHandOnTheSquareScreen) {
   support::ClientFlow flow({1024, 768});
   Steps::SitDown(flow);

@@ -51,10 +51,10 @@ bool BaseMJBK::init() {
     AddPicture(this, side, {w.width - 10, w.height / 2}, s, {1, 0.5f});
   }
   if (const std::string corner = ResTableTopLeft(); !corner.empty()) {
-    AddPicture(this, corner, {0, w.height}, s, {0, 1});
+    m_pTopLeft = AddPicture(this, corner, {0, w.height}, s, {0, 1});
   }
   if (const std::string corner = ResTableTopRight(); !corner.empty()) {
-    AddPicture(this, corner, {w.width, w.height}, s, {1, 1});
+    m_pTopRight = AddPicture(this, corner, {w.width, w.height}, s, {1, 1});
   }
   const engine::Vec2 c = TimerCentre();
   AddPicture(this, ResTableTimerBK(), c, s);
@@ -83,6 +83,14 @@ void BaseMJBK::Update(float dt) {
   const std::string text = Number("%02d", static_cast<int>(m_fTimer));
   if (m_pTimer && m_pTimer->String() != text) {
     m_pTimer->SetString(text);
+  }
+}
+
+void BaseMJBK::ShowCorners(bool shown) {
+  for (engine::Sprite* corner : {m_pTopLeft.get(), m_pTopRight.get()}) {
+    if (corner != nullptr) {
+      corner->SetVisible(shown);
+    }
   }
 }
 
@@ -116,6 +124,11 @@ void BaseMJBK::StartTimer(float seconds) {
 void BaseMJBK::OnStartGame(int tilesLeft, std::uint8_t wild) {
   const float s = S();
   const engine::Size w = Win();
+  // A hand restored over one already shown replaces its wall and wild tile.
+  Drop(m_pRemainCard);
+  Drop(m_pRemainLabel);
+  m_pLaiZiCard = nullptr;
+  Drop(m_pLaiZiBg);
   m_pRemainCard = CreateMJCard(0, 2, BaseMJCard::kOper);
   if (m_pRemainCard) {
     m_pRemainCard->SetScale(s);

@@ -50,6 +50,8 @@ class BaseMJBK : public engine::Layer {
   virtual void UpdateRemainCard(int tilesLeft);
   virtual void OnGameEnd();
   void Update(float dt) override;
+  // Shows or hides the pictures of the two top corners.
+  void ShowCorners(bool shown);
 
   // The turn indicator's centre and the four chair places around it.
   engine::Vec2 TimerCentre() const;
@@ -60,6 +62,8 @@ class BaseMJBK : public engine::Layer {
   engine::Ref<engine::DigitLabel> m_pTimer;
   std::array<engine::Ref<engine::Sprite>, 4> m_pLights;
   std::array<engine::Ref<engine::Sprite>, 4> m_pChairs;
+  engine::Ref<engine::Sprite> m_pTopLeft;
+  engine::Ref<engine::Sprite> m_pTopRight;
   engine::Ref<BaseMJCard> m_pRemainCard;
   engine::Ref<engine::DigitLabel> m_pRemainLabel;
   engine::Ref<engine::Sprite> m_pLaiZiBg;

@@ -87,6 +87,12 @@ void HunanSeat::OnUserEnter(ITablePlayer* player) {
       table_);
 }
 
+void HunanSeat::OnUserLeave() {
+  SeatView::OnUserLeave();
+  Drop(offline_);
+  Drop(auto_);
+}
+
 void HunanSeat::SetIsReady(bool on) {
   ShowMark(ready_, on, look_.ready, GetReadyPos());
   if (ready_) {

@@ -75,6 +75,8 @@ class HunanSeat : public TileSeat<HunanTile, HunanMeld> {
   virtual bool init(HunanTable* table);
   void Reset() override;
   void OnUserEnter(ITablePlayer* player) override;
+  // The player's own marks (offline, auto-play) go with the head; the banker mark is the hand's.
+  void OnUserLeave() override;
   void FirstSetHandCard(const Tiles& tiles) override;
   // Face-down tiles are zeros; a tile equal to a non-zero wild tile is marked and cannot be picked.
   virtual void SetHandCard(const Tiles& tiles, std::uint8_t wild, bool open);

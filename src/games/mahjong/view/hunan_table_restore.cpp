@@ -6,6 +6,16 @@
 namespace MJ {
 
 void HunanTable::OnRestore(const HunanRestore& msg) {
+  // The restored tiles and banker replace any shown before, and a hand under way shows no ready marks; the offline
+  // and auto-play marks are the players' own and stay.
+  for (const auto& seat : seats_) {
+    seat->CleanHandCard();
+    seat->CleanPushCard();
+    seat->CleanOperCard();
+    seat->CleanPushCardSign();
+    seat->SetIsBanker(false);
+    seat->SetIsReady(false);
+  }
   if (HunanSeat* banker = GetPlayerByChairId(msg.bankerChair)) {
     banker->SetIsBanker(true);
   }
@@ -34,8 +44,10 @@ void HunanTable::OnRestore(const HunanRestore& msg) {
     }
     target->SetIsAuto(c < static_cast<int>(msg.autoPlayByChair.size()) && msg.autoPlayByChair[c]);
   }
-  background_->SetCurPlayer(CalcViewId(msg.turnChair));
-  background_->StartTimer(kTurnClock);
+  // Outside anyone's turn (a pause in the deal) no seat is lit and no clock runs.
+  const int turnView = ViewOfChair(msg.turnChair);
+  background_->SetCurPlayer(turnView);
+  background_->StartTimer(turnView >= 0 ? kTurnClock : 0);
   HunanSeat* turn = GetPlayerByChairId(msg.turnChair);
   if (turn == nullptr) {
     return;

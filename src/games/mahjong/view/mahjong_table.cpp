@@ -109,6 +109,10 @@ bool MahjongTable::dealing() const {
   return IsScheduled(kDealTimer) || IsScheduled(kClosedTimer) || IsScheduled(kOpenedTimer) || IsScheduled(kDoneTimer);
 }
 
+bool MahjongTable::dealLaying() const {
+  return IsScheduled(kDealTimer);
+}
+
 void MahjongTable::StartDeal(const std::vector<std::uint8_t>& hand, int otherTiles) {
   dealQueue_ = hand;
   dealLeft_.clear();
@@ -154,6 +158,7 @@ void MahjongTable::OnSendHandCardTimer(float) {
     return;
   }
   Unschedule(kDealTimer);
+  OnDealLaid();
   ScheduleOnce(
       kClosedTimer, [this](float) { OnMyCardClosed(); }, kCloseStep);
 }

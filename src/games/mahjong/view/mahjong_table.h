@@ -36,6 +36,11 @@ class MahjongTable : public CTableBase {
   virtual SeatView* seatView(int view) const = 0;
 
   bool dealing() const;
+  // The view of a chair; -1 for a chair outside the table's chairs (-1 is the servers' "nobody"), which the
+  // framework's turning would wrap onto a real view.
+  int ViewOfChair(int chair) const { return chair >= 0 && chair < ChairCount() ? CalcViewId(chair) : -1; }
+  // The deal still has tiles to lay out (its closing steps are not counted).
+  bool dealLaying() const;
 
  protected:
   void PlaySound(const std::string& file);
@@ -52,6 +57,8 @@ class MahjongTable : public CTableBase {
   // The deal's step sound, and what follows the deal once the local hand is shown.
   virtual std::string DealSound() const = 0;
   virtual void OnDealDone() = 0;
+  // The deal has laid its last tiles; the hand is turned down and up next.
+  virtual void OnDealLaid() {}
 
  private:
   void OnSendHandCardTimer(float dt);

@@ -156,7 +156,11 @@ bool NationalLocalSeat::touchBegan(const engine::Touch& touch) {
 
 void NationalLocalSeat::Discard(std::uint8_t tile) {
   SendDiscard(tile, tingProcessing_);
-  SetTingProcessing(false);
+  // A table with a ting mode leaves it with the request; at one without, the hand stays as it is until the
+  // server's discard comes back.
+  if (look_.tingMode) {
+    SetTingProcessing(false);
+  }
 }
 
 void NationalLocalSeat::touchEnded(const engine::Touch& touch) {

@@ -134,6 +134,9 @@ struct NationalTableLook {
   bool tingMode = false;
   // The other seats' tiles all come face down, so any tile they lose is a back.
   bool othersFaceDown = false;
+  // The last discard's bouncing sign stands where the base tile puts it (18 above the centre across the table, 13
+  // beside it), else where the national tile does (at the centre at the bottom, 18 above it elsewhere).
+  bool baseLastSign = false;
   NationalSeatLook seat;
   std::vector<NationalSeatGeometry> views;
   std::vector<NationalBubble> bubbles;

@@ -126,7 +126,8 @@ void NationalSeat::FirstSetHandCard(const NationalTiles& tiles) {
       hand_.push_back(card);
     }
   }
-  ResetHandCardPos(false);
+  // The deal lays its tiles as they come; the hand is sorted when it is turned up at the deal's end.
+  LayHand(false);
 }
 
 void NationalSeat::SetHandCard(const NationalTiles& tiles, bool shown) {
@@ -206,7 +207,11 @@ void NationalSeat::OnPushCard(std::uint8_t tile) {
   ResetHandCardPos(true);
   if (discards_.size() < kMostTiles) {
     if (auto card = MakeTile(tile, BaseMJCard::kPush)) {
-      card->SetLastSign();
+      if (look_.baseLastSign) {
+        card->BaseMJCard::SetLastSign();
+      } else {
+        card->SetLastSign();
+      }
       discards_.push_back(card);
     }
   }

@@ -163,6 +163,7 @@ void NationalTable::OnResetGame() {
   for (const auto& seat : seats_) {
     seat->Reset();
   }
+  handAfterFlowers_.reset();
   background_->OnGameEnd();
   Unschedule(kEndTimer);
   Drop(end_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,7 @@ class NationalTable : public MahjongTable {
 
   std::string DealSound() const override { return look_.dealSound; }
   void OnDealDone() override;
+  void OnDealLaid() override;
   void PlayPushCardSndEffect(int tile, bool male);
   void PlayOperSndEffect(int code, bool male);
   void PlayGameEndSndEffect(int kind, NationalSeat* seat);
@@ -203,6 +205,8 @@ class NationalTable : public MahjongTable {
   void OnShowGameEnd();
 
   int startValue_ = 0;
+  // The local hand after its flowers were replaced, waiting for the deal to lay its last tiles.
+  std::optional<NationalTiles> handAfterFlowers_;
   NationalTings tings_;
   engine::Ref<BaseMJHuPanel> tingPanel_;
   engine::Ref<ui::CButton> tingButton_;

@@ -50,10 +50,26 @@ void NationalTable::OnFlowersReplaced(int chair, const NationalTiles& hand, int 
   for (int i = 0; i < std::min(count, static_cast<int>(kMostTiles)); ++i) {
     target->AddHuaCard();
   }
-  if (target->GetViewId() == 0) {
-    target->ClearHandCard();
-    target->SetHandCard(hand, false);
+  if (target->GetViewId() != 0) {
+    return;
   }
+  // The deal's remaining tiles would pile on a hand rebuilt now: it is rebuilt once they are laid.
+  if (dealLaying()) {
+    handAfterFlowers_ = hand;
+    return;
+  }
+  target->ClearHandCard();
+  target->SetHandCard(hand, false);
+}
+
+void NationalTable::OnDealLaid() {
+  NationalSeat* local = seat(0);
+  if (!handAfterFlowers_ || local == nullptr) {
+    return;
+  }
+  local->ClearHandCard();
+  local->SetHandCard(*handAfterFlowers_, false);
+  handAfterFlowers_.reset();
 }
 
 void NationalTable::OnFlowersDrawn(int chair, const NationalTiles& flowers) {
@@ -160,6 +176,12 @@ void NationalTable::OnAuto(int chair, bool on) {
 }
 
 void NationalTable::OnRestore(const NationalRestore& restore) {
+  // The restored tiles, flowers and marks of the hand replace any shown before, and a hand under way shows no
+  // ready marks.
+  for (const auto& seat : seats_) {
+    seat->Reset();
+    seat->SetIsReady(false);
+  }
   if (NationalSeat* banker = GetPlayerByChairId(restore.bankerChair)) {
     banker->SetIsBanker(true);
   }
@@ -194,9 +216,10 @@ void NationalTable::OnRestore(const NationalRestore& restore) {
     const bool autoPlay = chair < static_cast<int>(restore.autoPlayByChair.size()) && restore.autoPlayByChair[chair];
     target->SetIsAuto(autoPlay);
   }
-  NationalSeat* turn = seat(CalcViewId(restore.turnChair));
+  // Outside anyone's turn (a pause in the deal) no seat is lit and no clock runs.
+  NationalSeat* turn = seat(ViewOfChair(restore.turnChair));
   background_->SetCurPlayer(turn != nullptr ? turn->GetViewId() : -1);
-  background_->StartTimer(kTurnClock);
+  background_->StartTimer(turn != nullptr ? kTurnClock : 0);
   turn = GetPlayerByChairId(restore.turnChair);
   if (turn == nullptr) {
     return;

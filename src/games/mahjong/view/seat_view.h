@@ -51,7 +51,7 @@ class SeatView : public engine::Layer {
   // The player left: the head, its marks and the operation animation go.
   virtual void OnUserLeave();
   virtual void OnGameStart() { SetIsReady(false); }
-  // The deal: tiles appended to the hand and laid out unsorted.
+  // The deal: tiles appended to the hand and laid out (the national seats as dealt, the Hunan ones sorted).
   virtual void FirstSetHandCard(const std::vector<std::uint8_t>& tiles) = 0;
   virtual void ResetHandCardPos(bool gap) = 0;
   // The hand's faces at the end of the deal: turned down, then up again, sorted.

@@ -3,6 +3,8 @@
 // pictures and the places that differ.
 #pragma once
 
+#include <string>
+
 #include "table/table_base.h"
 
 namespace MJ {
@@ -28,5 +30,13 @@ struct TableChromeLook {
 };
 
 void AddTableChrome(CTableBase& table, const TableChromeLook& look);
+
+// How many display units (a wide character two, any other one) a line of the help panel holds.
+inline constexpr int kRulesLineUnits = 52;
+
+// The help text with each line too long for the panel broken where it reaches `units` display units, and the rest
+// of the line going on indented. A run of letters and digits is not broken, and a closing mark stays with the text
+// before it. An empty text for null.
+std::string WrapRulesText(const char* text, int units);
 
 }  // namespace MJ

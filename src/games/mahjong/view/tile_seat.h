@@ -22,23 +22,10 @@ class TileSeat : public SeatView {
  public:
   using SeatView::SeatView;
 
+  // Sorts the hand (a drawn tile at the end keeps its place) and lays it out.
   void ResetHandCardPos(bool gap) override {
     SortHand(true);
-    engine::Vec2 at = GetHandCardPos();
-    const int melds = static_cast<int>(melds_.size());
-    for (int i = 0; i < melds; ++i) {
-      melds_[i]->SetPosition(at);
-      melds_[i]->SetLocalZOrder(GetCardDepth(i));
-      at = at + GetOPCardDis();
-    }
-    const int count = static_cast<int>(hand_.size());
-    const bool drawn = gap && HoldsDrawnTile(count);
-    for (int j = 0; j < count; ++j) {
-      Tile& card = *hand_[j];
-      card.SetPosition(at.x, at.y + (card.m_bSelected ? card.Lift() : 0));
-      card.SetLocalZOrder(GetCardDepth(melds + j));
-      at = at + GetHandCardDis(drawn && j == count - 2);
-    }
+    LayHand(gap);
   }
   virtual void ResetPushCardPos() {
     for (int i = 0; i < static_cast<int>(discards_.size()); ++i) {
@@ -68,6 +55,25 @@ class TileSeat : public SeatView {
   const std::vector<engine::Ref<Meld>>& operCards() const { return melds_; }
 
  protected:
+  // Lays the melds and then the hand out in the order they are in, from the hand's place; with `gap`, a drawn tile
+  // at the end stands apart.
+  void LayHand(bool gap) {
+    engine::Vec2 at = GetHandCardPos();
+    const int melds = static_cast<int>(melds_.size());
+    for (int i = 0; i < melds; ++i) {
+      melds_[i]->SetPosition(at);
+      melds_[i]->SetLocalZOrder(GetCardDepth(i));
+      at = at + GetOPCardDis();
+    }
+    const int count = static_cast<int>(hand_.size());
+    const bool drawn = gap && HoldsDrawnTile(count);
+    for (int j = 0; j < count; ++j) {
+      Tile& card = *hand_[j];
+      card.SetPosition(at.x, at.y + (card.m_bSelected ? card.Lift() : 0));
+      card.SetLocalZOrder(GetCardDepth(melds + j));
+      at = at + GetHandCardDis(drawn && j == count - 2);
+    }
+  }
   template <class List>
   static void RemoveAll(List& list) {
     for (auto& node : list) {

@@ -31,6 +31,7 @@ constexpr float kWinningGap = 10;
 constexpr int kChairs = 4;
 constexpr std::array<float, kChairs> kRowsFromTop = {61, 102, 142, 183};
 constexpr float kButtonsY = 64;
+constexpr float kAvatarX = 14;
 constexpr const char* kNoPlayer = "(玩家名称)";
 constexpr float kFansFromTop = 90;
 // The fans keep this far above the card sheet's bottom edge.
@@ -119,8 +120,10 @@ void GameEndPanel::SetGameEnd(const plovex::MSG_GBMJ_GAMEEND& record, int localC
   }
   scoreSheet_ = AddFromTop(bg, "game/gbmj/result/ScoreBG.png", 28, drawn ? 230 : 330);
   BuildScores(record, table);
-  avatar_ = AddFromTop(
-      bg, localWon ? "game/common/mahjong/GameEnd/Avatar.png" : "game/common/mahjong/GameEnd/AvatarWeep.png", -9, 52);
+  // Inside the frame: further left it spills over the frame's edge.
+  avatar_ =
+      AddFromTop(bg, localWon ? "game/common/mahjong/GameEnd/Avatar.png" : "game/common/mahjong/GameEnd/AvatarWeep.png",
+                 kAvatarX, 52);
   const std::array<std::pair<const char*, float>, 4> buttons = {{
       {"game/gbmj/result/button_xuanyao.png", 129},
       {"game/gbmj/result/button_fanhui.png", 349},

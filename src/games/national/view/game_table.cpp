@@ -47,14 +47,21 @@ GameEndPanel* GameTable::endPanel() const {
   return static_cast<GameEndPanel*>(end_.get());
 }
 
+void GameTable::Update(float dt) {
+  NationalTableOf::Update(dt);
+  // The top corners frame a private room's header; outside one they would stand empty.
+  background()->ShowCorners(ArenaLabel() != nullptr);
+}
+
 void GameTable::OnResetGame() {
   NationalTable::OnResetGame();
   background()->ClearQuanFeng();
 }
 
 void GameTable::PlaceWinds(int bankerChair, int roundWind) {
-  if (bankerChair != plovex::kGbmjNoChair) {
-    background()->SetDirect(CalcViewId(bankerChair));
+  // Without a banker on the table's chairs the seat winds stay as they are.
+  if (const int bankerView = ViewOfChair(bankerChair); bankerView >= 0) {
+    background()->SetDirect(bankerView);
   }
   background()->ShowQuanFeng(roundWind);
 }
@@ -67,7 +74,8 @@ void GameTable::OnGameStartMsg(plovex::MSG_GBMJ_GAMESTART& msg) {
 void GameTable::OnGameEndMsg(plovex::MSG_GBMJ_GAMEEND& msg) {
   const MJ::NationalReveal reveal = MJ::RevealOf(msg);
   OnHandEnd(reveal);
-  if (reveal.kind == plovex::kGbmjEndDrawn) {
+  // Any end but a win on a discard or a self-drawn one is a drawn hand, and nobody cries out for it.
+  if (reveal.kind != plovex::kGbmjEndOnDiscard && reveal.kind != plovex::kGbmjEndSelfDrawn) {
     if (animation_) {
       animation_->Play(MJ::CPGAnimation::kHuangZhuang);
     }

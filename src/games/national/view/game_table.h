@@ -24,6 +24,7 @@ class GameTable : public MJ::NationalTableOf<CMJPlayer0, HuInfoPanel, TableBackg
 
   bool init() override;
   void OnResetGame() override;
+  void Update(float dt) override;
 
   // The notices of the game server.
   void OnGameStartMsg(plovex::MSG_GBMJ_GAMESTART& msg);

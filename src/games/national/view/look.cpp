@@ -13,6 +13,10 @@ using MJ::Fixed;
 using MJ::Scaled;
 using MJ::Wide;
 
+// A side seat's flower counter, from the top-left corner of its 100 x 150 head frame: centred a little below it.
+constexpr engine::Vec2 kSideFlowerIcon{21, -154};
+constexpr engine::Vec2 kSideFlowerTimes{54, -159};
+
 MJ::NationalSeatGeometry Local() {
   MJ::NationalSeatGeometry g = MJ::NationalLocalGeometry();
   g.tingIcon = {Scaled(0.5f, 0), Scaled(0, 110)};
@@ -34,8 +38,9 @@ MJ::NationalSeatGeometry Right() {
   // The lower tiles of the right-hand seat are in front.
   g.depthFromFront = 100;
   g.discardSign = {Scaled(1, -250), Scaled(0.5f, 100)};
-  g.flowerIcon = {-19, 66};
-  g.flowerTimes = {14, 59};
+  // The flower counter just below the head frame: above it, it would stand under the help button.
+  g.flowerIcon = kSideFlowerIcon;
+  g.flowerTimes = kSideFlowerTimes;
   g.operation = {Wide(1, -200), Scaled(0.5f, 50)};
   return g;
 }
@@ -62,8 +67,9 @@ MJ::NationalSeatGeometry Left() {
   g.discardPerRow = {48, 0};
   g.discardPerRowCol = {0, -31};
   g.discardSign = {Scaled(0, 250), Scaled(0.5f, 100)};
-  g.flowerIcon = {71, 83};
-  g.flowerTimes = {104, 76};
+  // The flower counter just below the head frame, as the right seat's, rather than above the head.
+  g.flowerIcon = kSideFlowerIcon;
+  g.flowerTimes = kSideFlowerTimes;
   g.operation = {Wide(0, 200), Scaled(0.5f, 50)};
   return g;
 }
@@ -84,6 +90,7 @@ MJ::NationalTableLook MakeLook() {
   look.tileStyle = kCardStyle;
   look.tingMode = false;
   look.othersFaceDown = true;
+  look.baseLastSign = true;
   look.seat = {
       .headBk = "game/gbmj/head_bk.png",
       .banker = "game/gbmj/banker.png",

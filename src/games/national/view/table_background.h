@@ -49,6 +49,7 @@ class TableBackground : public MJ::NationalBackground {
   void UpdateRemainCard(int tilesLeft) override { board_->UpdateRemainCard(tilesLeft); }
   void OnGameEnd() override { board_->OnGameEnd(); }
   void SetDirect(int bankerView) { board_->SetDirect(bankerView); }
+  void ShowCorners(bool shown) { board_->ShowCorners(shown); }
   void HideMenFeng();
   // Round wind 0 to 3 shows "Feng1.png" to "Feng4.png"; one at a time.
   void ShowQuanFeng(int roundWind);
