@@ -41,6 +41,9 @@ constexpr char kEnterRoomFailedText[] = "进入房间失败!";
 
 constexpr char kSendReadyKey[] = "table.sendReady";
 
+// The layouts made so far, one a table's init.
+unsigned g_layouts = 0;
+
 int Signed(const trivem::FixedNumberT<unsigned int>& field) {
   return static_cast<int>(field.value());
 }
@@ -62,7 +65,17 @@ CTableBase::~CTableBase() {
   host_.Unlink();
 }
 
+void CTableBase::ApplyDesignSize(engine::Size size) {
+  TableEnvironment().SetDesignSize(size.width, size.height);
+}
+
+bool CTableBase::IsLastLaidOut() const {
+  return layout_ == g_layouts;
+}
+
 bool CTableBase::init(plovex::PID gameId, int chairCount) {
+  ApplyDesignSize(DesignSize());
+  layout_ = ++g_layouts;
   engine::Director::instance().SetAnimationInterval(1.0 / 30);
   gameId_ = gameId;
   seats_.clear();

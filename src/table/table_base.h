@@ -54,10 +54,20 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   CTableBase();
   ~CTableBase() override;
 
+  // The design size of the lobby and of every landscape table that has none of its own.
+  static constexpr engine::Size kLobbyDesignSize{1024, 768};
+
   // ---- What the base does for every game; a game may override these. ----
   void onBackKeyClicked() override;
-  // Games call this from their own argument-less init().
+  // Games call this from their own argument-less init(). It lays the screen out for the table's design size first:
+  // the next scene is built before the one it replaces exits, so a table takes nothing from the one before it.
   virtual bool init(plovex::PID gameId, int chairCount);
+  // The design size the table is laid out for.
+  virtual engine::Size DesignSize() const { return kLobbyDesignSize; }
+  // Fits the design size to the screen, turning the screen to its orientation.
+  virtual void ApplyDesignSize(engine::Size size);
+  // No table has been laid out since this one: what its exit undoes (a turned screen) is still its own.
+  bool IsLastLaidOut() const;
   // 1.0 s after entering and after each return to the foreground: games start their background music here.
   virtual void startBKMusic(float dt);
   virtual void OnEventLeaveFailed(int code);
@@ -65,20 +75,21 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   // ---- The table events every game answers. ----
   // After a player was seated; the flags come from the player's state bits.
   virtual void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) = 0;
-  // Before a seat is emptied; the second value is always 0.
-  virtual void OnEventUserLeave(int viewSeat, int reserved) = 0;
+  // Before a seat is emptied; the second value is always 0. The seat events below do nothing unless a game answers
+  // them.
+  virtual void OnEventUserLeave(int viewSeat, int reserved) {}
   // Never raised by the base.
-  virtual void OnEventUserDisconnect(ITablePlayer* player) = 0;
-  virtual void OnEventUserReconnect(ITablePlayer* player) = 0;
+  virtual void OnEventUserDisconnect(ITablePlayer* player) {}
+  virtual void OnEventUserReconnect(ITablePlayer* player) {}
   // After a player's gold or match score changed.
   virtual void OnEventUserGoldUpdate(ITablePlayer* player) = 0;
-  virtual void OnEventUserReady(ITablePlayer* player) = 0;
+  virtual void OnEventUserReady(ITablePlayer* player) {}
   // After a seated player's user id was replaced.
   virtual void OnEventUserReplace(ITablePlayer* player);
   // On each welcome notice, once the table's base gold is stored.
-  virtual void OnEventUpdateTableBaseGold() = 0;
+  virtual void OnEventUpdateTableBaseGold() {}
   virtual void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) = 0;
-  virtual void OnEventEFaceChat(ITablePlayer* player, int index) = 0;
+  virtual void OnEventEFaceChat(ITablePlayer* player, int index) {}
   // A voice message of the player is playing.
   virtual void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) = 0;
   // On each welcome notice and after a re-login.
@@ -267,4 +278,6 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   bool leavePending_ = false;
   std::time_t lastLeaveTime_ = 0;
   bool leavingTable_ = false;
+  // Which table's layout this is, counting every table's init.
+  unsigned layout_ = 0;
 };

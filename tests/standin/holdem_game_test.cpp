@@ -15,6 +15,7 @@ using namespace Holdem;
 
 constexpr unsigned kHuman = 1000;
 constexpr int kHumanChair = 0;
+constexpr int kHumanGold = 100000;
 
 // Runs the game's timers in order of their time; records the bodies sent to the human's chair.
 class SteppedHost final : public standin::TableHost {
@@ -39,6 +40,23 @@ class SteppedHost final : public standin::TableHost {
   }
   std::mt19937& random() override { return random_; }
   long long nowMs() override { return now_; }
+  int GoldOf(int chair) override {
+    const standin::SeatedPlayer* player = table_.At(chair);
+    return player == nullptr ? 0 : player->gold;
+  }
+  void ChangeGold(int chair, long long delta) override {
+    if (standin::SeatedPlayer* player = table_.At(chair)) {
+      player->gold += static_cast<int>(delta);
+    }
+  }
+  // A person's own gold, seated or not.
+  void ChangeUserGold(unsigned userId, long long delta) override {
+    userGold[userId] += delta;
+    const int chair = table_.ChairOf(userId);
+    ChangeGold(chair, delta);
+  }
+
+  std::map<unsigned, long long> userGold;
 
   // Runs the next timer; false when none is left.
   bool Next() {
@@ -75,6 +93,7 @@ class HoldemStandinTest : public ::testing::Test {
         host_(table_, 11) {
     standin::SeatedPlayer human;
     human.userId = kHuman;
+    human.gold = kHumanGold;
     table_.Seat(kHumanChair, human);
     for (int chair = 1; chair <= 4; ++chair) {
       standin::SeatedPlayer robot;
@@ -177,6 +196,45 @@ TEST_F(HoldemStandinTest, HandsArePlayedToTheirPayoutsWithTheChipsConserved) {
   }
   EXPECT_GE(game().hands(), 6);
   EXPECT_LE(game().seats()[0].chips, total + robotBuyIns_ * 100 * 100);
+}
+
+// The chips a player sits with are bought with the player's gold, and what is left of them goes back to it on
+// standing up or leaving the table, as a real server settles them; a buy-in beyond the player's gold is refused.
+TEST_F(HoldemStandinTest, ChipsAreBoughtWithTheGoldAndTheStackGoesBackOnLeaving) {
+  game().OnSeated(host_, table_, kHumanChair);
+  host_.inbox.clear();
+  Send(SitDownRequest{0}.Write());
+  for (const Bytes& body : std::vector<Bytes>(std::move(host_.inbox))) {
+    Answer(body);
+  }
+  ASSERT_EQ(game().seats()[0].chips, 5000);
+  EXPECT_EQ(table_.At(kHumanChair)->gold, kHumanGold - 5000);
+  for (int i = 0; i < 400 && results_ < 2; ++i) {
+    Run(1);
+  }
+  ASSERT_GE(results_, 2);
+  // A stand returns the stack, whatever the hands made of it; what is in the pots stays there.
+  const int stack = game().seats()[0].chips;
+  Send(OpcodeOnly{kStandUp}.Write());
+  EXPECT_EQ(game().seats()[0].userId, 0u);
+  EXPECT_EQ(table_.At(kHumanChair)->gold, kHumanGold - 5000 + stack);
+
+  // Seated again, on a seat no robot holds, with 3000 gold left: 5000 is refused, 2000 bought.
+  constexpr int kFreeSeat = 6;
+  table_.At(kHumanChair)->gold = 3000;
+  Send(SitDownRequest{kFreeSeat}.Write());
+  Send(BuyChipsRequest{5000, kBuyAutomatic}.Write());
+  EXPECT_EQ(game().seats()[kFreeSeat].chips, 0) << "no chips without the gold";
+  EXPECT_EQ(table_.At(kHumanChair)->gold, 3000);
+  Send(BuyChipsRequest{2000, kBuyAutomatic}.Write());
+  const int bought = game().seats()[kFreeSeat].chips;
+  EXPECT_EQ(bought, 2000);
+  EXPECT_EQ(table_.At(kHumanChair)->gold, 1000);
+  // Leaving the table: the chair is empty by then, and the person still gets the stack back.
+  table_.Empty(kHumanChair);
+  host_.userGold.clear();
+  game().OnLeave(host_, table_, kHumanChair);
+  EXPECT_EQ(host_.userGold[kHuman], bought);
 }
 
 TEST(HoldemStandinPots, UnequalAllInsMakeSidePotsForTheSeatsThatReachedThem) {

@@ -123,6 +123,38 @@ TEST_F(TygTableTest, RoundsDealLegalHandsTakeLegalBetsAndSettleAtOneToOne) {
   EXPECT_EQ(game_->trend()[0][6], 0);
 }
 
+// The settlement's chips take 2.2 s on the client and the gold update clears the board: it comes after them, while
+// the gold itself has moved at the end. The first banker's arrival changes who counts as outside, which the table is
+// told, and robots sit on some of the visible seats, never on all.
+TEST_F(TygTableTest, TheGoldUpdateFollowsTheSettlementChipsAndRobotsSitAsAtARealTable) {
+  Sit("tyg-settle");
+  EXPECT_TRUE(client_->Expect<plovex::MSG_TYG_updateViewChair>()) << "the banker changed";
+  int robots = 0;
+  int free = 0;
+  for (int seat : game_->seats()) {
+    if (seat == -1) {
+      ++free;
+    } else {
+      EXPECT_TRUE(table_->At(seat)->robot);
+      EXPECT_NE(seat, game_->banker());
+      ++robots;
+    }
+  }
+  EXPECT_GE(robots, 1);
+  EXPECT_LE(robots, TygGame::kRobotSeatsAtMost);
+  EXPECT_GE(free, TYG::kSeats - TygGame::kRobotSeatsAtMost);
+  EXPECT_TRUE(client_->Expect<plovex::MSG_TYG_ChairDate>()) << "the seated robots are shown";
+
+  ASSERT_TRUE(Until(TygGame::Phase::kSettlement));
+  const int gold = table_->At(chair_)->gold;
+  EXPECT_FALSE(client_->Received(plovex::MSG_TYG_UpDateGold::kOpcode)) << "not in the tick of the end";
+  clock_.Step(TygGame::kSettleFlightMs - 500);
+  EXPECT_FALSE(client_->Received(plovex::MSG_TYG_UpDateGold::kOpcode)) << "not while the chips fly";
+  clock_.Step(500);
+  EXPECT_TRUE(client_->Received(plovex::MSG_TYG_UpDateGold::kOpcode));
+  EXPECT_EQ(table_->At(chair_)->gold, gold) << "the gold moved at the end already";
+}
+
 TEST_F(TygTableTest, AnApplicantJoinsTheQueueAndTheBankerMayNotLeave) {
   Sit("tyg-banker");
   plovex::MSG_TYG_VILLAGE apply;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -299,6 +300,132 @@ TEST_F(TygTableTest, TheDoorTotalsDrawAboveTheChipsAndFollowTheirDoors) {
   Board().moveMenToZhuang();
   host_.StepSeconds(1);
   expectOnTop("after the doors slid");
+}
+
+// The settlement flies thirty chips, ten from each door in door order, and ten more to each chair the server marks
+// as paid; every door chip waits its turn so that a door's ten leave one after another.
+TEST_F(TygTableTest, TheSettlementFliesTenChipsFromEachDoorAndTenToEachPaidChair) {
+  Seat(kLocal, {kBanker, kOther});
+  StartRound(kBanker);
+  Bet(1, 3, kLocal);
+  plovex::MSG_TYG_GAME_END end;
+  std::string moves(30, '\0');
+  moves[kLocal] = 2;
+  end.goldMoveByChair = moves;
+  end.doorOutcomes = std::string{1, 0, 0};
+  table_->OnGameEndMsg(end);
+  std::array<int, 3> fromDoor{};
+  int atBanker = 0;
+  for (const auto& chip : Board().chipLayer()->Children()) {
+    for (int d = 0; d < 3; ++d) {
+      const engine::Sprite* door = Board().door(d);
+      const engine::Vec2 start{door->PositionX() + door->ContentSize().width / 8,
+                               door->PositionY() + door->ContentSize().height / 8};
+      if (std::abs(chip->PositionX() - start.x) <= 1.01f && std::abs(chip->PositionY() - start.y) <= 1.01f) {
+        ++fromDoor[static_cast<std::size_t>(d)];
+      }
+    }
+    atBanker +=
+        chip->Position() == engine::Vec2{Board().user()->getZhuangPos().x, Board().user()->getZhuangPos().y - 40} ? 1
+                                                                                                                  : 0;
+  }
+  EXPECT_EQ(fromDoor, (std::array<int, 3>{10, 10, 10}));
+  EXPECT_EQ(atBanker, 10) << "the paid chair's chips wait at the banker";
+  EXPECT_EQ(Board().chipLayer()->ChildCount(), 40u);
+  host_.StepSeconds(2.5f);
+  EXPECT_EQ(Board().chipLayer()->ChildCount(), 0u) << "every chip has landed and gone";
+}
+
+// What must stay readable draws over what lies under it: the bet-limit bar over the resting chips, and the banker's
+// two squeezed cards over the veil that dims the table around them.
+TEST_F(TygTableTest, TheLimitBarAndTheSqueezedCardsDrawOverWhatCoversThem) {
+  Seat(kLocal, {kBanker, kOther});
+  StartRound(kLocal);
+  for (int k = 0; k < 30; ++k) {
+    Bet(1 + k % 3, 1, kOther);
+  }
+  host_.StepSeconds(1);
+  const auto indexOf = [this](const engine::Node* node) {
+    std::vector<const engine::Node*> order;
+    DrawOrder(Board(), order);
+    return static_cast<std::size_t>(std::ranges::find(order, node) - order.begin());
+  };
+  ASSERT_NE(Board().limitBar(), nullptr);
+  ASSERT_TRUE(Board().limitBar()->IsVisible());
+  for (const auto& chip : Board().chipLayer()->Children()) {
+    EXPECT_GT(indexOf(Board().limitBar()), indexOf(chip.get()));
+  }
+
+  Deal(3, 6);
+  host_.StepSeconds(3);
+  plovex::MSG_TYG_GAME_CUOCARD reveal;
+  reveal.bankerChair = kLocal;
+  table_->OnGameCuoCardMsg(reveal);
+  host_.StepSeconds(1.2f);
+  const engine::Node* dim = Board().ChildByTag(CTYGBK::kTagDim);
+  ASSERT_NE(dim, nullptr) << "the squeeze is under way";
+  for (int sprite : SpritesOfHand(Board().dice(), 0)) {
+    EXPECT_GT(indexOf(Board().cardSprites()[static_cast<std::size_t>(sprite)].get()), indexOf(dim));
+  }
+  for (int sprite : SpritesOfHand(Board().dice(), 1)) {
+    EXPECT_LT(indexOf(Board().cardSprites()[static_cast<std::size_t>(sprite)].get()), indexOf(dim))
+        << "the doors' cards stay under the veil";
+  }
+}
+
+// An open panel takes every touch: a free seat under the trend panel is not taken by a tap on the panel.
+TEST_F(TygTableTest, AnOpenTrendPanelTakesTheTouchesOfTheSeatsUnderIt) {
+  Seat(kLocal, {kBanker, kOther});
+  StartRound(kBanker);
+  const engine::Sprite* seat = Board().getChairSpr(0);
+  const engine::Vec2 onSeat{seat->PositionX() + seat->ContentSize().width - 10,
+                            seat->PositionY() + seat->ContentSize().height / 2};
+  const auto sits = [this] {
+    int count = 0;
+    for (const auto& request : SentOf<plovex::MSG_TYG_UpDownChair>()) {
+      count += request.sit.value() ? 1 : 0;
+    }
+    return count;
+  };
+  plovex::MSG_TYG_TongJiList trend;
+  trend.open = true;
+  trend.types = std::string(40, '\0');
+  table_->OnUpDateTjListMsg(trend);
+  ASSERT_NE(CTYGBK::m_tongjilist, nullptr);
+  host_.Step(1);
+  const engine::Node* panel = CTYGBK::m_tongjilist->Children()[0].get();
+  const engine::Vec2 corner = panel->ConvertToWorldSpace({0, 0});
+  ASSERT_GT(onSeat.x, corner.x) << "the seat lies under the panel";
+  ASSERT_GT(onSeat.y, corner.y);
+  host_.Tap(onSeat);
+  host_.Step(1);
+  EXPECT_EQ(sits(), 0);
+  EXPECT_EQ(SentOf<plovex::MSG_TYG_GAME_BETDOWN>().size(), 0u);
+
+  // Closed, the seat answers again.
+  CTYGBK::m_tongjilist->RemoveFromParent();
+  CTYGBK::setTjLayerClear();
+  host_.Tap(onSeat);
+  host_.Step(1);
+  EXPECT_EQ(sits(), 1);
+}
+
+// Before anybody banks, the banker chair and the own chair are both none: the local player is no banker, so a start
+// with no banker neither lays the doors out for a banker nor stands the player up. The banker picture carries its
+// badge from the start.
+TEST_F(TygTableTest, WithNoBankerTheLocalPlayerIsNoBanker) {
+  engine::Sprite* banker = Board().getZhuangSpr();
+  ASSERT_EQ(banker->ChildCount(), 1u);
+  const engine::Node* badge = banker->Children()[0].get();
+  EXPECT_EQ(badge->PictureName(), "game/tuiyiguo/bk/zhuangidx.png");
+  EXPECT_EQ(badge->Position(), (engine::Vec2{20 + banker->ContentSize().width / 2, banker->ContentSize().height + 15}));
+
+  plovex::MSG_TYG_GAME_STAR start;
+  start.bankerChair = kNoChair;
+  table_->OnGameStartMsg(start);
+  host_.StepSeconds(1);
+  EXPECT_TRUE(SentOf<plovex::MSG_TYG_UpDownChair>().empty());
+  EXPECT_FLOAT_EQ(Board().door(1)->PositionY(), 768 / 2 + 20) << "the players' layout";
 }
 
 TEST_F(TygTableTest, RefusedBetsShowOneToastInTheCoolDownAndWildBetsAreDropped) {

@@ -322,6 +322,32 @@ TEST_F(ChessTableTest, TheEndClosesAnOpenConfirmationAndTheHiddenPanelHoldsEvery
   EXPECT_FALSE(table_->endPanel()->IsVisible());
 }
 
+// A knockout game makes no result panel: the bar itself goes at the end, so that nothing can be confirmed and sent
+// for a game that is over.
+TEST_F(ChessTableTest, InAKnockoutGameTheBarGoesAtTheEnd) {
+  IUser::shareLocalUser()->setSceneCategory(9);
+  SitAtNormalGame();
+  StartOpening(0);
+  host_.Step(1);
+  ASSERT_NE(Local().buttonBar(), nullptr);
+  const engine::Node& giveUp = *Local().buttonBar()->button(CChessPushBtn::kGiveUp);
+  const engine::Vec2 resign =
+      giveUp.ConvertToWorldSpace({giveUp.ContentSize().width / 2, giveUp.ContentSize().height / 2});
+  MSG_CHESS_GAMEEND end;
+  end.board = 0;
+  end.scoreByChair.push_back(100);
+  end.scoreByChair.push_back(-100);
+  table_->OnGameEndMsg(end);
+  IUser::shareLocalUser()->setSceneCategory(0);
+  EXPECT_EQ(table_->endPanel(), nullptr);
+  EXPECT_EQ(Local().buttonBar(), nullptr);
+  Local().SetCanClick();
+  host_.Tap(resign);
+  host_.Step(2);
+  EXPECT_EQ(Local().openDialog(), nullptr);
+  EXPECT_EQ(CountSent(MSG_CCHESS_SELECT_GIVEUP_REQUEST::kOpcode), 0);
+}
+
 TEST_F(ChessTableTest, AnAgreedUndoSwitchesBothClocksAndARefusalTellsTheAsker) {
   SitAtNormalGame();
   StartOpening(0);

@@ -240,7 +240,17 @@ void HoldemGame::Buy(TableHost& host, Table& table, int chair, int amount) {
     SendTo(host, table, chair, answer.Write());
     return;
   }
-  seats_[seat].chips += std::clamp(amount, 1, maxTakeIn_);
+  // A player's chips are bought with the player's own gold, which gets back what is left on standing up.
+  const int bought = std::clamp(amount, 1, maxTakeIn_);
+  if (!seats_[seat].robot) {
+    if (host.GoldOf(chair) < bought) {
+      answer.result = 1;
+      SendTo(host, table, chair, answer.Write());
+      return;
+    }
+    host.ChangeGold(chair, -bought);
+  }
+  seats_[seat].chips += bought;
   answer.chips = seats_[seat].chips;
   SendAll(host, table, answer.Write());
   MaybeStart(host, table);
@@ -255,7 +265,10 @@ void HoldemGame::Stand(TableHost& host, Table& table, int seat) {
   if (running_ && Playing(s)) {
     s.folded = true;
   }
-  // What it had put in stays in the pots; the rest leaves with it.
+  // What it had put in stays in the pots; the rest leaves with it, back into the player's gold.
+  if (!s.robot && s.userId != 0 && s.chips > 0) {
+    host.ChangeUserGold(s.userId, s.chips);
+  }
   const int committed = s.committed;
   s = Seat{};
   s.committed = committed;

@@ -37,6 +37,9 @@ class TableHost {
   // Changes that gold by delta outside a game's end and tells every player at the table through the role-data
   // notice, for games whose gold moves with every action.
   virtual void ChangeGold(int chair, long long delta) {}
+  // Changes a person's own gold by delta whether or not the person still sits here (one who has just left the
+  // table keeps what the game hands back) and tells the person, and the table while the person sits at it.
+  virtual void ChangeUserGold(unsigned userId, long long delta) {}
   // The table is one of a knockout match.
   virtual bool InKnockoutMatch() { return false; }
   // A line of the server's log about this table, for the games that begin without the framework's game.

@@ -116,6 +116,21 @@ class TableService::Host final : public TableHost {
     }
     service_.SendGoldToPlayers(*table, *player);
   }
+  void ChangeUserGold(unsigned userId, long long delta) override {
+    User* user = service_.server_.FindUser(userId);
+    if (user == nullptr) {
+      return;
+    }
+    user->gold = ChangedGold(user->gold, delta);
+    Table* table = Find();
+    SeatedPlayer* player = table == nullptr ? nullptr : table->At(table->ChairOf(userId));
+    if (player != nullptr) {
+      player->gold = user->gold;
+      service_.SendGoldToPlayers(*table, *player);
+    } else {
+      service_.server_.SendGold(*user, user->id, user->gold);
+    }
+  }
   bool InKnockoutMatch() override {
     Table* table = Find();
     if (table == nullptr) {

@@ -120,6 +120,8 @@ void TygGame::OnSeated(TableHost& host, Table& table, int chair) {
     return;
   }
   if (!IsRobot(table, chair)) {
+    // A newcomer may take the chair of a robot that sat on a visible seat: the seat is free again.
+    Stand(host, chair);
     SendReconnect(host, table, chair);
     SendQueue(host, chair, false);
   }
@@ -219,6 +221,10 @@ void TygGame::ChooseBanker(TableHost& host, Table& table) {
     host.SendToAll(change);
   }
   SendQueueToAll(host);
+  if (old != banker_) {
+    // The banker is not counted among the players outside: the count changes with the banker.
+    host.SendToAll(plovex::MSG_TYG_updateViewChair());
+  }
 }
 
 void TygGame::RobotsApply(TableHost& host, Table& table) {
@@ -246,6 +252,7 @@ void TygGame::Free(TableHost& host, Table& table) {
   phase_ = Phase::kFree;
   RobotsApply(host, table);
   ChooseBanker(host, table);
+  RobotsSit(host, table);
   plovex::MSG_TYG_GAME_FREE free;
   free.freeSeconds = static_cast<int>(kFreeMs / 1000);
   free.bankerChair = banker_ < 0 ? TYG::kNoChair : banker_;
@@ -384,14 +391,17 @@ void TygGame::Settle(TableHost& host, Table& table) {
   end.goldMoveByChair = moves;
   end.doorOutcomes = outcomes;
   host.SendToAll(end);
+  // The gold moves at once, so that a table that closes in the meantime loses none of it.
   for (int chair = 0; chair < kChairs; ++chair) {
     if (deltas[static_cast<std::size_t>(chair)] != 0) {
       host.ChangeGold(chair, deltas[static_cast<std::size_t>(chair)]);
     }
   }
-  plovex::MSG_TYG_UpDateGold gold;
-  gold.goldMoveByChair = moves;
-  host.SendToAll(gold);
+  host.Later(kSettleFlightMs, [moves](TableHost& later, Table&) {
+    plovex::MSG_TYG_UpDateGold gold;
+    gold.goldMoveByChair = moves;
+    later.SendToAll(gold);
+  });
   // The trend keeps the last ten rounds, the newest at the right.
   for (std::size_t row = 0; row < TYG::kTrendRows; ++row) {
     std::rotate(trend_[row].begin(), trend_[row].begin() + 1, trend_[row].end());
@@ -463,6 +473,42 @@ void TygGame::Stand(TableHost& host, int chair) {
   }
 }
 
+void TygGame::SitOn(TableHost& host, int seat, int chair) {
+  seats_[static_cast<std::size_t>(seat)] = chair;
+  plovex::MSG_TYG_ChairDate sat;
+  sat.seat = seat;
+  sat.chair = chair;
+  sat.sits = true;
+  host.SendToAll(sat);
+}
+
+void TygGame::RobotsSit(TableHost& host, Table& table) {
+  std::vector<int> free;
+  int robots = 0;
+  for (int seat = 0; seat < kSeats; ++seat) {
+    const int sitting = seats_[static_cast<std::size_t>(seat)];
+    if (sitting == -1) {
+      free.push_back(seat);
+    } else if (IsRobot(table, sitting)) {
+      ++robots;
+    }
+  }
+  std::vector<int> standing;
+  for (int chair = 0; chair < kChairs; ++chair) {
+    if (IsRobot(table, chair) && chair != banker_ && std::find(seats_.begin(), seats_.end(), chair) == seats_.end()) {
+      standing.push_back(chair);
+    }
+  }
+  while (robots < kRobotSeatsAtMost && !free.empty() && !standing.empty()) {
+    const auto seat = free.begin() + static_cast<std::ptrdiff_t>(host.random()() % free.size());
+    const auto robot = standing.begin() + static_cast<std::ptrdiff_t>(host.random()() % standing.size());
+    SitOn(host, *seat, *robot);
+    free.erase(seat);
+    standing.erase(robot);
+    ++robots;
+  }
+}
+
 bool TygGame::OnMessage(TableHost& host, Table& table, int chair, unsigned opcode, const void* body, int length) {
   const char* bytes = static_cast<const char*>(body);
   if (!TYG::IsChair(chair)) {
@@ -513,12 +559,7 @@ bool TygGame::OnMessage(TableHost& host, Table& table, int chair, unsigned opcod
       return true;
     }
     Stand(host, chair);
-    seats_[static_cast<std::size_t>(seat)] = chair;
-    plovex::MSG_TYG_ChairDate sat;
-    sat.seat = seat;
-    sat.chair = chair;
-    sat.sits = true;
-    host.SendToAll(sat);
+    SitOn(host, seat, chair);
     return true;
   }
   if (opcode == plovex::MSG_TYG_VILLAGE::kOpcode) {

@@ -23,11 +23,16 @@ class TygGame final : public TableGame {
   static constexpr long long kRevealMs = 4000;
   static constexpr long long kCompareMs = 2000;
   static constexpr long long kEndMs = 3000;
+  // The client's settlement: the door chips fly to the banker in 1.2 s and the banker's chips land on the paid
+  // players 2.2 s after the end; the gold update, which clears the board, waits for them.
+  static constexpr long long kSettleFlightMs = 2300;
   // The gold a banker needs, in base golds.
   static constexpr int kBankerBaseGolds = 100;
   // A robot banker steps down after this many rounds.
   static constexpr int kRobotBankerRounds = 2;
   static constexpr int kRobotBetsAtMost = 3;
+  // Robots take visible seats up to this many, leaving the others free for the players.
+  static constexpr int kRobotSeatsAtMost = 3;
 
   enum class Phase { kIdle, kFree, kStart, kBetting, kDice, kDealing, kReveal, kCompare, kSettlement };
 
@@ -79,6 +84,9 @@ class TygGame final : public TableGame {
   void SendQueueToAll(TableHost& host) const;
   void SendReconnect(TableHost& host, Table& table, int chair) const;
   void Stand(TableHost& host, int chair);
+  // Robots take free visible seats, at random, until kRobotSeatsAtMost of them sit.
+  void RobotsSit(TableHost& host, Table& table);
+  void SitOn(TableHost& host, int seat, int chair);
   long long SecondsLeft(TableHost& host) const;
   bool IsRobot(const Table& table, int chair) const;
   long long BankerGoldNeeded(const Table& table) const;

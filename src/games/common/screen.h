@@ -18,6 +18,11 @@ inline float SW() {
   return (win.width > win.height ? win.width : win.height) / 1024;
 }
 
+// The height scale sh: the window's height over the 768-point design height.
+inline float SH() {
+  return engine::Director::instance().WinSize().height / 768;
+}
+
 // The window size (w, h) in points.
 inline engine::Size Win() {
   return engine::Director::instance().WinSize();

@@ -7,11 +7,13 @@
 #include <string>
 
 #include "app/app_delegate.h"
+#include "app/lobby_plug.h"
 #include "app/table_scene.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layer.h"
 #include "games/holdem/view/holdem_game.h"
 #include "holdem/flows/holdem_flow_steps.h"
+#include "lobby/lobby_scene.h"
 #include "protocol/lobby.h"
 #include "services/listen.h"
 #include "services/net_manage_interface.h"
@@ -20,8 +22,12 @@
 #include "standin/standin_server.h"
 #include "support/client_flow.h"
 #include "support/find_node.h"
+#include "support/flow_find.h"
 #include "support/flow_lobby.h"
+#include "table/table_base.h"
 #include "table/table_player.h"
+#include "ui/button.h"
+#include "ui/head_gold.h"
 #include "ui/text_chat_bubble.h"
 
 namespace {
@@ -214,6 +220,107 @@ TEST_F(HoldemFlow, OnTheSquareScreenAPhraseALostLinkInMidHandAndLeaving) {
   ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Back.png"));
   ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr; }, 300));
   EXPECT_EQ(engine::Director::instance().WinSize(), (engine::Size{1024, 768})) << "the lobby's own size again";
+  support::ExpectNoMissingResource(flow);
+}
+
+// The chips are the player's gold: the buy-in leaves it, a loss stays lost after changing table, and the lobby shows
+// the stack come back on leaving. A table entered straight from this one (as an accepted match prompt does) lays
+// itself out at its own size, not at this table's 1334 x 750.
+TEST_F(HoldemFlow, ALossChangingTableTheLobbysGoldAndATableThatFollows) {
+  // The client's own lobby, which shows the gold.
+  PlugLobbyIntoClient();
+  support::ClientFlow flow({1024, 768});
+  ASSERT_TRUE(flow.WaitFor(
+      [] { return FindOnStage<CLobbyScene>() != nullptr && INetManage::shareNetMgr()->IsLogined(); }, 600));
+  IUser* user = IUser::shareLocalUser();
+  const int gold = user->getGold();
+  const auto serverGold = [&flow, user] { return flow.server().FindUser(user->getId())->gold; };
+  SitDown(flow);
+  const int bought = Game()->chips(Game()->localSeat());
+  ASSERT_TRUE(flow.WaitFor([&] { return user->getGold() == gold - bought; }, 60)) << "the buy-in came from the gold";
+  EXPECT_EQ(serverGold(), gold - bought);
+
+  // Folding hands until the blinds have cost something.
+  int turns = 0;
+  for (int hand = 0; hand < 12 && Game()->chips(Game()->localSeat()) >= bought; ++hand) {
+    PlayHands(flow, 1, Holdem::kButtonFold, &turns);
+  }
+  ASSERT_LT(Game()->chips(Game()->localSeat()), bought) << "a loss";
+  flow.Frames(30 * 2);
+  flow.Screenshot("holdem_flow_loss_1024");
+
+  // A change of table by touch: what is left goes back, and the new table's buy-in comes from it again.
+  const int firstTable = support::LocalTable(flow)->key().tableId;
+  const int left = ServerGame(flow)->seats()[static_cast<std::size_t>(Game()->localSeat())].chips;
+  const int before = user->getGold();
+  ASSERT_TRUE(flow.WaitFor(
+      [&] {
+        Holdem::CHoldemBtnNotInGame* bar = Game() != nullptr ? Game()->outOfHandBar() : nullptr;
+        return bar != nullptr && Tap(flow, bar->button(Holdem::CHoldemBtnNotInGame::kChangeTable));
+      },
+      30 * 60));
+  ASSERT_TRUE(flow.WaitFor(
+      [&] {
+        standin::HoldemGame* now = ServerGame(flow);
+        if (now == nullptr || support::LocalTable(flow)->key().tableId == firstTable || !Seated()) {
+          return false;
+        }
+        const auto& seat = now->seats()[static_cast<std::size_t>(Game()->localSeat())];
+        return seat.userId == user->getId() && seat.chips == Game()->chips(Game()->localSeat());
+      },
+      900));
+  const int rebought = Game()->chips(Game()->localSeat());
+  ASSERT_TRUE(flow.WaitFor([&] { return user->getGold() == before + left - rebought; }, 120))
+      << "the stack of the first table is settled, not bought again from nothing";
+  EXPECT_EQ(serverGold(), user->getGold());
+  EXPECT_LT(user->getGold() + rebought, gold) << "the loss stays lost";
+  flow.Frames(20);
+  flow.Screenshot("holdem_flow_changed_1024");
+
+  // Back in the lobby, whose gold is the server's with the stack returned.
+  const int stack = ServerGame(flow)->seats()[static_cast<std::size_t>(Game()->localSeat())].chips;
+  const int atLeaving = user->getGold();
+  ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Back.png"));
+  ASSERT_TRUE(flow.WaitFor([] { return Game() == nullptr && FindOnStage<CLobbyScene>() != nullptr; }, 300));
+  flow.Frames(30);
+  EXPECT_EQ(user->getGold(), atLeaving + stack) << "the stack came back";
+  EXPECT_EQ(serverGold(), user->getGold());
+  EXPECT_GT(flow.CountVisible([&](const engine::Node& node) {
+    const auto* badge = dynamic_cast<const ui::CHeadGold*>(&node);
+    return badge != nullptr && badge->Value() == user->getGold();
+  }),
+            0)
+      << "the lobby shows the settled gold";
+  flow.Screenshot("holdem_flow_lobby_gold_1024");
+
+  // Seated again, then straight to a Dou Di Zhu table: it lies within the window at its own size.
+  SitDown(flow);
+  flow.Frames(30);
+  plovex::MSG_LOBBY_ENTER_SCENE_REQUEST enter;
+  enter.gameId = plovex::kPidDoudizhu;
+  enter.grade = 1;
+  INetManage::shareNetMgr()->SendToLobby(enter);
+  const auto following = [] {
+    CTableBase* table = FindOnStage<CTableBase>();
+    return table != nullptr && table->GameId() == plovex::kPidDoudizhu ? table : nullptr;
+  };
+  ASSERT_TRUE(flow.WaitFor([&] { return following() != nullptr && Game() == nullptr; }, 900));
+  flow.Frames(30);
+  EXPECT_EQ(serverGold(), user->getGold());
+  EXPECT_EQ(engine::Director::instance().WinSize(), (engine::Size{1024, 768})) << "the table's own size";
+  const engine::Size w = engine::Director::instance().WinSize();
+  int buttons = 0;
+  const int outside = flow.CountVisible([&](const engine::Node& node) {
+    if (dynamic_cast<const ui::CButton*>(&node) == nullptr) {
+      return false;
+    }
+    ++buttons;
+    const engine::Vec2 at = support::ClientFlow::Centre(node);
+    return at.x < 0 || at.x > w.width || at.y < 0 || at.y > w.height;
+  });
+  EXPECT_GT(buttons, 0);
+  EXPECT_EQ(outside, 0) << "no button of the following table is off the screen";
+  flow.Screenshot("holdem_flow_following_table_1024");
   support::ExpectNoMissingResource(flow);
 }
 

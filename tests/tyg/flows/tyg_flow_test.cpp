@@ -4,6 +4,7 @@
 // and the link lost in a round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <numeric>
 #include <string>
@@ -167,6 +168,15 @@ class TygFlow : public ::testing::Test {
     const auto deltas = server->Settlement();
     EXPECT_EQ(std::accumulate(deltas.begin(), deltas.end(), 0LL), 0) << "gold is conserved";
     flow.Frames(20);
+    // The chips are in flight: nothing has cleared the board under them.
+    // (only a chair the banker pays makes the board fly chips)
+    bool paid = false;
+    for (int c = 0; c < TYG::kChairs; ++c) {
+      paid = paid || (c != server->banker() && deltas[static_cast<std::size_t>(c)] > 0);
+    }
+    if (paid) {
+      EXPECT_GT(Game()->board()->chipLayer()->ChildCount(), 0u) << "the settlement's chips are seen";
+    }
     if (shots) {
       EXPECT_FALSE(Shot(flow, "tyg_settle_" + size).empty());
     }
@@ -183,6 +193,38 @@ class TygFlow : public ::testing::Test {
     if (shots) {
       EXPECT_FALSE(Shot(flow, "tyg_free_" + size).empty());
     }
+  }
+
+  // A tap on a free seat under the open trend panel sits nobody down: the panel takes it.
+  static void TapASeatUnderTheTrend(support::ClientFlow& flow, const std::string& size) {
+    ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/bk/tongji.png"));
+    ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_tongjilist != nullptr; }, 60));
+    flow.Frames(5);
+    const engine::Node* panel = TYG::CTYGBK::m_tongjilist->Children()[0].get();
+    const engine::Vec2 low = panel->ConvertToWorldSpace({0, 0});
+    const engine::Vec2 high = panel->ConvertToWorldSpace({panel->ContentSize().width, panel->ContentSize().height});
+    int chair = -1;
+    TygGame* server = ServerGame(flow, &chair);
+    bool tapped = false;
+    for (int k = 0; k < TYG::kSeats && !tapped; ++k) {
+      const engine::Sprite* seat = Game()->board()->getChairSpr(k);
+      const engine::Vec2 at{std::clamp(seat->PositionX() + seat->ContentSize().width / 2, low.x + 5, high.x - 5),
+                            seat->PositionY() + seat->ContentSize().height / 2};
+      const bool under = at.x >= seat->PositionX() && at.x <= seat->PositionX() + seat->ContentSize().width &&
+                         at.y > low.y && at.y < high.y;
+      if (under && seat->ChildCount() == 0) {
+        flow.host().Tap(at);
+        tapped = true;
+      }
+    }
+    ASSERT_TRUE(tapped) << "a free seat lies under the panel";
+    flow.Frames(20);
+    EXPECT_EQ(std::count(server->seats().begin(), server->seats().end(), chair), 0) << "nobody sat down";
+    EXPECT_NE(TYG::CTYGBK::m_tongjilist, nullptr);
+    EXPECT_FALSE(Shot(flow, "tyg_trend_seat_" + size).empty());
+    ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/qvshi/close.png"));
+    ASSERT_TRUE(flow.WaitFor([] { return TYG::CTYGBK::m_tongjilist == nullptr; }, 30));
+    flow.Frames(3);
   }
 
   // The trend panel opened by touch marks the same winners as the server's trend.
@@ -205,6 +247,12 @@ TEST_F(TygFlow, RoundsByTouchesWithTheTrendTheLostLinkChatAndLeaving) {
   support::ClientFlow flow({1365, 768});
   SitDown(flow);
   EXPECT_FALSE(Shot(flow, "tyg_enter_1365").empty());
+  // Everybody but the banker counts as outside.
+  ASSERT_TRUE(WaitForPhase(flow, Phase::kBetting));
+  const auto* outside =
+      dynamic_cast<const engine::Label*>(Game()->board()->user()->outsideBox()->Children().back().get());
+  ASSERT_NE(outside, nullptr);
+  EXPECT_EQ(outside->String(), std::to_string(TYG::kChairs - 1));
   for (int round = 0; round < 3; ++round) {
     PlayRound(flow, round, "1365", round == 0);
   }
@@ -301,6 +349,7 @@ TEST_F(TygFlow, ApplyBankBeRefusedLeavingStepDownAndChangeTable) {
   ASSERT_TRUE(flow.TapPicture("game/tuiyiguo/bk/xiazhuang.png"));
   ASSERT_TRUE(flow.WaitFor([&] { return server->banker() != chair; }, 90));
   ExpectTrendMatches(flow, "1024");
+  TapASeatUnderTheTrend(flow, "1024");
   ASSERT_TRUE(flow.TapPicture("game/common/TableButton/Brown/Help.png"));
   flow.Frames(10);
   EXPECT_FALSE(Shot(flow, "tyg_rules_1024").empty());

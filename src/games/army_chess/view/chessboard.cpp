@@ -14,7 +14,7 @@
 #include "games/army_chess/view/chess_marker.h"
 #include "games/army_chess/view/event_bus.h"
 #include "games/army_chess/view/res.h"
-#include "ui/toast.h"
+#include "games/common/centre_toast.h"
 
 namespace Kardombel {
 
@@ -225,12 +225,7 @@ void Chessboard::Game_end() {
 }
 
 void Chessboard::showTip(const std::string& text) {
-  engine::Scene* scene = engine::Director::instance().RunningScene();
-  if (scene == nullptr) {
-    return;
-  }
-  const engine::Vec2 c = KDB_centre();
-  ui::CToast::makeText(scene, text, {0, 0}, {c.x, c.y - 110}, engine::kWhite, 26, 0, ui::CToast::kFadeRising, 2.0f);
+  games::ShowCentreToast(text);
 }
 
 void Chessboard::showTipIcon(SMALL_POINT point, bool ok) {

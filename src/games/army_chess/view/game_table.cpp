@@ -101,7 +101,6 @@ PlayerNode* GameTable::panel(int view) const {
 
 void GameTable::OnEnter() {
   CTableBase::OnEnter();
-  TableEnvironment().SetDesignSize(kDesignWidth, kDesignHeight);
   SetContentSize(KDB_winSize());
   if (built_) {
     return;
@@ -123,7 +122,10 @@ void GameTable::OnEnter() {
 
 void GameTable::OnExit() {
   CTableBase::OnExit();
-  TableEnvironment().ChangeSceenOrientation(true);
+  // A table that follows at once has turned the screen its own way already.
+  if (IsLastLaidOut()) {
+    TableEnvironment().ChangeSceenOrientation(true);
+  }
 }
 
 void GameTable::startBKMusic(float) {

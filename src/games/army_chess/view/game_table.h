@@ -11,6 +11,7 @@
 #include "games/army_chess/messages.h"
 #include "games/army_chess/view/chessboard.h"
 #include "games/army_chess/view/player_node.h"
+#include "games/army_chess/view/res.h"
 #include "games/army_chess/view/status_tip.h"
 #include "games/common/request_sink.h"
 #include "table/table_base.h"
@@ -36,19 +37,14 @@ class GameTable : public CTableBase {
 
   using CTableBase::init;
   virtual bool init();
+  engine::Size DesignSize() const override { return {kDesignWidth, kDesignHeight}; }
   void OnEnter() override;
   void OnExit() override;
   void startBKMusic(float dt) override;
 
   void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
-  void OnEventUserLeave(int, int) override {}
-  void OnEventUserDisconnect(ITablePlayer*) override {}
-  void OnEventUserReconnect(ITablePlayer*) override {}
   void OnEventUserGoldUpdate(ITablePlayer* player) override;
-  void OnEventUserReady(ITablePlayer*) override {}
-  void OnEventUpdateTableBaseGold() override {}
   void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override {}
   void PumpChatDlg() override;

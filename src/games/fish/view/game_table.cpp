@@ -51,8 +51,6 @@ constexpr int kVoiceBubbleZOrder = 9;
 constexpr engine::Vec2 kVoiceBubbleOffset{40, 20};
 constexpr float kVoiceBubbleScale = 0.7f;
 // The lobby and the other tables are laid out for this size.
-constexpr float kLobbyDesignWidth = 1024;
-constexpr float kLobbyDesignHeight = 768;
 
 INetManage& Net() {
   return *INetManage::shareNetMgr();
@@ -74,6 +72,10 @@ GameTable::GameTable() {
 
 GameTable::~GameTable() {
   tearDown();
+  // Back to the lobby's size, unless a table that follows has laid itself out already.
+  if (IsLastLaidOut()) {
+    ApplyDesignSize(kLobbyDesignSize);
+  }
 }
 
 bool GameTable::init() {
@@ -86,7 +88,6 @@ bool GameTable::init() {
 
 void GameTable::OnEnter() {
   CTableBase::OnEnter();
-  TableEnvironment().SetDesignSize(kDesignWidth, kDesignHeight);
   SetContentSize(TableArea());
   engine::SpriteFrameCache::instance().AddSheets(kSheets);
   MyEvent::instance().reset();
@@ -107,7 +108,6 @@ void GameTable::OnEnter() {
 void GameTable::OnExit() {
   CTableBase::OnExit();
   tearDown();
-  TableEnvironment().SetDesignSize(kLobbyDesignWidth, kLobbyDesignHeight);
 }
 
 void GameTable::tearDown() {

@@ -37,20 +37,15 @@ class GameTable : public CTableBase {
 
   using CTableBase::init;
   virtual bool init();
+  engine::Size DesignSize() const override { return {kDesignWidth, kDesignHeight}; }
   void OnEnter() override;
   void OnExit() override;
 
   void onBackKeyClicked() override;
   void startBKMusic(float dt) override;
   void OnEventUserEnter(ITablePlayer*, bool, bool, bool, bool) override {}
-  void OnEventUserLeave(int, int) override {}
-  void OnEventUserDisconnect(ITablePlayer*) override {}
-  void OnEventUserReconnect(ITablePlayer*) override {}
   void OnEventUserGoldUpdate(ITablePlayer* player) override;
-  void OnEventUserReady(ITablePlayer*) override {}
-  void OnEventUpdateTableBaseGold() override {}
   void OnEventPhraseChat(ITablePlayer*, int, const char*) override {}
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override {}
   engine::Vec2 GetKMatchScorePos(int viewSeat) override;

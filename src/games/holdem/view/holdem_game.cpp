@@ -79,7 +79,6 @@ CHoldemGame::CHoldemGame() {
 }
 
 bool CHoldemGame::init() {
-  TableEnvironment().SetDesignSize(kDesignSize.width, kDesignSize.height);
   if (!CTableBase::init(kGameId, kSeats)) {
     return false;
   }
@@ -166,7 +165,10 @@ bool CHoldemGame::init() {
 
 void CHoldemGame::OnExit() {
   CTableBase::OnExit();
-  TableEnvironment().SetDesignSize(kLobbyDesignSize.width, kLobbyDesignSize.height);
+  // Back to the lobby's size, unless a table that follows has laid itself out already.
+  if (IsLastLaidOut()) {
+    ApplyDesignSize(kLobbyDesignSize);
+  }
 }
 
 engine::Vec2 CHoldemGame::Centre() const {

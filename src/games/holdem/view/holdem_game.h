@@ -16,6 +16,7 @@
 #include "games/holdem/view/holdem_card.h"
 #include "games/holdem/view/holdem_girl.h"
 #include "games/holdem/view/holdem_player.h"
+#include "games/holdem/view/screen.h"
 #include "games/holdem/view/takein.h"
 #include "table/table_base.h"
 
@@ -43,6 +44,7 @@ class CHoldemGame : public CTableBase {
 
   using CTableBase::init;
   bool init();
+  engine::Size DesignSize() const override { return kDesignSize; }
   void OnExit() override;
 
   // A received body of any of the game's opcodes; anything short, unknown or out of range is dropped.
@@ -50,13 +52,7 @@ class CHoldemGame : public CTableBase {
 
   // Framework events: seats come only from the game's own messages.
   void OnEventUserEnter(ITablePlayer* player, bool, bool, bool, bool) override;
-  void OnEventUserLeave(int, int) override {}
-  void OnEventUserDisconnect(ITablePlayer*) override {}
-  void OnEventUserReconnect(ITablePlayer*) override {}
   void OnEventUserGoldUpdate(ITablePlayer*) override {}
-  void OnEventUserReady(ITablePlayer*) override {}
-  void OnEventUpdateTableBaseGold() override {}
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override;

@@ -8,8 +8,6 @@
 namespace Holdem {
 
 inline constexpr engine::Size kDesignSize{1334, 750};
-// What the lobby lays itself out for, set again when the table leaves.
-inline constexpr engine::Size kLobbyDesignSize{1024, 768};
 
 // The window size (w, h) in points.
 inline engine::Size Win() {

@@ -45,16 +45,14 @@ constexpr std::array<const char*, 5> kStatusPictures = {nullptr, "game/tuiyiguo/
 constexpr int kStatusZ = 998;
 constexpr int kChipLayerZ = 999;
 constexpr int kDoorTotalsZ = kChipLayerZ + 1;
+// The bet-limit bar stands where the chips of a full door reach: its label stays readable over them.
+constexpr int kLimitBarZ = kChipLayerZ + 1;
 constexpr int kNoticeZ = 2000;
 constexpr float kDoorMove = 0.3f;
 constexpr float kNoticeSeconds = 1.3f;
 
 std::string EffectSheet(const char* name) {
   return std::string("game/tuiyiguo/eff/") + name + "0.plist";
-}
-
-float SH() {
-  return games::Win().height / 768;
 }
 
 }  // namespace
@@ -110,7 +108,7 @@ bool CTYGBK::init() {
   const engine::Size w = games::Win();
   const float s = games::S();
   const float sW = games::SW();
-  const float sH = SH();
+  const float sH = games::SH();
   for (const char* picture : {"game/tuiyiguo/bk/bg.png", "game/tuiyiguo/bk/logo.png"}) {
     if (auto sprite = engine::Sprite::Create(picture)) {
       sprite->SetPosition(w.width / 2, w.height / 2);
@@ -289,7 +287,7 @@ void CTYGBK::MoveDoorsTo(float y, bool animated) {
 
 void CTYGBK::ShowBankerAt(bool bankerLayout, int bankerChair) {
   const float sW = games::SW();
-  const float sH = SH();
+  const float sH = games::SH();
   if (engine::Node* button = ChildByTag(kTagBanker)) {
     button->SetPosition(260 * sW, (bankerLayout ? 670 : 590) * sH);
   }
@@ -304,7 +302,7 @@ void CTYGBK::setViewIsBanker(int chair) {
   const engine::Size w = games::Win();
   const bool bankerLayout = chair == banker_;
   bankerView_ = bankerLayout;
-  MoveDoorsTo(w.height / 2 + (bankerLayout ? 110 : 20) * SH(), false);
+  MoveDoorsTo(w.height / 2 + (bankerLayout ? 110 : 20) * games::SH(), false);
   if (bankerLayout) {
     setZhuMaVis(false);
   }
@@ -313,13 +311,13 @@ void CTYGBK::setViewIsBanker(int chair) {
 
 void CTYGBK::moveMenToZhuang() {
   bankerView_ = true;
-  MoveDoorsTo(games::Win().height / 2 + 110 * SH(), true);
+  MoveDoorsTo(games::Win().height / 2 + 110 * games::SH(), true);
   ShowBankerAt(true, banker_);
 }
 
 void CTYGBK::moveMenToNoZhuang(int banker) {
   bankerView_ = false;
-  MoveDoorsTo(games::Win().height / 2 + 20 * SH(), true);
+  MoveDoorsTo(games::Win().height / 2 + 20 * games::SH(), true);
   ShowBankerAt(false, banker);
 }
 
@@ -348,7 +346,7 @@ void CTYGBK::setZhuangButton(bool applied, int chair) {
   }
   const bool isBanker = chair == banker_;
   const char* picture = applied ? "game/tuiyiguo/bk/shenqing.png" : "game/tuiyiguo/bk/shangzhuang.png";
-  AddButton(picture, kTagBanker, {260 * games::SW(), (isBanker ? 670 : 590) * SH()}, 1, {0.5f, 0.5f});
+  AddButton(picture, kTagBanker, {260 * games::SW(), (isBanker ? 670 : 590) * games::SH()}, 1, {0.5f, 0.5f});
   if (isBanker) {
     user_->hideZhuangBg(true);
   } else {
@@ -455,7 +453,7 @@ void CTYGBK::upDateprogress(long long total, bool shown, int ownChair) {
       bar->SetPosition(size.width / 2, size.height / 2);
       limitBar_->AddChild(bar, 0, kTagLimitBar);
     }
-    AddChild(limitBar_);
+    AddChild(limitBar_, kLimitBarZ);
   }
   const engine::Size w = games::Win();
   const float lift = ownChair == banker_ ? 130 : 40;

@@ -112,7 +112,7 @@ engine::Vec2 CTYGBK::ChipStart(int chip, int chair, int ownChair) const {
   for (int k = 0; k < kSeats; ++k) {
     if (seats_[static_cast<std::size_t>(k)] == chair) {
       const float x = k <= 2 ? 50 : games::Win().width - 90;
-      const float y = 560 - static_cast<float>((k + 1) % 4) * 108 * games::Win().height / 768 + 20;
+      const float y = 560 - static_cast<float>((k + 1) % 4) * 108 * games::SH() + 20;
       return {x, y};
     }
   }

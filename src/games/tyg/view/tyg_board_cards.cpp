@@ -25,6 +25,10 @@ constexpr int kDiceZ = 1000;
 constexpr int kCardZ = 1000;
 constexpr int kRestingCardZ = 999;
 constexpr int kEffectZ = 1001;
+// The veil of the banker's squeeze and the round effects lies just under the effects; the banker's two cards rise
+// over it while they are squeezed.
+constexpr int kDimZ = kEffectZ - 1;
+constexpr int kSqueezedCardZ = kEffectZ;
 constexpr float kCardScale = 0.7f;
 constexpr float kCombinationScale = 1.3f;
 constexpr float kRoundEffectScale = 1.8f;
@@ -60,7 +64,7 @@ void CTYGBK::AddDim() {
   const engine::Size w = games::Win();
   auto dim = engine::ColorLayer::Create({0, 0, 0, kDimAlpha}, w.width, w.height);
   dim->SetPosition(0, 0);
-  AddChild(dim, kEffectZ - 1, kTagDim);
+  AddChild(dim, kDimZ, kTagDim);
 }
 
 void CTYGBK::runTouZi(int dice) {
@@ -301,8 +305,9 @@ void CTYGBK::BankerSqueeze() {
   bankerCards_ = sprites;
   engine::Sprite* first = cards_[static_cast<std::size_t>(sprites[0])].get();
   engine::Sprite* second = cards_[static_cast<std::size_t>(sprites[1])].get();
-  first->SetLocalZOrder(8 + sprites[0]);
-  second->SetLocalZOrder(8 + sprites[1]);
+  // Over the veil, the second card over the first, and the banker's combination, added later, over both.
+  first->SetLocalZOrder(kSqueezedCardZ);
+  second->SetLocalZOrder(kSqueezedCardZ);
   first->RunAction(engine::Parallel::Create({engine::MoveTo::Create(0.6f, left), engine::ScaleTo::Create(0.3f, 1.2f)}));
   first->RunAction(engine::Sequence::Create({engine::Delay::Create(1.4f), engine::ScaleTo::Create(0.3f, 1)}));
   second->RunAction(

@@ -16,6 +16,7 @@ namespace {
 constexpr char kChipSound[] = "GameSound/tuiyiguo/chip.mp3";
 constexpr int kResultZ = 1010;
 constexpr int kPaidChips = 10;
+constexpr int kChipsPerDoor = 10;
 constexpr int kPaidByBanker = 2;
 constexpr float kSettleChipScale = 0.4f;
 constexpr float kChipFlight = 0.3f;
@@ -71,12 +72,10 @@ void CTYGBK::showMoveGold(const std::vector<std::uint8_t>& list, int ownChair) {
       ownChair == banker_ ? user_->getMyPos() : engine::Vec2{user_->getZhuangPos().x, user_->getZhuangPos().y - 40};
   std::array<long long, kChairs> results{};
   for (int j = 0; j < kChairs; ++j) {
-    for (int d = 0; d < kDoors; ++d) {
-      const engine::Sprite* door = doors_[static_cast<std::size_t>(d)].get();
-      auto chip = ChipSprite(static_cast<int>(engine::Random::Next() % kChipKinds) + 1);
-      if (!chip) {
-        continue;
-      }
+    // Thirty chips in all: the first ten leave 出门, the next ten 天门, the last ten 末门.
+    const int d = j / kChipsPerDoor;
+    const engine::Sprite* door = doors_[static_cast<std::size_t>(d)].get();
+    if (auto chip = ChipSprite(static_cast<int>(engine::Random::Next() % kChipKinds) + 1)) {
       chip->SetScale(kSettleChipScale);
       chip->SetPosition(door->PositionX() + door->ContentSize().width / 8 + static_cast<float>(Spread()),
                         door->PositionY() + door->ContentSize().height / 8 + static_cast<float>(Spread()));

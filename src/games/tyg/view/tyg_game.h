@@ -53,13 +53,8 @@ class CTYGMJGame : public CTableBase {
   void onBackKeyClicked() override;
   void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
   void OnEventUserLeave(int viewSeat, int reserved) override;
-  void OnEventUserDisconnect(ITablePlayer*) override {}
-  void OnEventUserReconnect(ITablePlayer*) override {}
   void OnEventUserGoldUpdate(ITablePlayer* player) override;
-  void OnEventUserReady(ITablePlayer*) override {}
-  void OnEventUpdateTableBaseGold() override {}
   void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override;
   void PumpChatDlg() override;
@@ -110,9 +105,9 @@ class CTYGMJGame : public CTableBase {
   enum Area : int { kAreaNone = -1, kAreaSeat1 = 0, kAreaOwnSeat = 10, kAreaBanker = 11, kAreaOutside = 12 };
   int AreaAt(engine::Vec2 point) const;
   void ReseteDate();
-  bool IsLocalBanker() const { return banker_ == ownChair_; }
+  // Nobody banks while the banker chair is none: the local player is then no banker either.
+  bool IsLocalBanker() const { return IsChair(banker_) && banker_ == ownChair_; }
   void ShowOwnStakes();
-  void ShowToast(const char* text);
   void SendLeave();
   // The present chairs but the banker, richest first.
   std::vector<int> OthersByGold() const;

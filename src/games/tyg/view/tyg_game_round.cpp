@@ -4,11 +4,10 @@
 #include <string_view>
 
 #include "engine/scene/scene.h"
-#include "games/common/screen.h"
+#include "games/common/centre_toast.h"
 #include "games/tyg/view/tyg_game.h"
 #include "games/tyg/view/tyg_logic.h"
 #include "services/agent_interface.h"
-#include "ui/toast.h"
 
 namespace TYG {
 
@@ -16,8 +15,6 @@ namespace {
 
 constexpr char kBetSound[] = "GameSound/tuiyiguo/xiazhu.mp3";
 constexpr int kPopupZ = CTableBase::kPopupZOrder;
-constexpr float kToastFont = 26;
-constexpr float kToastSeconds = 2.0f;
 
 // The two card bytes of a hand; false when the field holds fewer.
 bool HandOf(const trivem::StringField& field, Hand& hand) {
@@ -96,16 +93,6 @@ void CTYGMJGame::OnGameBetMsg(plovex::MSG_TYG_GAME_BET& msg) {
   board_->upDateprogress(0, true, ownChair_);
 }
 
-void CTYGMJGame::ShowToast(const char* text) {
-  engine::Scene* scene = engine::Director::instance().RunningScene();
-  if (scene == nullptr) {
-    return;
-  }
-  const engine::Size w = games::Win();
-  ui::CToast::makeText(scene, text, {0, 0}, {w.width / 2, w.height / 2 - 110}, engine::kWhite, kToastFont, 0,
-                       ui::CToast::kFadeRising, kToastSeconds);
-}
-
 void CTYGMJGame::OnBetDownMsg(plovex::MSG_TYG_GAME_BETDOWN& msg) {
   switch (msg.result.value()) {
     case kBetNoGold: {
@@ -134,7 +121,7 @@ void CTYGMJGame::OnBetDownMsg(plovex::MSG_TYG_GAME_BETDOWN& msg) {
     case kBetBankerLeft:
       if (toastCoolDown_ == 0) {
         toastCoolDown_ = kToastCoolDown;
-        ShowToast(msg.result.value() == kBetOverLimit ? "下注失败,超过下注上限." : "庄离开,禁止下注.");
+        games::ShowCentreToast(msg.result.value() == kBetOverLimit ? "下注失败,超过下注上限." : "庄离开,禁止下注.");
       }
       return;
     default:
@@ -363,7 +350,7 @@ void CTYGMJGame::OnBestDown(plovex::MSG_TYG_BESTDOWN& msg) {
     request.apply = false;
     SendRequest(request);
     board_->setZhuMaVis(false);
-    ShowToast("金币不足，无法继续做庄。");
+    games::ShowCentreToast("金币不足，无法继续做庄。");
     board_->ResetDate();
     board_->ResetView();
   }

@@ -20,10 +20,6 @@ constexpr engine::Size kRow{760, 52};
 constexpr engine::Color3B kCountColour{135, 107, 58};
 constexpr char kCountFormat[] = "当前队列人数:%d";
 
-float SH() {
-  return games::Win().height / 768;
-}
-
 engine::Ref<engine::Label> AddLabel(engine::Node* parent, const std::string& text, engine::Vec2 at, float size,
                                     engine::Vec2 anchor = {0, 0}) {
   auto label = engine::Label::Create(text, kFont, size);
@@ -56,7 +52,7 @@ engine::Ref<engine::Sprite> AddBackground(engine::Node* panel, const char* pictu
   }
   background->SetAnchorPoint({0, 1});
   const engine::Size w = games::Win();
-  background->SetPosition(w.width / 2 - background->ContentSize().width / 2, w.height / 2 + 300 * SH());
+  background->SetPosition(w.width / 2 - background->ContentSize().width / 2, w.height / 2 + 300 * games::SH());
   panel->AddChild(background);
   return background;
 }

@@ -14,6 +14,14 @@
 
 namespace TYG {
 
+// A panel open over the board takes every touch, so that nothing under it (a free seat, a door) answers a tap on it;
+// its own buttons and lists are asked first.
+class BoardPanel : public engine::Layer {
+ public:
+  BoardPanel() { SetTouchEnabled(true); }
+  bool touchBegan(const engine::Touch&) override { return true; }
+};
+
 // One row of the banker queue.
 class cellLayer : public engine::Layer {
  public:
@@ -28,7 +36,7 @@ class userLayer : public engine::Layer {
   bool init(int index, const std::vector<int>& chairs);
 };
 
-class ZhuangList : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class ZhuangList : public BoardPanel, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
   static constexpr int kTagCount = 1;
   static constexpr int kTagAction = 2;
@@ -53,7 +61,7 @@ class ZhuangList : public engine::Layer, public engine::TableViewDataSource, pub
   engine::Ref<engine::Label> count_;
 };
 
-class otheruser : public engine::Layer, public engine::TableViewDataSource, public engine::TableViewDelegate {
+class otheruser : public BoardPanel, public engine::TableViewDataSource, public engine::TableViewDelegate {
  public:
   static engine::Ref<otheruser> create(const std::vector<int>& chairs);
   bool init(const std::vector<int>& chairs);
@@ -68,7 +76,7 @@ class otheruser : public engine::Layer, public engine::TableViewDataSource, publ
   std::vector<int> chairs_;
 };
 
-class TongJi : public engine::Layer {
+class TongJi : public BoardPanel {
  public:
   static engine::Ref<TongJi> create(const TrendTable& types, engine::Vec2 point);
   bool init(const TrendTable& types, engine::Vec2 point);

@@ -62,7 +62,7 @@ engine::Ref<TYGUser> TYGUser::create() {
 bool TYGUser::init() {
   SetTouchEnabled(true);
   const engine::Size w = games::Win();
-  const float sH = w.height / 768;
+  const float sH = games::SH();
   banker_ = engine::Sprite::Create("game/tuiyiguo/bk/zhuang.png");
   if (!banker_) {
     return false;
@@ -70,6 +70,11 @@ bool TYGUser::init() {
   banker_->SetAnchorPoint({0.5f, 1});
   banker_->SetPosition(280 * games::SW(), w.height - 50);
   banker_->SetVisible(false);
+  if (auto badge = engine::Sprite::Create("game/tuiyiguo/bk/zhuangidx.png")) {
+    const engine::Size size = banker_->ContentSize();
+    badge->SetPosition(20 + size.width / 2, size.height + 15);
+    banker_->AddChild(badge);
+  }
   AddChild(banker_);
   for (int i = 0; i <= kSeats; ++i) {
     auto box = engine::Sprite::Create(i == 0 ? "game/tuiyiguo/bk/changwai.png" : "game/tuiyiguo/bk/chiar.png");
@@ -114,7 +119,7 @@ void TYGUser::addMyself(ITablePlayer* player) {
     if (!mySeat_) {
       return;
     }
-    const float sH = games::Win().height / 768;
+    const float sH = games::SH();
     mySeat_->SetPosition(160 * games::SW(), 90 * sH);
     mySeat_->SetScale(games::S());
     AddChild(mySeat_, 0, kMySeatTag);

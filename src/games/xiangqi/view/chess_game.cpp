@@ -66,11 +66,14 @@ CChessGame::~CChessGame() {
   }
 }
 
-bool CChessGame::init() {
+void CChessGame::ApplyDesignSize(engine::Size size) {
   const ScreenFrame& frame = GetScreenFrame();
   if (frame.setDesignSize) {
-    frame.setDesignSize(kDesignWidth, kDesignHeight);
+    frame.setDesignSize(size.width, size.height);
   }
+}
+
+bool CChessGame::init() {
   if (!CTableBase::init(kGameId, kChairs)) {
     return false;
   }
@@ -88,7 +91,8 @@ void CChessGame::OnEnter() {
 
 void CChessGame::OnExit() {
   CTableBase::OnExit();
-  if (GetScreenFrame().turnScreen) {
+  // A table that follows at once has turned the screen its own way already.
+  if (IsLastLaidOut() && GetScreenFrame().turnScreen) {
     GetScreenFrame().turnScreen(true);
   }
 }

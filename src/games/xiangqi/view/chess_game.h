@@ -17,6 +17,7 @@
 #include "games/xiangqi/view/chess_player.h"
 #include "games/xiangqi/view/chess_require.h"
 #include "games/xiangqi/view/chess_top.h"
+#include "games/xiangqi/view/screen.h"
 #include "table/table_base.h"
 #include "ui/button.h"
 
@@ -44,19 +45,18 @@ class CChessGame : public CTableBase, public ICrackHost {
 
   using CTableBase::init;
   virtual bool init();
+  engine::Size DesignSize() const override { return {kDesignWidth, kDesignHeight}; }
+  // Through the client frame's own hook.
+  void ApplyDesignSize(engine::Size size) override;
   void OnEnter() override;
   void OnExit() override;
   void onBackKeyClicked() override;
   void startBKMusic(float dt) override;
   void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
   void OnEventUserLeave(int viewSeat, int reserved) override;
-  void OnEventUserDisconnect(ITablePlayer*) override {}
-  void OnEventUserReconnect(ITablePlayer*) override {}
   void OnEventUserGoldUpdate(ITablePlayer* player) override;
   void OnEventUserReady(ITablePlayer* player) override;
-  void OnEventUpdateTableBaseGold() override {}
   void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override;
   void OnEventLocalUserPeizhuoFailed(int code) override;

@@ -4,6 +4,7 @@
 
 #include "games/common/chair_list.h"
 #include "games/xiangqi/view/chess_game_constants.h"
+#include "games/xiangqi/view/chess_player0.h"
 #include "games/xiangqi/view/sounds.h"
 #include "games/xiangqi/view/texts.h"
 
@@ -33,6 +34,11 @@ void CChessGame::OnGameEndMsg(MSG_CHESS_GAMEEND& msg) {
   }
   const int localScore = AtChair(msg.scoreByChair, LocalChair());
   if (GetGameType() == 1) {
+    // A knockout game makes no result panel to hold the touches: the bar goes, so that nothing is confirmed and sent
+    // for a game that is over.
+    if (CChessPlayer0* local = localSeat()) {
+      local->RemoveButtonBar();
+    }
     return;
   }
   GameEndData data;

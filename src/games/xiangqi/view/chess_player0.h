@@ -36,6 +36,8 @@ class CChessPlayer0 : public CChessPlayer {
   void OnNextPushCard(bool undoEnabled) override;
   void OnMoveStone() override;
   void SetGoBack() override;
+  // The bar of resign, draw and undo, at a game's end that no result panel covers.
+  void RemoveButtonBar();
   void OnShowGoBackMsg(bool withCountdown) override;
   void OnShowGiveUpMsg() override;
   void OnShowPeaceMsg() override;
@@ -107,7 +109,6 @@ class CChessPlayer0 : public CChessPlayer {
   void Confirm(int kind, const char* text, std::function<void()> send);
   void Answer(const char* text, bool countdown, std::function<void(bool agree)> send);
   void RemoveColourBar();
-  void RemoveButtonBar();
 
   std::vector<Cell> ownTargets_;
   std::vector<Cell> enemyTargets_;
