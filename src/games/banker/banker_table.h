@@ -113,12 +113,9 @@ class CBankerTable : public CTableBase {
 
   void OnEventUserEnter(ITablePlayer* player, bool ready, bool playing, bool offline, bool local) override;
   void OnEventUserLeave(int viewSeat, int reserved) override;
-  void OnEventUserDisconnect(ITablePlayer*) override {}
-  void OnEventUserReconnect(ITablePlayer*) override {}
   void OnEventUserGoldUpdate(ITablePlayer* player) override;
   void OnEventUserReady(ITablePlayer* player) override;
   void OnEventPhraseChat(ITablePlayer* player, int phraseId, const char* text) override;
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override;
   void OnEventResetGame() override;
   void PumpChatDlg() override;

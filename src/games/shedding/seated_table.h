@@ -75,8 +75,6 @@ class SeatedTableT : public CTableBase {
       seats_[viewSeat]->OnUserLeave();
     }
   }
-  void OnEventUserDisconnect(ITablePlayer*) override {}
-  void OnEventUserReconnect(ITablePlayer*) override {}
   void OnEventUserGoldUpdate(ITablePlayer* player) override {
     if (Seat* seat = GetPlayerById(player->GetUserId())) {
       seat->UpdateGold();
@@ -87,7 +85,6 @@ class SeatedTableT : public CTableBase {
       seat->SetIsReady(true);
     }
   }
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   void OnEventAudioChat(ITablePlayer* player, unsigned durationMs) override {
     ShowVoiceBubble(*this, player->GetViewId(), durationMs);
   }

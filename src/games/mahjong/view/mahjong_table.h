@@ -26,7 +26,6 @@ class MahjongTable : public CTableBase {
   void OnEventUserReconnect(ITablePlayer* player) override;
   void OnEventUserGoldUpdate(ITablePlayer* player) override;
   void OnEventUserReady(ITablePlayer* player) override;
-  void OnEventEFaceChat(ITablePlayer*, int) override {}
   // Clears the table and lets every player go, and stops a deal under way.
   void OnEventResetGame() override;
 
