@@ -1,6 +1,7 @@
 #include "lobby/game_layer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/action/composite_actions.h"
 #include "engine/action/interval_actions.h"
@@ -135,4 +136,28 @@ void CGameLayer::ShowRightArraw(bool show) {
 
 void CGameLayer::scrollViewDidScroll(engine::ScrollView*) {
   ShowRightArraw(false);
+  if (IsDragging() && IsTouchMoved()) {
+    dragged_ = true;
+  } else if (dragged_) {
+    dragged_ = false;
+    OnStopDragging();
+  }
+}
+
+void CGameLayer::touchEnded(const engine::Touch& touch) {
+  engine::ScrollView::touchEnded(touch);
+  scrollViewDidScroll(this);
+}
+
+void CGameLayer::OnStopDragging() {
+  const float x = ContentOffset().x;
+  const float least = MinContainerOffset().x;
+  const float most = MaxContainerOffset().x;
+  if (x < least || x > most) {
+    return;
+  }
+  const float s = lobby::LobbyEngine().GetScreenScale();
+  const float step = (kButtonWidth + kGap) * s;
+  const float settled = std::clamp(-step * std::round(-x / step), least, most);
+  SetContentOffset({settled, 0}, true);
 }

@@ -41,6 +41,10 @@ class CGameLayer : public engine::ScrollView, public engine::ScrollViewDelegate 
   void ShowRightArraw(bool show);
 
   void scrollViewDidScroll(engine::ScrollView* view) override;
+  void touchEnded(const engine::Touch& touch) override;
+  // Once a drag is let go, the strip settles with a whole game at its left end (or at its far end), never halfway
+  // through a game.
+  void OnStopDragging();
 
   const std::vector<CGameBtn*>& buttons() const { return buttons_; }
   engine::Sprite* arrow() const { return arrow_.get(); }
@@ -51,4 +55,5 @@ class CGameLayer : public engine::ScrollView, public engine::ScrollViewDelegate 
   engine::WeakRef<engine::Object> target_;
   Selector selector_ = nullptr;
   engine::Ref<engine::Sprite> arrow_;
+  bool dragged_ = false;
 };

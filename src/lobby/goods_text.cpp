@@ -37,4 +37,17 @@ std::string PrizeText(int type, int amount) {
   return type == plovex::kGoodsMembershipDays ? string_format2_t("%d天", amount) : DayGiftText(type, amount);
 }
 
+std::string GoodsName(int type) {
+  switch (type) {
+    case plovex::kGoodsVoucher:
+      return "栩栩券";
+    case plovex::kGoodsRedPacket:
+      return "红包";
+    case plovex::kGoodsMembershipDays:
+      return "会员";
+    default:
+      return {};
+  }
+}
+
 }  // namespace lobby

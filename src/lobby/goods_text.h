@@ -10,5 +10,8 @@ namespace lobby {
 std::string SlotLabelText(int type, int amount);
 std::string DayGiftText(int type, int amount);
 std::string PrizeText(int type, int amount);
+// What goods of the type are, where their amount does not say it: empty for gold (its amount reads "金币") and for a
+// type the client does not know.
+std::string GoodsName(int type);
 
 }  // namespace lobby

@@ -78,6 +78,19 @@ void CLotteryItemWithText::setData(const plovex::QVM_GOODS_ITEM& goods) {
   text_->SetColor(engine::kBlack);
   text_->SetPosition(0, -70);
   AddChild(text_);
+  // "1个" alone does not say what was won: the goods' name stands under the amount.
+  if (name_) {
+    name_->RemoveFromParent();
+    name_.reset();
+  }
+  const std::string name = lobby::GoodsName(goods.type);
+  if (!name.empty()) {
+    name_ = engine::Label::Create(name, "arial", 20);
+    name_->SetColor({248, 240, 218});
+    name_->EnableOutline({40, 24, 12, 255}, 2);
+    name_->SetPosition(0, -104);
+    AddChild(name_);
+  }
 }
 
 engine::Ref<CDaySp> CDaySp::create(int days) {

@@ -54,9 +54,12 @@ class CLotteryItemWithText : public CLotteryItem {
   void setData(const plovex::QVM_GOODS_ITEM& goods) override;
 
   engine::Label* text() const { return text_.get(); }
+  // Null for gold, whose amount names it.
+  engine::Label* name() const { return name_.get(); }
 
  private:
   engine::Ref<engine::Label> text_;
+  engine::Ref<engine::Label> name_;
 };
 
 // A number of days: the digits, then the word for day right after them.

@@ -9,6 +9,7 @@
 #include "match/screenshot_share.h"
 #include "services/agent_interface.h"
 #include "services/listen.h"
+#include "services/screen.h"
 #include "services/user_interface.h"
 #include "ui/button.h"
 #include "util/string_format.h"
@@ -182,7 +183,16 @@ void CMissionLayer::OnTaskDetailReply(plovex::MSG_ROLE_TASK_DETAIL_REPLY&) {
 void CMissionLayer::OnTaskFinishReply(plovex::MSG_ROLE_TASK_FINISH_REPLY& reply) {
   if (!Failed(reply.result)) {
     updatePanels();
+    services::Screen().ShowToast(ClaimedText(reply.task->rewardType, reply.task->rewardAmount));
   }
+}
+
+std::string CMissionLayer::ClaimedText(int kind, int amount) {
+  if (amount <= 0) {
+    return "领取成功";
+  }
+  const char* unit = kind == plovex::kGoodsGold ? "金币" : kind == plovex::kGoodsVoucher ? "栩栩券" : "";
+  return "领取成功，获得" + RewardText(kind, amount) + unit;
 }
 
 void CMissionLayer::OnTaskProgressReply(plovex::MSG_ROLE_TASK_PROGRESS_REPLY& reply) {

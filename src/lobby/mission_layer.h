@@ -25,6 +25,8 @@ class CMissionLayer : public ui::KeyBackLayerT<ui::AniLayerT<engine::ColorLayer>
   static bool CompareTask(const plovex::QVM_TASK* a, const plovex::QVM_TASK* b);
   // The reward amount as shown: vouchers in hundredths become whole units with one decimal at most.
   static std::string RewardText(int kind, int amount);
+  // What the toast after a claim says: the reward taken, as the task offered it.
+  static std::string ClaimedText(int kind, int amount);
 
   CMissionLayer();
   ~CMissionLayer() override;

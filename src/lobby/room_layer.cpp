@@ -1,8 +1,10 @@
 #include "lobby/room_layer.h"
 
 #include "engine/scene/director.h"
+#include "engine/widget/label.h"
 #include "engine/widget/sprite.h"
 #include "lobby/lobby_panels.h"
+#include "services/game_traits.h"
 #include "ui/base_layer.h"
 #include "ui/button.h"
 
@@ -24,6 +26,14 @@ bool CRoomLayer::init(plovex::PID game) {
     back->SetPosition(window.width / 2 - 450, 659);
     back->setButtonEvent(ui::CButton::kClicked, [this](ui::CButton::BtEvent) { OnBackClick(); });
     AddChild(back);
+  }
+  // The game's name heads the page, on the line of the back button and above the first row of rooms.
+  if (engine::Ref<engine::Label> title = engine::Label::Create(GameTraits::GetGameName(game), "arial", 34)) {
+    title->SetColor({248, 225, 154});
+    title->EnableOutline({74, 38, 16, 255}, 2);
+    title->SetAnchorPoint({0.5f, 0.5f});
+    title->SetPosition(window.width / 2, 659);
+    AddChild(title);
   }
   InitGameRoom();
   return true;

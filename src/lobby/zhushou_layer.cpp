@@ -25,6 +25,7 @@ constexpr engine::Vec2 kTextPosition{114, 60};
 constexpr engine::Vec2 kButtonPosition{530, 55};
 constexpr engine::Vec2 kSignPosition{145, 65};
 constexpr float kSignScale = 0.8f;
+constexpr engine::Color3B kIneligibleTint{120, 120, 120};
 
 bool Failed(unsigned result) {
   return static_cast<int>(result) < 0;
@@ -127,6 +128,10 @@ engine::Ref<engine::Sprite> CZhushouLayer::createJiuji() {
     button->SetSignPos(kSignPosition);
     button->SetSignScale(kSignScale);
     button->EnableRedSign(user->getTipFlags().reliefAvailable && user->getGold() < limit);
+    // A player who cannot claim now sees the button dimmed; a tap still answers with the reason and the offer to pay.
+    if (left <= 0 || user->getGold() >= limit) {
+      button->SetColor(kIneligibleTint);
+    }
     button->setButtonEvent(ui::CButton::kClicked, this,
                            static_cast<ui::CButton::Selector>(&CZhushouLayer::OnJiujiClick));
     item->AddChild(button);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/input/touch_gate.h"
 #include "engine/scene/director.h"
 #include "engine/scene/scene.h"
 #include "engine/system/clock.h"
@@ -60,6 +61,7 @@ CTableBase::CTableBase() {
 }
 
 CTableBase::~CTableBase() {
+  engine::ClearTouchGate(this);
   ui::AnimatePacker::getInstance()->freeAnimations(kVoiceAnimations);
   TableEnvironment().ClearCache();
   host_.Unlink();
@@ -94,6 +96,7 @@ bool CTableBase::init(plovex::PID gameId, int chairCount) {
 
 void CTableBase::OnEnter() {
   engine::Layer::OnEnter();
+  engine::SetTouchGate(this, [this](const engine::Node& handler) { return LetsTouch(handler); });
   RegisterHandlers();
   INetManage::shareNetMgr()->Resume();
   ScheduleOnce(
@@ -139,6 +142,7 @@ void CTableBase::Update(float) {
 void CTableBase::OnExit() {
   // A recording still running would keep the microphone on and every sound effect muted after the table is gone.
   AudioChatCancel();
+  engine::ClearTouchGate(this);
   engine::Layer::OnExit();
   seats_.clear();
   host_.Unlink();

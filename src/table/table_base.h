@@ -102,6 +102,14 @@ class CTableBase : public ui::KeyBackLayerT<engine::Layer> {
   virtual void OnEventLocalUserPeizhuoFinished();
 
   // ---- Popups. ----
+  // A dialog, help panel, confirmation or card opened on the table: a child that answers the back key or takes the
+  // touches of the whole window. Whatever z-order it was given, it draws over every other layer of the table (the
+  // banners, labels and animations a game adds later too), and while one shows the rest of the table takes no touch.
+  static bool IsPopup(const engine::Node& child);
+  bool HasOpenPopup() const;
+  // False while a popup shows for a handler in any other part of the table.
+  bool LetsTouch(const engine::Node& handler) const;
+  void Visit(engine::Renderer& renderer, const engine::DrawContext& parent) override;
   virtual void PumpSettingDlg();
   // The quick-phrase dialog with the default phrases.
   virtual void PumpChatDlg();

@@ -20,7 +20,9 @@ namespace {
 
 constexpr float kToastFontSize = 26;
 constexpr float kToastSeconds = 2;
-constexpr float kToastHeight = 2.0f / 3;
+// The toast's middle stands this far below the window's top (design points, scaled): under the title ribbon that
+// panels and pages carry at their top, above their first row.
+constexpr float kToastBelowTop = 100;
 // Above the tables' pop-ups and the dialogs.
 constexpr int kToastZOrder = 2000;
 
@@ -107,8 +109,8 @@ void UiScreen::ShowToast(const std::string& text) {
     return;
   }
   const engine::Size window = engine::Director::instance().WinSize();
-  // Above the middle, where panels keep their titles rather than what the player is reading or tapping.
-  CToast::makeText(scene, text, {}, {window.width / 2, window.height * kToastHeight}, engine::kWhite,
+  // Between a panel's title and its first row, rather than over what the player is reading or tapping.
+  CToast::makeText(scene, text, {}, {window.width / 2, window.height - kToastBelowTop * ScreenScale()}, engine::kWhite,
                    kToastFontSize * ScreenScale(), kToastZOrder, CToast::kFadeRising, kToastSeconds);
 }
 

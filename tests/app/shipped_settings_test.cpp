@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/recording_agent.h"
+#include "lobby/lottery.h"
 #include "services/data_storage.h"
 #include "support/build_paths.h"
 
@@ -48,6 +49,24 @@ TEST(ShippedSettings, ConfigXmlLoadsWithoutServersAndWithItsActivities) {
     EXPECT_FALSE(activity.content.empty());
     EXPECT_TRUE(activity.url.empty());
   }
+}
+
+// The sign-in activity promises as many days as the wheel has login-day gifts.
+TEST(ShippedSettings, TheSignInActivityCountsTheWheelsDays) {
+  CDataStorage storage;
+  ASSERT_TRUE(storage.LoadConfig(kPack + "/config.xml"));
+  const std::vector<ACTIVITY_ITEM>& activities = storage.getActivityList();
+  ASSERT_FALSE(activities.empty());
+  const std::string& text = activities.front().content;
+  ASSERT_NE(text.find("签到"), std::string::npos) << text;
+  const char* const numerals[] = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+  int promised = 0;
+  for (int n = 1; n <= 10; ++n) {
+    if (text.find(std::string("连续") + numerals[n - 1] + "天") != std::string::npos) {
+      promised = n;
+    }
+  }
+  EXPECT_EQ(promised, static_cast<int>(CLottery::kDayGifts)) << text;
 }
 
 }  // namespace

@@ -87,6 +87,18 @@ TEST_F(LayoutShopTest, ALoadedSlotGoesToTheBoardAndAnEmptyOneChangesNothing) {
   EXPECT_EQ(PiecesOn(*shop->slotButton(0)), 0);
   EXPECT_EQ(PiecesOn(*shop->slotButton(1)), kPiecesPerSide);
   EXPECT_NE(host_.FindByText("进攻型"), nullptr);
+  // An empty slot says that nothing is stored there; a stored one shows its pieces alone.
+  const auto says = [](const ui::CButton& slot, std::string_view text) {
+    for (const auto& child : const_cast<ui::CButton&>(slot).Children()) {
+      if (child->Text() == text) {
+        return true;
+      }
+    }
+    return false;
+  };
+  EXPECT_TRUE(says(*shop->slotButton(0), LayoutShop::kEmptyLoadText));
+  EXPECT_FALSE(says(*shop->slotButton(1), LayoutShop::kEmptyLoadText));
+  EXPECT_TRUE(says(*shop->slotButton(2), LayoutShop::kEmptyLoadText)) << "a damaged slot loads as none";
   // Slot 0 lowest, 394 apart.
   EXPECT_FLOAT_EQ(shop->slotButton(1)->Position().y - shop->slotButton(0)->Position().y, 394);
 
@@ -117,6 +129,7 @@ TEST_F(LayoutShopTest, SavingShowsTheOldContentsAndClosesAfterSaving) {
   EXPECT_FALSE(first->IsRunning());
   EXPECT_EQ(MyDialogBase::registered(kDialogLayoutShop), shop.get());
   EXPECT_EQ(shop->slotLayout(2), old);
+  EXPECT_NE(host_.FindByText(LayoutShop::kEmptySaveText), nullptr) << "the empty slots offer to take the layout";
 
   TapSlot(*shop, 2);
   EXPECT_FALSE(shop->IsRunning());

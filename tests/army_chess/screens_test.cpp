@@ -5,6 +5,7 @@
 #include "games/army_chess/view/chess_marker.h"
 #include "games/army_chess/view/event_bus.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 #include "table_fixture.h"
 
 namespace Kardombel {
@@ -30,6 +31,18 @@ TEST_P(ArmyScreens, EveryScreenAndState) {
     GTEST_SKIP() << "no drawing here";
   }
   SeatBoth();
+  // Both players' name and gold pills lie wholly on the window.
+  const engine::Size window = engine::Director::instance().WinSize();
+  for (int view = 0; view < 2; ++view) {
+    PlayerNode* panel = table_->panel(view);
+    ASSERT_NE(panel, nullptr);
+    for (const auto& part : panel->Children()) {
+      if (part->PictureName().ends_with("player/name_bg.png") || part->PictureName().ends_with("player/gold_bg.png")) {
+        const engine::Rect box = support::WorldBox(*part);
+        EXPECT_TRUE(box.MinX() >= 0 && box.MaxX() <= window.width) << part->PictureName() << " of view " << view;
+      }
+    }
+  }
   Chessboard& board = *table_->board();
   // Layout, a piece picked with its tiles.
   SMALL_POINT picked = LAYOUT_POINTS[0];

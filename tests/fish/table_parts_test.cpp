@@ -25,6 +25,7 @@
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 #include "table/table_base.h"
 #include "util/short_name.h"
 
@@ -345,20 +346,29 @@ TEST_P(FishPartsTest, KindsAndStatisticsDialogsShowTheirGrids) {
   EXPECT_EQ(cells.size(), 10u);
   EXPECT_EQ(dialog->gridPosition(8).x, dialog->gridPosition(0).x);
   EXPECT_NEAR(dialog->gridPosition(0).y - dialog->gridPosition(8).y, 113, 0.01);
-  // A fish taller than its cell is shrunk by its height, whatever its width (kinds 13 and 25 are wider than tall).
+  // Every picture lies inside its cell and above its number: a fish taller than its cell is shrunk by its height, and
+  // one that is still too broad for the cell above the number by its width (kinds 13 and 25 are wider than tall).
   int shrunk = 0;
   for (engine::Node* cell : cells) {
-    const float c = cell->ContentSize().width;
+    const engine::Rect box = support::WorldBox(*cell);
+    const engine::Node* number = nullptr;
+    const engine::Node* picture = nullptr;
     for (const auto& child : cell->Children()) {
-      if (child->Rotation() != -90) {
-        continue;
-      }
-      const engine::Size size = child->ContentSize();
-      const float expected = size.height > c ? c / size.height : 1;
-      EXPECT_FLOAT_EQ(child->ScaleX(), expected) << size.width << " x " << size.height;
-      EXPECT_FLOAT_EQ(child->ScaleY(), expected);
-      shrunk += size.height > c && size.width > size.height ? 1 : 0;
+      (child->Rotation() == -90 ? picture : number) = child.get();
     }
+    if (picture == nullptr) {
+      continue;
+    }
+    const engine::Rect drawn = support::WorldBox(*picture);
+    const engine::Size size = picture->ContentSize();
+    EXPECT_TRUE(drawn.MinX() >= box.MinX() && drawn.MaxX() <= box.MaxX() && drawn.MinY() >= box.MinY() &&
+                drawn.MaxY() <= box.MaxY())
+        << size.width << " x " << size.height << " spills out of its cell";
+    ASSERT_NE(number, nullptr);
+    EXPECT_GE(drawn.MinY(), support::WorldBox(*number).MaxY())
+        << size.width << " x " << size.height << " on its number";
+    EXPECT_FLOAT_EQ(picture->ScaleX(), picture->ScaleY());
+    shrunk += size.height > box.size.width && size.width > size.height && picture->ScaleX() < 1 ? 1 : 0;
   }
   EXPECT_GE(shrunk, 1) << "a fish wider than tall and taller than its cell";
   Shot("dlg_kinds");

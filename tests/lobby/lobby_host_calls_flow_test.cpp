@@ -95,6 +95,14 @@ TEST_P(HostCalls, TheQrCodeAndTheShareMissionSayThereIsNothingToShareTo) {
   ASSERT_TRUE(flow.WaitFor([&] { return flow.host().FindByPicture("mission/share_btn.png") != nullptr; }, 60));
   flow.Frames(kPanelFrames);
   ASSERT_TRUE(flow.TapPicture("mission/share_btn.png"));
+  flow.Frames(3);
+  // The toast stands under the title, clear of every row of the panel it speaks of.
+  engine::Node* toast = flow.host().FindByText(DesktopAgent::kNoShareText);
+  ASSERT_NE(toast, nullptr);
+  const engine::Rect said = support::WorldBox(*toast);
+  for (engine::Node* row : support::Shown(engine::Director::instance().RunningScene(), "mission/item_bg.png")) {
+    EXPECT_FALSE(said.IntersectsRect(support::WorldBox(*row))) << "the toast covers a row of the missions";
+  }
   ExpectToast(DesktopAgent::kNoShareText, "toast_mission_share");
 }
 

@@ -2,6 +2,7 @@
 // room page, the back key on every page, double taps, and the page kept across a rebuilt lobby.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -218,6 +219,25 @@ TEST(GameStrip, TheArrowShowsWhileTheFourthGameIsCutOffUntilTheStripScrolls) {
   EXPECT_FALSE(strip->arrow()->IsVisible()) << "any scroll hides it for good";
   strip->SetContentOffset({0, 0});
   EXPECT_FALSE(strip->arrow()->IsVisible());
+  // A drag let go part of the way through a game settles on a whole game, or on the strip's far end.
+  const float step = (CGameLayer::kButtonWidth + CGameLayer::kGap) * strip->buttons().front()->ScaleX();
+  for (const float drag : {-120.0f, -230.0f}) {
+    strip->SetContentOffset({0, 0});
+    flow->Frames(2);
+    const engine::Vec2 from{600, 384};
+    flow->host().TouchDown(from);
+    for (int i = 1; i <= 6; ++i) {
+      flow->host().TouchMove({from.x + drag * static_cast<float>(i) / 6, from.y});
+      flow->Frames(1);
+    }
+    flow->host().TouchUp({from.x + drag, from.y});
+    flow->Frames(90);
+    const float x = strip->ContentOffset().x;
+    const float whole = std::fabs(std::remainder(x, step));
+    EXPECT_TRUE(whole < 1 || std::fabs(x - strip->MinContainerOffset().x) < 1)
+        << "stopped at " << x << " after " << drag;
+  }
+  strip->SetContentOffset({0, 0});
 
   flow->Back();
   flow->Frames(kSettleFrames);

@@ -14,6 +14,7 @@
 #include "services/user_interface.h"
 #include "standin/result_codes.h"
 #include "standin/standin_server.h"
+#include "support/find_node.h"
 
 namespace {
 
@@ -107,6 +108,16 @@ TEST_P(LotteryWindowTest, EverySlotIsReachedAndGoldWaitsForThePrize) {
   EXPECT_EQ(wheel_->slotLabel(11)->String(),
             lobby::SlotLabelText(detail_->prizes->items[11].type, detail_->prizes->items[11].amount));
   flow_->Shot("lottery_free");
+  // The wheel's disc (radius 290 about the arrow's foot) stands inside the board's frame (14 wide).
+  engine::Node* board = flow_->host().FindByPicture("lottery_bg.png");
+  ASSERT_NE(board, nullptr);
+  const engine::Rect frame = support::WorldBox(*board);
+  const engine::Vec2 hub = wheel_->arrow()->ConvertToWorldSpace(
+      {wheel_->arrow()->AnchorPoint().x * wheel_->arrow()->ContentSize().width, 0});
+  EXPECT_LE(frame.MinX() + 14, hub.x - 290);
+  EXPECT_GE(frame.MaxX() - 14, hub.x + 290);
+  EXPECT_LE(frame.MinY() + 14, hub.y - 290) << "the wheel runs over the board's foot";
+  EXPECT_GE(frame.MaxY() - 14, hub.y + 290);
   for (int slot = 0; slot < CLottery::kSlots; ++slot) {
     SCOPED_TRACE("slot " + std::to_string(slot));
     script_.slot = slot;

@@ -189,6 +189,7 @@ TEST_P(PanelStates, MissionsListClaimsAndFollowTheShareProgress) {
   const int gold = IUser::shareLocalUser()->getGold();
   ASSERT_TRUE(flow.TapPicture("mission/prize_btn.png"));
   ASSERT_TRUE(flow.WaitFor([] { return FindPicture("mission/finish_state.png") != nullptr; }, 60));
+  EXPECT_NE(FindText("领取成功，获得500金币"), nullptr) << "the claim is answered on the screen";
   EXPECT_LT(heightOf("每日登录"), heightOf("完成五局")) << "a taken task goes below the ones in progress";
   EXPECT_EQ(FindPicture("mission/prize_btn.png"), nullptr);
   ASSERT_TRUE(flow.WaitFor([&] { return IUser::shareLocalUser()->getGold() == gold + 500; }, 60));
@@ -218,6 +219,8 @@ TEST_P(PanelStates, HelperClaimsReliefAndRefusesLocallyWithoutSending) {
   ui::CButton* relief = ButtonOf("zhushou/jiuji_btn.png");
   ASSERT_NE(relief, nullptr);
   EXPECT_TRUE(static_cast<ui::CButtonWithRedSign*>(relief)->sign()->IsVisible()) << "gold under the limit";
+  const auto dimmed = [](const ui::CButton* button) { return button->Color().r < 200; };
+  EXPECT_FALSE(dimmed(relief)) << "a claim is open";
   EXPECT_EQ(lobby_test::CountTextContaining(flow, "金币少于2000可领取"), 1);
   EXPECT_EQ(lobby_test::CountTextContaining(flow, "每次可领2000金币，会员领4000金币"), 1);
   EXPECT_EQ(lobby_test::CountTextContaining(flow, "今天还可领取3次"), 1);
@@ -228,6 +231,7 @@ TEST_P(PanelStates, HelperClaimsReliefAndRefusesLocallyWithoutSending) {
   ASSERT_TRUE(flow.WaitFor([&] { return user->getGold() == 3000; }, 60)) << "the gold follows";
   relief = ButtonOf("zhushou/jiuji_btn.png");
   EXPECT_FALSE(static_cast<ui::CButtonWithRedSign*>(relief)->sign()->IsVisible()) << "gold over the limit now";
+  EXPECT_TRUE(dimmed(relief)) << "the button looks shut while the gold is over the limit";
   EXPECT_EQ(player->reliefLeft, 2);
 
   // Gold at the limit: the recharge question, no request.
@@ -244,6 +248,7 @@ TEST_P(PanelStates, HelperClaimsReliefAndRefusesLocallyWithoutSending) {
   INetManage::shareNetMgr()->DispatchUserCoinChangedEvent();
   flow.Frames();
   EXPECT_EQ(lobby_test::CountTextContaining(flow, "今天已经领完啦！"), 1);
+  EXPECT_TRUE(dimmed(ButtonOf("zhushou/jiuji_btn.png"))) << "no claims left";
   ASSERT_TRUE(flow.TapPicture("zhushou/jiuji_btn.png"));
   flow.Frames(10);
   EXPECT_EQ(lobby_test::CountTextContaining(flow, CZhushouLayer::kNoClaimsLeftText), 1);
@@ -418,7 +423,7 @@ TEST_F(PanelFlow, ActivitiesStackUpwardAndADragCancelsTheTap) {
   ASSERT_TRUE(lobby_test::LogIn(flow));
   PanelHost::Current()->AddChild(CHuodongLayer::create());
   flow.Frames(kSlideFrames);
-  engine::Node* first = FindText("每日签到，连续七天好礼不断。");
+  engine::Node* first = FindText("每日签到，连续五天好礼不断。");
   engine::Node* third = FindText("新手专场开放，低倍场轻松上手。");
   ASSERT_TRUE(first && third);
   EXPECT_GT(WorldCentre(*third).y, WorldCentre(*first).y);

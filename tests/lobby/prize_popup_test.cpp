@@ -64,6 +64,53 @@ TEST_P(PrizePopupTest, WheelPrizesAreCentredInARowAndCloseAfterTwoAndAHalfSecond
   support::ExpectNoMissingResource(flow.flow());
 }
 
+TEST_P(PrizePopupTest, AWonPrizeSaysWhatItIs) {
+  PanelFlow flow(GetParam());
+  ASSERT_TRUE(flow.LogIn());
+  struct Case {
+    int type;
+    int amount;
+    const char* amountText;
+    const char* name;  // null: the amount says it
+  };
+  const Case cases[] = {
+      {plovex::kGoodsVoucher, 100, "1个", "栩栩券"},
+      {plovex::kGoodsRedPacket, 2, "2个", "红包"},
+      {plovex::kGoodsMembershipDays, 3, "3天", "会员"},
+      {plovex::kGoodsGold, 5000, "5000金币", nullptr},
+  };
+  for (const Case& c : cases) {
+    plovex::QVM_GOODS_LIST goods;
+    plovex::QVM_GOODS_ITEM item;
+    item.type = c.type;
+    item.amount = c.amount;
+    item.picture = 1;
+    goods.items.items().push_back(item);
+    auto prize = CLotteryPrize::create(goods);
+    flow.stage().AddChild(prize);
+    flow.flow().Frames(25);
+    EXPECT_NE(flow.host().FindByText(c.amountText), nullptr) << c.amountText;
+    CLotteryItemWithText* shown = nullptr;
+    for (const auto& child : prize->content()->Children()) {
+      if (auto* found = dynamic_cast<CLotteryItemWithText*>(child.get())) {
+        shown = found;
+      }
+    }
+    ASSERT_NE(shown, nullptr);
+    if (c.name != nullptr) {
+      EXPECT_NE(flow.host().FindByText(c.name), nullptr) << c.amountText << " without its name";
+      ASSERT_NE(shown->name(), nullptr);
+      EXPECT_LE(shown->name()->BoundingBox().MaxY(), shown->text()->BoundingBox().MinY()) << "under the amount";
+    } else {
+      EXPECT_EQ(shown->name(), nullptr) << c.amountText;
+    }
+    if (c.type == plovex::kGoodsVoucher) {
+      flow.Shot("lottery_prize_voucher");
+    }
+    ASSERT_TRUE(flow.WaitSeconds(CLotteryPrize::kLifetime + 0.1f, [&] { return prize->Parent() == nullptr; }));
+  }
+}
+
 TEST_P(PrizePopupTest, RewardMessagesAndTheirAnimations) {
   PanelFlow flow(GetParam());
   ASSERT_TRUE(flow.LogIn());

@@ -5,37 +5,13 @@
 #include <vector>
 
 #include "look.h"
-#include "source_file.h"
-#include "styles.h"
-#include "support/build_paths.h"
+#include "painted_picture.h"
 
 namespace {
 
-paint::Palette PackPalette() {
-  return paint::Palette::Read(support::SourceDir() + "/resources/palette.txt", "palette.txt");
-}
-
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<uint32_t> pixels;  // premultiplied ARGB, a row after another
-
-  uint32_t At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
-  int Alpha(int x, int y) const { return static_cast<int>(At(x, y) >> 24); }
-};
-
-Picture Paint(const std::string& text, const paint::Palette& palette) {
-  auto lines = paint::ParseSource(text, "t.paint", "");
-  auto outputs = paint::PaintLine(lines.at(0), palette);
-  cairo_surface_t* surface = outputs.at(0).picture->surface();
-  cairo_surface_flush(surface);
-  Picture picture;
-  picture.width = cairo_image_surface_get_width(surface);
-  picture.height = cairo_image_surface_get_height(surface);
-  const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
-  picture.pixels.assign(data, data + picture.width * picture.height);
-  return picture;
-}
+using paint_test::PackPalette;
+using paint_test::Paint;
+using paint_test::Picture;
 
 // Every emblem, from a coin beside a figure to a prize on its medallion, fills a fair part of its square and keeps
 // clear of the edges, where a neighbour's picture starts.

@@ -1,6 +1,9 @@
 #include <glib.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 #include "source_file.h"
 #include "styles.h"
 #include "support/build_paths.h"
@@ -119,6 +122,27 @@ TEST(Style, TitleWithAGapLeavesItsMiddleClear) {
        {"l.png 640x110 title text=长沙麻将 gap=200", "l.png 640x110 title text=\"长沙 麻将\" gap=700",
         "l.png 640x110 title text=\"长沙 麻将\" ribbon=lacquer gap=200"}) {
     EXPECT_THROW(Pixels(fault, palette), paint::SourceError) << fault;
+  }
+}
+
+TEST(Style, APuzzleCardCarriesTheBoardLinesWithTheRiverOpen) {
+  paint::Palette palette = PackPalette();
+  const std::string card = "q.png 350x400 panel body=wood_light frame=wood rim=gold border=6 radius=18 shadow=0";
+  const auto plain = Pixels(card, palette);
+  const auto lined = Pixels(card + " grid=43,40,34,31", palette);
+  // Crossings are at x 43 + 34 i and, from the top, y 400 - (40 + 31 j).
+  const auto at = [](const std::vector<uint32_t>& p, int x, int y) { return p[static_cast<std::size_t>(y * 350 + x)]; };
+  for (const auto& [file, rank] : std::initializer_list<std::pair<int, int>>{{0, 0}, {8, 9}, {4, 4}, {4, 5}, {3, 7}}) {
+    const int x = 43 + 34 * file;
+    const int y = 400 - (40 + 31 * rank);
+    EXPECT_NE(at(lined, x, y), at(plain, x, y)) << file << "," << rank;
+  }
+  // Midway across the river an inner file is open, the edge files are not.
+  const int river = 400 - (40 + 31 * 4 + 15);
+  EXPECT_EQ(at(lined, 43 + 34 * 4, river), at(plain, 43 + 34 * 4, river));
+  EXPECT_NE(at(lined, 43, river), at(plain, 43, river));
+  for (const char* fault : {" grid=1,2,3", " grid=1,2,0,3", " grid=a,2,3,4"}) {
+    EXPECT_THROW(Pixels(card + fault, palette), paint::SourceError) << fault;
   }
 }
 

@@ -18,6 +18,7 @@
 #include "services/agent_base.h"
 #include "services/user_interface.h"
 #include "support/build_paths.h"
+#include "support/find_node.h"
 
 namespace CCHESS {
 namespace {
@@ -129,6 +130,19 @@ TEST_P(ChessScreens, DialogsPanelsAndTheDrawnResult) {
   table_->OnGameEndMsg(end);
   host_.StepSeconds(1.6f);
   ASSERT_NE(table_->endPanel(), nullptr);
+  // The three buttons stand on the result board at every window shape.
+  const engine::Node* panel = host_.FindByPicture("game/chinesechess/end/board.png");
+  ASSERT_NE(panel, nullptr);
+  const engine::Rect board = support::WorldBox(*panel);
+  for (const char* name : {"game/chinesechess/end/btn_change.png", "game/chinesechess/end/btn_again.png",
+                           "game/chinesechess/end/btn_back.png"}) {
+    const engine::Node* button = host_.FindByPicture(name);
+    ASSERT_NE(button, nullptr) << name;
+    const engine::Rect box = support::WorldBox(*button);
+    EXPECT_TRUE(box.MinX() >= board.MinX() && box.MaxX() <= board.MaxX() && box.MinY() >= board.MinY() &&
+                box.MaxY() <= board.MaxY())
+        << name << " sticks out of the result board";
+  }
   Shot("xq_end_draw");
 }
 

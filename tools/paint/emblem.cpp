@@ -898,6 +898,36 @@ void Siren(const Pen& p) {
 }
 
 // An empty wooden chair seen from the front: a seat waiting for a player.
+// Players: two figures, head and shoulders, the one behind a shade darker. A figure of `size` stands on the line
+// 0.62 size below (x, y), its shoulders 1.1 size across and its head 0.6 size across above them.
+void People(const Pen& p) {
+  cairo_t* cr = p.cr();
+  const auto figure = [&](double x, double y, double size, const Color& cloth) {
+    const double half = size * 0.55;
+    const double foot = y + size * 0.62;
+    const auto shoulders = [&](cairo_t* c) {
+      cairo_move_to(c, p.X(x - half), p.Y(foot));
+      cairo_curve_to(c, p.X(x - half), p.Y(y + size * 0.15), p.X(x - half * 0.5), p.Y(y + size * 0.04), p.X(x),
+                     p.Y(y + size * 0.04));
+      cairo_curve_to(c, p.X(x + half * 0.5), p.Y(y + size * 0.04), p.X(x + half), p.Y(y + size * 0.15), p.X(x + half),
+                     p.Y(foot));
+      cairo_close_path(c);
+    };
+    Drop(p, shoulders);
+    shoulders(cr);
+    p.canvas.FillVertical(cloth.Lighter(0.3), cloth.Darker(0.2), p.Y(y), p.Y(foot));
+    p.canvas.Stroke(p["ink"], p.Line(2));
+    cairo_new_path(cr);
+    const double head = size * 0.3;
+    cairo_arc(cr, p.X(x), p.Y(y - head * 1.05), p.U(head), 0, 2 * M_PI);
+    p.canvas.FillRadial(p["ivory"], p["ivory_dark"], p.X(x - head * 0.3), p.Y(y - head * 1.4), p.U(head * 1.3));
+    p.canvas.Stroke(p["ink"], p.Line(2));
+    cairo_new_path(cr);
+  };
+  figure(18, 0, 50, p["jade_dark"]);
+  figure(-12, 8, 60, p["jade"]);
+}
+
 void Chair(const Pen& p) {
   cairo_t* cr = p.cr();
   const Color wood = p["wood_light"];
@@ -1246,6 +1276,7 @@ const std::vector<Drawer>& Drawers() {
       {"microphone", Microphone},
       {"openenvelope", OpenEnvelope},
       {"pass", Pass},
+      {"people", People},
       {"phone", Phone},
       {"rock", Rock},
       {"scroll", Scroll},

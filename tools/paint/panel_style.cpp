@@ -1,4 +1,5 @@
 // Panels: a framed board, the nine-part frame that the client tiles to any size, and strips that it widens.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -85,17 +86,120 @@ void PanelCaptions(Canvas& canvas, const SourceLine& line, const Palette& palett
   }
 }
 
+// A pile of `count` gold coins standing in rows on the bottom of a `side` square centred at cx: the fuller rows
+// below, each row a coin shorter than the one it stands on. The coins keep their size, so that a larger pile is a
+// larger heap; rows close up, one coin half over the next, to keep a large heap in its square.
+void CoinPile(Canvas& canvas, const Palette& palette, double cx, double cy, double side, int count) {
+  int rows = 1;
+  while (rows * (rows + 1) / 2 < count) {
+    ++rows;
+  }
+  const double r = side * 0.3;
+  const double room = side - r * 2.2;
+  const double dx = rows > 1 ? std::min(r * 1.8, room / (rows - 1)) : 0;
+  const double dy = rows > 1 ? std::min(r * 1.45, room / (rows - 1)) : 0;
+  const double bottom = cy + side / 2 - r * 1.1;
+  int left = count;
+  for (int row = 0; row < rows && left > 0; ++row) {
+    // The bottom row holds as many coins as there are rows; a row above never holds more than the one below.
+    const int in_row = std::min(left, rows - row);
+    left -= in_row;
+    const double y = bottom - row * dy;
+    for (int i = 0; i < in_row; ++i) {
+      const double x = cx + (i - (in_row - 1) / 2.0) * dx;
+      DrawCoin(canvas, palette, x, y, r, 1, palette["gold"]);
+    }
+  }
+}
+
+// What a shop row sells, drawn in the `side` square centred at (cx, cy): a pile of coins, or `count` vouchers laid
+// one over another.
+void Goods(Canvas& canvas, const SourceLine& line, const Palette& palette, double cx, double cy, double side) {
+  const std::string goods = line.Text("goods");
+  const int count = line.Integer("count", 1);
+  if (count < 1 || count > 15) {
+    line.Fail("count must be 1 to 15");
+  }
+  if (goods == "coins") {
+    CoinPile(canvas, palette, cx, cy, side, count);
+  } else if (goods == "tickets") {
+    const double e = side * 0.8;
+    const double step = side * 0.08;
+    for (int i = 0; i < count; ++i) {
+      const double off = (i - (count - 1) / 2.0) * step;
+      DrawEmblem(canvas, palette, line, "ticket", cx + off, cy - off, e);
+    }
+  } else {
+    line.Fail("goods must be coins or tickets");
+  }
+}
+
+// The lines of a Chinese-chess board: nine files and ten ranks of crossings, the first at (x, y) from the picture's
+// bottom left with y up, `dx` and `dy` apart, in a frame just outside them. The river leaves the inner files open
+// between the fifth and sixth ranks, and each palace has its two diagonals.
+void ChessGrid(Canvas& canvas, const SourceLine& line, const Palette& palette) {
+  const std::vector<std::string> parts = line.List("grid");
+  if (parts.size() != 4) {
+    line.Fail("grid is X,Y,DX,DY");
+  }
+  std::array<double, 4> v{};
+  for (size_t k = 0; k < 4; ++k) {
+    char* end = nullptr;
+    v[k] = std::strtod(parts[k].c_str(), &end);
+    if (parts[k].empty() || *end != '\0' || (k >= 2 && v[k] <= 0)) {
+      line.Fail("grid is X,Y,DX,DY with DX and DY above 0");
+    }
+  }
+  const double h = canvas.height();
+  const auto px = [&](int file) { return v[0] + v[2] * file; };
+  const auto py = [&](int rank) { return h - (v[1] + v[3] * rank); };
+  cairo_t* cr = canvas.cr();
+  for (int rank = 0; rank < 10; ++rank) {
+    cairo_move_to(cr, px(0), py(rank));
+    cairo_line_to(cr, px(8), py(rank));
+  }
+  for (int file = 0; file < 9; ++file) {
+    const bool edge = file == 0 || file == 8;
+    cairo_move_to(cr, px(file), py(0));
+    cairo_line_to(cr, px(file), py(edge ? 9 : 4));
+    if (!edge) {
+      cairo_move_to(cr, px(file), py(5));
+      cairo_line_to(cr, px(file), py(9));
+    }
+  }
+  for (const int bottom : {0, 7}) {
+    cairo_move_to(cr, px(3), py(bottom));
+    cairo_line_to(cr, px(5), py(bottom + 2));
+    cairo_move_to(cr, px(5), py(bottom));
+    cairo_line_to(cr, px(3), py(bottom + 2));
+  }
+  const Color ink = palette["wood_dark"];
+  canvas.Stroke(ink, std::max(1.0, v[2] * 0.05));
+  cairo_new_path(cr);
+  const double mx = v[2] * 0.14;
+  const double my = v[3] * 0.14;
+  cairo_rectangle(cr, px(0) - mx, py(9) - my, v[2] * 8 + mx * 2, v[3] * 9 + my * 2);
+  canvas.Stroke(ink, std::max(1.5, v[2] * 0.08));
+  cairo_new_path(cr);
+}
+
 }  // namespace
 
 std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette) {
-  line.Only({"body", "frame", "rim", "border", "radius", "text", "size", "color", "shadow", "captions", "clear"});
+  line.Only({"body", "frame", "rim", "border", "radius", "text", "size", "color", "shadow", "captions", "clear", "top",
+             "goods", "count", "grid"});
   auto canvas = NewCanvas(line);
   // `clear` pixels at the right stay empty: a board placed by its right edge then ends that far inside it.
   double w = canvas->width() - line.Number("clear", 0);
   if (w < 8) {
     line.Fail("clear= leaves no room for the board");
   }
-  double h = canvas->height();
+  // `top` pixels high, the board fills only the top of the picture: a shelf placed by its middle then carries what
+  // stands half a picture above that middle.
+  double h = line.Number("top", canvas->height());
+  if (h < 8 || h > canvas->height()) {
+    line.Fail("top= must lie between 8 and the picture's height");
+  }
   double shadow = line.Number("shadow", std::min(w, h) > 60 ? 6 : 0);
   double radius = line.Number("radius", std::min(w, h) * 0.12);
   double band = line.Number("border", std::max(3.0, std::min(w, h) * 0.06));
@@ -112,6 +216,16 @@ std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette) {
         0, shadow * 0.5, shadow, palette["shade"]);
   }
   Board(*canvas, line, palette, x, y, bw, bh, radius, band, 32);
+  if (line.Has("grid")) {
+    ChessGrid(*canvas, line, palette);
+  }
+  // The goods stand in a square at the board's left; the words then take the rest of its width.
+  double text_left = x + band;
+  if (line.Has("goods")) {
+    const double side = bh - band * 2 - 4;
+    Goods(*canvas, line, palette, x + band + 6 + side / 2, y + bh / 2, side);
+    text_left += side + 10;
+  }
   std::string text = line.Text("text");
   if (!text.empty()) {
     TextLook look = CaptionLook(palette, line.Number("size", bh * 0.3));
@@ -121,7 +235,8 @@ std::vector<Output> PaintPanel(const SourceLine& line, const Palette& palette) {
       look.outline = Color{0, 0, 0, 0};
       look.shadow = Color{0, 0, 0, 0};
     }
-    canvas->Text(text, w / 2, y + bh / 2, bw - band * 2 - 16, look);
+    const double text_right = x + bw - band;
+    canvas->Text(text, (text_left + text_right) / 2, y + bh / 2, text_right - text_left - 16, look);
   }
   PanelCaptions(*canvas, line, palette, bh);
   return {PictureOutput(line.name, canvas)};

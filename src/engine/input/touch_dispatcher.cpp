@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/input/touch_gate.h"
+
 namespace engine {
 namespace {
 
@@ -75,7 +77,7 @@ void TouchDispatcher::Began(Vec2 screen, Vec2 world) {
   for (const Ref<Node>& node : Ordered()) {
     // A handler removed by an earlier one in this dispatch gets nothing.
     auto found = std::find_if(handlers_.begin(), handlers_.end(), [&](const Handler& h) { return h.node == node; });
-    if (found == handlers_.end() || !Reachable(*node, world)) {
+    if (found == handlers_.end() || !Reachable(*node, world) || !TouchGatePasses(*node)) {
       continue;
     }
     if (!node->touchBegan(touch)) {

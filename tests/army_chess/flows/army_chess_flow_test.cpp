@@ -245,6 +245,15 @@ TEST_F(ArmyChessFlow, GamesFromBothChairsByTouchesWithDrawsGivingUpTimeOutsAndAL
   ASSERT_TRUE(flow.TapText("首长好，很高兴见到各位!"));
   flow.Frames(10);
   EXPECT_GE(flow.CountVisible([](const engine::Node& node) { return node.Text() == "首长好，很高兴见到各位!"; }), 1);
+  // The bubble's words lie on the window, where the player reads them.
+  const engine::Size window = engine::Director::instance().WinSize();
+  EXPECT_GE(flow.CountVisible([&window](const engine::Node& node) {
+    const engine::Rect box = support::WorldBox(node);
+    return node.Text() == "首长好，很高兴见到各位!" && box.MinX() >= 0 && box.MaxX() <= window.width &&
+           box.MinY() >= 0 && box.MaxY() <= window.height;
+  }),
+            1);
+  Shot(flow, "chat");
 
   ASSERT_FALSE(PlayMoves(flow, 6));
   EXPECT_TRUE(marked_);

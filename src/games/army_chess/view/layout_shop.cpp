@@ -24,6 +24,8 @@ constexpr engine::Color3B kNameColour{161, 231, 232};
 constexpr float kPieceShiftX = 274;
 constexpr float kPieceShiftY = -188;
 constexpr std::array<const char*, kLayoutSlots> kSlotNames{"普通型", "进攻型", "防御型"};
+constexpr float kEmptySize = 28;
+constexpr engine::Color3B kEmptyColour{200, 214, 190};
 }  // namespace
 
 const char* LayoutShop::SlotName(int slot) {
@@ -108,7 +110,14 @@ engine::Ref<ui::CButton> LayoutShop::createPanel(int slot, const std::optional<L
     label->SetPosition(size.width / 2, kNameY);
     panel->AddChild(label, 1);
   }
-  if (layout) {
+  if (!layout) {
+    // An empty slot says so, rather than showing a bare board.
+    if (auto empty = engine::Label::Create(mode_ == kSave ? kEmptySaveText : kEmptyLoadText, "arial", kEmptySize)) {
+      empty->SetColor(kEmptyColour);
+      empty->SetPosition(size.width / 2, size.height / 2 - kNameSize / 2);
+      panel->AddChild(empty, 1);
+    }
+  } else {
     const engine::Vec2 c = KDB_centre();
     const engine::Vec2 shift{kPieceShiftX - c.x, kPieceShiftY};
     for (int i = 0; i < kLayoutSize; ++i) {

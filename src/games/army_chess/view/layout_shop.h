@@ -20,6 +20,9 @@ class LayoutShop : public MyDialogBase {
     kLoad = 0,
     kSave = 1,
   };
+  // What a slot with no stored layout says, when loading and when saving.
+  static constexpr char kEmptyLoadText[] = "尚未保存布局";
+  static constexpr char kEmptySaveText[] = "尚未保存布局，点击保存";
 
   // Build the panel and add it to the running scene; null when its pictures are missing.
   static engine::Ref<LayoutShop> createForLoad();

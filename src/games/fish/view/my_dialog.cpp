@@ -21,6 +21,10 @@ constexpr char kBomb[] = "bomb_1.png";
 constexpr char kBombText[] = "text_bomb.png";
 constexpr char kNumberDigits[] = "game/fish/img/dlg_num1.png";
 constexpr std::uint8_t kDimAlpha = 180;
+// The band at the foot of a cell that its number reaches up to (digits 26 high centred 7 above the foot), and the
+// cell's rim that the picture keeps clear of.
+constexpr float kNumberBand = 20;
+constexpr float kCellRim = 4;
 
 }  // namespace
 
@@ -76,12 +80,24 @@ engine::Ref<engine::Sprite> MyDialog::createItem(int kind, int number, bool kind
     picture->SetRotation(-90);
   }
   if (picture) {
-    picture->SetPosition(c / 2, c / 2);
-    // Fish are drawn head down, so their height is their length: a long one is shrunk until it fits the cell.
-    const float height = picture->ContentSize().height;
-    if (height > c) {
-      picture->SetScale(c / height);
+    // The picture keeps to the cell above the number's band, clear of the cell's rim. A fish is drawn head down and
+    // turned a quarter, so its height (its length) lies across the cell and its width upright: a long fish is shrunk
+    // until it fits across, a broad one until it fits upright.
+    const engine::Size size = picture->ContentSize();
+    const float across = c - 2 * kCellRim;
+    const float upright = c - kNumberBand - kCellRim;
+    const bool turned = picture->Rotation() != 0;
+    const float wide = turned ? size.height : size.width;
+    const float tall = turned ? size.width : size.height;
+    float scale = 1;
+    if (wide > across) {
+      scale = across / wide;
     }
+    if (tall * scale > upright) {
+      scale = upright / tall;
+    }
+    picture->SetScale(scale);
+    picture->SetPosition(c / 2, kNumberBand + upright / 2);
     cell->AddChild(picture);
   }
   engine::Ref<engine::Node> label;

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/layout/widget.h"
 #include "games/xiangqi/rules/puzzles.h"
 #include "games/xiangqi/view/layout_panel.h"
 #include "games/xiangqi/view/screen.h"
@@ -63,6 +64,7 @@ void CChessGameEnd::SetGameEnd(const GameEndData& data, Callback callback) {
   layout_->SetScale(S());
   layout_->SetPosition(w.width / 2, w.height / 2);
 
+  KeepOnBoard();
   engine::Node* root = layout_.get();
   BindLayoutButton(root, "changeBtn", [this] { Report(kChangeTable); });
   const EventType again = data.boardIndex > 0 ? kAgainPuzzle : kAgainNormal;
@@ -84,6 +86,25 @@ void CChessGameEnd::SetGameEnd(const GameEndData& data, Callback callback) {
     SetLayoutShown(root, "Label_9", false);
     SetLayoutShown(root, "titleNormal", true);
     SetLayoutText(root, "titleNormal", std::string(NameOfIndex(0)));
+  }
+}
+
+// The layout spreads its parts with the window's stretch, but the board keeps its size: the parts go back to their
+// places on the board, about its middle, so that the buttons and texts stay on it at any window shape.
+void CChessGameEnd::KeepOnBoard() {
+  engine::ui::Widget* board = engine::ui::FindWidget(layout_.get(), "board");
+  if (board == nullptr || board->Parent() == nullptr) {
+    return;
+  }
+  const engine::Vec2 stretch = Stretch();
+  const engine::Vec2 middle = board->Position();
+  const engine::Vec2 designMiddle{middle.x / stretch.x, middle.y / stretch.y};
+  for (const auto& part : board->Parent()->Children()) {
+    if (part.get() == board || part->Name() == "bk_layer") {
+      continue;
+    }
+    const engine::Vec2 at = part->Position();
+    part->SetPosition(middle.x + at.x / stretch.x - designMiddle.x, middle.y + at.y / stretch.y - designMiddle.y);
   }
 }
 

@@ -32,6 +32,7 @@ class CChessGameEnd : public engine::ColorLayer {
   bool touchBegan(const engine::Touch&) override;
 
  private:
+  void KeepOnBoard();
   void Report(EventType event);
 
   engine::Ref<engine::ui::TouchGroup> layout_;
