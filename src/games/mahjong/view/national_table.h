@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "games/mahjong/view/base_mj_bk.h"
 #include "games/mahjong/view/base_mj_hu_panel.h"
 #include "games/mahjong/view/mahjong_table.h"
 #include "games/mahjong/view/national_local_seat.h"
@@ -19,17 +20,6 @@ namespace MJ {
 
 using NationalTing = BaseMJHuPanel::TingParam;
 using NationalTings = std::vector<NationalTing>;
-
-// What every national background answers.
-class NationalBackground : public engine::Layer {
- public:
-  virtual void SetBaseGold(int gold) = 0;
-  virtual void SetCurPlayer(int view) = 0;
-  virtual void StartTimer(float seconds) = 0;
-  virtual void OnStartGame(int tilesLeft, std::uint8_t wild) = 0;
-  virtual void UpdateRemainCard(int tilesLeft) = 0;
-  virtual void OnGameEnd() = 0;
-};
 
 struct NationalStart {
   int bankerChair = -1;
@@ -171,11 +161,11 @@ class NationalTable : public MahjongTable {
   void OnResetGame() override;
 
   int bankerView() const { return bankerView_; }
-  NationalBackground* backgroundLayer() const { return background_.get(); }
+  BaseMJBK* backgroundLayer() const { return background_.get(); }
   engine::Node* endPanelNode() const { return end_.get(); }
 
  protected:
-  virtual engine::Ref<NationalBackground> MakeBackground() = 0;
+  virtual engine::Ref<BaseMJBK> MakeBackground() = 0;
   virtual engine::Ref<NationalLocalSeat> MakeLocalSeat() = 0;
   virtual engine::Ref<BaseMJHuPanel> MakeHuPanel(const NationalTing& ting, bool modal) = 0;
   // A possible win that the player may pass to double: true when the game showed its panel for it.
@@ -195,7 +185,7 @@ class NationalTable : public MahjongTable {
 
   const NationalTableLook& look_;
   std::vector<engine::Ref<NationalSeat>> seats_;
-  engine::Ref<NationalBackground> background_;
+  engine::Ref<BaseMJBK> background_;
   engine::Ref<engine::Node> end_;
   int bankerView_ = -1;
 
@@ -218,7 +208,7 @@ class NationalTableOf : public NationalTable {
   Background* background() const { return static_cast<Background*>(background_.get()); }
 
  protected:
-  engine::Ref<NationalBackground> MakeBackground() override { return Background::create(); }
+  engine::Ref<BaseMJBK> MakeBackground() override { return Background::create(); }
   engine::Ref<NationalLocalSeat> MakeLocalSeat() override { return engine::MakeRef<LocalSeat>(look_); }
   engine::Ref<BaseMJHuPanel> MakeHuPanel(const NationalTing& ting, bool modal) override {
     return HuPanel::create(ting, modal);
