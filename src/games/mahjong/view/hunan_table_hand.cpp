@@ -177,7 +177,7 @@ void HunanTable::ClearTingDisplayInfo() {
 }
 
 void HunanTable::ApplyTingParamsOnPickCard(Tings tings, bool huOffered) {
-  ting_.Apply(std::move(tings), huOffered);
+  ting_.Apply(std::move(tings), !huOffered);
 }
 
 void HunanTable::OnPlayerSelectCard(HunanTile* card) {

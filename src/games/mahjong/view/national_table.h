@@ -14,6 +14,7 @@
 #include "games/mahjong/view/national_local_seat.h"
 #include "games/mahjong/view/national_look.h"
 #include "games/mahjong/view/national_seat.h"
+#include "games/mahjong/view/ting_display.h"
 #include "ui/button.h"
 
 namespace MJ {
@@ -152,8 +153,8 @@ class NationalTable : public MahjongTable {
   void OnTingButtonClicked();
   void OnHuPanelClicked();
   void OnPlayerSelectCard(NationalTile* card);
-  const NationalTings& tingList() const { return tings_; }
-  BaseMJHuPanel* tingPanel() const { return tingPanel_.get(); }
+  const NationalTings& tingList() const { return ting_.list(); }
+  BaseMJHuPanel* tingPanel() const { return ting_.panel(); }
   ui::CButton* tingButton() const { return tingButton_.get(); }
 
   // The pass-win panel lives in the games that have one.
@@ -193,8 +194,7 @@ class NationalTable : public MahjongTable {
   void OnShowGameEnd();
 
   int startValue_ = 0;
-  NationalTings tings_;
-  engine::Ref<BaseMJHuPanel> tingPanel_;
+  TingDisplay ting_;
   engine::Ref<ui::CButton> tingButton_;
 };
 

@@ -104,8 +104,7 @@ void NationalTable::OnDiscard(const NationalDiscard& discard) {
   PlayPushCardSndEffect(tile, target->IsMale());
   if (target->GetViewId() == 0) {
     ClearTingDisplayInfo(false);
-    if (!discard.ting.winningTiles.bytes().empty()) {
-      tings_ = {discard.ting};
+    if (ting_.Keep(discard.ting)) {
       SetTingButtonAvailable(true);
     }
   }
