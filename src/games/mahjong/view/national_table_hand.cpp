@@ -266,30 +266,8 @@ void NationalTable::PlayGameEndSndEffect(int kind, NationalSeat* target) {
 void NationalTable::PlayOperEffect(int code, int view) {
   NationalSeat* target = seat(view);
   CPGAnimation* animation = target != nullptr ? target->operationAnimation() : nullptr;
-  if (animation == nullptr) {
-    return;
-  }
-  switch (code) {
-    case MJ_OP_CHI_LOW:
-    case MJ_OP_CHI_MID:
-    case MJ_OP_CHI_HIGH:
-      animation->Play(CPGAnimation::kChi);
-      break;
-    case MJ_OP_PENG:
-      animation->Play(CPGAnimation::kPeng);
-      break;
-    case MJ_OP_GANG_EXPOSED:
-    case MJ_OP_GANG_ADDED:
-    case MJ_OP_GANG_CONCEALED:
-      animation->Play(CPGAnimation::kGang);
-      break;
-    case MJ_OP_TING:
-      if (look_.tingMode) {
-        animation->Play(CPGAnimation::kTing);
-      }
-      break;
-    default:
-      break;
+  if (animation != nullptr) {
+    animation->PlayOperation(code, look_.tingMode);
   }
 }
 
