@@ -50,6 +50,28 @@ TEST_F(EffectsTest, ASecondPlaySwitchesAndCompletesOnce) {
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(EffectsTest, AnOperationCodeAnnouncesItsKindAndOnlyTheTablesThatAnnounceATingShowIt) {
+  struct Case {
+    int code;
+    bool announcesTing;
+    const char* movement;  // empty: nothing shows
+  };
+  const Case cases[] = {
+      {1, false, "chi"},   {2, false, "chi"},   {4, false, "chi"},   {8, false, "peng"}, {16, false, "gang"},
+      {32, false, "gang"}, {64, false, "gang"}, {256, true, "ting"}, {256, false, ""},   {128, true, ""},
+      {3, false, ""},      {0x8008, true, ""},  {0, true, ""},       {512, false, ""},
+  };
+  for (const Case& c : cases) {
+    auto animation = CPGAnimation::create();
+    ASSERT_TRUE(animation);
+    scene_->AddChild(animation.get());
+    animation->PlayOperation(c.code, c.announcesTing);
+    EXPECT_EQ(animation->armature()->IsVisible(), *c.movement != '\0') << c.code;
+    EXPECT_EQ(animation->armature()->CurrentMovement(), c.movement) << c.code;
+    animation->RemoveFromParent();
+  }
+}
+
 TEST_F(EffectsTest, FlashPlacesBySeatAndRemovesItself) {
   auto effect = CreateEffect<TestEffect>();
   ASSERT_TRUE(effect);

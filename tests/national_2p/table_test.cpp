@@ -355,10 +355,10 @@ TEST_F(TwoPlayerTableTest, AReconnectInTheDealsPauseLightsNeitherSeatAndRunsNoCl
     EXPECT_EQ(Seat(1).readyMark(), nullptr) << "a hand under way shows no ready mark";
     EXPECT_EQ(Seat(0).handCards().size(), 3u) << "a second restore replaces the first";
     EXPECT_EQ(Seat(1).handCards().size(), 3u);
-    EXPECT_FALSE(table_->background()->light(0)->IsVisible()) << turn;
-    EXPECT_FALSE(table_->background()->light(1)->IsVisible()) << turn;
+    EXPECT_FALSE(table_->background()->m_pLights[0]->IsVisible()) << turn;
+    EXPECT_FALSE(table_->background()->m_pLights[1]->IsVisible()) << turn;
     host_.StepSeconds(1.5f);
-    EXPECT_EQ(table_->background()->timer()->String(), "00") << turn;
+    EXPECT_EQ(table_->background()->m_pTimer->String(), "00") << turn;
   }
 }
 
@@ -465,6 +465,35 @@ TEST_F(TwoPlayerTableTest, AnEmptySeatShowsNoReadyMarkAndAShortVoiceMakesNoBubbl
   EXPECT_EQ(CountOf<ui::CVoiceChatBubble>(table_.get()), 1);
   table_->OnEventPhraseChat(local, 3, "你的牌打的太好了！");
   EXPECT_EQ(sounds_->played.back(), "GameSound/Phrase/common/male/3.mp3");
+}
+
+TEST_F(TwoPlayerTableTest, TheBackgroundLightsTwoSeatsAndARestoreLeavesOneWall) {
+  TableBackground& bk = *table_->background();
+  bk.UpdateRemainCard(50);
+  EXPECT_EQ(CountPicture(&bk, kWallDigits), 0) << "no wall before a hand";
+  for (const int view : {0, 1, 2, -1}) {
+    bk.SetCurPlayer(view);
+    EXPECT_EQ(bk.m_pLights[0]->IsVisible(), view == 0) << view;
+    EXPECT_EQ(bk.m_pLights[1]->IsVisible(), view == 1) << view;
+  }
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(bk.m_pChairs[i], nullptr) << "a two-seat table has no chairs";
+  }
+  EXPECT_EQ(bk.m_pLights[2], nullptr);
+  EXPECT_EQ(bk.m_pLights[3], nullptr);
+  const engine::Size w = games::Win();
+  EXPECT_EQ(bk.m_pBaseGold->Position(), (engine::Vec2{w.width / 2 + 11, w.height / 2 - 60}));
+
+  bk.OnStartGame(45, 0);
+  bk.OnStartGame(44, 0);
+  EXPECT_EQ(CountPicture(&bk, kWallDigits), 1) << "a second start replaces the first wall";
+  EXPECT_EQ(bk.m_pRemainLabel->String(), "44");
+  ASSERT_NE(bk.m_pRemainCard, nullptr);
+  EXPECT_EQ(bk.m_pRemainCard->Parent(), &bk);
+  bk.OnGameEnd();
+  EXPECT_EQ(CountPicture(&bk, kWallDigits), 0);
+  EXPECT_EQ(bk.m_pRemainCard, nullptr);
+  EXPECT_TRUE(host_.MissingResources().empty()) << ::testing::PrintToString(host_.MissingResources());
 }
 
 }  // namespace

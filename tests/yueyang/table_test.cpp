@@ -130,8 +130,8 @@ class YueyangTableTest : public ::testing::Test {
   void StartAndDeal(const std::string& hand, int wild = 0) {
     plovex::MSG_YUEYANGMJ_GAMESTART start;
     start.bankerChair = kLocalChair;
-    start.reserved3 = wild;
-    start.reserved4 = wild;
+    start.wildTile = wild;
+    start.shownTile = wild;
     start.wallCount = 55;
     start.hand = hand;
     table_->OnGameStartMsg(start);

@@ -37,6 +37,7 @@ enum CsmjOpeningWinType : int {
 using CSMJ_OPERATE = MahjongOperation;
 using CSMJ_TING_PARAM = MahjongReadyOffer;
 using MSG_CSMJ_RECONNECT_USERCARD = HunanChairTiles;
+using MSG_CSMJ_GAMESTART = HunanStartNotice<60040010>;
 using MSG_CSMJ_PUSHCARD = MahjongDiscardNotice<60040011>;
 using MSG_CSMJ_OPERATE = MahjongOfferNotice<60040013>;
 using MSG_CSMJ_OPERATE_NOTIFY = MahjongOperationNotice<60040014>;
@@ -67,24 +68,6 @@ struct CsmjPhaseOffer final : trivem::OpcodeMessage<Opcode> {
 
 using MSG_CSMJ_OPERATE_QISHOU = CsmjPhaseOffer<60040054>;
 using MSG_CSMJ_OPERATE_HAIDI = CsmjPhaseOffer<60040056>;
-
-// A hand starts.
-struct MSG_CSMJ_GAMESTART final : trivem::OpcodeMessage<60040010> {
-  trivem::VariantIntT<int> bankerChair;
-  trivem::VariantIntT<int> reserved2;  // kept, not used
-  trivem::VariantIntT<int> wildTile;   // 0 for none
-  trivem::VariantIntT<int> shownTile;  // shown beside the wild tile
-  trivem::VariantIntT<int> wallCount;
-  trivem::StringField hand;  // the local player's starting hand
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_CSMJ_GAMESTART::bankerChair>, trivem::Field<2, &MSG_CSMJ_GAMESTART::reserved2>,
-        trivem::Field<3, &MSG_CSMJ_GAMESTART::wildTile>,    trivem::Field<4, &MSG_CSMJ_GAMESTART::shownTile>,
-        trivem::Field<5, &MSG_CSMJ_GAMESTART::wallCount>,   trivem::Field<6, &MSG_CSMJ_GAMESTART::hand>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
 
 // A draw; there is no field 4.
 struct MSG_CSMJ_PICKCARD final : trivem::OpcodeMessage<60040012> {

@@ -33,6 +33,25 @@ struct HunanChairTiles final : trivem::Message {
   }
 };
 
+// A hand starts.
+template <unsigned Opcode>
+struct HunanStartNotice final : trivem::OpcodeMessage<Opcode> {
+  trivem::VariantIntT<int> bankerChair;
+  trivem::VariantIntT<int> reserved2;  // kept, not used
+  trivem::VariantIntT<int> wildTile;   // 0 for none; a game without wild tiles does not read it
+  trivem::VariantIntT<int> shownTile;  // shown beside the wild tile
+  trivem::VariantIntT<int> wallCount;
+  trivem::StringField hand;  // the local player's starting hand
+  trivem::Metadata GetMetadata() const override {
+    static constexpr trivem::FieldTable kFields{
+        trivem::Field<1, &HunanStartNotice::bankerChair>, trivem::Field<2, &HunanStartNotice::reserved2>,
+        trivem::Field<3, &HunanStartNotice::wildTile>,    trivem::Field<4, &HunanStartNotice::shownTile>,
+        trivem::Field<5, &HunanStartNotice::wallCount>,   trivem::Field<6, &HunanStartNotice::hand>,
+    };
+    return trivem::SortedFields(kFields);
+  }
+};
+
 // The whole state of a hand, for a returning player.
 template <unsigned Opcode>
 struct HunanRestoreNotice final : trivem::OpcodeMessage<Opcode> {

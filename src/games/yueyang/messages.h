@@ -18,6 +18,8 @@ inline constexpr YueyangEndKind kYueyangEndOnDiscard = kHunanEndOnDiscard;
 using YUEYANGMJ_OPERATE = MahjongOperation;
 using YUEYANGMJ_TING_PARAM = MahjongReadyOffer;
 using MSG_YUEYANGMJ_RECONNECT_USERCARD = HunanChairTiles;
+// The start: the game has no wild tiles and reads neither the wild nor the shown tile.
+using MSG_YUEYANGMJ_GAMESTART = HunanStartNotice<60050010>;
 using MSG_YUEYANGMJ_PUSHCARD = MahjongDiscardNotice<60050011>;
 using MSG_YUEYANGMJ_OPERATE = MahjongOfferNotice<60050013>;
 using MSG_YUEYANGMJ_OPERATE_NOTIFY = MahjongOperationNotice<60050014>;
@@ -28,24 +30,6 @@ using MSG_YUEYANGMJ_OPERATE_REQUEST = MahjongChoiceRequest<60050051>;
 using MSG_YUEYANGMJ_AUTO_REQUEST = MahjongAutoRequest<60050052>;
 // A win request; the client never sends it and wins through the operation request.
 using MSG_YUEYANGMJ_HU_REQUEST = MahjongChoiceRequest<60050053>;
-
-// A hand starts.
-struct MSG_YUEYANGMJ_GAMESTART final : trivem::OpcodeMessage<60050010> {
-  trivem::VariantIntT<int> bankerChair;
-  trivem::VariantIntT<int> reserved2;  // not read
-  trivem::VariantIntT<int> reserved3;  // not read
-  trivem::VariantIntT<int> reserved4;  // not read
-  trivem::VariantIntT<int> wallCount;
-  trivem::StringField hand;  // the local player's starting hand
-  trivem::Metadata GetMetadata() const override {
-    static constexpr trivem::FieldTable kFields{
-        trivem::Field<1, &MSG_YUEYANGMJ_GAMESTART::bankerChair>, trivem::Field<2, &MSG_YUEYANGMJ_GAMESTART::reserved2>,
-        trivem::Field<3, &MSG_YUEYANGMJ_GAMESTART::reserved3>,   trivem::Field<4, &MSG_YUEYANGMJ_GAMESTART::reserved4>,
-        trivem::Field<5, &MSG_YUEYANGMJ_GAMESTART::wallCount>,   trivem::Field<6, &MSG_YUEYANGMJ_GAMESTART::hand>,
-    };
-    return trivem::SortedFields(kFields);
-  }
-};
 
 // A draw; the offers are field 4.
 struct MSG_YUEYANGMJ_PICKCARD final : trivem::OpcodeMessage<60050012> {

@@ -269,14 +269,14 @@ TEST_F(National2pFlow, ALinkLostInTheDealsPauseComesBackWithNoSeatLitAtBothShape
     ASSERT_EQ(ServerGame(flow)->waiting(), National2pGame::Wait::kDeal);
     ASSERT_TRUE(Game()->dealing());
     DropLink(flow);
-    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Game()->background()->wallLabel() != nullptr; }, 600));
+    ASSERT_TRUE(flow.WaitFor([] { return Game() != nullptr && Game()->background()->m_pRemainLabel != nullptr; }, 600));
     flow.Frames(2);
     ASSERT_EQ(ServerGame(flow)->waiting(), National2pGame::Wait::kDeal) << "back within the pause";
     ExpectScreenMatchesServer(flow);
     const auto lit = [] {
       int count = 0;
       for (int view = 0; view < 2; ++view) {
-        count += Game()->background()->light(view)->IsVisible() ? 1 : 0;
+        count += Game()->background()->m_pLights[view]->IsVisible() ? 1 : 0;
       }
       return count;
     };
@@ -287,7 +287,7 @@ TEST_F(National2pFlow, ALinkLostInTheDealsPauseComesBackWithNoSeatLitAtBothShape
     flow.Frames(20);
     ASSERT_EQ(ServerGame(flow)->waiting(), National2pGame::Wait::kDeal) << "still in the pause";
     EXPECT_EQ(lit(), 0);
-    EXPECT_EQ(Game()->background()->timer()->String(), "00") << "no clock runs";
+    EXPECT_EQ(Game()->background()->m_pTimer->String(), "00") << "no clock runs";
     EXPECT_FALSE(flow.Screenshot("gb2pmj_pause_returned_" + std::to_string(static_cast<int>(shape.width))).empty());
     ASSERT_TRUE(flow.WaitFor([&] { return lit() == 1; }, 300)) << "the first turn lights its seat";
     flow.Frames(2);

@@ -67,21 +67,13 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
     }
   }
   FillEndData(data, kind, msg.reserved9ByChair);
-  for (int i = 0; i < kChairs; ++i) {
-    const int v = view(i);
-    if (!IsView(v)) {
-      continue;
-    }
-    data.gold[v] = AtChair(msg.goldChangeByChair, i);
-    data.huCount[v] = AtChair(msg.huCountByChair, i);
-    data.winKind[v] = AtChair(msg.winKindByChair, i);
-  }
+  ForEachChairView([&](int c, int v) {
+    data.gold[v] = AtChair(msg.goldChangeByChair, c);
+    data.huCount[v] = AtChair(msg.huCountByChair, c);
+    data.winKind[v] = AtChair(msg.winKindByChair, c);
+  });
   if (kind != plovex::kCsmjEndDrawn) {
-    for (int c = 0; c < kChairs; ++c) {
-      const int v = view(c);
-      if (!IsView(v)) {
-        continue;
-      }
+    ForEachChairView([&](int c, int v) {
       data.score[v] = AtChair(msg.scoreByChair, c);
       const auto& melds = ByChair(c, msg.meldsOfChair0, msg.meldsOfChair1, msg.meldsOfChair2, msg.meldsOfChair3);
       data.melds[v].assign(melds.begin(), melds.end());
@@ -91,7 +83,7 @@ void GameTable::OnGameEndMsg(plovex::MSG_CSMJ_GAMEEND& msg) {
           ByChair(c, msg.fanTypesOfChair0, msg.fanTypesOfChair1, msg.fanTypesOfChair2, msg.fanTypesOfChair3));
       data.fanValues[v] = MJ::ValuesFor(data.fanTypes[v], ByChair(c, msg.fanValuesOfChair0, msg.fanValuesOfChair1,
                                                                   msg.fanValuesOfChair2, msg.fanValuesOfChair3));
-    }
+    });
     data.huCard = msg.winningTile.value();
     data.dianpaoView = view(msg.discardChair.value());
     data.birdView = view(msg.birdChair.value());

@@ -31,7 +31,7 @@ TableBackground::TableBackground() : HunanBackground(kLook) {}
 
 void TableBackground::ShowBirdCard(engine::Node* parent, std::uint8_t tile, int view) {
   const float s = MJ::S();
-  const engine::Vec2 c = Centre();
+  const engine::Vec2 c = TimerCentre();
   if (auto bg = MJ::AddPicture(this, "game/common/mahjong/MJCard/pushcardBg.png", c, s, {0.5f, 0.5f}, kBirdZ)) {
     if (auto card = MJCard::create(tile, 0, MJ::BaseMJCard::kOper)) {
       card->SetAnchorPoint({0.5f, 0.5f});

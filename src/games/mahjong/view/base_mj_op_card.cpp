@@ -20,21 +20,13 @@ bool BaseMJOPCard::init(int view, std::uint8_t tile, int code) {
                      layout.fourth.y == kKeep ? here.at.y : layout.fourth.y},
                     layout.fourthZ};
   });
-  for (std::size_t i = 0; i < tiles.size(); ++i) {
-    engine::Ref<BaseMJCard> card = CreateMJCard(tiles[i], view, BaseMJCard::kOper);
+  return LayMeldTiles(*this, m_vCards, tiles, spots, [this, view](std::uint8_t t) {
+    engine::Ref<BaseMJCard> card = CreateMJCard(t, view, BaseMJCard::kOper);
     if (card) {
-      card->SetAnchorPoint({0, 0});
-      card->SetPosition(spots[i].at);
       ApplyCardEffect(card.get());
-      AddChild(card.get(), spots[i].z);
-      m_vCards.push_back(card);
     }
-  }
-  if (m_vCards.empty()) {
-    return false;
-  }
-  SetContentSize(m_vCards.front()->ContentSize());
-  return true;
+    return card;
+  });
 }
 
 }  // namespace MJ

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "games/mahjong/rules/mj_operate.h"
+
 namespace MJ {
 
 namespace {
@@ -39,6 +41,31 @@ bool CPGAnimation::init() {
 void CPGAnimation::Play(int type) {
   m_pArmature->SetVisible(true);
   m_pArmature->Play(MovementOf(type));
+}
+
+void CPGAnimation::PlayOperation(int code, bool announcesTing) {
+  switch (code) {
+    case MJ_OP_CHI_LOW:
+    case MJ_OP_CHI_MID:
+    case MJ_OP_CHI_HIGH:
+      Play(kChi);
+      break;
+    case MJ_OP_PENG:
+      Play(kPeng);
+      break;
+    case MJ_OP_GANG_EXPOSED:
+    case MJ_OP_GANG_ADDED:
+    case MJ_OP_GANG_CONCEALED:
+      Play(kGang);
+      break;
+    case MJ_OP_TING:
+      if (announcesTing) {
+        Play(kTing);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void CPGAnimation::FrameEventCallFunc(engine::Armature*, engine::MovementEvent event, const std::string&) {

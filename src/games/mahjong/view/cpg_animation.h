@@ -24,6 +24,9 @@ class CPGAnimation : public engine::Sprite {
   bool init();
   // Shows the armature and plays the type's movement once, as the file says.
   void Play(int type);
+  // The announcement of a chow (codes 1, 2, 4), pung (8) or kong (16, 32, 64), and of a ready hand (256) at a table
+  // that announces it; nothing for any other code.
+  void PlayOperation(int code, bool announcesTing);
   void FrameEventCallFunc(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);
 
   engine::Armature* armature() const { return m_pArmature.get(); }

@@ -1,16 +1,12 @@
-// The bottom layer of a Hunan mahjong table: cloth, logo, borders, turn indicator with its countdown, base stake, and
-// during a hand the wall count and, where the game shows them, the two start tiles. Each game names its pictures and
-// the few places that differ; a game with more to show during a hand derives from it.
+// The bottom layer of a Hunan mahjong table: the mahjong background with a Hunan game's pictures, which all lie in
+// its own folder, its borders at the foot of the window, the warning digits of the last three seconds and the wall
+// count on a plate. Each game names its folder and the few places that differ; a game with more to show during a
+// hand derives from it.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
 
-#include "engine/scene/layer.h"
-#include "engine/widget/digit_label.h"
-#include "engine/widget/sprite.h"
-#include "games/mahjong/view/hunan_tile.h"
+#include "games/mahjong/view/base_mj_bk.h"
 
 namespace MJ {
 
@@ -30,9 +26,9 @@ struct HunanBackgroundLook {
   bool showsStartTiles;
 };
 
-class HunanBackground : public engine::Layer {
+class HunanBackground : public BaseMJBK {
  public:
-  explicit HunanBackground(const HunanBackgroundLook& look) : look_(look) {}
+  explicit HunanBackground(const HunanBackgroundLook& look);
 
   template <class Background>
   static engine::Ref<Background> Make() {
@@ -43,35 +39,28 @@ class HunanBackground : public engine::Layer {
     return background;
   }
 
-  virtual bool init();
-  void Update(float dt) override;
-  void SetBaseGold(int gold);
-  // Turns the chairs so that the local player's own chair is at the bottom.
-  void SetDirect(int direct);
-  static int CalcChairId(int a, int b) { return (a + b) % 4; }
-  // Lights one view; -1 hides all four.
-  void SetCurPlayer(int view);
-  void StartTimer(float seconds);
-  void OnStartGame(int tilesLeft, std::uint8_t first, std::uint8_t second);
-  void UpdateRemainCard(int tilesLeft);
-  // Takes away everything a hand added.
-  virtual void OnGameEnd();
-
-  engine::Vec2 Centre() const;
-  engine::Vec2 ChairPosition(int i) const;
-
-  engine::Ref<engine::DigitLabel> m_pBaseGold;
-  engine::Ref<engine::DigitLabel> m_pTimer;
-  engine::Ref<engine::DigitLabel> m_pTimerWarning;
-  float m_fTimerScale = 1;
-  std::array<engine::Ref<engine::Sprite>, 4> m_pLights;
-  std::array<engine::Ref<engine::Sprite>, 4> m_pChairs;
-  engine::Ref<engine::Sprite> m_pRemainBg;
-  engine::Ref<engine::DigitLabel> m_pRemainLabel;
-  engine::Ref<engine::Sprite> m_pStartBg;
-  std::array<engine::Ref<HunanTile>, 2> m_pStartCards;
-  float m_fTimer = 0;
-  bool m_bLocalTurn = false;
+  engine::Ref<BaseMJCard> CreateMJCard(std::uint8_t tile, int view, BaseMJCard::CardType type) const override;
+  std::string ResTableBK() const override { return Picture("bk/tableBK.png"); }
+  std::string ResTableLogo() const override { return Picture("bk/table_logo.png"); }
+  std::string ResTableSide() const override { return Picture("bk/table_left.png"); }
+  std::string ResTableTimerBK() const override { return Picture("bk/timerBK.png"); }
+  std::string ResTableBaseGold() const override { return Picture("bk/baseGoldRes.png"); }
+  std::string ResTableTimerRes() const override { return Picture("bk/timerRes.png"); }
+  std::string ResTableTimerWarnRes() const override { return Picture("bk/timerRes1.png"); }
+  std::string TimerWarnSound() const override { return look_.warningSound; }
+  std::string ResLight0() const override { return Picture("bk/light_0.png"); }
+  std::string ResLight1() const override { return Picture("bk/light_1.png"); }
+  std::string ResLight2() const override { return Picture("bk/light_2.png"); }
+  std::string ResLight3() const override { return Picture("bk/light_3.png"); }
+  std::string ResChair0() const override { return Picture("bk/chair_0.png"); }
+  std::string ResChair1() const override { return Picture("bk/chair_1.png"); }
+  std::string ResChair2() const override { return Picture("bk/chair_2.png"); }
+  std::string ResChair3() const override { return Picture("bk/chair_3.png"); }
+  std::string ResRemainBG() const override { return Picture("remainCard/bg.png"); }
+  std::string ResStartBG() const override { return look_.showsStartTiles ? Picture("remainCard/bg.png") : ""; }
+  int BaseGoldItemWidth() const override { return 15; }
+  int BaseGoldItemHeight() const override { return 20; }
+  engine::Vec2 PosBaseGold() const override;
 
  protected:
   std::string Picture(const char* name) const;

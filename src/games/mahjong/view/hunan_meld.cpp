@@ -28,20 +28,8 @@ bool HunanMeld::Lay(const std::vector<std::uint8_t>& tiles, bool raised, float l
     // Back onto the second tile's spot, raised above it for a kong.
     return raised ? MeldSpot{layout.fourth, layout.fourthZ} : MeldSpot{layout.step, here.z};
   });
-  for (std::size_t i = 0; i < tiles.size(); ++i) {
-    engine::Ref<HunanTile> card = HunanTile::create(tiles[i], m_nViewId, BaseMJCard::kOper);
-    if (card) {
-      card->SetAnchorPoint({0, 0});
-      card->SetPosition(spots[i].at);
-      AddChild(card.get(), spots[i].z);
-      m_vCards.push_back(card);
-    }
-  }
-  if (m_vCards.empty()) {
-    return false;
-  }
-  SetContentSize(m_vCards.front()->ContentSize());
-  return true;
+  return LayMeldTiles(*this, m_vCards, tiles, spots,
+                      [this](std::uint8_t t) { return HunanTile::create(t, m_nViewId, BaseMJCard::kOper); });
 }
 
 }  // namespace MJ

@@ -144,11 +144,18 @@ class HunanTable : public MahjongTable {
     data.laizi = wild_;
     data.bankerView = bankerView_;
     for (int i = 0; i < kChairs; ++i) {
-      // The seats stand in view order; the notice's lists in chair order.
       data.nickNames[i] = seats_[i]->GetNickName();
-      const int view = CalcViewId(i);
+    }
+    ForEachChairView([&](int chair, int view) { data.extraValue[view] = games::AtChair(extraByChair, chair); });
+  }
+  // Calls `f(chair, view)` for each chair that has a view, in chair order: the notices' lists stand in chair order,
+  // the seats in view order.
+  template <class F>
+  void ForEachChairView(F&& f) const {
+    for (int chair = 0; chair < kChairs; ++chair) {
+      const int view = CalcViewId(chair);
       if (IsView(view)) {
-        data.extraValue[view] = games::AtChair(extraByChair, i);
+        f(chair, view);
       }
     }
   }

@@ -149,19 +149,9 @@ void HunanTable::PlayOperEffect(int code, int view) {
   if (target == nullptr) {
     return;
   }
-  CPGAnimation* animation = target->operationAnimation();
-  if ((code & kChiMask) != 0 && (code & ~kChiMask) == 0) {
-    if (animation != nullptr) {
-      animation->Play(CPGAnimation::kChi);
-    }
-  } else if (code == MJ_OP_PENG) {
-    if (animation != nullptr) {
-      animation->Play(CPGAnimation::kPeng);
-    }
-  } else if (code == MJ_OP_GANG_EXPOSED || code == MJ_OP_GANG_ADDED || code == MJ_OP_GANG_CONCEALED) {
-    if (animation != nullptr) {
-      animation->Play(CPGAnimation::kGang);
-    }
+  if (CPGAnimation* animation = target->operationAnimation()) {
+    // The Hunan tables announce no ready hand.
+    animation->PlayOperation(code, false);
   }
   OnOperationEffect(code, view);
 }
@@ -177,7 +167,7 @@ void HunanTable::ClearTingDisplayInfo() {
 }
 
 void HunanTable::ApplyTingParamsOnPickCard(Tings tings, bool huOffered) {
-  ting_.Apply(std::move(tings), huOffered);
+  ting_.Apply(std::move(tings), !huOffered);
 }
 
 void HunanTable::OnPlayerSelectCard(HunanTile* card) {

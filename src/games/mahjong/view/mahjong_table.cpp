@@ -21,6 +21,14 @@ constexpr char kClosedTimer[] = "mahjong.closed";
 constexpr char kOpenedTimer[] = "mahjong.opened";
 constexpr char kDoneTimer[] = "mahjong.dealt";
 
+// A chat bubble at the screen scale, its anchor at its place.
+void PlaceBubble(engine::Node* table, engine::Node* bubble, engine::Vec2 anchor, engine::Vec2 at) {
+  bubble->SetScale(games::S());
+  bubble->SetAnchorPoint(anchor);
+  bubble->SetPosition(at);
+  table->AddChild(bubble);
+}
+
 }  // namespace
 
 void MahjongTable::OnEventUserLeave(int viewSeat, int) {
@@ -75,13 +83,9 @@ void MahjongTable::PlaySound(const std::string& file) {
 
 void MahjongTable::ShowPhraseBubble(int arrowKind, const char* text, engine::Vec2 anchor, engine::Vec2 at) {
   auto bubble = ui::CTextChatBubble::create(ui::TablePhraseBubble(arrowKind), text != nullptr ? text : "");
-  if (!bubble) {
-    return;
+  if (bubble) {
+    PlaceBubble(this, bubble.get(), anchor, at);
   }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(anchor);
-  bubble->SetPosition(at);
-  AddChild(bubble);
 }
 
 void MahjongTable::ShowVoiceBubble(int side, unsigned durationMs, engine::Vec2 anchor, engine::Vec2 at) {
@@ -90,13 +94,9 @@ void MahjongTable::ShowVoiceBubble(int side, unsigned durationMs, engine::Vec2 a
   data.duration = static_cast<float>(durationMs) / 1000;
   // A message under a second makes no bubble, and then nothing shows.
   auto bubble = ui::CVoiceChatBubble::create(data);
-  if (!bubble) {
-    return;
+  if (bubble) {
+    PlaceBubble(this, bubble.get(), anchor, at);
   }
-  bubble->SetScale(games::S());
-  bubble->SetAnchorPoint(anchor);
-  bubble->SetPosition(at);
-  AddChild(bubble);
 }
 
 void MahjongTable::ShowPhraseDialog(std::span<const char* const> phrases) {

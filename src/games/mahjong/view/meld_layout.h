@@ -3,9 +3,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/scene/geometry.h"
+#include "engine/scene/node.h"
 
 namespace MJ {
 
@@ -58,6 +60,27 @@ std::vector<MeldSpot> MeldSpots(std::size_t count, engine::Vec2 step, int zStep,
     here.z += zStep;
   }
   return spots;
+}
+
+// Lays each tile `make` makes (null for none) on its spot, anchored at its lower left corner, into the meld and the
+// meld's list, which then takes its first tile's size. False when no tile was made.
+template <class Tile, class Make>
+bool LayMeldTiles(engine::Node& meld, std::vector<engine::Ref<Tile>>& laid, const std::vector<std::uint8_t>& tiles,
+                  const std::vector<MeldSpot>& spots, Make&& make) {
+  for (std::size_t i = 0; i < tiles.size() && i < spots.size(); ++i) {
+    engine::Ref<Tile> card = make(tiles[i]);
+    if (card) {
+      card->SetAnchorPoint({0, 0});
+      card->SetPosition(spots[i].at);
+      meld.AddChild(card.get(), spots[i].z);
+      laid.push_back(card);
+    }
+  }
+  if (laid.empty()) {
+    return false;
+  }
+  meld.SetContentSize(laid.front()->ContentSize());
+  return true;
 }
 
 }  // namespace MJ

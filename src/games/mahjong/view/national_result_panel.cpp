@@ -5,22 +5,15 @@
 #include "engine/layout/armature.h"
 #include "engine/widget/label.h"
 #include "games/common/screen.h"
-#include "games/mahjong/rules/tile_set.h"
 #include "games/mahjong/view/table_parts.h"
 
 namespace MJ {
 
 namespace {
 
-constexpr engine::Color4B kDim{0, 0, 0, 127};
 constexpr engine::Color3B kTextColour{0, 182, 195};
 constexpr float kFontSize = 20;
-constexpr float kTileScale = 0.5f;
-constexpr float kTilesY = 335;
-constexpr float kFirstMeldX = 100;
-constexpr float kMeldStep = 118;
-constexpr float kHandStep = 35;
-constexpr float kWinningGap = 8;
+constexpr WinnerRowPlaces kTileRow = {.firstMeldX = 100, .y = 335, .meldStep = 118, .handStep = 35, .winningGap = 8};
 constexpr engine::Size kPatternView{272, 225};
 constexpr engine::Vec2 kPatternAt{39, 49};
 constexpr float kRowHeight = 37;
@@ -43,8 +36,6 @@ engine::Ref<engine::Label> AddText(engine::Node* parent, const std::string& text
 
 }  // namespace
 
-NationalResultPanel::NationalResultPanel() : engine::ColorLayer(kDim) {}
-
 engine::Ref<NationalResultPanel> NationalResultPanel::create(const NationalResultLook& look,
                                                              const NationalResult& result, Callback callback) {
   auto panel = engine::MakeRef<NationalResultPanel>();
@@ -53,17 +44,6 @@ engine::Ref<NationalResultPanel> NationalResultPanel::create(const NationalResul
   }
   panel->SetResult(look, result, std::move(callback));
   return panel;
-}
-
-bool NationalResultPanel::init() {
-  SetContentSize(games::Win());
-  SetTouchEnabled(true);
-  SetSwallowsTouches(true);
-  return true;
-}
-
-bool NationalResultPanel::touchBegan(const engine::Touch&) {
-  return true;
 }
 
 ui::CButton* NationalResultPanel::AddButton(engine::Node* parent, const char* picture, engine::Vec2 at,
@@ -107,36 +87,7 @@ void NationalResultPanel::BuildWin(const NationalResultLook& look, const Nationa
     return;
   }
   engine::Sprite* card = card_.get();
-  float x = kFirstMeldX;
-  for (std::size_t i = 0; i < result.melds.size() && i < kMostMelds; ++i) {
-    const MJ_OPERATE& meld = result.melds[i];
-    // A record whose code lays no tiles is skipped and takes no place.
-    auto made = NationalMeld::create(0, static_cast<std::uint8_t>(meld.tile), meld.code);
-    if (!made) {
-      continue;
-    }
-    made->SetScale(kTileScale);
-    made->SetPosition(x, kTilesY);
-    card->AddChild(made);
-    x += kMeldStep;
-  }
-  NationalTiles hand(result.hand.begin(), result.hand.begin() + std::min(result.hand.size(), kMostTiles));
-  std::sort(hand.begin(), hand.end());
-  float last = x - kHandStep;
-  for (const std::uint8_t tile : hand) {
-    if (auto made = NationalTile::create(tile, 0, BaseMJCard::kOper)) {
-      made->SetScale(kTileScale);
-      made->SetPosition(x, kTilesY);
-      card->AddChild(made);
-    }
-    last = x;
-    x += kHandStep;
-  }
-  if (auto winning = NationalTile::create(static_cast<std::uint8_t>(result.winningTile), 0, BaseMJCard::kOper)) {
-    winning->SetScale(kTileScale);
-    winning->SetPosition(last + kHandStep + kWinningGap, kTilesY);
-    card->AddChild(winning);
-  }
+  LayWinnerTiles(card, kTileRow, BaseMJCard::kYellow, result.melds, result.hand, result.winningTile);
 
   auto content = engine::Node::Create();
   const auto rows = result.rows.size();

@@ -11,6 +11,7 @@
 #include "engine/scene/layer.h"
 #include "engine/widget/scroll_view.h"
 #include "games/mahjong/view/national_seat.h"
+#include "games/mahjong/view/winner_tiles.h"
 #include "ui/button.h"
 
 namespace MJ {
@@ -46,19 +47,14 @@ struct NationalResult {
   int gold = 0;
 };
 
-class NationalResultPanel : public engine::ColorLayer {
+class NationalResultPanel : public ResultVeil {
  public:
   // The table's result-panel events.
   using Callback = std::function<void(int event)>;
 
   static engine::Ref<NationalResultPanel> create(const NationalResultLook& look, const NationalResult& result,
                                                  Callback callback);
-  NationalResultPanel();
-
-  bool init();
   void SetResult(const NationalResultLook& look, const NationalResult& result, Callback callback);
-  bool touchBegan(const engine::Touch& touch) override;
-
   void OnContinueClick();
   void OnBackClick();
   void OnChangeTableClick();

@@ -22,9 +22,25 @@ constexpr float kTingJump = 5;
 constexpr float kTingJumpSeconds = 2;
 constexpr char kEndTimer[] = "national.end";
 
+// The ready-hand panels stand just over the seats.
+constexpr int kTingPanelZ = 2;
+
 }  // namespace
 
-NationalTable::NationalTable(const NationalTableLook& look) : look_(look) {}
+NationalTable::NationalTable(const NationalTableLook& look)
+    : look_(look),
+      ting_(
+          this, [this](const NationalTing& ting, bool modal) { return MakeHuPanel(ting, modal); },
+          [this] {
+            std::vector<BaseMJCard*> hand;
+            if (NationalLocalSeat* local = localSeat()) {
+              for (const auto& card : local->handCards()) {
+                hand.push_back(card.get());
+              }
+            }
+            return hand;
+          },
+          kTingPanelZ) {}
 
 NationalTable::~NationalTable() = default;
 

@@ -9,28 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "games/mahjong/view/base_mj_bk.h"
 #include "games/mahjong/view/base_mj_hu_panel.h"
 #include "games/mahjong/view/mahjong_table.h"
 #include "games/mahjong/view/national_local_seat.h"
 #include "games/mahjong/view/national_look.h"
 #include "games/mahjong/view/national_seat.h"
+#include "games/mahjong/view/ting_display.h"
 #include "ui/button.h"
 
 namespace MJ {
 
 using NationalTing = BaseMJHuPanel::TingParam;
 using NationalTings = std::vector<NationalTing>;
-
-// What every national background answers.
-class NationalBackground : public engine::Layer {
- public:
-  virtual void SetBaseGold(int gold) = 0;
-  virtual void SetCurPlayer(int view) = 0;
-  virtual void StartTimer(float seconds) = 0;
-  virtual void OnStartGame(int tilesLeft, std::uint8_t wild) = 0;
-  virtual void UpdateRemainCard(int tilesLeft) = 0;
-  virtual void OnGameEnd() = 0;
-};
 
 struct NationalStart {
   int bankerChair = -1;
@@ -163,8 +154,8 @@ class NationalTable : public MahjongTable {
   void OnTingButtonClicked();
   void OnHuPanelClicked();
   void OnPlayerSelectCard(NationalTile* card);
-  const NationalTings& tingList() const { return tings_; }
-  BaseMJHuPanel* tingPanel() const { return tingPanel_.get(); }
+  const NationalTings& tingList() const { return ting_.list(); }
+  BaseMJHuPanel* tingPanel() const { return ting_.panel(); }
   ui::CButton* tingButton() const { return tingButton_.get(); }
 
   // The pass-win panel lives in the games that have one.
@@ -172,11 +163,11 @@ class NationalTable : public MahjongTable {
   void OnResetGame() override;
 
   int bankerView() const { return bankerView_; }
-  NationalBackground* backgroundLayer() const { return background_.get(); }
+  BaseMJBK* backgroundLayer() const { return background_.get(); }
   engine::Node* endPanelNode() const { return end_.get(); }
 
  protected:
-  virtual engine::Ref<NationalBackground> MakeBackground() = 0;
+  virtual engine::Ref<BaseMJBK> MakeBackground() = 0;
   virtual engine::Ref<NationalLocalSeat> MakeLocalSeat() = 0;
   virtual engine::Ref<BaseMJHuPanel> MakeHuPanel(const NationalTing& ting, bool modal) = 0;
   // A possible win that the player may pass to double: true when the game showed its panel for it.
@@ -197,7 +188,7 @@ class NationalTable : public MahjongTable {
 
   const NationalTableLook& look_;
   std::vector<engine::Ref<NationalSeat>> seats_;
-  engine::Ref<NationalBackground> background_;
+  engine::Ref<BaseMJBK> background_;
   engine::Ref<engine::Node> end_;
   int bankerView_ = -1;
 
@@ -207,8 +198,7 @@ class NationalTable : public MahjongTable {
   int startValue_ = 0;
   // The local hand after its flowers were replaced, waiting for the deal to lay its last tiles.
   std::optional<NationalTiles> handAfterFlowers_;
-  NationalTings tings_;
-  engine::Ref<BaseMJHuPanel> tingPanel_;
+  TingDisplay ting_;
   engine::Ref<ui::CButton> tingButton_;
 };
 
@@ -222,7 +212,7 @@ class NationalTableOf : public NationalTable {
   Background* background() const { return static_cast<Background*>(background_.get()); }
 
  protected:
-  engine::Ref<NationalBackground> MakeBackground() override { return Background::create(); }
+  engine::Ref<BaseMJBK> MakeBackground() override { return Background::create(); }
   engine::Ref<NationalLocalSeat> MakeLocalSeat() override { return engine::MakeRef<LocalSeat>(look_); }
   engine::Ref<BaseMJHuPanel> MakeHuPanel(const NationalTing& ting, bool modal) override {
     return HuPanel::create(ting, modal);

@@ -120,8 +120,7 @@ void NationalTable::OnDiscard(const NationalDiscard& discard) {
   PlayPushCardSndEffect(tile, target->IsMale());
   if (target->GetViewId() == 0) {
     ClearTingDisplayInfo(false);
-    if (!discard.ting.winningTiles.bytes().empty()) {
-      tings_ = {discard.ting};
+    if (ting_.Keep(discard.ting)) {
       SetTingButtonAvailable(true);
     }
   }
@@ -290,30 +289,8 @@ void NationalTable::PlayGameEndSndEffect(int kind, NationalSeat* target) {
 void NationalTable::PlayOperEffect(int code, int view) {
   NationalSeat* target = seat(view);
   CPGAnimation* animation = target != nullptr ? target->operationAnimation() : nullptr;
-  if (animation == nullptr) {
-    return;
-  }
-  switch (code) {
-    case MJ_OP_CHI_LOW:
-    case MJ_OP_CHI_MID:
-    case MJ_OP_CHI_HIGH:
-      animation->Play(CPGAnimation::kChi);
-      break;
-    case MJ_OP_PENG:
-      animation->Play(CPGAnimation::kPeng);
-      break;
-    case MJ_OP_GANG_EXPOSED:
-    case MJ_OP_GANG_ADDED:
-    case MJ_OP_GANG_CONCEALED:
-      animation->Play(CPGAnimation::kGang);
-      break;
-    case MJ_OP_TING:
-      if (look_.tingMode) {
-        animation->Play(CPGAnimation::kTing);
-      }
-      break;
-    default:
-      break;
+  if (animation != nullptr) {
+    animation->PlayOperation(code, look_.tingMode);
   }
 }
 

@@ -1,41 +1,18 @@
-// The national table's ready-hand display: the ting list of the local player, its button, and the panel of the
-// winning tiles a discard or the button shows.
+// The national table's ready-hand display: the ting list of the local player with its arrows and panels, kept by the
+// family's display, and the table's own ting button, which stays and shows the declared ready hand.
 #include "games/mahjong/view/national_table.h"
 #include "games/mahjong/view/table_parts.h"
 
 namespace MJ {
 
-namespace {
-
-constexpr int kTingPanelZ = 2;
-
-}  // namespace
-
 void NationalTable::ApplyTingParamsOnPickCard(NationalTings tings, bool hasHu) {
-  ClearTingDisplayInfo(false);
-  tings_ = std::move(tings);
-  NationalLocalSeat* local = localSeat();
-  if (tings_.empty() || hasHu || local == nullptr || !local->IsVIP() || local->ting()) {
-    return;
-  }
-  for (const auto& card : local->handCards()) {
-    for (const NationalTing& ting : tings_) {
-      if (card->m_cbCard == ting.discardTile.value()) {
-        card->ShowTingArrow();
-        break;
-      }
-    }
-  }
+  SetTingButtonAvailable(false);
+  const NationalLocalSeat* local = localSeat();
+  ting_.Apply(std::move(tings), !hasHu && local != nullptr && local->IsVIP() && !local->ting());
 }
 
 void NationalTable::ClearTingDisplayInfo(bool keepButton) {
-  Drop(tingPanel_);
-  if (NationalLocalSeat* local = localSeat()) {
-    for (const auto& card : local->handCards()) {
-      Drop(card->m_pTingArrow);
-    }
-  }
-  tings_.clear();
+  ting_.Clear();
   if (!keepButton) {
     SetTingButtonAvailable(false);
     return;
@@ -64,42 +41,30 @@ void NationalTable::OnTingButtonClicked() {
   if (local == nullptr || !local->IsVIP()) {
     return;
   }
-  Drop(tingPanel_);
-  if (tings_.empty()) {
+  ting_.ClosePanel();
+  if (ting_.list().empty()) {
     return;
   }
   if (tingButton_) {
     tingButton_->SetVisible(false);
   }
-  tingPanel_ = MakeHuPanel(tings_.front(), true);
-  if (tingPanel_) {
-    tingPanel_->m_fnClose = [this] { OnHuPanelClicked(); };
-    AddChild(tingPanel_.get(), kTingPanelZ);
-  }
+  ting_.OpenFirst([this] { OnHuPanelClicked(); });
 }
 
 void NationalTable::OnHuPanelClicked() {
-  Drop(tingPanel_);
+  ting_.ClosePanel();
   if (tingButton_) {
     tingButton_->SetVisible(true);
   }
 }
 
 void NationalTable::OnPlayerSelectCard(NationalTile* card) {
-  Drop(tingPanel_);
   NationalLocalSeat* local = localSeat();
   if (card == nullptr || local == nullptr || !local->IsVIP()) {
+    ting_.ClosePanel();
     return;
   }
-  for (const NationalTing& ting : tings_) {
-    if (ting.discardTile.value() == card->m_cbCard) {
-      tingPanel_ = MakeHuPanel(ting, false);
-      if (tingPanel_) {
-        AddChild(tingPanel_.get(), kTingPanelZ);
-      }
-      return;
-    }
-  }
+  ting_.OnSelect(card->m_cbCard);
 }
 
 }  // namespace MJ

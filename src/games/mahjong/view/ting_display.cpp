@@ -17,8 +17,8 @@ constexpr float kJumpHeight = 5;
 
 }  // namespace
 
-TingDisplay::TingDisplay(engine::Node* table, PanelMaker panel, HandReader hand)
-    : table_(table), makePanel_(std::move(panel)), hand_(std::move(hand)) {}
+TingDisplay::TingDisplay(engine::Node* table, PanelMaker panel, HandReader hand, int zOrder)
+    : table_(table), makePanel_(std::move(panel)), hand_(std::move(hand)), z_(zOrder) {}
 
 void TingDisplay::Clear() {
   table_->Unschedule(kButtonTimer);
@@ -30,10 +30,10 @@ void TingDisplay::Clear() {
   list_.clear();
 }
 
-void TingDisplay::Apply(std::vector<TingParam> list, bool huOffered) {
+void TingDisplay::Apply(std::vector<TingParam> list, bool arrows) {
   Clear();
   list_ = std::move(list);
-  if (list_.empty() || huOffered) {
+  if (list_.empty() || !arrows) {
     return;
   }
   for (BaseMJCard* card : hand_()) {
@@ -46,13 +46,19 @@ void TingDisplay::Apply(std::vector<TingParam> list, bool huOffered) {
   }
 }
 
-void TingDisplay::AfterDiscard(const TingParam& ting) {
-  Clear();
+bool TingDisplay::Keep(const TingParam& ting) {
   if (ting.winningTiles.bytes().empty()) {
-    return;
+    return false;
   }
   list_.push_back(ting);
-  CreateTingButton();
+  return true;
+}
+
+void TingDisplay::AfterDiscard(const TingParam& ting) {
+  Clear();
+  if (Keep(ting)) {
+    CreateTingButton();
+  }
 }
 
 void TingDisplay::CreateTingButton() {
@@ -70,25 +76,33 @@ void TingDisplay::CreateTingButton() {
   button_->RunAction(
       engine::RepeatForever::Create(engine::JumpBy::Create(kJumpSeconds, {0, 0}, kJumpHeight, 1).get()).get());
   button_->setButtonEvent(ui::CButton::kClicked, [this](ui::CButton::BtEvent) { CreateHuPanel(); });
-  table_->AddChild(button_.get(), kZOrder);
+  table_->AddChild(button_.get(), z_);
 }
 
 void TingDisplay::CreateHuPanel() {
-  Drop(panel_);
   Drop(button_);
-  if (list_.empty()) {
-    return;
-  }
-  panel_ = makePanel_(list_.front(), true);
-  if (!panel_) {
-    return;
-  }
   // The panel closes from its own touch: the button comes back on the next frame.
-  panel_->m_fnClose = [this] {
+  OpenFirst([this] {
     table_->ScheduleOnce(
         kButtonTimer, [this](float) { CreateTingButton(); }, 0);
-  };
-  table_->AddChild(panel_.get(), kZOrder);
+  });
+}
+
+bool TingDisplay::OpenFirst(std::function<void()> closed) {
+  Drop(panel_);
+  if (list_.empty()) {
+    return false;
+  }
+  panel_ = makePanel_(list_.front(), true);
+  if (panel_) {
+    panel_->m_fnClose = std::move(closed);
+    table_->AddChild(panel_.get(), z_);
+  }
+  return true;
+}
+
+void TingDisplay::ClosePanel() {
+  Drop(panel_);
 }
 
 void TingDisplay::OnSelect(std::uint8_t tile) {
@@ -100,7 +114,7 @@ void TingDisplay::OnSelect(std::uint8_t tile) {
   }
   panel_ = makePanel_(*found, false);
   if (panel_) {
-    table_->AddChild(panel_.get(), kZOrder);
+    table_->AddChild(panel_.get(), z_);
   }
 }
 

@@ -9,7 +9,9 @@
 #include "games/common/chair_list.h"
 #include "games/common/screen.h"
 #include "games/mahjong/rules/tile_set.h"
+#include "games/mahjong/view/record_readers.h"
 #include "games/mahjong/view/table_parts.h"
+#include "games/mahjong/view/winner_tiles.h"
 #include "games/national/rules/result_text.h"
 #include "games/national/view/game_table.h"
 #include "games/national/view/mj_card.h"
@@ -19,15 +21,10 @@ namespace GBMJ {
 
 namespace {
 
-constexpr engine::Color4B kDim{0, 0, 0, 127};
 constexpr engine::Color3B kInk{111, 42, 9};
 constexpr float kFontSize = 24;
-constexpr float kTileScale = 0.5f;
-constexpr float kTilesY = 102;
-constexpr float kFirstMeldX = 334;
-constexpr float kMeldStep = 120;
-constexpr float kHandStep = 35;
-constexpr float kWinningGap = 10;
+constexpr MJ::WinnerRowPlaces kTileRow = {
+    .firstMeldX = 334, .y = 102, .meldStep = 120, .handStep = 35, .winningGap = 10};
 constexpr int kChairs = 4;
 constexpr std::array<float, kChairs> kRowsFromTop = {61, 102, 142, 183};
 constexpr float kButtonsY = 64;
@@ -76,19 +73,6 @@ engine::Ref<GameEndPanel> GameEndPanel::create() {
     return nullptr;
   }
   return panel;
-}
-
-GameEndPanel::GameEndPanel() : engine::ColorLayer(kDim) {}
-
-bool GameEndPanel::init() {
-  SetContentSize(games::Win());
-  SetTouchEnabled(true);
-  SetSwallowsTouches(true);
-  return true;
-}
-
-bool GameEndPanel::touchBegan(const engine::Touch&) {
-  return true;
 }
 
 void GameEndPanel::Fire(EventType event) {
@@ -151,48 +135,8 @@ void GameEndPanel::BuildTiles(const plovex::MSG_GBMJ_GAMEEND& record) {
     return;
   }
   engine::Sprite* sheet = cardSheet_.get();
-  float x = kFirstMeldX;
-  std::size_t melds = 0;
-  for (const auto& meld : record.winnerMelds) {
-    if (melds >= MJ::kMostMelds) {
-      break;
-    }
-    // A meld whose code lays no tiles is skipped.
-    auto made = MJOPCard::create(0, static_cast<std::uint8_t>(meld.tile.value()), meld.code.value());
-    if (!made) {
-      continue;
-    }
-    made->SetScale(kTileScale);
-    made->SetPosition(x, kTilesY);
-    sheet->AddChild(made);
-    x += kMeldStep;
-    ++melds;
-  }
-  std::string bytes(record.winnerHand.bytes());
-  if (bytes.size() > MJ::kMostTiles) {
-    bytes.resize(MJ::kMostTiles);
-  }
-  std::sort(bytes.begin(), bytes.end(),
-            [](char a, char b) { return static_cast<std::uint8_t>(a) < static_cast<std::uint8_t>(b); });
-  std::vector<engine::Ref<MJ::NationalTile>> hand;
-  for (const char byte : bytes) {
-    if (auto tile = MJCard::create(static_cast<std::uint8_t>(byte), 0, MJ::BaseMJCard::kOper)) {
-      tile->SetScale(kTileScale);
-      hand.push_back(tile);
-    }
-  }
-  std::stable_sort(hand.begin(), hand.end(),
-                   [](const auto& a, const auto& b) { return card_compare(a.get(), b.get()); });
-  for (const auto& tile : hand) {
-    tile->SetPosition(x, kTilesY);
-    sheet->AddChild(tile);
-    x += kHandStep;
-  }
-  if (auto winning = MJCard::create(static_cast<std::uint8_t>(record.winningTile.value()), 0, MJ::BaseMJCard::kOper)) {
-    winning->SetScale(kTileScale);
-    winning->SetPosition(x + kWinningGap, kTilesY);
-    sheet->AddChild(winning);
-  }
+  MJ::LayWinnerTiles(sheet, kTileRow, kCardStyle, MJ::OffersOf(record.winnerMelds),
+                     MJ::TilesOf(record.winnerHand.bytes()), record.winningTile.value());
   std::vector<std::pair<std::string, int>> fans;
   for (const auto& fan : record.fans) {
     if (fans.size() >= MJ::kMostTiles) {

@@ -5,25 +5,21 @@
 
 #include <functional>
 
-#include "engine/scene/layer.h"
 #include "engine/widget/label.h"
 #include "engine/widget/sprite.h"
+#include "games/mahjong/view/winner_tiles.h"
 #include "games/national/messages.h"
 
 namespace GBMJ {
 
 class GameTable;
 
-class GameEndPanel : public engine::ColorLayer {
+class GameEndPanel : public MJ::ResultVeil {
  public:
   enum EventType : int { kContinue = 0, kBack = 1, kChangeTable = 2, kShare = 3 };
   using Callback = std::function<void(EventType)>;
 
   static engine::Ref<GameEndPanel> create();
-  GameEndPanel();
-
-  bool init();
-  bool touchBegan(const engine::Touch& touch) override;
   void SetGameEnd(const plovex::MSG_GBMJ_GAMEEND& record, int localChair, const GameTable* table, Callback callback);
 
   void OnContinueClick() { Fire(kContinue); }

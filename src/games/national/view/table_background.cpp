@@ -22,16 +22,17 @@ constexpr float kRoundWindY = 130;
 
 }  // namespace
 
-engine::Ref<MJ::BaseMJCard> TableBoard::CreateMJCard(std::uint8_t tile, int view, MJ::BaseMJCard::CardType type) const {
+engine::Ref<MJ::BaseMJCard> TableBackground::CreateMJCard(std::uint8_t tile, int view,
+                                                          MJ::BaseMJCard::CardType type) const {
   return MJCard::create(tile, view, type);
 }
 
-engine::Vec2 TableBoard::PosBaseGold() const {
+engine::Vec2 TableBackground::PosBaseGold() const {
   const engine::Size w = games::Win();
   return {w.width / 2 + 9, w.height / 2 - 56};
 }
 
-void TableBoard::SetDirect(int bankerView) {
+void TableBackground::SetDirect(int bankerView) {
   const engine::Size w = games::Win();
   const engine::Vec2 centre{w.width / 2, w.height / 2 + kCentreRise};
   for (int i = 0; i < 4; ++i) {
@@ -50,17 +51,8 @@ engine::Ref<TableBackground> TableBackground::create() {
   return background;
 }
 
-bool TableBackground::init() {
-  board_ = engine::MakeRef<TableBoard>();
-  if (!board_->init()) {
-    return false;
-  }
-  AddChild(board_.get());
-  return true;
-}
-
 void TableBackground::HideMenFeng() {
-  for (const auto& wind : board_->m_pChairs) {
+  for (const auto& wind : m_pChairs) {
     if (wind) {
       wind->SetVisible(false);
     }
@@ -76,7 +68,7 @@ void TableBackground::ShowQuanFeng(int roundWind) {
   char file[40];
   std::snprintf(file, sizeof file, "game/gbmj/Feng%d.png", roundWind + 1);
   const engine::Size w = games::Win();
-  roundWind_ = MJ::AddPicture(board_.get(), file, {w.width / 2 + kRoundWindFromCentre.x, kRoundWindY}, 1, {0.5f, 0});
+  roundWind_ = MJ::AddPicture(this, file, {w.width / 2 + kRoundWindFromCentre.x, kRoundWindY}, 1, {0.5f, 0});
 }
 
 void TableBackground::ClearQuanFeng() {

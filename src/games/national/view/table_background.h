@@ -1,18 +1,18 @@
-// The bottom layer of the national table: the family's four-seat background (cloth, logo, corners, countdown, base
-// stake, four turn lights and the wall count) with this game's pictures, and the two wind displays: the four seat
-// winds around the centre, the first on the banker's side, and the round wind.
+// The bottom layer of the national table: the mahjong background (cloth, logo, corners, countdown, base stake, four
+// turn lights and the wall count) with this game's pictures, and the two wind displays: the four seat winds around
+// the centre, the first on the banker's side, and the round wind.
 #pragma once
 
 #include <string>
 
 #include "games/mahjong/view/base_mj_bk.h"
-#include "games/mahjong/view/national_table.h"
 
 namespace GBMJ {
 
-// The base background filled with this game's pictures.
-class TableBoard : public MJ::BaseMJBK {
+class TableBackground : public MJ::BaseMJBK {
  public:
+  static engine::Ref<TableBackground> create();
+
   engine::Ref<MJ::BaseMJCard> CreateMJCard(std::uint8_t tile, int view, MJ::BaseMJCard::CardType type) const override;
   std::string ResTableBK() const override { return "game/gbmj/bk/tableBK.png"; }
   std::string ResTableLogo() const override { return "game/gbmj/bk/table_logo.png"; }
@@ -35,33 +35,17 @@ class TableBoard : public MJ::BaseMJBK {
   engine::Vec2 PosBaseGold() const override;
   // Seat-wind picture i, shown, at the place (banker view + i) mod 4 around the centre, by unscaled offsets.
   void SetDirect(int bankerView) override;
-};
-
-class TableBackground : public MJ::NationalBackground {
- public:
-  static engine::Ref<TableBackground> create();
-
-  bool init();
-  void SetBaseGold(int gold) override { board_->SetBaseGold(gold); }
-  void SetCurPlayer(int view) override { board_->SetCurPlayer(view); }
-  void StartTimer(float seconds) override { board_->StartTimer(seconds); }
-  void OnStartGame(int tilesLeft, std::uint8_t wild) override { board_->OnStartGame(tilesLeft, wild); }
-  void UpdateRemainCard(int tilesLeft) override { board_->UpdateRemainCard(tilesLeft); }
-  void OnGameEnd() override { board_->OnGameEnd(); }
-  void SetDirect(int bankerView) { board_->SetDirect(bankerView); }
-  void ShowCorners(bool shown) { board_->ShowCorners(shown); }
   void HideMenFeng();
   // Round wind 0 to 3 shows "Feng1.png" to "Feng4.png"; one at a time.
   void ShowQuanFeng(int roundWind);
   void ClearQuanFeng();
 
-  // What tests read.
-  TableBoard* board() const { return board_.get(); }
-  engine::Sprite* seatWind(int i) const { return board_->m_pChairs[i & 3].get(); }
+  // What tests read: the layer the pictures and winds stand on, a seat wind and the round wind.
+  MJ::BaseMJBK* board() { return this; }
+  engine::Sprite* seatWind(int i) const { return m_pChairs[i & 3].get(); }
   engine::Sprite* roundWind() const { return roundWind_.get(); }
 
  private:
-  engine::Ref<TableBoard> board_;
   engine::Ref<engine::Sprite> roundWind_;
 };
 

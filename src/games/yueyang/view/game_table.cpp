@@ -38,16 +38,12 @@ void GameTable::OnGameEndMsg(plovex::MSG_YUEYANGMJ_GAMEEND& msg) {
   }
   YYMJGameEndData data;
   FillEndData(data, kind, msg.reserved9ByChair);
-  for (int c = 0; c < kChairs; ++c) {
-    const int v = CalcViewId(c);
-    if (!IsView(v)) {
-      continue;
-    }
+  ForEachChairView([&](int c, int v) {
     data.score[v] = AtChair(msg.scoreByChair, c);
     if (kind != plovex::kYueyangEndDrawn) {
       data.settlement[v] = AtChair(msg.settlementByChair, c);
     }
-  }
+  });
   if (kind != plovex::kYueyangEndDrawn) {
     data.melds = MJ::OffersOf(msg.winnerMelds);
     data.hand = std::string(msg.winnerHand.bytes());
