@@ -8,20 +8,17 @@ namespace trivem {
 
 namespace detail {
 
-// Takes up to 10 bytes; fails when the input ends inside the varint or the 10th byte still continues.
-// When the varint must end inside the range, the bytes are taken without a bounds check each.
+// Takes up to 10 bytes; fails when the input ends inside the varint or the 10th byte still continues. One test a byte:
+// whether it lies before the limit, the end or the 10th byte, whichever comes first.
 bool ReadVarintSlow(unsigned long long& v, Cursor& cursor, Cursor end) {
   constexpr int kMaxVarintBytes = 10;
   Cursor p = cursor;
-  const bool unchecked = end - p >= kMaxVarintBytes || (p < end && (end[-1] & 0x80) == 0);
+  const Cursor limit = end - p < kMaxVarintBytes ? end : p + kMaxVarintBytes;
   unsigned long long result = 0;
-  for (int i = 0; i < kMaxVarintBytes; ++i) {
-    if (!unchecked && p >= end) {
-      return false;
-    }
+  for (int shift = 0; p < limit; shift += 7) {
     const unsigned char byte = *p++;
-    result |= static_cast<unsigned long long>(byte & 0x7f) << (7 * i);
-    if ((byte & 0x80) == 0) {
+    result |= static_cast<unsigned long long>(byte & 0x7f) << shift;
+    if (byte < 0x80) {
       v = result;
       cursor = p;
       return true;
@@ -75,7 +72,14 @@ bool Coding_ReadString(std::string& s, Cursor& cursor, Cursor end) {
   if (!Coding_ReadLength(length, p, end)) {
     return false;
   }
-  s.assign(reinterpret_cast<const char*>(p), static_cast<size_t>(length));
+  const auto* bytes = reinterpret_cast<const char*>(p);
+  const auto count = static_cast<size_t>(length);
+  if (count <= s.capacity()) {
+    s.assign(bytes, count);
+  } else {
+    // A string that must grow is made afresh: one allocation and one copy, without assign's care for overlap.
+    s = std::string(bytes, count);
+  }
   cursor = p + length;
   return true;
 }

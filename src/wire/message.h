@@ -14,8 +14,8 @@
 //     }
 //   };
 //
-// The table's rows are types, so that sizing and writing a record are unrolled over its members at compile time; the
-// table of numbers that reading searches is built from the same rows.
+// The table's rows are types, so that sizing, writing and reading a record are unrolled over its members at compile
+// time; the table of numbers that clearing and outside readers walk is built from the same rows.
 #pragma once
 
 #include <array>
@@ -32,35 +32,15 @@ namespace trivem {
 
 class Message;
 
-// The field classes that most members are of: a record reads them in its own loop. Members of the other classes
-// (nested records, lists, maps) go through the read operation of their table row.
+// The field classes that most members are of, and kOther for the rest (nested records, lists, maps).
 enum class FieldKind : unsigned char { kOther, kVarint, kBool, kZigZag, kFixed, kString };
 
-// The member of a row whose kind is not kOther, as a pointer to a member of the record base.
-union FieldMember {
-  char none;
-  VariantIntT<int> Message::*varint;
-  VariantIntT<bool> Message::*boolean;
-  ZigZagVariantIntT<int> Message::*zigzag;
-  FixedNumberT<unsigned int> Message::*fixed;
-  StringField Message::*text;
-
-  constexpr FieldMember() : none(0) {}
-  constexpr FieldMember(VariantIntT<int> Message::*member) : varint(member) {}
-  constexpr FieldMember(VariantIntT<bool> Message::*member) : boolean(member) {}
-  constexpr FieldMember(ZigZagVariantIntT<int> Message::*member) : zigzag(member) {}
-  constexpr FieldMember(FixedNumberT<unsigned int> Message::*member) : fixed(member) {}
-  constexpr FieldMember(StringField Message::*member) : text(member) {}
-};
-
-// One row of a record's table as reading sees it: a field number, how to reach the member of that number, and the
-// member's read operation, bound to the member's class at compile time so that reading needs no virtual call.
+// One row of a record's table as it is looked at from outside the record's class: a field number, the member's class
+// and how to reach the member.
 struct FieldEntry {
   int number;
   MessageField& (*access)(Message&);
-  bool (*read)(Message&, Cursor&, Cursor, WireType);
   FieldKind kind;
-  FieldMember member;
 };
 
 // The operations of a record's whole field list, unrolled over its members.
@@ -69,6 +49,8 @@ struct RecordOps {
   int (*size)(const Message&);
   unsigned char* (*write)(const Message&, unsigned char*);
   bool (*isEmpty)(const Message&);
+  // Reads tagged fields from the cursor to end; false on malformed input.
+  bool (*read)(Message&, Cursor&, Cursor);
 };
 
 namespace detail {
@@ -82,8 +64,9 @@ inline unsigned char* NoFieldsWrite(const Message&, unsigned char* out) {
 inline bool NoFieldsEmpty(const Message&) {
   return true;
 }
+bool NoFieldsRead(Message&, Cursor& cursor, Cursor end);
 
-inline constexpr RecordOps kNoFields{&NoFieldsSize, &NoFieldsWrite, &NoFieldsEmpty};
+inline constexpr RecordOps kNoFields{&NoFieldsSize, &NoFieldsWrite, &NoFieldsEmpty, &NoFieldsRead};
 
 }  // namespace detail
 
@@ -113,6 +96,12 @@ template <class F>
 concept WritesWithTag = requires(const F& field, unsigned char* out) {
   { field.SizeWithTag(1) } -> std::same_as<int>;
   { field.WriteWithTag(out, 1u) } -> std::same_as<unsigned char*>;
+};
+
+// A class that reads the run of its values that follow one another under one tag (the lists).
+template <class F>
+concept ReadsRuns = requires(F& field, Cursor& cursor, WireType wire) {
+  { field.UnserializeRun(cursor, cursor, wire, 1u) } -> std::same_as<bool>;
 };
 
 template <class F>
@@ -146,8 +135,14 @@ struct FieldRow<Number, Member> {
 
   static MessageField& Get(Message& record) { return static_cast<R&>(record).*Member; }
 
+  // A list reads the whole run of its elements that follow one another under the tag.
   static bool Read(Message& record, Cursor& cursor, Cursor end, WireType wire) {
-    return (static_cast<R&>(record).*Member).F::Unserialize(cursor, end, wire);
+    F& field = static_cast<R&>(record).*Member;
+    if constexpr (ReadsRuns<F>) {
+      return field.UnserializeRun(cursor, end, wire, MakeTag(Number, wire));
+    } else {
+      return field.F::Unserialize(cursor, end, wire);
+    }
   }
 
   // The member's bytes with its tag; 0 and nothing written when it is empty.
@@ -185,13 +180,7 @@ struct FieldRow<Number, Member> {
 
   static bool IsEmpty(const R& record) { return (record.*Member).F::IsEmpty(); }
 
-  static constexpr FieldEntry Entry() {
-    FieldMember base;
-    if constexpr (KindOf<F>() != FieldKind::kOther) {
-      base = FieldMember(static_cast<F Message::*>(Member));
-    }
-    return FieldEntry{Number, &Get, &Read, KindOf<F>(), base};
-  }
+  static constexpr FieldEntry Entry() { return FieldEntry{Number, &Get, KindOf<F>()}; }
 };
 
 template <class... Rows>
@@ -225,8 +214,31 @@ struct FieldList {
     return (true && ... && Rows::IsEmpty(static_cast<const typename Rows::Record&>(record)));
   }
 
+  // Reading is unrolled too: a tag's number is compared with each row's in turn, and the row's read, which names the
+  // member's class, is inlined at its place, as the cases of a switch would be. A number of no row is stepped over.
+  [[gnu::flatten]] static bool Read(Message& record, Cursor& cursor, Cursor end) {
+    while (cursor < end) {
+      unsigned int tag = 0;
+      if (!Coding_ReadVarint32(tag, cursor, end)) {
+        return false;
+      }
+      const auto wire = static_cast<WireType>(tag & 7);
+      const auto number = static_cast<int>(tag >> 3);
+      bool read = false;
+      const bool known =
+          ((number == Rows::kNumber && ((read = Rows::Read(record, cursor, end, wire)), true)) || ... || false);
+      if (!known) {
+        read = Coding_SkipField(cursor, end, wire);
+      }
+      if (!read) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   static constexpr std::array<FieldEntry, sizeof...(Rows)> kEntries{Rows::Entry()...};
-  static constexpr RecordOps kOps{&Size, &Write, &IsEmpty};
+  static constexpr RecordOps kOps{&Size, &Write, &IsEmpty, &Read};
 };
 
 }  // namespace detail
@@ -280,7 +292,7 @@ class Message : public SerializableObject {
     return cachedSize_;
   }
   unsigned char* SerializeFields(Metadata table, unsigned char* out) const { return table.ops().write(*this, out); }
-  bool UnserializeFields(Metadata table, Cursor& cursor, Cursor end);
+  bool UnserializeFields(Metadata table, Cursor& cursor, Cursor end) { return table.ops().read(*this, cursor, end); }
   bool IsEmpty(Metadata table) const { return table.ops().isEmpty(*this); }
 
  protected:
@@ -356,8 +368,21 @@ inline unsigned char* WriteLengthPrefixed(const Message& record, unsigned char* 
   return WriteLengthPrefixed(record, record.GetMetadata(), out);
 }
 
-// Reads a length-prefixed record; a record that comes twice merges.
-bool ReadLengthPrefixed(Message& record, Metadata table, Cursor& cursor, Cursor end, WireType wire);
+// Reads a length-prefixed record; a record that comes twice merges. Inline, so that where the record's class is known
+// its table's read is called directly.
+inline bool ReadLengthPrefixed(Message& record, Metadata table, Cursor& cursor, Cursor end, WireType wire) {
+  int length = 0;
+  Cursor p = cursor;
+  if (!Accepts(kWireLengthDelimited, wire) || !Coding_ReadLength(length, p, end)) {
+    return false;
+  }
+  const Cursor recordEnd = p + length;
+  if (!record.UnserializeFields(table, p, recordEnd)) {
+    return false;
+  }
+  cursor = recordEnd;
+  return true;
+}
 
 inline bool ReadLengthPrefixed(Message& record, Cursor& cursor, Cursor end, WireType wire) {
   return ReadLengthPrefixed(record, record.GetMetadata(), cursor, end, wire);

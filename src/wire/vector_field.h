@@ -129,6 +129,26 @@ class VectorT final : public MessageField {
     }
   }
 
+  // As a member of a record, after its tag: this element and each one that follows under the same tag, without going
+  // back to the record's loop between them. An empty list of records first makes room for the whole run, so that the
+  // elements are not moved as the list grows.
+  bool UnserializeRun(Cursor& cursor, Cursor end, WireType wire, unsigned int tag) {
+    if constexpr (Records) {
+      if (items_.empty() && wire == kWireLengthDelimited) {
+        items_.reserve(RunLength(cursor, end, tag));
+      }
+    }
+    if (!Unserialize(cursor, end, wire)) {
+      return false;
+    }
+    while (SkipTag(cursor, end, tag)) {
+      if (!Unserialize(cursor, end, wire)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
   bool Unserialize(Cursor& cursor, Cursor end, WireType wire) override {
     if constexpr (Packed) {
       if (!Accepts(kWireLengthDelimited, wire)) {
@@ -166,6 +186,34 @@ class VectorT final : public MessageField {
   }
 
  private:
+  // Steps over the next tag when it is the given one.
+  static bool SkipTag(Cursor& cursor, Cursor end, unsigned int tag) {
+    Cursor p = cursor;
+    unsigned int next = 0;
+    if (p >= end || !Coding_ReadVarint32(next, p, end) || next != tag) {
+      return false;
+    }
+    cursor = p;
+    return true;
+  }
+
+  // The elements of a run of length-prefixed values under one tag, counted from the first one's length, up to
+  // kMostReserved; those that would not fit in the input are not counted. The room is made before any element is read,
+  // so that a run whose first element is malformed makes no more room than that.
+  static constexpr std::size_t kMostReserved = 1024;
+  static std::size_t RunLength(Cursor cursor, Cursor end, unsigned int tag) {
+    std::size_t count = 0;
+    int length = 0;
+    while (count < kMostReserved && Coding_ReadLength(length, cursor, end)) {
+      ++count;
+      cursor += length;
+      if (!SkipTag(cursor, end, tag)) {
+        break;
+      }
+    }
+    return count;
+  }
+
   std::vector<E> items_;
   mutable int cachedSize_ = 0;
 };

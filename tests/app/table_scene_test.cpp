@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
+#include <set>
 #include <utility>
+#include <vector>
 
 #include "app/game_module.h"
 #include "app/recording_agent.h"
@@ -53,13 +56,34 @@ TEST_F(TableSceneTest, AGameWithoutAModuleLeavesTheRoomAndReturnsToTheLobby) {
 
 TEST_F(TableSceneTest, EachGameIdReachesTheModuleOfItsAccessor) {
   const std::pair<int, IGameModule* (*)()> rows[] = {
-      {5001, IGameModule_get5001}, {5002, IGameModule_get5002},
-      {5008, IGameModule_get5008}, {6001, IGameModule_getModuleGuoBiao2P},
-      {6004, IGameModule_get6004}, {7001, IGameModule_get7001},
-      {7002, IGameModule_get7002}, {7003, IGameModule_getFish},
+      {5001, IGameModule_get5001},          {5002, IGameModule_get5002},
+      {5003, IGameModule_get5003},          {5004, IGameModule_get5004},
+      {5006, IGameModule_getPaoDeKuai},     {5008, IGameModule_get5008},
+      {5014, IGameModule_get5014},          {6001, IGameModule_getModuleGuoBiao2P},
+      {6004, IGameModule_get6004},          {6005, IGameModule_get6005},
+      {6030, IGameModule_getModuleGuoBiao}, {7001, IGameModule_get7001},
+      {7002, IGameModule_get7002},          {7003, IGameModule_getFish},
   };
+  std::vector<plovex::PID> ids;
+  std::set<IGameModule*> modules;
   for (const auto& [pid, accessor] : rows) {
-    EXPECT_EQ(game_get_module(static_cast<plovex::PID>(pid)), accessor()) << pid;
+    ids.push_back(static_cast<plovex::PID>(pid));
+    IGameModule* module = accessor();
+    ASSERT_NE(module, nullptr) << pid;
+    EXPECT_EQ(game_get_module(static_cast<plovex::PID>(pid)), module) << pid;
+    EXPECT_EQ(accessor(), module) << pid << ": one module object a game";
+    modules.insert(module);
+  }
+  EXPECT_EQ(modules.size(), std::size(rows)) << "every game has a module of its own";
+  EXPECT_EQ(game_module_ids(), ids) << "the registry knows the ids in this order";
+  EXPECT_EQ(IGameModule_get5006(), IGameModule_getPaoDeKuai());
+  // Each module makes tables of its own game only: asked for any other game of the client, it makes none.
+  for (const auto& [pid, accessor] : rows) {
+    for (const plovex::PID other : ids) {
+      if (other != pid) {
+        EXPECT_FALSE(accessor()->CreateTable(other)) << pid << " asked for " << other;
+      }
+    }
   }
 }
 

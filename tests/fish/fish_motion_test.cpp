@@ -144,6 +144,46 @@ TEST_F(FishMotionTest, ACaughtFishDiesForTwoSecondsAndAFishNotYetStartedDiesWith
   EXPECT_TRUE(fish_->fishes().empty());
 }
 
+// Which fish carry a halo, and where it stands: a child of its own fish's body, centred on it, beneath it. Nothing of
+// it needs drawing.
+TEST_F(FishMotionTest, ASpecialFishCarriesItsHaloAsAChildBeneathItsBody) {
+  Seat(0);
+  struct Case {
+    int kind;
+    int variant;
+    const char* halo;  // null: none
+  };
+  const Case cases[] = {
+      {kSmallKind, 0, nullptr},
+      {kLargeKind, 2, "fish_effect_2.png"},
+      {kLargeKind, 3, "fish_effect_1.png"},
+      {FishProfile::kBombKind, 0, "halo_1.png"},
+  };
+  int id = 0;
+  for (const Case& c : cases) {
+    ++id;
+    AddStillFish(id, {300.0f + 150.0f * static_cast<float>(id), 384}, c.kind, c.variant);
+  }
+  Frames(5);
+  id = 0;
+  for (const Case& c : cases) {
+    const Fish* fish = fish_->findFish(++id);
+    ASSERT_NE(fish, nullptr);
+    ASSERT_TRUE(fish->hasSprite()) << c.kind;
+    engine::Sprite* body = fish->sprite()->body();
+    if (c.halo == nullptr) {
+      EXPECT_EQ(body->ChildCount(), 0u) << c.kind;
+      continue;
+    }
+    ASSERT_EQ(body->ChildCount(), 1u) << c.kind << "/" << c.variant;
+    const engine::Node* halo = body->Children()[0].get();
+    EXPECT_EQ(halo->PictureName(), c.halo);
+    EXPECT_EQ(halo->LocalZOrder(), -1) << "beneath its fish";
+    EXPECT_FLOAT_EQ(halo->Position().x, body->ContentSize().width / 2);
+    EXPECT_FLOAT_EQ(halo->Position().y, body->ContentSize().height / 2);
+  }
+}
+
 class FishHaloTest : public WorldTest {
  protected:
   FishHaloTest() : WorldTest(true) {

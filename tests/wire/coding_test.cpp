@@ -72,6 +72,36 @@ TEST(Coding, ElevenByteOrTruncatedVarintFails) {
   EXPECT_EQ(cursor, twoBytes.data());
 }
 
+// Every length of varint, ending at the end of the range or well before it, reads back; cut short by a byte, it
+// fails and leaves the cursor where it was.
+TEST(Coding, VarintsOfEveryLengthReadNearAndFarFromTheEnd) {
+  for (int bits = 0; bits < 64; bits += 3) {
+    const unsigned long long value = (1ull << bits) | 1u;
+    Bytes bytes(10);
+    bytes.resize(trivem::Coding_WriteVarint64(value, bytes.data()) - bytes.data());
+    const std::size_t size = bytes.size();
+    for (const std::size_t padding : {std::size_t{0}, std::size_t{3}, std::size_t{12}}) {
+      Bytes padded = bytes;
+      padded.insert(padded.end(), padding, 0x80);
+      trivem::Cursor cursor = padded.data();
+      unsigned long long read = 0;
+      ASSERT_TRUE(trivem::Coding_ReadVarint64(read, cursor, padded.data() + padded.size())) << bits << "+" << padding;
+      EXPECT_EQ(read, value) << bits << "+" << padding;
+      EXPECT_EQ(cursor, padded.data() + size);
+      cursor = padded.data();
+      unsigned int low = 0;
+      ASSERT_TRUE(trivem::Coding_ReadVarint32(low, cursor, padded.data() + padded.size()));
+      EXPECT_EQ(low, static_cast<unsigned int>(value)) << bits << "+" << padding;
+    }
+    if (size > 1) {
+      trivem::Cursor cursor = bytes.data();
+      unsigned long long read = 0;
+      EXPECT_FALSE(trivem::Coding_ReadVarint64(read, cursor, bytes.data() + size - 1)) << bits;
+      EXPECT_EQ(cursor, bytes.data());
+    }
+  }
+}
+
 TEST(Coding, StringNeedsAllItsBytes) {
   const Bytes bytes{5, 'a', 'b', 'c', 'd'};
   std::string s = "keep";

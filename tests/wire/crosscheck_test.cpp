@@ -1,5 +1,5 @@
 // The record encoding against the protobuf library, on the schema of crosscheck.proto: what one writes the other
-// reads to the same values, and where the two are meant to differ, they differ as stated.
+// reads to the same values, and where the two are meant to differ, they differ in the ways the tests below name.
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 #include <google/protobuf/text_format.h>

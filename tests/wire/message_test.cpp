@@ -176,6 +176,8 @@ TEST(Message, DecodingFollowsTheRulesOfThisEncoding) {
       {"tag of ten bytes keeps its low 32 bits",
        {0x88, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x00, 0x05},
        true},
+      {"list element after a good one overruns", {0x3a, 0x02, 0x08, 0x01, 0x3a, 0x05, 0x08}, false},
+      {"list of records element as a varint", {0x3a, 0x00, 0x38, 0x01}, false},
   };
   for (const Case& c : cases) {
     Outer outer;
@@ -211,6 +213,30 @@ TEST(Message, ValuesMergeAppendAndOverwrite) {
   ASSERT_TRUE(DecodeFields(outer, {0x2a, 0x02, 0x08, 0x03, 0x2a, 0x03, 0x12, 0x01, 'z'}));
   EXPECT_EQ(outer.inner->number, 3);
   EXPECT_EQ(outer.inner->text, "z");
+}
+
+// List elements are appended in the order they come, whether one after another under their tag or with other fields
+// between them, and a run of thousands is read whole.
+TEST(Message, ListElementsAppendInTheirOrderTogetherOrApart) {
+  Outer outer;
+  ASSERT_TRUE(DecodeFields(outer, {0x3a, 0x02, 0x08, 0x01, 0x3a, 0x00, 0x08, 0x05, 0x3a, 0x02,
+                                   0x08, 0x03, 0x30, 0x07, 0x08, 0x06, 0x30, 0x08, 0x30, 0x09}));
+  ASSERT_EQ(outer.records.size(), 3u);
+  EXPECT_EQ(outer.records[0].number, 1);
+  EXPECT_TRUE(outer.records[1].IsEmpty());
+  EXPECT_EQ(outer.records[2].number, 3);
+  EXPECT_EQ(outer.plain, 6);
+  ASSERT_EQ(outer.numbers.size(), 3u);
+  EXPECT_EQ(outer.numbers[2], 9);
+
+  Bytes run;
+  for (int i = 0; i < 3000; ++i) {
+    run.insert(run.end(), {0x3a, 0x02, 0x08, static_cast<unsigned char>(i % 100 + 1)});
+  }
+  Outer many;
+  ASSERT_TRUE(DecodeFields(many, run));
+  ASSERT_EQ(many.records.size(), 3000u);
+  EXPECT_EQ(many.records[2999].number, 2999 % 100 + 1);
 }
 
 TEST(Message, BodyShorterThanTheOpcodeFails) {
