@@ -299,13 +299,7 @@ bool CBankerSeat::HitTestHead(engine::Vec2 world) const {
   if (player_ == nullptr || !headBk_) {
     return false;
   }
-  const engine::Size size = headBk_->ContentSize();
-  const float s = S();
-  const engine::Vec2 at = headBk_->Position();
-  const engine::Vec2 anchor = headBk_->AnchorPoint();
-  const engine::Rect box{at.x - size.width * s * anchor.x, at.y - size.height * s * anchor.y, size.width * s,
-                         size.height * s};
-  return box.ContainsPoint(ConvertToNodeSpace(world));
+  return ScaledBox(*headBk_, S()).ContainsPoint(ConvertToNodeSpace(world));
 }
 
 bool CBankerSeat::touchBegan(const engine::Touch& touch) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/director.h"
+#include "engine/scene/node.h"
 #include "ui/screen_scale.h"
 
 namespace games {
@@ -26,6 +27,16 @@ inline float SH() {
 // The window size (w, h) in points.
 inline engine::Size Win() {
   return engine::Director::instance().WinSize();
+}
+
+// The box a picture covers in its parent when it is drawn at `scale` from its point and anchor, whatever scale the
+// node itself carries: the tables size their plates and heads by s at the moment they ask.
+inline engine::Rect ScaledBox(const engine::Node& picture, float scale) {
+  const engine::Size size = picture.ContentSize();
+  const engine::Vec2 at = picture.Position();
+  const engine::Vec2 anchor = picture.AnchorPoint();
+  return {at.x - size.width * scale * anchor.x, at.y - size.height * scale * anchor.y, size.width * scale,
+          size.height * scale};
 }
 
 }  // namespace games

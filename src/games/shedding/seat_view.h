@@ -440,12 +440,7 @@ bool SeatViewT<Look>::HitTestHead(engine::Vec2 world) const {
   if (player_ == nullptr || !headBk_) {
     return false;
   }
-  const float s = games::S();
-  const engine::Size size{headBk_->ContentSize().width * s, headBk_->ContentSize().height * s};
-  const engine::Vec2 at = headBk_->Position();
-  const engine::Vec2 anchor = headBk_->AnchorPoint();
-  const engine::Rect area(at.x - anchor.x * size.width, at.y - anchor.y * size.height, size.width, size.height);
-  return area.ContainsPoint(ConvertToNodeSpace(world));
+  return games::ScaledBox(*headBk_, games::S()).ContainsPoint(ConvertToNodeSpace(world));
 }
 
 template <class Look>

@@ -125,13 +125,7 @@ bool BaseMJHuPanel::InsideFrame(engine::Vec2 world) const {
   if (!m_pOuter) {
     return false;
   }
-  const float s = S();
-  const engine::Size size = m_pOuter->ContentSize();
-  const engine::Vec2 at = m_pOuter->Position();
-  const engine::Vec2 anchor = m_pOuter->AnchorPoint();
-  const engine::Rect frame{at.x - size.width * s * anchor.x, at.y - size.height * s * anchor.y, size.width * s,
-                           size.height * s};
-  return frame.ContainsPoint(ConvertToNodeSpace(world));
+  return games::ScaledBox(*m_pOuter, S()).ContainsPoint(ConvertToNodeSpace(world));
 }
 
 bool BaseMJHuPanel::touchBegan(const engine::Touch& touch) {

@@ -295,14 +295,7 @@ bool CChessPlayer::HitTestHead(engine::Vec2 point) const {
   if (player_ == nullptr || !headBk_) {
     return false;
   }
-  const engine::Size size = headBk_->ContentSize();
-  const float s = S();
-  const engine::Vec2 at = headBk_->Position();
-  const engine::Vec2 anchor = headBk_->AnchorPoint();
-  const float left = at.x - size.width * s * anchor.x;
-  const float bottom = at.y - size.height * s * anchor.y;
-  return point.x >= left && point.x <= left + size.width * s && point.y >= bottom &&
-         point.y <= bottom + size.height * s;
+  return games::ScaledBox(*headBk_, S()).ContainsPoint(point);
 }
 
 bool CChessPlayer::touchBegan(const engine::Touch& touch) {
