@@ -270,5 +270,29 @@ TEST_F(SeatLayoutTest, NationalSeatsLayDiscardsMeldsAndTheDrawnTileAndDealUnsort
   }
 }
 
+// On a wide screen the side seats stand further out; the last-discard sign goes with them and keeps off the
+// standing tiles.
+class WideSeatLayoutTest : public testing::WidgetTest {
+ protected:
+  WideSeatLayoutTest() : WidgetTest({1365, 768}) {}
+};
+
+TEST_F(WideSeatLayoutTest, TheSideSeatsLastDiscardSignKeepsOffTheirStandingTiles) {
+  for (const int view : {1, 3}) {
+    auto seat = engine::MakeRef<HunanSideSeat>(kHunanLook, view);
+    ASSERT_TRUE(seat->init(nullptr));
+    scene_->AddChild(seat);
+    seat->SetHandCard(Tiles(14, 0), 0, false);
+    seat->OnPushCard(0x11);
+    ASSERT_NE(seat->pushCardSign(), nullptr) << view;
+    const engine::Rect sign = seat->pushCardSign()->BoundingBox();
+    ASSERT_EQ(seat->handCards().size(), 13u);
+    for (const auto& tile : seat->handCards()) {
+      EXPECT_FALSE(sign.IntersectsRect(tile->BoundingBox())) << "view " << view;
+    }
+    seat->RemoveFromParent();
+  }
+}
+
 }  // namespace
 }  // namespace MJ

@@ -532,6 +532,24 @@ TEST(NationalSeatPlacesTest, TheSideSeatsFlowerCountersStandBelowTheirHeadsClear
   }
 }
 
+TEST(NationalSeatPlacesTest, TheSideSeatsLastDiscardSignKeepsOffTheirStandingTilesAtBothShapes) {
+  for (const engine::Size window : {engine::Size{1365, 768}, engine::Size{1024, 768}}) {
+    testing::TableFixture table(window);
+    table.host_.Step(1);
+    for (const int view : {1, 3}) {
+      MJ::NationalSeat& seat = table.Seat(view);
+      seat.SetHandCard(MJ::NationalTiles(14, 0), false);
+      seat.OnPushCard(0x11);
+      ASSERT_NE(seat.pushCardSign(), nullptr) << view;
+      const engine::Rect sign = support::WorldBox(*seat.pushCardSign());
+      ASSERT_FALSE(seat.handCards().empty());
+      for (const auto& tile : seat.handCards()) {
+        EXPECT_FALSE(sign.IntersectsRect(support::WorldBox(*tile))) << window.width << " view " << view;
+      }
+    }
+  }
+}
+
 TEST(NationalModuleTest, MakesTablesForItsGameOnly) {
   IGameModule* module = IGameModule_getModuleGuoBiao();
   EXPECT_EQ(module->CreateTable(plovex::kPidTwoPlayerMahjong), nullptr);

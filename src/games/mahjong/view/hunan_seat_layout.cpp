@@ -59,7 +59,9 @@ const SeatLayouts kLayouts = {{
         .discard = {{1, 0, -275}, {0.5f, -112, 0}},
         .discardPerRow = {-48, 0},
         .discardPerRowCol = {0, 31},
-        .discardSign = {{1, -250, 0}, {0.5f, 100, 0}},
+        // Measured across the screen as the hand and the discards are, so that on a wide screen the sign keeps
+        // off the standing tiles.
+        .discardSign = {{1, 0, -250}, {0.5f, 100, 0}},
         .banker = {-35, 70},
         .birder = {30, 60},
         .offline = {40, 80},
@@ -111,7 +113,7 @@ const SeatLayouts kLayouts = {{
         .discard = {{0, 0, 274}, {0.5f, 167, 0}},
         .discardPerRow = {48, 0},
         .discardPerRowCol = {0, -31},
-        .discardSign = {{0, 250, 0}, {0.5f, 100, 0}},
+        .discardSign = {{0, 0, 250}, {0.5f, 100, 0}},
         .banker = {40, 70},
         .birder = {30, 60},
         .offline = {40, 80},

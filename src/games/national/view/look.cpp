@@ -37,7 +37,8 @@ MJ::NationalSeatGeometry Right() {
   g.discardPerRowCol = {0, 31};
   // The lower tiles of the right-hand seat are in front.
   g.depthFromFront = 100;
-  g.discardSign = {Scaled(1, -250), Scaled(0.5f, 100)};
+  // Measured across the screen as the hand is, so that on a wide screen the sign keeps off the standing tiles.
+  g.discardSign = {Wide(1, -250), Scaled(0.5f, 100)};
   // The flower counter just below the head frame: above it, it would stand under the help button.
   g.flowerIcon = kSideFlowerIcon;
   g.flowerTimes = kSideFlowerTimes;
@@ -66,7 +67,7 @@ MJ::NationalSeatGeometry Left() {
   g.discard = {Wide(0, 274), Scaled(0.5f, 167)};
   g.discardPerRow = {48, 0};
   g.discardPerRowCol = {0, -31};
-  g.discardSign = {Scaled(0, 250), Scaled(0.5f, 100)};
+  g.discardSign = {Wide(0, 250), Scaled(0.5f, 100)};
   // The flower counter just below the head frame, as the right seat's, rather than above the head.
   g.flowerIcon = kSideFlowerIcon;
   g.flowerTimes = kSideFlowerTimes;
