@@ -20,7 +20,7 @@ constexpr int kExplosionZOrder = 9999;
 constexpr std::uint8_t kShadowOpacity = 150;
 // The shadow is the sea darkened under the fish, not black paint on it: a deep sea blue at the shadow's opacity lets
 // the water's light show through.
-constexpr engine::Color3B kShadowTint{6, 34, 52};
+constexpr engine::Color3B kShadowTint{16, 56, 76};
 constexpr int kFullOpacity = 255;
 constexpr float kFadeIn = 0.4f;
 constexpr float kDeadSwimSpeed = 3;
