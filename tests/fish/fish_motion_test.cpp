@@ -96,8 +96,10 @@ TEST_F(FishMotionTest, AtItsLastPointAFishFadesOverTwoStepsAndGoes) {
   const Fish* fish = fish_->findFish(1);
   ASSERT_NE(fish, nullptr);
   EXPECT_EQ(fish->sprite()->body()->Opacity(), 255);
+  EXPECT_EQ(fish->sprite()->shadow()->Opacity(), 150);
   Frames(1, 250);
   EXPECT_EQ(fish->sprite()->body()->Opacity(), 127);
+  EXPECT_EQ(fish->sprite()->shadow()->Opacity(), 74) << "the shadow fades from its own opacity, never darker";
   Frames(1, 248);
   EXPECT_LE(fish->sprite()->body()->Opacity(), 2);
   EXPECT_TRUE(deleted.empty());

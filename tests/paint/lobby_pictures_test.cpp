@@ -1,5 +1,6 @@
 // The lobby's shop rows and room cards as the pack paints them: goods drawn on a shop row, a shelf the row stands on,
-// and room cards of every kind with the same clear edge, so that a column of them lines up.
+// room cards of every kind with the same clear edge, so that a column of them lines up, and room marks that lie on the
+// card's corner rather than across its border.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,6 +103,48 @@ TEST(LobbyPictures, RoomCardsOfEveryKindLeaveTheSameEdgeClear) {
   ASSERT_EQ(boxes.size(), 3u);
   EXPECT_EQ(boxes[0], boxes[1]);
   EXPECT_EQ(boxes[0], boxes[2]);
+}
+
+// The 推荐 and 火热 marks hang by their top right corner 1 px left of and 4 px above the card's top right corner. Drawn
+// there, every solid pixel of a mark falls on the card, and the mark meets the card's top and right edges, as a tab
+// cut into the rim does; a mark standing over the border shows above or beside the card.
+TEST(LobbyPictures, RoomMarksLieOnTheCardsCornerInsideItsEdge) {
+  const paint::Palette palette = PackPalette();
+  const std::string path = support::SourceDir() + "/resources/lobby/gameRoom/gameRoom.paint";
+  const std::vector<paint::SourceLine> lines = paint::ReadSource(path, "gameRoom.paint", "");
+  auto find = [&lines](const std::string& name) {
+    return std::find_if(lines.begin(), lines.end(), [&name](const paint::SourceLine& l) { return l.name == name; });
+  };
+  ASSERT_NE(find("RoomNormal.png"), lines.end());
+  const Picture card = Paint(*find("RoomNormal.png"), palette);
+  constexpr int kHangRight = 442;
+  constexpr int kHangAbove = 4;
+  for (const char* name : {"tuijian.png", "hot.png"}) {
+    ASSERT_NE(find(name), lines.end()) << name;
+    const Picture mark = Paint(*find(name), palette);
+    int top = card.height;
+    int right = -1;
+    int outside = 0;
+    for (int y = 0; y < mark.height; ++y) {
+      for (int x = 0; x < mark.width; ++x) {
+        if (mark.Alpha(x, y) <= 200) {
+          continue;
+        }
+        const int cx = kHangRight - mark.width + x;
+        const int cy = y - kHangAbove;
+        const bool on_card = cx >= 0 && cy >= 0 && cx < card.width && cy < card.height && card.Alpha(cx, cy) > 100;
+        outside += on_card ? 0 : 1;
+        top = std::min(top, cy);
+        right = std::max(right, cx);
+      }
+    }
+    EXPECT_EQ(outside, 0) << name << " shows off the card";
+    EXPECT_LE(top, 4) << name << " stops short of the card's top edge";
+    EXPECT_GE(right, card.width - 8) << name << " stops short of the card's right edge";
+  }
+  for (const std::string fault : {" top=20", " top=-1", " right=70", " right=200"}) {
+    EXPECT_THROW(Paint("m.png 90x24 badge text=推荐 shape=corner" + fault, palette), paint::SourceError) << fault;
+  }
 }
 
 }  // namespace

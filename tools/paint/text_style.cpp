@@ -1,4 +1,5 @@
 // Lettered pictures: titles, badges, digit strips and the red seal.
+#include <algorithm>
 #include <cmath>
 
 #include "characters.h"
@@ -80,8 +81,60 @@ std::vector<Output> PaintTitle(const SourceLine& line, const Palette& palette) {
   return {PictureOutput(line.name, canvas)};
 }
 
+// A tab that fills a card's top right corner and takes the place of its rim there: the picture's top-right corner
+// is hung `top` pixels above and `right` pixels beside the card's corner, so those rows and columns stay clear and the
+// tab starts on the card's outer edges.
+// Its outer corner follows the card's own `radius`; its inner side is rounded off toward the card's face.
+void PaintCornerTab(const SourceLine& line, const Palette& palette, Canvas& canvas, const Color& base) {
+  const double w = canvas.width() - line.Number("right", 0);
+  const double h = canvas.height();
+  const double top = line.Number("top", 0);
+  const double tab_h = h - top;
+  if (top < 0 || tab_h < 8 || w < tab_h * 2 || w > canvas.width()) {
+    line.Fail("top and right must leave a tab at least 8 pixels high and twice as wide");
+  }
+  const double outer = std::clamp(line.Number("radius", tab_h / 2), 0.0, w / 2);
+  const double inner = tab_h / 2;
+  cairo_t* cr = canvas.cr();
+  auto path = [&](cairo_t* c, double inset) {
+    const double x0 = inset;
+    const double y0 = top + inset;
+    const double x1 = w - inset;
+    const double y1 = h - inset;
+    const double ro = std::max(0.0, outer - inset);
+    const double ri = std::max(0.0, inner - inset);
+    cairo_new_path(c);
+    cairo_move_to(c, x0, y0);
+    // The card's corner may be rounder than the tab is high: its arc is followed down to the tab's foot.
+    constexpr int kArcSteps = 16;
+    for (int i = 0; i <= kArcSteps; ++i) {
+      const double a = -M_PI / 2 + M_PI / 2 * i / kArcSteps;
+      cairo_line_to(c, x1 - ro + ro * std::cos(a), std::min(y1, y0 + ro + ro * std::sin(a)));
+    }
+    cairo_line_to(c, x1, y1);
+    cairo_line_to(c, x0 + ri, y1);
+    cairo_arc(c, x0 + ri, y1 - ri, ri, M_PI / 2, M_PI);
+    cairo_close_path(c);
+  };
+  path(cr, 0);
+  canvas.Fill(base.Darker(0.5));
+  path(cr, 1.5);
+  canvas.FillVertical(base.Lighter(0.25), base.Darker(0.2), top, h);
+  path(cr, 2.5);
+  canvas.Stroke(palette["gold_light"].WithAlpha(0.9), 1.2);
+  cairo_new_path(cr);
+  std::string text = line.Text("text");
+  if (!text.empty()) {
+    TextLook look = CaptionLook(palette, line.Number("size", tab_h * 0.66));
+    if (line.Has("font")) {
+      look.font = line.Text("font");
+    }
+    canvas.Text(text, w / 2 + inner * 0.25, top + tab_h / 2, w - inner * 1.5, look);
+  }
+}
+
 std::vector<Output> PaintBadge(const SourceLine& line, const Palette& palette) {
-  line.Only({"text", "tone", "shape", "size", "font", "icon", "side"});
+  line.Only({"text", "tone", "shape", "size", "font", "icon", "side", "top", "right", "radius"});
   auto canvas = NewCanvas(line);
   double w = canvas->width();
   double h = canvas->height();
@@ -110,8 +163,12 @@ std::vector<Output> PaintBadge(const SourceLine& line, const Palette& palette) {
     cairo_new_path(canvas->cr());
     return {PictureOutput(line.name, canvas)};
   }
+  if (shape == "corner") {
+    PaintCornerTab(line, palette, *canvas, base);
+    return {PictureOutput(line.name, canvas)};
+  }
   if (shape != "pill" && shape != "circle") {
-    line.Fail("shape must be pill, circle or dot");
+    line.Fail("shape must be pill, circle, dot or corner");
   }
   double radius = shape == "circle" ? std::min(w, h) / 2 : (h - m * 2) / 2;
   Plaque(*canvas, m, m, w - m * 2, h - m * 2, radius, base, palette, false, std::max(1.2, h * 0.05));

@@ -18,6 +18,10 @@ constexpr char kVariant2Halo[] = "fish_effect_2.png";
 constexpr char kVariant3Halo[] = "fish_effect_1.png";
 constexpr int kExplosionZOrder = 9999;
 constexpr std::uint8_t kShadowOpacity = 150;
+// The shadow is the sea darkened under the fish, not black paint on it: a deep sea blue at the shadow's opacity lets
+// the water's light show through.
+constexpr engine::Color3B kShadowTint{16, 56, 76};
+constexpr int kFullOpacity = 255;
 constexpr float kFadeIn = 0.4f;
 constexpr float kDeadSwimSpeed = 3;
 
@@ -105,7 +109,7 @@ void FishSprite::addToParent() {
   parent_->AddChild(shadow_.get(), shadowZ);
   body_->SetOpacity(0);
   body_->RunAction(engine::FadeTo::Create(kFadeIn, 255));
-  shadow_->SetColor({0, 0, 0});
+  shadow_->SetColor(kShadowTint);
   shadow_->SetOpacity(0);
   shadow_->RunAction(engine::FadeTo::Create(kFadeIn, kShadowOpacity));
 }
@@ -134,8 +138,9 @@ void FishSprite::setOpacity(std::uint8_t opacity) {
   if (body_) {
     body_->SetOpacity(opacity);
   }
+  // The shadow fades with the body from its own opacity down, so it never grows darker as the fish goes.
   if (shadow_) {
-    shadow_->SetOpacity(opacity);
+    shadow_->SetOpacity(static_cast<std::uint8_t>(opacity * kShadowOpacity / kFullOpacity));
   }
 }
 
