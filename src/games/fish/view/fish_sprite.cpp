@@ -18,9 +18,8 @@ constexpr char kVariant2Halo[] = "fish_effect_2.png";
 constexpr char kVariant3Halo[] = "fish_effect_1.png";
 constexpr int kExplosionZOrder = 9999;
 constexpr std::uint8_t kShadowOpacity = 150;
-// The shadow is the sea darkened under the fish, not black paint on it: a deep sea blue at the shadow's opacity lets
-// the water's light show through.
-constexpr engine::Color3B kShadowTint{16, 56, 76};
+// The shadow is the fish's own frame in black at the shadow's opacity.
+constexpr engine::Color3B kShadowTint{0, 0, 0};
 constexpr int kFullOpacity = 255;
 constexpr float kFadeIn = 0.4f;
 constexpr float kDeadSwimSpeed = 3;
