@@ -152,7 +152,7 @@ refusal_ok=(683 416)
 games=(
   "6001 mahjong private ends  1315,55 582,576"
   "6004 mahjong private ends  1315,55 592,593"
-  "6005 mahjong private ends  1315,55 582,616"
+  "6005 mahjong private ends  1315,55 592,557"
   "6030 mahjong private ends  1315,55 636,634"
   "5001 poker   private ends  1315,55 587,568"
   "5006 poker   private ends  1315,55 587,568"
